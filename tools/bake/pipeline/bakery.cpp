@@ -1,0 +1,169 @@
+#include "bake/pipeline/bakery.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "bake/pipeline/files.hpp"
+#include "bake/pipeline/parallel.hpp"
+
+namespace wf::bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What the last good bake of one source read and wrote.
+struct Record {
+  std::string version;
+  std::map<std::string, std::string> inputs;
+  std::vector<std::string> outputs;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, version, inputs, outputs)
+
+using Ledger = std::map<std::string, Record>;
+
+/// The ledger lies beside the asset tree, which holds nothing but assets.
+Path ledger_file(const Path& assets) { return (assets / "").lexically_normal().parent_path() += ".ledger"; }
+
+Ledger load_ledger(const Path& file) {
+  try {
+    return nlohmann::json::parse(read_file(file).value_or("{}")).get<Ledger>();
+  } catch (const nlohmann::json::exception&) {
+    return {};
+  }
+}
+
+std::set<std::string> all_outputs(const Ledger& ledger) {
+  std::set<std::string> outputs;
+  for (const auto& [source, record] : ledger) outputs.insert(record.outputs.begin(), record.outputs.end());
+  return outputs;
+}
+
+class Bakery {
+ public:
+  explicit Bakery(const BakeRequest& request) : request_(request), before_(load_ledger(ledger_file(request.assets))) {}
+
+  BakeReport run() {
+    choose_work();
+    parallel_for(work_.size(), [this](std::size_t index) { bake_source(work_[index].source, *work_[index].kind); });
+    report_clashes();
+    remove_stale_outputs();
+    write_file(ledger_file(request_.assets), nlohmann::json(after_).dump());
+    std::ranges::sort(report_.errors);
+    report_.errors.erase(std::ranges::unique(report_.errors).begin(), report_.errors.end());
+    return report_;
+  }
+
+ private:
+  struct Work {
+    Path source;
+    const SourceKind* kind;
+  };
+
+  void choose_work() {
+    for (const Path& source : files_below(request_.content)) {
+      const auto kind =
+          std::ranges::find_if(request_.kinds, [&](const SourceKind& each) { return each.matches(source); });
+      if (kind == request_.kinds.end()) continue;
+      const auto record = before_.find(source);
+      if (record != before_.end()) after_.insert(*record);
+      if (!wanted(source)) continue;
+      if (record != before_.end() && up_to_date(record->second)) {
+        ++report_.unchanged;
+      } else {
+        work_.push_back({source, &*kind});
+      }
+    }
+  }
+
+  bool wanted(const std::string& source) const {
+    const auto named = [&](const std::string& text) { return source.find(text) != std::string::npos; };
+    return request_.only.empty() || std::ranges::any_of(request_.only, named);
+  }
+
+  bool up_to_date(const Record& record) {
+    const auto unchanged = [this](const auto& input) {
+      const auto [known, is_new] = fingerprints_.try_emplace(input.first);
+      if (is_new) known->second = fingerprint(request_.content, input.first);
+      return known->second == input.second;
+    };
+    const auto present = [this](const std::string& output) { return fs::exists(request_.assets / output); };
+    return record.version == request_.version && std::ranges::all_of(record.inputs, unchanged) &&
+           std::ranges::all_of(record.outputs, present);
+  }
+
+  void bake_source(const Path& source, const SourceKind& kind) {
+    Job job(request_.content, source);
+    Record record{request_.version};
+    std::string error;
+    try {
+      job.depend_on(source);
+      kind.bake(job);
+      record.inputs = job.inputs();
+      for (const auto& [asset, bytes] : job.outputs()) {
+        write_file(request_.assets / asset, bytes);
+        record.outputs.push_back(asset);
+      }
+    } catch (const SourceError& fault) {
+      error = fault.what();
+    } catch (const std::exception& fault) {
+      error = SourceError(source, 0, fault.what()).what();
+    }
+
+    const std::scoped_lock lock(mutex_);
+    if (error.empty()) {
+      after_[source] = std::move(record);
+      ++report_.baked;
+    } else {
+      report_.errors.push_back(error);
+    }
+    if (request_.on_progress) request_.on_progress(++finished_, int(work_.size()), source);
+  }
+
+  void report_clashes() {
+    std::map<std::string, std::string> writers;
+    for (auto& [source, record] : after_) {
+      for (const std::string& output : record.outputs) {
+        const auto [first, is_new] = writers.emplace(output, source);
+        if (is_new) continue;
+        if (!output.ends_with("@2x.png")) {
+          report_.errors.push_back(SourceError(source, 0, output + " is also written by " + first->second).what());
+        }
+        // Nobody knows whose file is on the disk, so both are baked again.
+        record.version.clear();
+        after_[first->second].version.clear();
+      }
+    }
+  }
+
+  void remove_stale_outputs() const {
+    const auto current = all_outputs(after_);
+    for (const std::string& output : all_outputs(before_)) {
+      if (current.contains(output)) continue;
+      // The file goes, and then each folder that this leaves empty.
+      std::error_code not_empty;
+      for (Path path = output; !path.empty() && fs::remove(request_.assets / path, not_empty);)
+        path = path.parent_path();
+    }
+  }
+
+  const BakeRequest& request_;
+  const Ledger before_;
+  Ledger after_;
+  std::map<std::string, std::string> fingerprints_;
+  std::vector<Work> work_;
+  std::mutex mutex_;
+  BakeReport report_;
+  int finished_ = 0;
+};
+
+}  // namespace
+
+BakeReport bake(const BakeRequest& request) {
+  if (!fs::is_directory(request.content)) throw std::runtime_error(request.content.string() + " is not a folder");
+  return Bakery(request).run();
+}
+
+}  // namespace wf::bake

@@ -1,0 +1,70 @@
+#include "bake/pipeline/job.hpp"
+
+#include <fmt/format.h>
+
+#include "bake/pipeline/files.hpp"
+
+namespace wf::bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An input that stands for a listing is written "folder*suffix".
+constexpr char listing_mark = '*';
+
+}  // namespace
+
+std::string fingerprint(const Path& content_root, const std::string& input) {
+  if (const auto mark = input.find(listing_mark); mark != std::string::npos) {
+    std::string names;
+    for (const Path& file : files_below(content_root / input.substr(0, mark), input.substr(mark + 1))) {
+      names += file.string() + '\n';
+    }
+    return digest(names);
+  }
+  const Path file = content_root / input;
+  if (!fs::is_regular_file(file)) return "absent";
+  // Installed files are large and change only with their package.
+  if (Path(input).is_absolute()) {
+    return fmt::format("{} {}", fs::file_size(file), fs::last_write_time(file).time_since_epoch().count());
+  }
+  return digest(read_file(file).value_or(""));
+}
+
+void Job::note_input(const std::string& input) {
+  const std::scoped_lock lock(mutex_);
+  if (!inputs_.contains(input)) inputs_[input] = fingerprint(content_root_, input);
+}
+
+Path Job::depend_on(const Path& file) {
+  note_input(file.lexically_normal());
+  return content_root_ / file;
+}
+
+std::string Job::read(const Path& file) {
+  auto bytes = read_file(depend_on(file));
+  if (!bytes) throw SourceError(source_, 0, "cannot read " + file.string());
+  return *std::move(bytes);
+}
+
+bool Job::exists(const Path& file) { return fs::is_regular_file(depend_on(file)); }
+
+std::vector<Path> Job::list(const Path& folder, const std::string& suffix) {
+  note_input(folder.string() + listing_mark + suffix);
+  auto files = files_below(content_root_ / folder, suffix);
+  for (Path& file : files) file = folder / file;
+  return files;
+}
+
+void Job::write(const Path& asset, std::string bytes) {
+  const Path path = asset.lexically_normal();
+  if (path.empty() || path.is_absolute() || *path.begin() == "..") {
+    throw SourceError(source_, 0, fmt::format("\"{}\" lies outside the asset tree", asset.string()));
+  }
+  const std::scoped_lock lock(mutex_);
+  if (!outputs_.emplace(path, std::move(bytes)).second) {
+    throw SourceError(source_, 0, fmt::format("writes {} twice", path.string()));
+  }
+}
+
+}  // namespace wf::bake

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "bake/pipeline/error.hpp"
+
+namespace wf::bake {
+
+using Path = std::filesystem::path;
+
+/// The baking of one source. Whatever it reads and writes goes through here, which is how the next bake knows
+/// whether to run it again and what to remove. Every member may be called from several threads.
+class Job {
+ public:
+  Job(Path content_root, Path source) : content_root_(std::move(content_root)), source_(std::move(source)) {}
+
+  /// The source, from the content root: "sound/music/town.abc".
+  const Path& source() const { return source_; }
+  const Path& content_root() const { return content_root_; }
+
+  /// The bytes of a file, named from the content root or absolutely. Throws SourceError if it cannot be read.
+  std::string read(const Path& file);
+  /// Declares a file that another program reads for us, and gives its full path.
+  Path depend_on(const Path& file);
+  /// Whether a file exists. The job runs again when the answer changes.
+  bool exists(const Path& file);
+  /// The files below a folder of the content whose names end in `suffix`, sorted, from the content root.
+  std::vector<Path> list(const Path& folder, const std::string& suffix);
+
+  /// Makes an asset. Nothing reaches the disk unless the whole job succeeds.
+  void write(const Path& asset, std::string bytes);
+
+  /// What was read, each with the fingerprint it had then.
+  const std::map<std::string, std::string>& inputs() const { return inputs_; }
+  const std::map<std::string, std::string>& outputs() const { return outputs_; }
+
+ private:
+  void note_input(const std::string& input);
+
+  Path content_root_;
+  Path source_;
+  std::mutex mutex_;
+  std::map<std::string, std::string> inputs_;
+  std::map<std::string, std::string> outputs_;
+};
+
+/// The present fingerprint of one of a job's inputs.
+std::string fingerprint(const Path& content_root, const std::string& input);
+
+}  // namespace wf::bake
