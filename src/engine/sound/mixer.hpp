@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/platform.hpp"
+
+namespace wf {
+
+/// A handle to one playing of a sound. It turns empty when the sound is over; an empty one ignores every call.
+class Sound {
+ public:
+  Sound() = default;
+
+  /// True while the sound plays or is paused.
+  explicit operator bool() const;
+  bool paused() const;
+  /// Seconds into the sound. It advances with game time, with or without a sound card.
+  double position() const;
+  double gain() const;
+
+  void stop() const;
+  void pause() const;
+  void resume() const;
+  void set_gain(double gain, double fade_seconds = 0) const;
+  void set_pitch(double pitch) const;
+};
+
+struct Playing {
+  bool loop = false;
+  double priority = 10;  ///< when channels run out, the lowest gives way
+  double gain = 1;
+};
+
+/// Plays the game's sounds. A file that cannot be played gives an empty sound and is noted in the journal as missing.
+class Mixer {
+ public:
+  explicit Mixer(const Platform& platform);
+  ~Mixer();
+
+  /// Whether there is a built-in sound of that name.
+  bool has(std::string_view name) const;
+  Sound play(std::string_view name, const Playing& how = {});
+  /// Streams an Ogg file of the assets.
+  Sound stream(std::string_view path, const Playing& how = {});
+  /// The latest playing of that built-in sound, if it is not over.
+  Sound find(std::string_view name) const;
+
+  void stop(std::string_view name);
+  void stop_all();
+  /// Pauses what plays now; sounds started later play.
+  void pause_all();
+  void resume_all();
+
+  /// Lets that much game time pass.
+  void advance(double seconds);
+  /// How many sounds are playing or paused.
+  int stream_count() const;
+};
+
+}  // namespace wf

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wf {
+
+/// How a write went. True when it succeeded.
+struct [[nodiscard]] WriteResult {
+  std::string error;
+  explicit operator bool() const { return error.empty(); }
+};
+
+/// A folder whose files are named by relative paths. A path that would leave the folder names nothing.
+class Folder {
+ public:
+  explicit Folder(std::filesystem::path root);
+
+  const std::filesystem::path& root() const { return root_; }
+  /// Where the file lies on disk, whether it exists or not.
+  std::optional<std::filesystem::path> locate(std::string_view path) const;
+  bool exists(std::string_view path) const;
+  std::optional<std::string> read(std::string_view path) const;
+  /// The names in a sub-folder, sorted.
+  std::vector<std::string> list(std::string_view folder) const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+/// A folder that the game writes: the save area, or the project's sources under a developer's editor.
+class WritableFolder : public Folder {
+ public:
+  enum class WriteStep { create, write, flush, rename };
+
+  using Folder::Folder;
+
+  /// Replaces the whole file, making its folders as needed. Whatever happens, the file is the old one or the new one.
+  WriteResult write(std::string_view path, std::string_view bytes);
+  WriteResult append(std::string_view path, std::string_view bytes);
+  WriteResult remove(std::string_view path);
+  /// Renames a damaged file, so that the next write does not destroy what could still be rescued.
+  WriteResult keep_aside(std::string_view path);
+
+  /// Asked before each step of a write; true makes that step fail. For tests.
+  std::function<bool(WriteStep)> fail_at;
+};
+
+/// The baked assets, with the packs that were installed later laid under them.
+class Assets {
+ public:
+  explicit Assets(Folder shipped, std::optional<Folder> installed = {});
+
+  std::optional<std::filesystem::path> locate(std::string_view path) const;
+  bool exists(std::string_view path) const;
+  std::optional<std::string> read(std::string_view path) const;
+  std::vector<std::string> list(std::string_view folder) const;
+
+ private:
+  Folder shipped_;
+  std::optional<Folder> installed_;
+};
+
+}  // namespace wf
