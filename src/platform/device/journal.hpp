@@ -25,6 +25,8 @@ struct Happening {
   std::string value;
 };
 
+std::string_view name_of(Happening::Type type);
+
 class Journal {
  public:
   using Reader = std::function<void(const Happening&)>;

@@ -48,7 +48,12 @@ class WritableFolder : public Folder {
 
   /// Asked before each step of a write; true makes that step fail. For tests.
   std::function<bool(WriteStep)> fail_at;
+  /// Whether a write waits for the disk. Only a folder that will be thrown away may do without.
+  bool durable = true;
 };
+
+/// The folder of the save area whose files are laid under the shipped assets.
+inline constexpr std::string_view installed_packs_folder = "packs";
 
 /// The baked assets, with the packs that were installed later laid under them.
 class Assets {
@@ -61,6 +66,8 @@ class Assets {
   std::vector<std::string> list(std::string_view folder) const;
 
  private:
+  const Folder& holder_of(std::string_view path) const;
+
   Folder shipped_;
   std::optional<Folder> installed_;
 };

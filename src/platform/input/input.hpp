@@ -47,6 +47,9 @@ struct Finger {
 /// A finger or key changes at most once a frame; what it did besides is shown in the following frames.
 class Input {
  public:
+  /// Without the developer's keys, only the back key is heard.
+  explicit Input(bool developer_keys = true) : developer_keys_(developer_keys) {}
+
   void finger_down(int slot, PicturePoint at);
   void finger_move(int slot, PicturePoint at);
   void finger_up(int slot);
@@ -74,6 +77,11 @@ class Input {
     Key key;
   };
 
+  void queue(int slot, FingerEvent event);
+  static void update_finger(Finger& finger, std::deque<FingerEvent>& events);
+  void update_keys();
+
+  bool developer_keys_;
   std::array<std::deque<FingerEvent>, touch_slots> finger_events_;
   std::deque<KeyEvent> key_events_;
   std::array<Finger, touch_slots> fingers_{};

@@ -41,7 +41,11 @@ class TextRenderer {
 
  private:
   struct Fonts;
-  std::unique_ptr<Fonts> fonts_;
+  const Fonts& fonts_for(const TextStyle& style);
+
+  const Assets& assets_;
+  std::unique_ptr<Fonts> fonts_;  ///< loaded at their first use
+  std::unique_ptr<Fonts> slanted_fonts_;
 };
 
 }  // namespace wf

@@ -1,0 +1,172 @@
+#include "platform/files/files.hpp"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+namespace wf {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A file descriptor that closes itself.
+class OpenFile {
+ public:
+  OpenFile(const fs::path& path, int flags) : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (is_open()) ::close(descriptor_);
+  }
+
+  bool is_open() const { return descriptor_ >= 0; }
+  bool flush() const { return ::fsync(descriptor_) == 0; }
+  bool write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) return false;
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+  }
+
+ private:
+  int descriptor_;
+};
+
+WriteResult failure(std::string_view action, std::string_view path, int error = errno) {
+  return {fmt::format("cannot {} {}: {}", action, path, std::generic_category().message(error))};
+}
+
+WriteResult outside(std::string_view path) { return {fmt::format("{} lies outside its folder", path)}; }
+
+void make_folders_for(const fs::path& file) {
+  std::error_code shows_when_the_file_is_opened;
+  fs::create_directories(file.parent_path(), shows_when_the_file_is_opened);
+}
+
+}  // namespace
+
+Folder::Folder(fs::path root) : root_(std::move(root)) {}
+
+std::optional<fs::path> Folder::locate(std::string_view path) const {
+  if (path.find('\0') != std::string_view::npos) return {};
+  const fs::path relative = fs::path(path).lexically_normal();
+  if (relative.has_root_path() || (!relative.empty() && *relative.begin() == "..")) return {};
+  return root_ / relative;
+}
+
+bool Folder::exists(std::string_view path) const {
+  const auto place = locate(path);
+  std::error_code error;
+  return place && fs::exists(*place, error);
+}
+
+std::optional<std::string> Folder::read(std::string_view path) const {
+  const auto place = locate(path);
+  if (!place) return {};
+  std::error_code error;
+  const auto size = fs::file_size(*place, error);
+  if (error) return {};
+  std::string bytes(size, '\0');
+  std::ifstream file(*place, std::ios::binary);
+  if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return {};
+  return bytes;
+}
+
+std::vector<std::string> Folder::list(std::string_view folder) const {
+  std::vector<std::string> names;
+  const auto place = locate(folder);
+  if (!place) return names;
+  std::error_code error;
+  for (fs::directory_iterator entry(*place, error), end; entry != end; entry.increment(error)) {
+    names.push_back(entry->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+WriteResult WritableFolder::write(std::string_view path, std::string_view bytes) {
+  const auto place = locate(path);
+  if (!place) return outside(path);
+  make_folders_for(*place);
+  const fs::path draft = fmt::format("{}.{}.tmp", place->string(), ::getpid());
+
+  const auto allowed = [this](WriteStep step) {
+    if (!fail_at || !fail_at(step)) return true;
+    errno = EIO;
+    return false;
+  };
+  const auto give_up = [&](std::string_view action) {
+    WriteResult result = failure(action, path);
+    ::unlink(draft.c_str());
+    return result;
+  };
+
+  if (!allowed(WriteStep::create)) return give_up("create");
+  const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.is_open()) return give_up("create");
+  if (!allowed(WriteStep::write) || !file.write(bytes)) return give_up("write");
+  if (!allowed(WriteStep::flush) || (durable && !file.flush())) return give_up("flush");
+  if (!allowed(WriteStep::rename) || ::rename(draft.c_str(), place->c_str()) != 0) return give_up("replace");
+  return {};
+}
+
+WriteResult WritableFolder::append(std::string_view path, std::string_view bytes) {
+  const auto place = locate(path);
+  if (!place) return outside(path);
+  make_folders_for(*place);
+  const OpenFile file(*place, O_WRONLY | O_CREAT | O_APPEND);
+  if (!file.is_open() || !file.write(bytes)) return failure("add to", path);
+  return {};
+}
+
+WriteResult WritableFolder::remove(std::string_view path) {
+  const auto place = locate(path);
+  if (!place) return outside(path);
+  std::error_code error;
+  fs::remove(*place, error);
+  return error ? failure("remove", path, error.value()) : WriteResult{};
+}
+
+WriteResult WritableFolder::keep_aside(std::string_view path) {
+  const auto place = locate(path);
+  if (!place) return outside(path);
+  std::string aside = fmt::format("{}.damaged", path);
+  for (int number = 2; exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+  if (::rename(place->c_str(), (root() / aside).c_str()) != 0) return failure("rename", path);
+  return {};
+}
+
+Assets::Assets(Folder shipped, std::optional<Folder> installed)
+    : shipped_(std::move(shipped)), installed_(std::move(installed)) {}
+
+const Folder& Assets::holder_of(std::string_view path) const {
+  return installed_ && !shipped_.exists(path) && installed_->exists(path) ? *installed_ : shipped_;
+}
+
+std::optional<fs::path> Assets::locate(std::string_view path) const { return holder_of(path).locate(path); }
+
+bool Assets::exists(std::string_view path) const {
+  return shipped_.exists(path) || (installed_ && installed_->exists(path));
+}
+
+std::optional<std::string> Assets::read(std::string_view path) const { return holder_of(path).read(path); }
+
+std::vector<std::string> Assets::list(std::string_view folder) const {
+  std::vector<std::string> names = shipped_.list(folder);
+  if (!installed_) return names;
+  for (std::string& name : installed_->list(folder)) names.push_back(std::move(name));
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+}  // namespace wf
