@@ -3,6 +3,8 @@
 #include <array>
 
 #include "bake/copies.hpp"
+#include "bake/sound/effects.hpp"
+#include "bake/sound/music.hpp"
 
 namespace wf::bake {
 
@@ -10,6 +12,8 @@ std::span<const SourceKind> source_kinds() {
   static constexpr std::array kinds{
       SourceKind{is_plain_data, copy_plain_data},
       SourceKind{is_font_list, copy_fonts},
+      SourceKind{is_score, bake_music},
+      SourceKind{is_effect_file, bake_effects},
   };
   return kinds;
 }
