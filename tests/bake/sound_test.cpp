@@ -59,9 +59,9 @@ TEST(BakedSounds, MusicEndsOnItsLastBarLine) {
 }
 
 TEST(Effects, LoopsCloseWhateverTheirLayersDo) {
-  for (const char* layer : {"sine pitch=333.3", "sine pitch=200,470 vibrato=3.3 tremolo=2.6 fm=1.37",
-                            "saw pitch=97.7 low=300 q=8", "sine pitch=333 volume=0,1", "sine pitch=301 at=0.9 len=0.5",
-                            "use hum shift=1.3", "use hum"}) {
+  for (const char* layer :
+       {"sine pitch=333.3", "sine pitch=200,470 vibrato=3.3 tremolo=2.6 fm=1.37", "saw pitch=97.7 low=300 q=8",
+        "sine pitch=333 volume=0,1", "sine pitch=301 at=0.9 len=0.5", "use hum shift=1.3", "use hum"}) {
     const Samples loop = effect_of(std::string("part hum loop=0.7\nsine pitch=251\nsound a loop=1 room=0.2\n") + layer);
     EXPECT_EQ(loop.size(), sample_count(1)) << layer;
     EXPECT_FALSE(clicks_at_seam(loop)) << layer;

@@ -66,7 +66,8 @@ class Encoder {
     while (vorbis_analysis_blockout(&state_, &block_) == 1) {
       vorbis_analysis(&block_, nullptr);
       vorbis_bitrate_addblock(&block_);
-      for (ogg_packet packet; vorbis_bitrate_flushpacket(&state_, &packet) == 1;) ogg_stream_packetin(&stream_, &packet);
+      for (ogg_packet packet; vorbis_bitrate_flushpacket(&state_, &packet) == 1;)
+        ogg_stream_packetin(&stream_, &packet);
     }
   }
 

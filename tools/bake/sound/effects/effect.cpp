@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "bake/pipeline/error.hpp"
 #include "bake/sound/effects/voice.hpp"
 #include "bake/sound/signal/loudness.hpp"
-#include "bake/pipeline/error.hpp"
 
 namespace wf::bake::sound {
 namespace {
@@ -65,8 +65,8 @@ class LayerPlayer {
     if (const auto* wave = std::get_if<Wave>(&layer_.source)) return voice.shape(voice.oscillate(*wave, *length));
     if (ends_ == Ends::open) return voice.shape(voice.replay(recording_, recording_ends_, length));
 
-    const bool fits = *length % recording_.size() == 0 && semitones == 0 && !layer_.shift && !layer_.vibrato &&
-                      layer_.rough == 0;
+    const bool fits =
+        *length % recording_.size() == 0 && semitones == 0 && !layer_.shift && !layer_.vibrato && layer_.rough == 0;
     const std::size_t overlap = fits ? 0 : std::min(sample_count(overlap_seconds), *length);
     return voice.shape(cross_faded(voice.replay(recording_, recording_ends_, *length + overlap), *length));
   }

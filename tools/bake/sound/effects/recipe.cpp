@@ -5,8 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "bake/sound/effects/settings.hpp"
 #include "bake/pipeline/error.hpp"
+#include "bake/sound/effects/settings.hpp"
 
 namespace wf::bake::sound {
 namespace {

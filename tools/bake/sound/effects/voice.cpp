@@ -33,6 +33,13 @@ Track cycles_of(const Track& hertz, Ends ends, double ratio = 1) {
   return cycles;
 }
 
+/// Brings a looping pitch back to where it began, in its last moment.
+void glide_home(Track& hertz) {
+  const std::size_t length = std::min(sample_count(0.03), hertz.size() / 2);
+  for (std::size_t i = 0; i < length; ++i)
+    hertz.rbegin()[i] = std::lerp(hertz[0], hertz.rbegin()[i], place_of(i, length));
+}
+
 /// The factor by which shift, vibrato and roughness move the pitch.
 Track bend_of(const Voice& voice, std::size_t length) {
   constexpr double usual_vibrato_depth = 0.5;
@@ -166,6 +173,7 @@ Samples Voice::oscillate(Wave wave, std::size_t length) const {
   if (wave == Wave::noise) return noise(*this, length);
   Track hertz = bend_of(*this, length);
   for (std::size_t i = 0; i < length; ++i) hertz[i] *= layer.pitch.at(place_of(i, length));
+  if (ends == Ends::joined) glide_home(hertz);
   if (wave == Wave::bell) return bell(hertz, ends);
 
   Track cycles = cycles_of(hertz, ends);
@@ -183,7 +191,9 @@ Samples Voice::oscillate(Wave wave, std::size_t length) const {
 Samples Voice::replay(const Samples& recording, Ends recording_ends, std::optional<std::size_t> length) const {
   const std::size_t size = recording.size();
   if (size == 0) return Samples(length.value_or(0));
-  const auto sample = [&](std::size_t i) { return i < size || recording_ends == Ends::joined ? recording[i % size] : 0; };
+  const auto sample = [&](std::size_t i) {
+    return i < size || recording_ends == Ends::joined ? recording[i % size] : 0;
+  };
   // With no length given, the pitch curves run over the recording rather than over the result.
   const Track bend = bend_of(*this, length.value_or(size));
   Samples samples;
