@@ -1,0 +1,216 @@
+#include "engine/world/world.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless/headless_platform.hpp"
+
+namespace wf {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Log = std::vector<std::string>;
+
+constexpr RoomId yard{"yard"};
+constexpr RoomId shed{"shed"};
+
+/// Writes down the events of its life, and can be told what else to do in them.
+class Witness : public Instance {
+ public:
+  Witness(Log& log, std::string name) : log(log), name(std::move(name)) {}
+
+  Timer timer{this, [this] { saw("timer"); }};
+  std::map<std::string, std::function<void()>> also;
+
+ protected:
+  void saw(const std::string& event) {
+    log.push_back(name + " " + event);
+    if (also.contains(event)) also[event]();
+  }
+
+ private:
+  void on_destroy() override { saw("destroy"); }
+  void on_room_start() override { saw("room start"); }
+  void on_room_end() override { saw("room end"); }
+  void on_key(Key /*key*/) override { saw("key"); }
+
+  Log& log;
+  std::string name;
+};
+
+/// Writes down the events of each frame as well.
+class FrameWitness final : public Witness {
+ public:
+  using Witness::Witness;
+
+ private:
+  void on_begin_step() override { saw("begin"); }
+  void on_step() override { saw("step"); }
+  void on_end_step() override { saw("end"); }
+  void on_draw(Canvas& /*canvas*/) override { saw("draw"); }
+  void on_draw_end(Canvas& /*canvas*/) override { saw("draw end"); }
+  void on_draw_gui(Canvas& /*canvas*/) override { saw("gui"); }
+  void on_present(Canvas& /*canvas*/, const Sprite& /*frame*/) override { saw("present"); }
+};
+
+class WorldTest : public testing::Test {
+ protected:
+  WorldTest() {
+    world.add_room({yard});
+    world.add_room({shed});
+    world.start(yard);
+  }
+
+  template <class Kind = Witness>
+  Ref<Kind> make(const std::string& name, double depth = 0) {
+    return world.create<Kind>({}, depth, log, name);
+  }
+
+  /// What was seen in the next frame, of the events whose names end so.
+  Log frame(const std::string& ending = "") {
+    log.clear();
+    world.run_frame();
+    std::erase_if(log, [&](const std::string& line) { return !line.ends_with(ending); });
+    return log;
+  }
+
+  Log log;
+  HeadlessPlatform host;
+  World world{host.platform(), Rendering::never};
+};
+
+TEST_F(WorldTest, AFrameRunsInOrderAndTheRoomChangesAfterIt) {
+  const auto a = make<FrameWitness>("a");
+  a->timer.start(1);
+  a->move_to({5, 0}, 10, [&] { log.emplace_back("a arrival"); });
+  a->also["begin"] = [&] { world.change_room(shed); };
+  host.platform().answers.post([&] { log.emplace_back("answer"); });
+
+  EXPECT_THAT(frame(), ElementsAre("answer", "a begin", "a timer", "a step", "a arrival", "a end", "a draw",
+                                   "a draw end", "a gui", "a present", "a room end"));
+  EXPECT_TRUE(world.in_room(shed));
+  EXPECT_FALSE(a);
+}
+
+TEST_F(WorldTest, LowerDepthIsDrawnLaterAndAtEqualDepthTheFirstMade) {
+  make<FrameWitness>("first", 1);
+  make<FrameWitness>("front", 0.5);
+  make<FrameWitness>("second", 1);
+  make<FrameWitness>("hidden")->visible = false;
+  EXPECT_THAT(frame("draw"), ElementsAre("second draw", "first draw", "front draw"));
+}
+
+TEST_F(WorldTest, ATimerOfOneFiresInTheNextFrameWhoeverSetsIt) {
+  const auto a = make("a");
+  const auto b = make("b");
+  a->also["timer"] = [&] {
+    a->timer.start(2);
+    b->timer.start(1);
+  };
+  a->timer.start(1);
+  EXPECT_THAT(frame(), ElementsAre("a timer"));
+  EXPECT_THAT(frame(), ElementsAre("b timer"));
+  EXPECT_THAT(frame(), ElementsAre("a timer"));
+}
+
+TEST_F(WorldTest, AnInstanceStillCountsWhileItIsDestroyedOnce) {
+  const auto a = make("a");
+  const Callback callback(a.get(), [&] { log.emplace_back("called"); });
+  a->timer.start(1);
+  a->also["destroy"] = [&] {
+    EXPECT_EQ(world.count<Witness>(), 1);
+    a->destroy();
+  };
+  a->destroy();
+  callback();
+
+  EXPECT_THAT(log, ElementsAre("a destroy"));
+  EXPECT_FALSE(world.exists<Witness>());
+  EXPECT_THAT(frame(), IsEmpty());
+  make("b");
+  EXPECT_FALSE(a);
+}
+
+TEST_F(WorldTest, AWalkMeetsDerivedKindsAndNeitherTheNewNorTheDestroyed) {
+  const auto a = make("a");
+  const auto b = make("b");
+  const auto c = make<FrameWitness>("c");
+  std::vector<Witness*> met;
+  for (Witness& witness : world.all<Witness>()) {
+    met.push_back(&witness);
+    b.destroy();
+    make("new");
+  }
+  EXPECT_THAT(met, ElementsAre(a.get(), c.get()));
+  EXPECT_EQ(world.count<Witness>(), 4);
+  EXPECT_EQ(world.find<FrameWitness>(), c);
+}
+
+TEST_F(WorldTest, AStaleReferenceCostsOneHandlerAndIsReported) {
+  const auto gone = make("gone");
+  gone->destroy();
+  const auto a = make<FrameWitness>("a");
+  a->also["step"] = [&] { gone->pos.x = 1; };
+  make<FrameWitness>("b");
+
+  EXPECT_THAT(frame("step"), ElementsAre("a step", "b step"));
+  EXPECT_EQ(host.names(Happening::Type::fault).size(), 1U);
+}
+
+TEST_F(WorldTest, AKeptRoomIsFrozenAndResumed) {
+  const auto resident = make("resident");
+  make("traveller")->persistent = true;
+  resident->timer.start(2);
+  world.camera = world.camera.moved({300, 0});
+  world.room_kept = true;
+  world.change_room(shed);
+  EXPECT_THAT(frame(), ElementsAre("resident room end", "traveller room end", "traveller room start"));
+  EXPECT_EQ(world.count<Witness>(), 1);
+  EXPECT_THAT(frame(), IsEmpty());
+
+  world.change_room(yard);
+  EXPECT_THAT(frame(), ElementsAre("traveller room end", "resident room start", "traveller room start"));
+  EXPECT_EQ(world.camera.left, 300);
+  EXPECT_THAT(frame(), ElementsAre("resident timer"));
+}
+
+TEST_F(WorldTest, TheLastRequestWinsAndOneDuringEntryFollowsAtOnce) {
+  constexpr RoomId porch{"porch"};
+  world.add_room({porch, [&](World& entered) {
+                    make("doorman");
+                    entered.change_room(shed);
+                  }});
+  world.change_room(yard);
+  world.change_room(porch);
+  EXPECT_THAT(frame(), ElementsAre("doorman room start", "doorman room end"));
+  EXPECT_THAT(host.names(Happening::Type::room), ElementsAre("yard", "porch", "shed"));
+}
+
+TEST_F(WorldTest, APlayersKeysDoNothing) {
+  make("a");
+  host.platform().input.key_down(Key::space);
+  EXPECT_THAT(frame(), IsEmpty());
+  EXPECT_FALSE(world.key_held(Key::space));
+}
+
+TEST_F(WorldTest, APathEndsExactlyOnceAndAReplacedOneNever) {
+  const auto a = make("a");
+  int arrivals = 0;
+  a->move_to({100, 0}, 200, [] { FAIL(); });
+  a->move_to({0.7, 0}, 0.1, [&] {
+    ++arrivals;
+    a->move_to(a->pos, 5, [&] { ++arrivals; });
+  });
+  for (int i = 0; i < 7; ++i) frame();
+  EXPECT_EQ(a->pos, (Vec2{0.7, 0}));
+  EXPECT_EQ(arrivals, 1);
+  frame();
+  frame();
+  EXPECT_EQ(arrivals, 2);
+}
+
+}  // namespace
+}  // namespace wf
