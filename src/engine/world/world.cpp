@@ -1,6 +1,6 @@
 #include "engine/world/world.hpp"
 
-#include <typeinfo>
+#include "engine/world/kind.hpp"
 
 namespace wf {
 namespace {
@@ -96,7 +96,7 @@ void World::admit(std::unique_ptr<Instance> instance, Vec2 pos, double depth) {
 }
 
 void World::note_fault(const Instance& instance, const std::exception& fault) const {
-  platform_.journal.note(Happening::Type::fault, typeid(instance).name(), fault.what());
+  platform_.journal.note(Happening::Type::fault, kind_name(instance), fault.what());
 }
 
 void World::add_room(Room room) {

@@ -1,0 +1,42 @@
+#include "engine/world/kind.hpp"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+
+#include "engine/world/instance.hpp"
+#include "platform/owned.hpp"
+
+namespace wf {
+namespace {
+
+// The ABI keeps each class's bases in its type_info, so that kinds need not be registered anywhere.
+bool is_or_derives_from(const std::type_info& type, std::string_view name) {
+  if (kind_name(type) == name) return true;
+  if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type)) {
+    return is_or_derives_from(*single->__base_type, name);
+  }
+  const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type);
+  return several != nullptr &&
+         std::ranges::any_of(std::span(&several->__base_info[0], several->__base_count),
+                             [&](const auto& base) { return is_or_derives_from(*base.__base_type, name); });
+}
+
+}  // namespace
+
+std::string kind_name(const std::type_info& type) {
+  const Owned<char, std::free> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr));
+  std::string_view name = demangled ? demangled.get() : type.name();
+  name = name.substr(0, name.find('<'));
+  return std::string(name.substr(name.rfind(':') + 1));
+}
+
+std::string kind_name(const Instance& instance) { return kind_name(typeid(instance)); }
+
+bool is_kind_named(const Instance& instance, std::string_view name) {
+  return is_or_derives_from(typeid(instance), name);
+}
+
+}  // namespace wf

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <string>
+
+#include "drive/driver.hpp"
+
+/// For tests that play the game. Their folder's CMakeLists.txt is one line: `wheelford_tests(wash wf_drive)`.
+namespace wf {
+
+namespace screens {
+inline constexpr PixelSize tablet{1024, 768};      // 4:3
+inline constexpr PixelSize wide{1280, 720};        // 16:9
+inline constexpr PixelSize long_phone{1680, 720};  // 21:9
+inline constexpr std::array all{tablet, wide, long_phone};
+}  // namespace screens
+
+inline std::ostream& operator<<(std::ostream& out, PixelSize size) { return out << size.width << 'x' << size.height; }
+
+/// Expects that every asset loaded and that no handler faulted.
+inline void expect_clean(const Driver& game) {
+  EXPECT_THAT(game.missing(), testing::IsEmpty());
+  EXPECT_THAT(game.faults(), testing::IsEmpty());
+}
+
+/// Runs `test(Driver&)` on a fresh game at each screen shape, and expects each run to be clean.
+template <class Test>
+void on_every_screen(const Test& test, Launch launch = {}) {
+  for (const PixelSize size : screens::all) {
+    SCOPED_TRACE(testing::Message() << "at " << size);
+    launch.size = size;
+    Driver game(launch);
+    test(game);
+    expect_clean(game);
+  }
+}
+
+}  // namespace wf

@@ -1,0 +1,260 @@
+#include "drive/driver.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "drive/backstage.hpp"
+#include "drive/inspection.hpp"
+#include "drive/monkey.hpp"
+#include "drive/players/players.hpp"
+#include "engine/world/kind.hpp"
+#include "platform/window/gl_context.hpp"
+
+namespace wf {
+
+Driver::Driver(Launch launch, Rendering rendering, Start start)
+    : rendering_(rendering),
+      start_(std::move(start)),
+      gl_(rendering == Rendering::never ? nullptr : std::make_unique<GlContext>(launch.size)),
+      host_(std::move(launch)),
+      monkey_random_(~platform().seed) {}
+
+Driver::~Driver() = default;
+
+World& Driver::world() {
+  if (!world_) {
+    world_ = std::make_unique<World>(platform(), rendering_);
+    start_(*world_);
+  }
+  return *world_;
+}
+
+bool Driver::settled() { return backstage::settled(world()); }
+
+void Driver::fail(std::string_view why) const {
+  if (!world_) throw DriveError(std::string(why));
+  throw DriveError(fmt::format("{} (in {} at frame {})", why, world_->room().id.name, frame()));
+}
+
+void Driver::step() {
+  World& game = world();
+  if (deadline_ && has_quit()) fail("the game has quit");
+  if (deadline_ && frame() >= deadline_->frame) fail(deadline_->complaint);
+  if (has_quit()) return;
+  host_.count_frame(game.frame_time());
+  game.run_frame();
+}
+
+void Driver::within(int frames, std::string_view journey, const std::function<void()>& travel) {
+  const std::optional<Deadline> outer = deadline_;
+  if (!outer || frame() + frames < outer->frame) {
+    deadline_ = {frame() + frames, fmt::format("{} did not come within {} frames", journey, frames)};
+  }
+  try {
+    travel();
+  } catch (...) {
+    deadline_ = outer;
+    throw;
+  }
+  deadline_ = outer;
+}
+
+void Driver::wait(int frames) {
+  for (int done = 0; done < frames; ++done) step();
+}
+
+void Driver::wait_until(const Condition& done, int max, std::string_view what) {
+  world();
+  within(max, what, [&] {
+    while (!done()) step();
+  });
+}
+
+std::string Driver::kind_wanted(const std::type_info& kind) { return "an " + kind_name(kind); }
+
+void Driver::require_room(RoomId room) {
+  if (!world().room_named(room.name)) fail(fmt::format("there is no room {}", room.name));
+}
+
+void Driver::until(RoomId room, int max) {
+  require_room(room);
+  wait_until([&] { return in_room(room) && settled(); }, max, room.name);
+}
+
+void Driver::require_slot(int slot) const {
+  if (slot < 0 || slot >= touch_slots) fail(fmt::format("there is no touch slot {}", slot));
+}
+
+PicturePoint Driver::on_picture(Vec2 point) {
+  const Rect view = world().camera;
+  const Vec2 share = (view.nearest(point) - view.top_left()) / view.size();
+  return {share.x, share.y};
+}
+
+void Driver::down(Vec2 at, int slot) {
+  require_slot(slot);
+  const Rect view = world().camera;
+  if (strict_reach && !view.contains(at)) {
+    fail(fmt::format("no finger can reach ({:g}, {:g}): the view is ({:g}, {:g}) to ({:g}, {:g})", at.x, at.y, view.left,
+                     view.top, view.right, view.bottom));
+  }
+  platform().input.finger_down(slot, on_picture(at));
+  step();
+}
+
+void Driver::move(Vec2 to, int slot) {
+  require_slot(slot);
+  platform().input.finger_move(slot, on_picture(to));
+  step();
+}
+
+void Driver::up(int slot) {
+  require_slot(slot);
+  platform().input.finger_up(slot);
+  step();
+}
+
+void Driver::tap(Vec2 at, int slot) {
+  down(at, slot);
+  up(slot);
+}
+
+void Driver::glide(Vec2 to, int frames, int slot) {
+  require_slot(slot);
+  const PicturePoint start = platform().input.finger(slot).at;
+  const PicturePoint end = on_picture(to);
+  const int steps = std::max(frames, 1);
+  for (int done = 1; done <= steps; ++done) {
+    const double share = static_cast<double>(done) / steps;
+    platform().input.finger_move(slot, {std::lerp(start.x, end.x, share), std::lerp(start.y, end.y, share)});
+    step();
+  }
+}
+
+void Driver::drag(Vec2 from, Vec2 to, int frames, int slot) {
+  down(from, slot);
+  glide(to, frames, slot);
+  up(slot);
+}
+
+void Driver::key(Key key) {
+  Input& input = platform().input;
+  // A key pressed in the last frame needs one to come up in.
+  if (input.held(key)) step();
+  input.key_down(key);
+  input.key_up(key);
+  step();
+}
+
+void Driver::lift_all() {
+  Input& input = platform().input;
+  bool any = false;
+  for (int slot = 0; slot < touch_slots; ++slot) any = any || input.finger(slot).held;
+  if (!any) return;
+  input.release_all();
+  step();
+}
+
+void Driver::go_to(RoomId room, std::optional<int> vehicle) {
+  require_room(room);
+  wait_until([this] { return settled(); }, usual_wait, "a room to leave from");
+  backstage::enter(world(), *world().room_named(room.name), vehicle);
+  until(room);
+}
+
+void Driver::visit(RoomId room, int max) {
+  require_room(room);
+  within(max, room.name, [&] {
+    wait_until([this] { return settled(); }, max);
+    players::visit(*this, *world().room_named(room.name));
+    lift_all();
+    until(room, max);
+  });
+}
+
+void Driver::play(int max) {
+  within(max, "the end of the game", [&] {
+    wait_until([this] { return settled(); }, max);
+    const players::Player player = players::player_of(room());
+    if (player == nullptr) fail("there is no game to win here");
+    const int entries = count(Happening::Type::room);
+    player(*this);
+    lift_all();
+    wait_until([&] { return settled() && count(Happening::Type::room) > entries; }, max);
+  });
+}
+
+void Driver::monkey(int frames) {
+  Monkey monkey(monkey_random_, platform().input);
+  for (int left = frames; left > 0; --left) {
+    if (backstage::asks_to_quit(world())) {
+      monkey.back_out();
+    } else if (left <= Monkey::frames_to_let_go) {
+      monkey.let_go();
+    } else {
+      monkey.fidget();
+    }
+    step();
+  }
+}
+
+void Driver::put(std::string_view file, std::string_view key, std::string_view json_text) {
+  if (running()) fail("a save file can only be changed before the game starts");
+  const auto value = nlohmann::json::parse(json_text, nullptr, false);
+  if (value.is_discarded()) fail(fmt::format("{} is not JSON", json_text));
+  nlohmann::json content = platform().saves.exists(file) ? get(file) : nlohmann::json::object();
+  if (!content.is_object()) fail(fmt::format("{} has no keys", file));
+  content[std::string(key)] = value;
+  if (const WriteResult written = backstage::write_save(platform().saves, file, content); !written) fail(written.error);
+}
+
+nlohmann::json Driver::get(std::string_view file) {
+  const auto bytes = platform().saves.read(file);
+  if (!bytes) fail(fmt::format("there is no save file {}", file));
+  return backstage::read_save(*bytes);
+}
+
+void Driver::stop() {
+  world_.reset();
+  host_.restart();
+}
+
+void Driver::restart() {
+  stop();
+  world();
+}
+
+Image Driver::screen() {
+  if (rendering_ == Rendering::never) fail("a picture needs a driver that renders");
+  if (world().frame() == 0) step();
+  return world().graphics().read_screen();
+}
+
+void Driver::shot(const std::filesystem::path& png) {
+  if (const WriteResult written = write_png(screen(), png); !written) fail(written.error);
+}
+
+GameStats Driver::stats() {
+  World& game = world();
+  return {game.count<Instance>(), game.mixer().stream_count(), game.graphics().counts(), game.camera, hash_of(game)};
+}
+
+int Driver::count(Happening::Type type, std::string_view name) const {
+  return static_cast<int>(std::ranges::count_if(happenings(), [&](const Happening& happening) {
+    return happening.type == type && (name.empty() || happening.name == name);
+  }));
+}
+
+std::vector<std::string> Driver::complaints(Happening::Type type) const {
+  std::vector<std::string> lines;
+  for (const Happening& happening : happenings()) {
+    if (happening.type != type) continue;
+    std::string line = fmt::format("{}: {}", happening.name, happening.value);
+    if (std::ranges::find(lines, line) == lines.end()) lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace wf

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "drive/driver.hpp"
+
+/// Players win the games as a child would. They may read the game's state, and change it only through touches.
+///
+/// A player is called in its settled room, and returns once it has done all that the child must do, or has seen the
+/// room end. The driver then lifts its fingers and waits for the next playable room; it also ends a player that takes
+/// too long. To add one, declare it here, write it in a file of this folder, and name its rooms in table.cpp.
+namespace wf::players {
+
+using Player = void (*)(Driver& game);
+
+/// Null for a room that holds no game.
+Player player_of(std::string_view room);
+
+/// From the hub, does what leads to that room.
+void visit(Driver& game, RoomId room);
+
+// Puzzles
+
+// Fuelling
+
+// Washing
+
+// The workshop
+
+// Street events
+
+// The green house
+
+// The railway and the island
+
+}  // namespace wf::players

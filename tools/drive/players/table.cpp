@@ -1,0 +1,29 @@
+#include <map>
+
+#include "drive/players/players.hpp"
+
+namespace wf::players {
+
+Player player_of(std::string_view room) {
+  // clang-format off
+  static const std::map<std::string_view, Player> by_room{
+      // Puzzles
+
+      // Fuelling
+
+      // Washing
+
+      // The workshop
+
+      // Street events
+
+      // The green house
+
+      // The railway and the island
+  };
+  // clang-format on
+  const auto found = by_room.find(room);
+  return found == by_room.end() ? nullptr : found->second;
+}
+
+}  // namespace wf::players
