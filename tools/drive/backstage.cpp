@@ -1,22 +1,31 @@
 #include "drive/backstage.hpp"
 
-#include <nlohmann/json.hpp>
+#include "core/progress/town.hpp"
+#include "core/rooms/room_change.hpp"
+#include "engine/world/kind.hpp"
 
 namespace wf::backstage {
+namespace {
 
-bool settled(World& world) { return !world.changing_room(); }
-
-bool asks_to_quit(World&) { return false; }
-
-void enter(World& world, RoomId room, std::optional<int>) { world.change_room(room); }
-
-nlohmann::json read_save(std::string_view bytes) {
-  const auto content = nlohmann::json::parse(bytes, nullptr, false);
-  return content.is_discarded() ? nlohmann::json(bytes) : content;
+/// The four buildings that a vehicle drives into.
+bool is_service(RoomId room) {
+  return room == rm_puzzle || room == rm_g3_fueling || room == rm_wash || room == rm_g5_repair;
 }
 
-WriteResult write_save(WritableFolder& saves, std::string_view file, const nlohmann::json& content) {
-  return saves.write(file, content.dump());
+}  // namespace
+
+bool settled(World& world) { return !world.in_room(rm_start) && !world.changing_room() && !change_under_way(world); }
+
+bool asks_to_quit(World& world) {
+  return world.in_room(rm_main_menu) &&
+         std::ranges::any_of(world.all<Instance>(), [](const Instance& it) { return is_kind_named(it, "obj_dlg"); });
+}
+
+void enter(World& world, RoomId room, std::optional<int> vehicle) {
+  TownVisit& visit = world.state<TownVisit>();
+  visit.current_machine = is_service(room) ? vehicle.value_or(vehicles::dumper) : vehicle;
+  visit.enter_mode = vehicle && room == rm_building ? EnterMode::move_car : EnterMode::tap;
+  room_goto_ext(world, room, is_service(room) ? Transition::slide : Transition::fade);
 }
 
 }  // namespace wf::backstage

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
-#include <string_view>
 
 #include "engine/world/world.hpp"
 
@@ -15,9 +13,5 @@ bool settled(World& world);
 bool asks_to_quit(World& world);
 /// Leaves for the room as the hub does.
 void enter(World& world, RoomId room, std::optional<int> vehicle);
-
-/// What the bytes of a save file hold; a text, when they are no kind of JSON.
-nlohmann::json read_save(std::string_view bytes);
-WriteResult write_save(WritableFolder& saves, std::string_view file, const nlohmann::json& content);
 
 }  // namespace wf::backstage

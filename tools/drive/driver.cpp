@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/saves/save_format.hpp"
+#include "core/vehicles/catalogue.hpp"
 #include "drive/backstage.hpp"
 #include "drive/inspection.hpp"
 #include "drive/monkey.hpp"
@@ -159,8 +161,10 @@ void Driver::lift_all() {
 
 void Driver::go_to(RoomId room, std::optional<int> vehicle) {
   require_room(room);
+  if (vehicle && (*vehicle < 0 || *vehicle >= vehicles::count)) fail(fmt::format("there is no vehicle {}", *vehicle));
   wait_until([this] { return settled(); }, usual_wait, "a room to leave from");
   backstage::enter(world(), *world().room_named(room.name), vehicle);
+  step();
   until(room);
 }
 
@@ -202,18 +206,13 @@ void Driver::monkey(int frames) {
 
 void Driver::put(std::string_view file, std::string_view key, std::string_view json_text) {
   if (running()) fail("a save file can only be changed before the game starts");
-  const auto value = nlohmann::json::parse(json_text, nullptr, false);
-  if (value.is_discarded()) fail(fmt::format("{} is not JSON", json_text));
-  nlohmann::json content = platform().saves.exists(file) ? get(file) : nlohmann::json::object();
-  if (!content.is_object()) fail(fmt::format("{} has no keys", file));
-  content[std::string(key)] = value;
-  if (const WriteResult written = backstage::write_save(platform().saves, file, content); !written) fail(written.error);
+  if (const WriteResult written = put_save_json(platform().saves, file, key, json_text); !written) fail(written.error);
 }
 
 nlohmann::json Driver::get(std::string_view file) {
-  const auto bytes = platform().saves.read(file);
-  if (!bytes) fail(fmt::format("there is no save file {}", file));
-  return backstage::read_save(*bytes);
+  const auto text = get_save_json(platform().saves, file);
+  if (!text) fail(fmt::format("the save file {} is missing or damaged", file));
+  return nlohmann::json::parse(*text);
 }
 
 void Driver::stop() {

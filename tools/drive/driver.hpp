@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game.hpp"
+#include "core/rooms/room_ids.hpp"
 #include "engine/world/world.hpp"
 #include "platform/headless/headless_platform.hpp"
 
