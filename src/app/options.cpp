@@ -68,7 +68,8 @@ std::optional<Options> parse(Program program, std::span<const char* const> argum
                                            : "Plays Wheelford from a script, with no window.",
                   name_of(program));
   using Text = const std::string&;
-  const auto option = [&](const char* name, const char* value, const char* help, const std::function<void(Text)>& take) {
+  const auto option = [&](const char* name, const char* value, const char* help,
+                          const std::function<void(Text)>& take) {
     return parser.add_option_function<std::string>(name, take, help)->option_text(value);
   };
 
@@ -87,7 +88,8 @@ std::optional<Options> parse(Program program, std::span<const char* const> argum
       ->check(CLI::IsMember({"ios", "android"}))
       ->excludes(dev);
   if (program == Program::driver) {
-    parser.add_option("script", options.script, "One command a line; standard input by default")->check(CLI::ExistingFile);
+    parser.add_option("script", options.script, "One command a line; standard input by default")
+        ->check(CLI::ExistingFile);
   }
 
   try {

@@ -155,7 +155,8 @@ std::string_view Words::word() {
 int Words::count() {
   const std::string_view text = word();
   int number = 0;
-  if (!read_number(text, number) || number < 0) throw DriveError(fmt::format("{} is not a whole number from 0 up", text));
+  if (!read_number(text, number) || number < 0)
+    throw DriveError(fmt::format("{} is not a whole number from 0 up", text));
   return number;
 }
 

@@ -99,8 +99,8 @@ void Driver::down(Vec2 at, int slot) {
   require_slot(slot);
   const Rect view = world().camera;
   if (strict_reach && !view.contains(at)) {
-    fail(fmt::format("no finger can reach ({:g}, {:g}): the view is ({:g}, {:g}) to ({:g}, {:g})", at.x, at.y, view.left,
-                     view.top, view.right, view.bottom));
+    fail(fmt::format("no finger can reach ({:g}, {:g}): the view is ({:g}, {:g}) to ({:g}, {:g})", at.x, at.y,
+                     view.left, view.top, view.right, view.bottom));
   }
   platform().input.finger_down(slot, on_picture(at));
   step();

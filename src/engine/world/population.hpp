@@ -75,7 +75,7 @@ class Population {
 
   template <class T>
   static bool is_kind(const Instance& instance) {
-    return dynamic_cast<const T*>(&instance) != nullptr;
+    return std::is_same_v<T, Instance> || dynamic_cast<const T*>(&instance) != nullptr;
   }
 
   const std::vector<Instance*>& of_kind(KindTest test);
