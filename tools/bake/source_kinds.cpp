@@ -5,14 +5,14 @@
 #include "bake/copies.hpp"
 #include "bake/sound/effects.hpp"
 #include "bake/sound/music.hpp"
+#include "bake/town/town.hpp"
 
 namespace wf::bake {
 
 std::span<const SourceKind> source_kinds() {
   static constexpr std::array kinds{
-      SourceKind{is_plain_data, copy_plain_data},
-      SourceKind{is_font_list, copy_fonts},
-      SourceKind{is_score, bake_music},
+      SourceKind{is_plain_data, copy_plain_data}, SourceKind{is_font_list, copy_fonts},
+      SourceKind{is_town_plan, bake_town},        SourceKind{is_score, bake_music},
       SourceKind{is_effect_file, bake_effects},
   };
   return kinds;

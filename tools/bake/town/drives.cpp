@@ -73,7 +73,8 @@ class DriveLayer {
   /// The street point `along` pixels down the lane from `place`.
   int street_point(const Statement& drive, Point place, double along) const {
     const RoadPoint& touched = roads_.points[roads_.nearest_point(place, street_points_)];
-    if (length(touched.place - place) > lane_width / 3) drive.fail("a drive must meet a street in the middle of a lane");
+    if (length(touched.place - place) > lane_width / 3)
+      drive.fail("a drive must meet a street in the middle of a lane");
     const int found = roads_.nearest_point(place + touched.direction * along, street_points_);
     if (!roads_.points[found].tag.empty()) drive.fail("a drive must meet a street away from junctions and crossings");
     return found;
