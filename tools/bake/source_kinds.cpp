@@ -6,6 +6,7 @@
 #include "bake/sound/effects.hpp"
 #include "bake/sound/music.hpp"
 #include "bake/town/town.hpp"
+#include "bake/toys/toys.hpp"
 
 namespace wf::bake {
 
@@ -13,7 +14,7 @@ std::span<const SourceKind> source_kinds() {
   static constexpr std::array kinds{
       SourceKind{is_plain_data, copy_plain_data}, SourceKind{is_font_list, copy_fonts},
       SourceKind{is_town_plan, bake_town},        SourceKind{is_score, bake_music},
-      SourceKind{is_effect_file, bake_effects},
+      SourceKind{is_effect_file, bake_effects},   SourceKind{is_toy_model, bake_toy},
   };
   return kinds;
 }
