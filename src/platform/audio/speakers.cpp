@@ -113,11 +113,6 @@ Speakers::~Speakers() = default;
 
 bool Speakers::audible() const { return connection_->context != nullptr; }
 
-void Speakers::set_suspended(bool suspended) {
-  suspended_ = suspended;
-  update();
-}
-
 std::vector<std::int16_t> Speakers::listen(std::size_t frames) {
   std::vector<std::int16_t> samples(2 * frames);
   alcRenderSamplesSOFT(connection_->device.get(), samples.data(), static_cast<ALCsizei>(frames));

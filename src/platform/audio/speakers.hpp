@@ -22,7 +22,7 @@ class Speakers final : public AudioDevice {
 
   bool audible() const;
   /// Holds everything where it is while the game is off the screen.
-  void set_suspended(bool suspended);
+  void set_suspended(bool suspended) { suspended_ = suspended; }
   /// Mixes the loopback's next `frames` pairs of left and right samples.
   std::vector<std::int16_t> listen(std::size_t frames);
 
