@@ -88,7 +88,8 @@ void Window::keep_awake() { SDL_DisableScreenSaver(); }
 TextPicture Window::words(std::string_view text) {
   const PixelSize size = window_size();
   return text_.render(
-      text, {.size = size.height / lines_in_window, .max_width = size.width * text_share_of_width, .language = language_});
+      text,
+      {.size = size.height / lines_in_window, .max_width = size.width * text_share_of_width, .language = language_});
 }
 
 void Window::toast(std::string_view message) {
