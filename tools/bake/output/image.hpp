@@ -37,6 +37,7 @@ struct Picture {
   Image image;
   Point origin;
 
+  bool operator==(const Picture&) const = default;
   bool empty() const { return image.pixels.empty(); }
   /// What it covers, in 1x pixels from the origin.
   Box box() const { return Box::at(-origin.x, -origin.y, image.width / density, image.height / density); }

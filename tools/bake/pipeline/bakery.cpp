@@ -69,7 +69,7 @@ class Bakery {
       if (kind == request_.kinds.end()) continue;
       const auto record = before_.find(source);
       if (record != before_.end()) after_.insert(*record);
-      if (!wanted(source)) continue;
+      if (!wanted(source) && (record == before_.end() || !reads_wanted(record->second))) continue;
       if (record != before_.end() && up_to_date(record->second)) {
         ++report_.unchanged;
       } else {
@@ -81,6 +81,10 @@ class Bakery {
   bool wanted(const std::string& source) const {
     const auto named = [&](const std::string& text) { return source.find(text) != std::string::npos; };
     return request_.only.empty() || std::ranges::any_of(request_.only, named);
+  }
+
+  bool reads_wanted(const Record& record) const {
+    return std::ranges::any_of(record.inputs, [this](const auto& input) { return wanted(input.first); });
   }
 
   bool up_to_date(const Record& record) {

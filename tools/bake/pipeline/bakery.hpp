@@ -15,7 +15,7 @@ struct BakeRequest {
   std::span<const SourceKind> kinds;
   /// Stands for the baker's own code: when it changes, everything is baked again.
   std::string version;
-  /// If any are given, only sources whose path holds one of these texts are baked.
+  /// If any are given, only sources whose path holds one of these texts are baked, and those that read them.
   std::vector<std::string> only;
   std::function<void(int done, int total, const Path& source)> on_progress;
 };

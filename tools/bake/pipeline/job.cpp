@@ -9,18 +9,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// An input that stands for a listing is written "folder*suffix".
+/// An input that stands for a listing is written "folder*suffix", and one for a search "folder*suffix*text".
 constexpr char listing_mark = '*';
+
+std::vector<Job::Match> matches(const Path& content_root, const Path& folder, const std::string& suffix,
+                                const std::string& text) {
+  std::vector<Job::Match> found;
+  for (const Path& file : files_below(content_root / folder, suffix)) {
+    const std::string bytes = read_file(content_root / folder / file).value_or("");
+    for (auto at = bytes.find(text); at != bytes.npos; at = bytes.find(text, at + 1)) {
+      const auto start = bytes.rfind('\n', at) + 1;
+      found.push_back({folder / file, bytes.substr(start, bytes.find('\n', at) - start)});
+    }
+  }
+  return found;
+}
+
+std::string listing(const Path& content_root, const Path& folder, const std::string& query) {
+  std::string text;
+  if (const auto mark = query.find(listing_mark); mark != query.npos) {
+    for (const auto& [file, line] : matches(content_root, folder, query.substr(0, mark), query.substr(mark + 1))) {
+      text += file.string() + line + '\n';
+    }
+  } else {
+    for (const Path& file : files_below(content_root / folder, query)) text += file.string() + '\n';
+  }
+  return text;
+}
 
 }  // namespace
 
 std::string fingerprint(const Path& content_root, const std::string& input) {
   if (const auto mark = input.find(listing_mark); mark != std::string::npos) {
-    std::string names;
-    for (const Path& file : files_below(content_root / input.substr(0, mark), input.substr(mark + 1))) {
-      names += file.string() + '\n';
-    }
-    return digest(names);
+    return digest(listing(content_root, input.substr(0, mark), input.substr(mark + 1)));
   }
   const Path file = content_root / input;
   if (!fs::is_regular_file(file)) return "absent";
@@ -54,6 +75,11 @@ std::vector<Path> Job::list(const Path& folder, const std::string& suffix) {
   auto files = files_below(content_root_ / folder, suffix);
   for (Path& file : files) file = folder / file;
   return files;
+}
+
+std::vector<Job::Match> Job::search(const Path& folder, const std::string& suffix, const std::string& text) {
+  note_input(folder.string() + listing_mark + suffix + listing_mark + text);
+  return matches(content_root_, folder, suffix, text);
 }
 
 void Job::write(const Path& asset, std::string bytes) {

@@ -31,6 +31,13 @@ class Job {
   /// The files below a folder of the content whose names end in `suffix`, sorted, from the content root.
   std::vector<Path> list(const Path& folder, const std::string& suffix);
 
+  struct Match {
+    Path file;
+    std::string line;
+  };
+  /// The lines that hold `text` in the files that `list` would give. Only a change to those lines runs the job again.
+  std::vector<Match> search(const Path& folder, const std::string& suffix, const std::string& text);
+
   /// Makes an asset. Nothing reaches the disk unless the whole job succeeds.
   void write(const Path& asset, std::string bytes);
 

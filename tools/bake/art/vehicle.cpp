@@ -1,0 +1,137 @@
+#include "bake/art/vehicle.hpp"
+
+#include <fmt/format.h>
+
+#include "bake/art/retouch.hpp"
+#include "bake/output/writers.hpp"
+#include "bake/pipeline/parallel.hpp"
+
+namespace wf::bake {
+namespace {
+
+constexpr SilhouetteStyle contour_style{.fill = {0xE9F1FA, 1}, .line = {0x8496B3, 1}, .line_width = 4};
+constexpr SilhouetteStyle slot_style{.fill = {0x8FB4E0, 0.38}, .line = {0x4C6894, 0.9}, .line_width = 3};
+/// How far the middle of the drawing may lie from its origin, in pixels.
+constexpr double centring_tolerance = 1;
+constexpr double usual_spot_size = 88;
+
+/// Padded so that its centre lies on `centre`.
+Picture centred_on(const Picture& picture, Point centre) {
+  const Box box = picture.box();
+  const double x = std::ceil(std::max(centre.x - box.left, box.right - centre.x));
+  const double y = std::ceil(std::max(centre.y - box.top, box.bottom - centre.y));
+  return picture.reframed({centre.x - x, centre.y - y, centre.x + x, centre.y + y});
+}
+
+class Vehicle {
+ public:
+  Vehicle(Job& job, const Value& source, const Drawing& drawing, const Node& root, const Matrix& view)
+      : job_(job),
+        source_(source),
+        drawing_(drawing),
+        root_(root),
+        view_(view),
+        whole_(drawing.render({{&root}}, view)) {
+    source.allow_only({"folder", "pieces", "repair", "body"});
+    if (whole_.empty()) source.fail("this vehicle comes out empty");
+  }
+
+  /// The games scale the skeleton to the contour's width and put both on one point.
+  void write_whole() const {
+    const Box box = whole_.box();
+    if (std::abs(box.centre().x) > centring_tolerance) {
+      source_.fail(
+          fmt::format("the vehicle reaches from x {} to {}; it must be centred on its origin", box.left, box.right));
+    }
+    write("contour.png", silhouette(centred_on(whole_, {box.centre().x, 0}), contour_style));
+    write("collection.png", whole_);
+  }
+
+  void write_pieces() const {
+    const auto& rows = source_.at("pieces").list();
+    std::set<const Node*> taken;
+    for (const Value& row : rows) {
+      row.allow_only({"groups", "at"});
+      for (const Node* node : nodes_named(row.at("groups"))) taken.insert(node);
+    }
+    parallel_for(rows.size(), [&](std::size_t index) {
+      const Value& row = rows[index];
+      Selection selection{.without = taken};
+      const auto own = nodes_named(row.at("groups"));
+      for (const Node* node : own) selection.without.erase(node);
+      collect(root_, own, selection);
+      const Picture drawn = drawing_.render(selection, view_);
+      if (drawn.empty()) row.fail("this piece comes out empty");
+      const Picture piece = centred_on(drawn, row.at("at").point());
+      // The puzzle numbers its pictures against the order of its table.
+      const std::size_t number = rows.size() - 1 - index;
+      write(fmt::format("parts/part_{}.png", number), piece);
+      write(fmt::format("parts/part_place_{}.png", number), silhouette(piece, slot_style));
+    });
+  }
+
+  void write_repair_spots() const {
+    Selection panels;
+    if (source_.find("body")) collect(root_, nodes_named(source_.at("body")), panels);
+    const Picture body = panels.nodes.empty() ? whole_ : drawing_.render(panels, view_);
+    const auto& spots = source_.at("repair").list();
+    parallel_for(spots.size(), [&](std::size_t index) {
+      const Value& spot = spots[index];
+      spot.allow_only({"rust", "polish", "fresh", "size"});
+      const Point rust_at = spot.at("rust").point();
+      const Point polish_at = spot.find("polish") ? spot.at("polish").point() : rust_at;
+      const Point fresh_at = spot.find("fresh") ? spot.at("fresh").point() : polish_at;
+      const auto stages = repair_stages(whole_, body, rust_at, spot.number("size", usual_spot_size));
+      if (!stages) spot.fail(fmt::format("({}, {}) does not lie on the body", rust_at.x, rust_at.y));
+      write(fmt::format("repair/rust_{}.png", index), centred_on(stages->rust, rust_at));
+      write(fmt::format("repair/polish_{}.png", index), centred_on(stages->polish, polish_at));
+      write(fmt::format("repair/fresh_{}.png", index), centred_on(stages->fresh, fresh_at));
+    });
+  }
+
+ private:
+  void write(const std::string& name, const Picture& picture) const {
+    write_picture(job_, Path(source_.at("folder").text()) / name, picture.image);
+  }
+
+  std::set<const Node*> nodes_named(const Value& ids) const {
+    std::set<const Node*> nodes;
+    for (const Value& text : ids.one_or_many()) {
+      for (const std::string& id : words(text.text())) {
+        const Node* node = Drawing::find(root_, id);
+        if (!node) text.fail(fmt::format("the vehicle has no group \"{}\"", id));
+        nodes.insert(node);
+      }
+    }
+    return nodes;
+  }
+
+  /// Selects the `wanted` elements in the order of painting, each once.
+  static void collect(const Node& node, const std::set<const Node*>& wanted, Selection& selection, bool drawn = false) {
+    if (selection.without.contains(&node)) drawn = false;
+    if (!drawn && wanted.contains(&node)) {
+      selection.nodes.push_back(&node);
+      drawn = true;
+    }
+    for (const Node& child : node.children) collect(child, wanted, selection, drawn);
+  }
+
+  Job& job_;
+  const Value& source_;
+  const Drawing& drawing_;
+  const Node& root_;
+  Matrix view_;
+  Picture whole_;
+};
+
+}  // namespace
+
+void write_vehicle_pictures(Job& job, const Value& vehicle, const Drawing& drawing, const Node& root,
+                            const Matrix& view) {
+  const Vehicle pictures(job, vehicle, drawing, root, view);
+  pictures.write_whole();
+  if (vehicle.find("pieces")) pictures.write_pieces();
+  if (vehicle.find("repair")) pictures.write_repair_spots();
+}
+
+}  // namespace wf::bake

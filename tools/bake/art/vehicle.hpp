@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bake/rig/value.hpp"
+#include "bake/svg/drawing.hpp"
+
+namespace wf::bake {
+
+/// Derives a vehicle's contour, collection picture, puzzle pieces, slots and repair spots from its drawing, as a
+/// rig's "vehicle" asks. `view` maps the page so that the vehicle's centre is (0, 0).
+void write_vehicle_pictures(Job& job, const Value& vehicle, const Drawing& drawing, const Node& root,
+                            const Matrix& view);
+
+}  // namespace wf::bake

@@ -1,0 +1,145 @@
+#include "bake/rig/value.hpp"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace wf::bake {
+namespace {
+
+using Json = nlohmann::json;
+using enum Value::Type;
+
+class Builder final : public Json::json_sax_t {
+ public:
+  Builder(const Path& file, std::string text) : file_(std::make_shared<const Path>(file)), text_(std::move(text)) {}
+
+  Value build() {
+    Json::sax_parse(stream_, this, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
+    return std::move(open_.front().items.front());
+  }
+
+  bool null() override { return add(Value::Type::null); }
+  bool boolean(bool value) override { return add(Value::Type::boolean, double(value)); }
+  bool number_integer(number_integer_t value) override { return add(number, double(value)); }
+  bool number_unsigned(number_unsigned_t value) override { return add(number, double(value)); }
+  bool number_float(double value, const std::string&) override { return add(number, value); }
+  bool string(std::string& value) override { return add(text, value); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return open(object); }
+  bool start_array(std::size_t) override { return open(list); }
+  bool end_object() override { return close(); }
+  bool end_array() override { return close(); }
+  bool key(std::string& name) override {
+    key_ = name;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
+    const std::string message = error.what();
+    throw SourceError(*file_, line(), message.substr(message.find(": ") + 2));
+  }
+
+ private:
+  /// The parser may have looked one character ahead, which is not counted.
+  int line() {
+    const std::streamoff position = stream_.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+    for (; counted_ + 1 < position; ++counted_) line_ += text_[counted_] == '\n';
+    return line_;
+  }
+
+  Value make(Value::Type type, decltype(Value::scalar) scalar = {}) {
+    return {type, std::exchange(key_, ""), std::move(scalar), {}, file_, line()};
+  }
+  bool add(Value::Type type, decltype(Value::scalar) scalar = {}) {
+    open_.back().items.push_back(make(type, std::move(scalar)));
+    return true;
+  }
+  bool open(Value::Type type) {
+    open_.push_back(make(type));
+    return true;
+  }
+  bool close() {
+    open_[open_.size() - 2].items.push_back(std::move(open_.back()));
+    open_.pop_back();
+    return true;
+  }
+
+  std::shared_ptr<const Path> file_;
+  std::string text_;
+  std::istringstream stream_{text_};
+  std::vector<Value> open_{1};
+  std::string key_;
+  std::streamoff counted_ = 0;
+  int line_ = 1;
+};
+
+void expect(const Value& value, bool holds, const char* what) {
+  if (!holds) value.fail(fmt::format("expected {}{}", what, value.key.empty() ? "" : " for \"" + value.key + '"'));
+}
+
+}  // namespace
+
+double Value::number() const {
+  expect(*this, is(Type::number) || is(boolean), "a number");
+  return std::get<double>(scalar);
+}
+
+const std::string& Value::text() const {
+  expect(*this, is(Type::text), "a text");
+  return std::get<std::string>(scalar);
+}
+
+Point Value::point() const {
+  expect(*this, is(Type::list) && items.size() == 2, "[x, y]");
+  return {items[0].number(), items[1].number()};
+}
+
+Box Value::box() const {
+  expect(*this, is(Type::list) && items.size() == 4, "[x, y, width, height]");
+  return Box::at(items[0].number(), items[1].number(), items[2].number(), items[3].number());
+}
+
+const std::vector<Value>& Value::list() const {
+  expect(*this, is(Type::list), "a list");
+  return items;
+}
+
+const std::vector<Value>& Value::members() const {
+  expect(*this, is(object), "{...}");
+  return items;
+}
+
+std::span<const Value> Value::one_or_many() const { return is(Type::list) ? std::span(items) : std::span(this, 1); }
+
+const Value* Value::find(std::string_view name) const {
+  const auto found = std::ranges::find(items, name, &Value::key);
+  return found == items.end() ? nullptr : &*found;
+}
+
+const Value& Value::at(std::string_view name) const {
+  if (!find(name)) fail(fmt::format("\"{}\" is missing", name));
+  return *find(name);
+}
+
+double Value::number(std::string_view name, double otherwise) const {
+  return find(name) ? at(name).number() : otherwise;
+}
+
+std::string Value::text(std::string_view name, const std::string& otherwise) const {
+  return find(name) ? at(name).text() : otherwise;
+}
+
+void Value::allow_only(std::initializer_list<std::string_view> names) const {
+  for (const Value& member : members()) {
+    if (std::ranges::count(names, member.key) == 0) {
+      member.fail(fmt::format("unknown \"{}\"; there are: {}", member.key, fmt::join(names, ", ")));
+    }
+  }
+}
+
+void Value::fail(const std::string& reason) const { throw SourceError(*file, line, reason); }
+
+Value read_json(Job& job, const Path& file) { return Builder(file, job.read(file)).build(); }
+
+}  // namespace wf::bake
