@@ -24,6 +24,7 @@ void print_to_console(const Happening& happening) {
 int play(const Options& options) {
   Window window(options.launch, options.fullscreen);
   Speakers speakers;
+  if (!speakers.audible()) fmt::print(stderr, "There is no sound device: the game plays silently.\n");
   const Host host(options.launch, window, speakers, Journal(print_to_console));
   Controls controls(host.platform().input);
   World world(host.platform(), Rendering::each_frame);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/audio/ogg_file.hpp"
+#include "platform/device/hush.hpp"
 #include "platform/owned.hpp"
 
 namespace wf {
@@ -103,6 +104,7 @@ Speakers::Speakers(Output output) : connection_(std::make_unique<Connection>()) 
                                          ALC_SHORT_SOFT, ALC_FREQUENCY, loopback_rate});
   }
   attributes.push_back(0);
+  const Hush hush;
   auto& [device, context] = *connection_;
   device.reset(output == Output::loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
   if (device) context.reset(alcCreateContext(device.get(), attributes.data()));

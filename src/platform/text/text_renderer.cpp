@@ -20,10 +20,18 @@ constexpr int largest_side = 4096;
 constexpr double largest_em = 1024;
 constexpr int margin = 1;  // room for the soft edges of the outermost glyphs
 
+bool is_among(std::string_view language, std::initializer_list<std::string_view> languages) {
+  return std::ranges::find(languages, language) != languages.end();
+}
+
+/// In ems. The faces' own spacings differ widely; scripts that stack their marks need the most.
+double line_height_for(std::string_view language) {
+  return is_among(language, {"ar", "fa", "hi", "th", "vi"}) ? 1.45 : 1.2;
+}
+
 /// Comfortaa is the house face. Andika leads where Comfortaa's letters would puzzle a child or its accents collide.
 std::string families_for(std::string_view language) {
-  constexpr std::string_view andika_first[] = {"ru", "uk", "be", "bg", "kk", "sr", "vi"};
-  const bool andika = std::find(std::begin(andika_first), std::end(andika_first), language) != std::end(andika_first);
+  const bool andika = is_among(language, {"ru", "uk", "be", "bg", "kk", "sr", "vi"});
   return std::string(andika ? "Andika,Comfortaa" : "Comfortaa,Andika") +
          ",Noto Sans Arabic,Noto Sans Devanagari,Noto Sans Thai,WenQuanYi Micro Hei";
 }
@@ -34,14 +42,17 @@ PangoAlignment alignment_of(TextAlign align) {
 }
 
 void set_font(PangoLayout* layout, const TextStyle& style) {
+  const double em = std::clamp(style.size, 1.0, largest_em);
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), families_for(style.language).c_str());
-  pango_font_description_set_absolute_size(font.get(), std::clamp(style.size, 1.0, largest_em) * PANGO_SCALE);
+  pango_font_description_set_absolute_size(font.get(), em * PANGO_SCALE);
   pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_layout_set_font_description(layout, font.get());
 
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+  const int line_height = pango_units_from_double(em * line_height_for(style.language));
+  pango_attr_list_insert(attributes.get(), pango_attr_line_height_new_absolute(line_height));
   if (style.underline) pango_attr_list_insert(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
   pango_layout_set_attributes(layout, attributes.get());
 }
@@ -122,6 +133,10 @@ const TextRenderer::Fonts& TextRenderer::fonts_for(const TextStyle& style) {
 PixelSize TextRenderer::measure(std::string_view text, const TextStyle& style) {
   const PangoRectangle bounds = bounds_of(fonts_for(style).lay_out(text, style).get());
   return {bounds.width, bounds.height};
+}
+
+bool TextRenderer::has_glyphs(std::string_view text, const TextStyle& style) {
+  return pango_layout_get_unknown_glyphs_count(fonts_for(style).lay_out(text, style).get()) == 0;
 }
 
 TextPicture TextRenderer::render(std::string_view text, const TextStyle& style, int density) {

@@ -38,6 +38,8 @@ class TextRenderer {
   PixelSize measure(std::string_view text, const TextStyle& style);
   /// The same layout, exactly `density` times as large.
   TextPicture render(std::string_view text, const TextStyle& style, int density = 1);
+  /// Whether the shipped fonts have every letter of the text.
+  bool has_glyphs(std::string_view text, const TextStyle& style);
 
  private:
   struct Fonts;

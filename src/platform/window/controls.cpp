@@ -92,8 +92,6 @@ void Controls::release_all() {
 }
 
 void Controls::handle_finger(const SDL_Event& event, const Letterbox& box) {
-  // A touch pad's fingers move the mouse, and are no touches on the picture.
-  if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
   const Pointer finger = event.tfinger.fingerId;
   const PicturePoint at = box.on_picture(event.tfinger.x, event.tfinger.y);
   if (const auto slot = slot_of(finger)) {

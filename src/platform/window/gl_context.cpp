@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/device/hush.hpp"
+
 namespace wf {
 namespace {
 
@@ -26,6 +28,7 @@ GlContext::GlContext(PixelSize size, Mode mode) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  const Hush hush;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
   if (fell_back_on_no_display()) {
     SDL_SetError("neither X11 nor Wayland answers");

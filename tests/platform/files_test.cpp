@@ -1,0 +1,69 @@
+#include "platform/files/files.hpp"
+
+#include <gmock/gmock.h>
+
+#include "platform/files/temporary_folder.hpp"
+
+namespace wf {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Files, AFailedWriteIsReportedAndLeavesOnlyTheOldFile) {
+  using enum WritableFolder::WriteStep;
+  const TemporaryFolder place;
+  WritableFolder saves(place.path());
+  ASSERT_TRUE(saves.write("house/profile.json", "old"));
+
+  for (const auto failing : {create, write, flush, rename}) {
+    saves.fail_at = [failing](auto step) { return step == failing; };
+    EXPECT_FALSE(saves.write("house/profile.json", "new"));
+    EXPECT_EQ(saves.read("house/profile.json"), "old");
+    EXPECT_THAT(saves.list("house"), ElementsAre("profile.json"));
+  }
+  saves.fail_at = {};
+  EXPECT_FALSE(saves.write("house/profile.json/below_a_file", "new"));
+  EXPECT_FALSE(saves.read("house"));
+}
+
+TEST(Files, NoPathLeavesItsFolder) {
+  const TemporaryFolder place;
+  WritableFolder outer(place.path());
+  ASSERT_TRUE(outer.write("secret", "kept"));
+  ASSERT_TRUE(outer.write("inner/a/file", "inside"));
+  WritableFolder inner(place.path() / "inner");
+
+  EXPECT_EQ(inner.read("a/../a/./file"), "inside");
+  for (const std::string& path : {std::string("../secret"), std::string("a/../../secret"), std::string("a/file\0x", 8),
+                                  (place.path() / "secret").string()}) {
+    EXPECT_FALSE(inner.read(path)) << path;
+    EXPECT_FALSE(inner.write(path, "lost")) << path;
+    EXPECT_FALSE(inner.remove(path)) << path;
+  }
+  EXPECT_EQ(outer.read("secret"), "kept");
+}
+
+TEST(Files, EachDamagedFileIsKeptUnderItsOwnName) {
+  const TemporaryFolder place;
+  WritableFolder saves(place.path());
+  for (const char* bytes : {"first", "second"}) {
+    ASSERT_TRUE(saves.write("save", bytes));
+    ASSERT_TRUE(saves.keep_aside("save"));
+  }
+  EXPECT_THAT(saves.list(""), ElementsAre("save.damaged", "save.damaged2"));
+  EXPECT_EQ(saves.read("save.damaged"), "first");
+}
+
+TEST(Files, InstalledPacksLieUnderTheShippedAssets) {
+  const TemporaryFolder place;
+  WritableFolder both(place.path());
+  for (const char* path : {"shipped/art/b", "packs/art/a", "packs/art/b"}) ASSERT_TRUE(both.write(path, path));
+  const Assets assets(Folder(place.path() / "shipped"), Folder(place.path() / "packs"));
+
+  EXPECT_EQ(assets.read("art/a"), "packs/art/a");
+  EXPECT_EQ(assets.read("art/b"), "shipped/art/b");
+  EXPECT_THAT(assets.list("art"), ElementsAre("a", "b"));
+}
+
+}  // namespace
+}  // namespace wf
