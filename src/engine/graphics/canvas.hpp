@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -10,6 +11,10 @@
 #include "engine/graphics/surface.hpp"
 
 namespace wf {
+
+class Recorder;
+class Sheet;
+struct MeshData;
 
 /// How a picture is drawn: `canvas.draw(star, pos, {.angle = 30, .alpha = 0.5})`.
 struct Look {
@@ -50,6 +55,14 @@ struct Uniform {
   Uniform(std::string_view name, Colour value);
   Uniform(std::string_view name, const Sprite& texture);
   Uniform(std::string_view name, const Surface& texture);
+
+ private:
+  friend class Canvas;
+
+  std::string_view name_;
+  std::array<double, 4> numbers_{};
+  int count_ = 0;  // none for a texture
+  std::shared_ptr<Sheet> sheet_;
 };
 
 /// Vertices that stay on the graphics card, as a triangle strip.
@@ -57,6 +70,11 @@ class Mesh {
  public:
   Mesh() = default;
   explicit Mesh(std::span<const Vertex> strip);
+
+ private:
+  friend class Canvas;
+
+  std::shared_ptr<MeshData> data_;
 };
 
 /// What the game draws on: the frame, in room coordinates, or a surface. Calls are batched.
@@ -68,8 +86,19 @@ class Canvas {
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
     ~Scope();
+
+   private:
+    friend class Canvas;
+    explicit Scope(Recorder& recorder) : recorder_(recorder) {}
+
+    Recorder& recorder_;
   };
 
+  explicit Canvas(Recorder& recorder) : recorder_(recorder) {}
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  /// At alpha 0 no colour is left either: tint what is drawn afterwards.
   void clear(Colour colour, double alpha = 1);
 
   /// With its origin on `pos`. A skeleton is drawn in its rest pose.
@@ -77,6 +106,7 @@ class Canvas {
   void draw(const Figure& figure, Vec2 pos, const Look& look = {});
   /// With its top-left corner on `pos`.
   void draw(const Surface& surface, Vec2 pos, const Look& look = {});
+  /// The look's scale and angle act about the middle of `onto`.
   void draw_stretched(const Sprite& sprite, const Rect& onto, const Look& look = {});
   /// Draws `part` of a picture, measured from its top-left corner, with the part's own corner on `pos`.
   void draw_part(const Sprite& sprite, const Rect& part, Vec2 pos, const Look& look = {});
@@ -105,7 +135,14 @@ class Canvas {
   /// Draws only inside the rectangle.
   Scope clip(const Rect& rect);
   /// Uses "shaders/<name>.frag" and "shaders/<name>.vert" of the assets; either may be left to the default.
+  /// docs/shaders.md says how they are written.
   Scope shader(std::string_view name, std::initializer_list<Uniform> uniforms = {});
+
+ private:
+  template <class Change>
+  Scope with(Change change);
+
+  Recorder& recorder_;
 };
 
 }  // namespace wf

@@ -10,6 +10,8 @@
 
 namespace wf {
 
+struct Posture;
+
 inline constexpr std::string_view rest_pose = "__setup";
 
 /// Values that take the place of a bone's animated ones, in its parent's space.
@@ -61,6 +63,7 @@ class Figure {
   /// Shows a picture in the slot, with its origin on the slot's bone.
   void set_attachment(std::string_view slot, Sprite picture);
   void reset_attachment(std::string_view slot);
+  /// Replaces any earlier override of that bone.
   void override_bone(std::string_view bone, const BoneOverride& values);
 
   // Where things are when the figure stands at `placement`.
@@ -69,8 +72,14 @@ class Figure {
   /// The box around what shows now: quick, and for a turned picture a little generous. None when nothing shows.
   std::optional<Rect> box(const Placement& placement = {}) const;
 
+  /// For the engine: where a skeleton's pieces are, until the figure next changes. Null for any other sprite.
+  const Posture* posture() const;
+
  private:
   struct Pose;
+
+  /// Null unless the sprite is a skeleton that is still there.
+  Pose* pose() const;
 
   Sprite sprite_;
   std::unique_ptr<Pose> pose_;

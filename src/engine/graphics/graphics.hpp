@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/graphics/canvas.hpp"
+#include "engine/graphics/image.hpp"
 #include "engine/graphics/mask.hpp"
 #include "platform/platform.hpp"
 #include "platform/text/text_renderer.hpp"
@@ -20,14 +21,8 @@ enum class Rendering {
   each_frame,  ///< into the window
 };
 
-/// Rows of RGBA bytes, from the top.
-struct Image {
-  PixelSize size;
-  std::vector<std::uint8_t> pixels;
-};
-
 struct GraphicsCounts {
-  int sprites = 0;
+  int sprites = 0;  ///< but for the built-in ones
   int surfaces = 0;
   int draw_calls = 0;  ///< in the last frame rendered
   std::int64_t texture_bytes = 0;
@@ -72,6 +67,10 @@ class Graphics {
   /// What the player sees now.
   Image read_screen();
   GraphicsCounts counts() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace wf

@@ -9,6 +9,9 @@
 
 namespace wf {
 
+class Runs;
+struct Picture;
+
 /// A shape to be hit, about an origin. It is worked out on the processor from the 1x pictures, never changes, outlives
 /// the sprite that it came from and is cheap to copy. The default mask is empty and is never hit.
 class Mask {
@@ -20,6 +23,7 @@ class Mask {
   static Mask polygon(std::span<const Vec2> points);
   /// The pixels of the figure, as it stands at `placement`, whose alpha is above `threshold` (of 255).
   static Mask of(const Figure& figure, int threshold = 0, const Placement& placement = {});
+  /// Of the first frame, or of the rest pose.
   static Mask of(const Sprite& sprite, int threshold = 0);
 
   bool empty() const { return !bounds_; }
@@ -28,10 +32,21 @@ class Mask {
   bool contains(Vec2 point) const;
 
  private:
-  struct Pixels;
+  friend struct Shape;
+
+  Mask(const Rect& bounds, Runs runs);
+  static Mask of(const Picture& picture, int threshold);
+  /// The solid part of a grid that is stretched over `area`.
+  static Mask trimmed(const Rect& area, Runs runs);
+  Mask moved(Vec2 by) const;
+
+  /// Whether `test` holds for any of the boxes that make up the mask and reach into `near`.
+  template <class Test>
+  bool any_box(const Rect& near, Test test) const;
+  bool overlaps_convex(std::span<const Vec2> outline) const;
 
   std::optional<Rect> bounds_;
-  std::shared_ptr<const Pixels> pixels_;  // none for a plain box
+  std::shared_ptr<const Runs> runs_;  // none for a plain box
 };
 
 /// A mask standing in a room. The tests are exact; for a test of boxes alone use `box`.

@@ -70,6 +70,12 @@ struct Rect {
     return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
             std::max(bottom, other.bottom)};
   }
+  /// The part that lies inside `other`; it has no area if there is none.
+  constexpr Rect within(const Rect& other) const {
+    const Vec2 first = other.nearest(top_left());
+    const Vec2 last = other.nearest(bottom_right());
+    return {first.x, first.y, last.x, last.y};
+  }
 
   constexpr bool contains(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
   constexpr bool overlaps(const Rect& other) const {

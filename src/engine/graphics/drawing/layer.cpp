@@ -1,0 +1,84 @@
+#include "engine/graphics/drawing/layer.hpp"
+
+#include <utility>
+
+#include "engine/graphics/gl/renderer.hpp"
+
+namespace wf {
+namespace {
+
+// A waiting layer keeps alive all that it draws from, freed sprites and earlier layers alike.
+constexpr int max_backlog = 24;
+constexpr std::size_t max_waiting_vertices = 1 << 18;
+
+constexpr Paint transparent{colours::black, 0};
+
+}  // namespace
+
+Layer::Layer(Vec2 size, PixelSize pixels, Alpha alpha)
+    : Sheet(size), pixels_(pixels), alpha_(alpha), list_{.background = transparent} {}
+
+gl::Texture& Layer::texture(gl::Renderer& renderer, int /*cell*/, Detail /*detail*/) {
+  if (texture_) return texture_;
+  if (base_) {
+    gl::Texture& below = base_->texture(renderer);
+    texture_ = base_.use_count() == 1 ? std::move(below) : renderer.duplicate(below);
+    base_.reset();
+  } else {
+    texture_ = renderer.make_texture(pixels_, nullptr);
+  }
+  renderer.draw(std::exchange(list_, {}), texture_);
+  if (alpha_ == Alpha::opaque) gl::Renderer::make_opaque(texture_);
+  backlog_ = 0;
+  return texture_;
+}
+
+Layer& Layer::writable(std::shared_ptr<Layer>& layer) {
+  if (layer.use_count() > 1 || layer->rendered()) {
+    auto next = std::make_shared<Layer>(layer->cell_size(), layer->pixels_, layer->alpha_);
+    next->list_.background.reset();
+    next->wait_for(layer.get());
+    next->base_ = std::move(layer);
+    layer = std::move(next);
+  }
+  return *layer;
+}
+
+void Layer::clear(const Paint& paint) {
+  base_.reset();
+  backlog_ = 1;
+  list_.background = paint;
+  list_.settings.clear();
+  list_.batches.clear();
+  list_.vertices.clear();
+}
+
+void Layer::begin(const Settings& settings, const Source& source, const std::shared_ptr<Sheet>& sheet,
+                  std::shared_ptr<MeshData> mesh) {
+  if (list_.settings.empty() || list_.settings.back() != settings) {
+    list_.settings.push_back(settings);
+    if (settings.effect) {
+      for (const auto& value : settings.effect->values) wait_for(value.sheet.get());
+    }
+  } else if (const Batch& last = list_.batches.back(); last.source == source && !last.mesh && !mesh) {
+    return;
+  }
+  wait_for(sheet.get());
+  list_.batches.push_back({static_cast<int>(list_.settings.size()) - 1, source, sheet, std::move(mesh),
+                           static_cast<int>(list_.vertices.size())});
+}
+
+void Layer::expect_as_much_as(const Layer& other) {
+  list_.batches.reserve(other.list_.batches.size() * 9 / 8);
+  list_.vertices.reserve(other.list_.vertices.size() * 9 / 8);
+}
+
+bool Layer::overdue() const { return backlog_ > max_backlog || list_.vertices.size() > max_waiting_vertices; }
+
+void Layer::wait_for(const Sheet* sheet) {
+  if (sheet) backlog_ = std::max(backlog_, sheet->backlog() + 1);
+}
+
+Vec2 Surface::size() const { return data_ ? data_->layer->cell_size() : Vec2{}; }
+
+}  // namespace wf

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/graphics/drawing/display_list.hpp"
+
+namespace wf {
+
+/// A frame, or a surface as it was at one time: a display list that is only run when its pixels are wanted. Most never
+/// are: the driver seldom looks, and a frame for the window is drawn straight into it.
+class Layer final : public Sheet {
+ public:
+  /// Frames are opaque whatever is drawn into them.
+  enum class Alpha { kept, opaque };
+
+  /// Transparent at first.
+  Layer(Vec2 size, PixelSize pixels, Alpha alpha);
+
+  gl::Texture& texture(gl::Renderer& renderer, int cell = 0, Detail detail = Detail::plain) override;
+  bool worth_shrinking() const override { return false; }
+  int backlog() const override { return backlog_; }
+
+  /// Once a layer has been drawn from it must not change, so this puts one that goes on from it in its place.
+  static Layer& writable(std::shared_ptr<Layer>& layer);
+
+  void clear(const Paint& paint);
+  /// Starts or goes on with a batch; `add` then gives it vertices.
+  void begin(const Settings& settings, const Source& source, const std::shared_ptr<Sheet>& sheet,
+             std::shared_ptr<MeshData> mesh = {});
+  void add(const PackedVertex& a, const PackedVertex& b, const PackedVertex& c) {
+    list_.vertices.push_back(a);
+    list_.vertices.push_back(b);
+    list_.vertices.push_back(c);
+    list_.batches.back().count += 3;
+  }
+  /// Makes room for as much as the other holds.
+  void expect_as_much_as(const Layer& other);
+
+  PixelSize pixels() const { return pixels_; }
+  bool rendered() const { return static_cast<bool>(texture_); }
+  bool drawn_on() const { return !list_.batches.empty() || !list_.background || list_.background->alpha > 0; }
+  /// Empty once the layer has been rendered.
+  const DisplayList& list() const { return list_; }
+  /// Whether so much waits here that it had better be rendered than kept.
+  bool overdue() const;
+
+ private:
+  void wait_for(const Sheet* sheet);
+
+  PixelSize pixels_;
+  Alpha alpha_;
+  std::shared_ptr<Layer> base_;  // what the list draws over
+  DisplayList list_;
+  int backlog_ = 1;
+  gl::Texture texture_;
+};
+
+struct SurfaceData {
+  std::shared_ptr<Layer> layer;
+  Tally::Share counted;
+};
+
+}  // namespace wf

@@ -1,0 +1,144 @@
+#include "engine/graphics/drawing/recorder.hpp"
+
+#include <utility>
+
+#include "engine/graphics/pictures/load_error.hpp"
+#include "engine/graphics/pictures/text_sheet.hpp"
+
+namespace wf {
+namespace {
+
+/// Below this many pixels to a texel, plain filtering skips texels and the picture shimmers as it moves.
+constexpr double shimmer_zoom = 0.45;
+constexpr std::size_t max_debug_texts = 512;
+
+void add_quad(Layer& layer, const Rect& box, const Transform& transform, const Rect& uv, PackedColour colour) {
+  const PackedVertex first{transform(box.top_left()), uv.top_left(), colour};
+  const PackedVertex last{transform(box.bottom_right()), uv.bottom_right(), colour};
+  layer.add(first, {transform(Vec2{box.right, box.top}), {uv.right, uv.top}, colour}, last);
+  layer.add(first, last, {transform(Vec2{box.left, box.bottom}), {uv.left, uv.bottom}, colour});
+}
+
+}  // namespace
+
+Recorder::Recorder(const Platform& platform, gl::Renderer* renderer) : platform_(platform), renderer_(renderer) {}
+
+void Recorder::aim(std::shared_ptr<SurfaceData> target, const Rect& view) {
+  states_.front() = {std::move(target), {.view = view}};
+  state_changed();
+}
+
+void Recorder::push(State state) {
+  states_.push_back(std::move(state));
+  state_changed();
+}
+
+void Recorder::pop() {
+  const auto left = std::move(states_.back().target);
+  states_.pop_back();
+  state_changed();
+  if (left && left != state().target && left->layer->overdue()) left->layer->texture(*renderer_);
+}
+
+void Recorder::state_changed() {
+  const Settings& settings = state().settings;
+  visible_ = settings.clip ? settings.clip->within(settings.view) : settings.view;
+  recording_ = renderer_ && state().target && visible_.width() > 0 && visible_.height() > 0;
+  if (!recording_) return;
+  zoom_ = state().target->layer->pixels().width / settings.view.width();
+  unbounded_ = settings.effect && settings.effect->shader->moves_vertices();
+  skips_clear_pixels_ = !settings.effect && settings.blend != Blend::replace && settings.blend != Blend::keep;
+  covers_ = !settings.effect && settings.blend == Blend::normal;
+}
+
+void Recorder::clear(const Paint& paint) {
+  if (!recording_) return;
+  const Settings& now = state().settings;
+  if (!now.clip && now.write_colour && now.write_alpha) {
+    return Layer::writable(state().target->layer).clear({paint.colour, clamp01(paint.alpha)});
+  }
+  push({state().target, {now.view, now.clip, Blend::replace, {}, now.write_colour, now.write_alpha}});
+  fill(visible_, paint);
+  pop();
+}
+
+void Recorder::draw(const Picture& picture, const Transform& transform, const Paint& paint) {
+  draw_part(picture, picture.area, transform, paint);
+}
+
+void Recorder::draw_part(const Picture& picture, const Rect& part, const Transform& transform, const Paint& paint) {
+  if (!shows(paint.alpha) || (skips_clear_pixels_ && !picture.ink)) return;
+  const Rect box = (skips_clear_pixels_ ? picture.ink->grown(filter_reach) : part).within(part).within(picture.area);
+  if (!(box.width() > 0 && box.height() > 0) || !sees(transform(box))) return;
+
+  Source source = source_of(picture, std::sqrt(std::abs(cross(transform.x_axis, transform.y_axis))));
+  const Vec2 to_uv = both(1) / picture.sheet->cell_size();
+  const PackedColour colour(paint);
+  const auto add = [&](const Rect& piece, bool solid) {
+    source.solid = solid && covers_ && colour.alpha == 255;
+    const Rect uv{piece.left * to_uv.x, piece.top * to_uv.y, piece.right * to_uv.x, piece.bottom * to_uv.y};
+    add_quad(begin_batch(source, picture.sheet), piece, transform, uv, colour);
+  };
+
+  // Patches that are turned could leave cracks, and smaller copies of a texture blur across their borders.
+  if (picture.blended_patches.empty() || !skips_clear_pixels_ || !transform.upright() || source.shrunk) {
+    return add(box, picture.opaque);
+  }
+  for (const bool solid : {true, false}) {
+    for (const Rect& patch : solid ? picture.solid_patches : picture.blended_patches) {
+      const Rect piece = patch.within(box);
+      if (piece.width() > 0 && piece.height() > 0 && sees(transform(piece))) add(piece, solid);
+    }
+  }
+}
+
+void Recorder::fill(const Rect& rect, const Paint& paint) {
+  if (!shows(paint.alpha) || !sees(Transform{}(rect))) return;
+  add_quad(begin_batch({.solid = covers_ && paint.alpha >= 1}, nullptr), rect, {}, {0, 0, 1, 1}, PackedColour(paint));
+}
+
+Layer& Recorder::begin(const Picture* picture, std::shared_ptr<MeshData> mesh) {
+  if (!picture) return begin_batch({}, nullptr, std::move(mesh));
+  return begin_batch(source_of(*picture, 1), picture->sheet, std::move(mesh));
+}
+
+Layer& Recorder::begin_batch(const Source& source, const std::shared_ptr<Sheet>& sheet,
+                             std::shared_ptr<MeshData> mesh) {
+  Layer& layer = Layer::writable(state().target->layer);
+  layer.begin(state().settings, source, sheet, std::move(mesh));
+  return layer;
+}
+
+Source Recorder::source_of(const Picture& picture, double stretch) const {
+  const double zoom = zoom_ * stretch;
+  return {picture.sheet.get(), picture.cell, picture.sheet->detail_for(zoom, zoom_ >= dense_zoom),
+          zoom < shimmer_zoom && picture.sheet->worth_shrinking()};
+}
+
+gl::Shader* Recorder::shader(std::string_view name) {
+  auto known = shaders_.find(name);
+  if (known == shaders_.end()) {
+    known = shaders_.try_emplace(std::string(name)).first;
+    const std::string stem = "shaders/" + known->first;
+    try {
+      auto vertex = platform_.assets.read(stem + ".vert");
+      auto fragment = platform_.assets.read(stem + ".frag");
+      require(vertex || fragment, "no such shader");
+      gl::Shader loaded(std::move(vertex), std::move(fragment));
+      if (renderer_) loaded.program(false);
+      known->second = std::move(loaded);
+    } catch (const LoadError& error) {
+      platform_.journal.note(Happening::Type::missing, stem, error.what());
+    }
+  }
+  return known->second ? &*known->second : nullptr;
+}
+
+const Picture& Recorder::debug_text(std::string_view text, double size) {
+  if (debug_texts_.size() > max_debug_texts) debug_texts_.clear();
+  const auto [known, is_new] = debug_texts_.try_emplace({std::string(text), size});
+  if (is_new) known->second = TextSheet::picture(platform_.text, text, {.size = size, .align = TextAlign::left});
+  return known->second;
+}
+
+}  // namespace wf

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/graphics/gl/objects.hpp"
+
+namespace wf::gl {
+
+/// The numbers of a vertex's attributes.
+enum Attribute : unsigned { position_attribute, uv_attribute, colour_attribute };
+
+/// A pair of shader sources as docs/shaders.md describes them, compiled when they are first needed.
+class Shader {
+ public:
+  struct Program {
+    Object<Kind::program> object;
+    // Where its uniforms are.
+    int view = -1;
+    int threshold = -1;
+  };
+
+  explicit Shader(std::optional<std::string> vertex = {}, std::optional<std::string> fragment = {})
+      : vertex_(std::move(vertex)), fragment_(std::move(fragment)) {}
+
+  /// Whether what is drawn may land elsewhere than its vertices say.
+  bool moves_vertices() const { return vertex_.has_value(); }
+  /// Throws LoadError with the compiler's words.
+  const Program& program(bool alpha_test);
+
+ private:
+  std::optional<std::string> vertex_;
+  std::optional<std::string> fragment_;
+  Program plain_;
+  Program testing_alpha_;  // apart, as the mere chance of a discarded pixel slows every one down
+};
+
+}  // namespace wf::gl

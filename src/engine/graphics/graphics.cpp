@@ -1,0 +1,208 @@
+#include "engine/graphics/graphics.hpp"
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/graphics/drawing/recorder.hpp"
+#include "engine/graphics/gl/renderer.hpp"
+#include "engine/graphics/pictures/sprite_loader.hpp"
+#include "engine/graphics/pictures/text_sheet.hpp"
+
+namespace wf {
+namespace {
+
+constexpr double max_side = 8192;
+
+double sane_side(double side) { return side >= 1 ? std::min(side, max_side) : 1; }
+Vec2 in_units(PixelSize size) { return {1.0 * size.width, 1.0 * size.height}; }
+
+PixelSize in_pixels(Vec2 size) {
+  return {static_cast<int>(std::ceil(sane_side(size.x))), static_cast<int>(std::ceil(sane_side(size.y)))};
+}
+
+std::shared_ptr<SurfaceData> new_frame(PixelSize size) {
+  return std::make_shared<SurfaceData>(
+      SurfaceData{std::make_shared<Layer>(in_units(size), size, Layer::Alpha::opaque)});
+}
+
+std::shared_ptr<SpriteData> sprite_of(std::shared_ptr<Layer> layer, bool opaque) {
+  auto sprite = SpriteData::of({Picture::whole(std::move(layer), opaque)});
+  sprite->origin = {};
+  return sprite;
+}
+
+}  // namespace
+
+struct Graphics::Parts {
+  Parts(const Platform& platform, Rendering rendering)
+      : platform(platform),
+        rendering(rendering),
+        renderer(rendering == Rendering::never ? nullptr : std::make_unique<gl::Renderer>()),
+        loader(platform.assets, platform.journal,
+               [this](FileSheet& sheet, Image image) { upload_early(sheet, std::move(image)); }),
+        recorder(platform, renderer.get()),
+        canvas(recorder),
+        frame_size(in_pixels(in_units(platform.device.window_size()))) {}
+
+  /// In a window nearly all that is loaded gets drawn, and this saves unpacking it twice.
+  void upload_early(FileSheet& sheet, Image image) const {
+    if (rendering == Rendering::each_frame && !dense) sheet.upload(*renderer, Detail::plain, std::move(image));
+  }
+
+  OwnedSprite own(std::shared_ptr<SpriteData> sprite) {
+    if (sprite) sprite->counted = sprites.add();
+    return OwnedSprite(std::move(sprite));
+  }
+
+  std::shared_ptr<SurfaceData> new_surface(Vec2 size) const {
+    size = {sane_side(size.x), sane_side(size.y)};
+    auto layer = std::make_shared<Layer>(size, in_pixels(size * (dense ? 2 : 1)), Layer::Alpha::kept);
+    return std::make_shared<SurfaceData>(SurfaceData{std::move(layer)});
+  }
+
+  /// Renders a layer that will be kept, unless it may well be that nobody will ever look.
+  void settle(Layer& layer) const {
+    if (rendering == Rendering::each_frame || layer.overdue()) layer.texture(*renderer);
+  }
+
+  /// The frame that is being drawn; its layer, or null if nothing was.
+  std::shared_ptr<Layer> finish_drawing() {
+    recorder.aim(nullptr, {});
+    const auto done = std::move(drawing);
+    return done ? done->layer : nullptr;
+  }
+
+  void start_drawing(const Rect& view) {
+    drawing = new_frame(frame_size);
+    recorder.aim(drawing, view);
+  }
+
+  const Platform& platform;
+  Rendering rendering;
+  std::unique_ptr<gl::Renderer> renderer;
+  SpriteLoader loader;
+  Recorder recorder;
+  Canvas canvas;
+
+  std::map<std::string, OwnedSprite, std::less<>> builtins;
+  Tally sprites;
+  Tally surfaces;
+  int draw_calls = 0;
+
+  PixelSize frame_size;
+  bool dense = false;
+  std::shared_ptr<SurfaceData> drawing;  // the frame under way, and then what takes its place
+  std::shared_ptr<Layer> finished;
+  OwnedSprite finished_sprite;
+  std::shared_ptr<Layer> shown;
+};
+
+Graphics::Graphics(const Platform& platform, Rendering rendering)
+    : parts_(std::make_unique<Parts>(platform, rendering)) {}
+
+Graphics::~Graphics() = default;
+
+OwnedSprite Graphics::load_picture(std::string_view path, int frames) {
+  return parts_->own(parts_->loader.picture(path, frames));
+}
+
+OwnedSprite Graphics::load_skeleton(std::string_view path) { return parts_->own(parts_->loader.skeleton(path)); }
+
+Sprite Graphics::builtin(std::string_view name) {
+  auto known = parts_->builtins.find(name);
+  if (known == parts_->builtins.end()) known = parts_->builtins.emplace(name, parts_->loader.builtin(name)).first;
+  return known->second.get();
+}
+
+OwnedSprite Graphics::empty_skeleton() { return parts_->own(SpriteData::of(Skeleton{})); }
+
+OwnedSprite Graphics::render_text(std::string_view text, const TextStyle& style) {
+  return parts_->own(SpriteData::of({TextSheet::picture(parts_->platform.text, text, style)}));
+}
+
+Surface Graphics::make_surface(Vec2 size) {
+  auto surface = parts_->new_surface(size);
+  surface->counted = parts_->surfaces.add();
+  return Surface(std::move(surface));
+}
+
+OwnedSprite Graphics::copy(const Surface& surface, const Rect& part) {
+  if (!surface) return {};
+  Surface cutting(parts_->new_surface(part.size()));
+  {
+    const auto onto = canvas().target(cutting, part.top_left());
+    const auto exactly = canvas().blend(Blend::replace);
+    canvas().draw(surface, {});
+  }
+  parts_->settle(*cutting.data()->layer);
+  return parts_->own(sprite_of(cutting.data()->layer, false));
+}
+
+OwnedSprite Graphics::capture_frame() {
+  if (!parts_->finished) return {};
+  parts_->settle(*parts_->finished);
+  return parts_->own(SpriteData::of({Picture::whole(parts_->finished, true)}));
+}
+
+Canvas& Graphics::canvas() { return parts_->canvas; }
+
+PixelSize Graphics::frame_size() const { return parts_->frame_size; }
+
+void Graphics::set_frame_size(PixelSize size) { parts_->frame_size = in_pixels(in_units(size)); }
+
+void Graphics::begin_frame(const Rect& view, Colour background) {
+  parts_->dense = parts_->frame_size.width >= Recorder::dense_zoom * view.width();
+  parts_->start_drawing(view);
+  Layer& layer = *parts_->drawing->layer;
+  layer.clear({background});
+  if (parts_->finished) layer.expect_as_much_as(*parts_->finished);
+}
+
+void Graphics::begin_gui() {
+  if (parts_->drawing) parts_->recorder.aim(parts_->drawing, Rect::at({}, parts_->drawing->layer->cell_size()));
+}
+
+Sprite Graphics::end_frame() {
+  if (auto frame = parts_->finish_drawing()) {
+    parts_->draw_calls = static_cast<int>(frame->list().batches.size());
+    parts_->finished_sprite = OwnedSprite(sprite_of(frame, true));
+    parts_->finished = std::move(frame);
+  }
+  parts_->start_drawing(Rect::at({}, in_units(parts_->frame_size)));
+  return parts_->finished_sprite.get();
+}
+
+void Graphics::present() {
+  const auto stand_in = parts_->finish_drawing();
+  const bool taken_over = stand_in && stand_in->drawn_on();
+  if (taken_over) parts_->draw_calls += static_cast<int>(stand_in->list().batches.size());
+  parts_->shown = taken_over ? stand_in : parts_->finished;
+  if (parts_->rendering != Rendering::each_frame || !parts_->shown) return;
+
+  // A frame goes straight into the window. Only one that has been captured has pixels of its own, to be copied there.
+  std::shared_ptr<Layer> screen = parts_->shown;
+  if (screen->rendered()) {
+    parts_->start_drawing(Rect::at({}, screen->cell_size()));
+    parts_->recorder.draw(Picture::whole(screen, true), {}, {});
+    screen = parts_->finish_drawing();
+  }
+  parts_->renderer->draw_to_window(screen->list(), screen->pixels(), parts_->platform.device.window_size());
+}
+
+Image Graphics::read_screen() {
+  const auto [width, height] = parts_->frame_size;
+  Image image =
+      parts_->renderer && parts_->shown
+          ? parts_->renderer->read(parts_->shown->texture(*parts_->renderer))
+          : Image{parts_->frame_size, std::vector<std::uint8_t>(std::size_t{Image::channels} * width * height)};
+  for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += Image::channels) image.pixels[alpha] = 255;
+  return image;
+}
+
+GraphicsCounts Graphics::counts() const {
+  return {static_cast<int>(parts_->sprites.total()), static_cast<int>(parts_->surfaces.total()), parts_->draw_calls,
+          parts_->renderer ? parts_->renderer->texture_bytes() : 0};
+}
+
+}  // namespace wf
