@@ -1,0 +1,37 @@
+#include "interface/pause/pause_button.hpp"
+
+#include "interface/pause/pause.hpp"
+
+namespace wf {
+namespace {
+
+constexpr double button_depth = -1000;
+constexpr double corner_margin = 64;
+
+}  // namespace
+
+void obj_PauseBtn::on_create() {
+  set_sprite(builtin("spr_btn_pause"));
+  depth = button_depth;
+  track_back_key = true;
+  btn_auto_align = false;
+  keep_in_corner();
+}
+
+void obj_PauseBtn::on_action() {
+  if (game_paused(world()) || world().changing_room() || gates_showing(world())) return;
+  create<obj_pause>(ref_centre);
+}
+
+void obj_PauseBtn::on_back_key() {
+  if (!transition_running(world())) on_action();
+}
+
+void obj_PauseBtn::on_draw_end(Canvas& canvas) {
+  keep_in_corner();  // only now has the camera surely stopped moving for this frame
+  draw_self(canvas);
+}
+
+void obj_PauseBtn::keep_in_corner() { pos = {world().camera.right - corner_margin, world().camera.top + corner_margin}; }
+
+}  // namespace wf
