@@ -19,7 +19,8 @@ void obj_PauseBtn::on_create() {
 }
 
 void obj_PauseBtn::on_action() {
-  if (game_paused(world()) || world().changing_room() || gates_showing(world())) return;
+  const bool leaving = world().changing_room() || (change_under_way(world()) && !transition_running(world()));
+  if (game_paused(world()) || leaving) return;
   create<obj_pause>(ref_centre);
 }
 
