@@ -2,7 +2,8 @@
 
 #include "core/hints/scripted_hand.hpp"
 
-/// Scripted hands, ready to run. A game's own kind of hand is named in angle brackets: `helper_dnd<obj_auto_hand>(...)`.
+/// Scripted hands, ready to run. A game's own kind of hand is named in angle brackets:
+/// `helper_dnd<obj_auto_hand>(...)`.
 namespace wf {
 
 template <std::derived_from<obj_hand_tr> Hand = obj_hand_tr>

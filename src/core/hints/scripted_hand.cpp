@@ -51,22 +51,15 @@ void obj_hand_tr::on_step() {
 
 bool obj_hand_tr::act(HandAction action) {
   switch (action) {
-    case HandAction::fade_out:
-      return fade_to(0, alpha_spd / 3);
-    case HandAction::fade_in:
-      return fade_to(1, alpha_spd);
-    case HandAction::press:
-      figure.frame = hand_pressing;
-      return squeeze_to(scale_pressed, scale_spd);
+    case HandAction::fade_out: return fade_to(0, alpha_spd / 3);
+    case HandAction::fade_in: return fade_to(1, alpha_spd);
+    case HandAction::press: figure.frame = hand_pressing; return squeeze_to(scale_pressed, scale_spd);
     case HandAction::release:
       zakonchiv_path = true;
       figure.frame = hand_open;
       return squeeze_to(scale_release, scale_spd / 2);
-    case HandAction::move:
-      return glide();
-    case HandAction::show_at_once:
-      alpha = 1;
-      break;
+    case HandAction::move: return glide();
+    case HandAction::show_at_once: alpha = 1; break;
   }
   return true;
 }

@@ -28,14 +28,14 @@ Hose::Hose(Form form, Sprite picture, double width, int segments)
 
 void Hose::draw(Canvas& canvas, const HoseCurve& curve, double alpha, double shift) const {
   if (!picture_) return;
-  const auto bent = canvas.shader(form_ == Form::flowing ? "shd_textured_curve4pw" : "shd_textured_curve4p",
-                                  {{"v_p1", curve.p1},
-                                   {"v_p2", curve.p2},
-                                   {"v_p3", curve.p3},
-                                   {"v_p4", curve.p4},
-                                   {"f_width", width_},
-                                   {"f_alpha", alpha},
-                                   {"f_shift", shift}});
+  const auto bent =
+      canvas.shader(form_ == Form::flowing ? "shd_textured_curve4pw" : "shd_textured_curve4p", {{"v_p1", curve.p1},
+                                                                                                {"v_p2", curve.p2},
+                                                                                                {"v_p3", curve.p3},
+                                                                                                {"v_p4", curve.p4},
+                                                                                                {"f_width", width_},
+                                                                                                {"f_alpha", alpha},
+                                                                                                {"f_shift", shift}});
   canvas.draw_mesh(ribbon_, picture_);
 }
 

@@ -75,9 +75,7 @@ void obj_pause::build_screen() {
 void obj_pause::apply_choice() {
   world().room_kept = false;
   switch (mode) {
-    case PauseChoice::resume:
-      resume_game();
-      break;
+    case PauseChoice::resume: resume_game(); break;
     case PauseChoice::retry:
       room_goto_ext_i(goto_room, Transition::fade, Release::no);
       disable_particles(world());

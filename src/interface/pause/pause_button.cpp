@@ -33,6 +33,8 @@ void obj_PauseBtn::on_draw_end(Canvas& canvas) {
   draw_self(canvas);
 }
 
-void obj_PauseBtn::keep_in_corner() { pos = {world().camera.right - corner_margin, world().camera.top + corner_margin}; }
+void obj_PauseBtn::keep_in_corner() {
+  pos = {world().camera.right - corner_margin, world().camera.top + corner_margin};
+}
 
 }  // namespace wf
