@@ -153,6 +153,29 @@ std::vector<std::pair<int, int>> ring_of(double distance) {
   return ring;
 }
 
+/// The part of `shape` that can be reached from one pixel without leaving where `allowed` is above 0.
+template <class Allowed>
+Image spread(const Image& shape, int start_x, int start_y, Allowed allowed) {
+  Image reached(shape.width, shape.height);
+  std::vector<std::pair<int, int>> ahead{{start_x, start_y}};
+  while (!ahead.empty()) {
+    const auto [x, y] = ahead.back();
+    ahead.pop_back();
+    if (x < 0 || y < 0 || x >= shape.width || y >= shape.height || reached.at(x, y) != 0) continue;
+    reached.at(x, y) = weighed(shape.at(x, y), allowed(x, y));
+    if (reached.at(x, y) != 0) ahead.insert(ahead.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
+  }
+  return reached;
+}
+
+Picture masked(Picture picture, const Image& mask) {
+  for (int y = 0; y < mask.height; ++y) {
+    for (int x = 0; x < mask.width; ++x)
+      picture.image.at(x, y) = weighed(picture.image.at(x, y), mask.alpha(x, y) / 255.0);
+  }
+  return picture.trimmed();
+}
+
 }  // namespace
 
 Picture silhouette(const Picture& picture, const SilhouetteStyle& style) {
@@ -175,27 +198,19 @@ std::optional<RepairStages> repair_stages(const Picture& whole, const Picture& b
   const Picture panels = body.reframed(blotch.box());
   const Picture blank = Picture{}.reframed(blotch.box());
   const Point middle = (blank.origin + centre) * density;
-  if (solidity(panels.image, int(middle.x), int(middle.y)) < 1) return std::nullopt;
 
   const Picture shape = blotch.paint(blank, [&](Canvas& canvas) { blotch.fill_edge(canvas, 0, 1, {}, 0); });
   // The vehicle's own outline stays clean, and so does whatever stands in front of the body.
   constexpr double outline_width = 3;
   const auto ring = ring_of(outline_width);
-  const auto cut_out = [&](Picture picture) {
-    for (int y = 0; y < picture.image.height; ++y) {
-      for (int x = 0; x < picture.image.width; ++x) {
-        const bool shows = shape.image.alpha(x, y) > 0 && is_alike(panels.image.at(x, y), paintwork.image.at(x, y));
-        const double cover = shows ? interior(panels.image, x, y, ring) * shape.image.alpha(x, y) / 255 : 0;
-        picture.image.at(x, y) = weighed(picture.image.at(x, y), cover);
-      }
-    }
-    return picture.trimmed();
-  };
-  RepairStages stages{cut_out(blotch.paint(blank, [&](Canvas& canvas) { blotch.paint_rust(canvas); })),
-                      cut_out(blotch.paint(blank, [&](Canvas& canvas) { blotch.paint_metal(canvas); })),
-                      cut_out(blotch.paint(paintwork, [&](Canvas& canvas) { blotch.paint_gloss(canvas); }))};
-  const Picture heart = stages.rust.reframed(Box::at(centre.x, centre.y, 1, 1));
-  return heart.image.alpha(0, 0) == 255 ? std::optional(std::move(stages)) : std::nullopt;
+  const Image mask = spread(shape.image, int(middle.x), int(middle.y), [&](int x, int y) {
+    return is_alike(panels.image.at(x, y), paintwork.image.at(x, y)) ? interior(panels.image, x, y, ring) : 0;
+  });
+  if (mask.alpha(int(middle.x), int(middle.y)) < 255) return std::nullopt;
+
+  return RepairStages{masked(blotch.paint(blank, [&](Canvas& canvas) { blotch.paint_rust(canvas); }), mask),
+                      masked(blotch.paint(blank, [&](Canvas& canvas) { blotch.paint_metal(canvas); }), mask),
+                      masked(blotch.paint(paintwork, [&](Canvas& canvas) { blotch.paint_gloss(canvas); }), mask)};
 }
 
 }  // namespace wf::bake

@@ -146,7 +146,10 @@ class Rig {
     add_skin(skeleton, figure, default_skin);
     const Value* listed = source_.find("skins");
     if (listed) {
-      for (const Value& skin : listed->members()) add_skin(skeleton, read_figure(skin.text()), skin.key);
+      for (const Value& skin : listed->members()) {
+        if (skin.key == default_skin) skin.fail("the default skin is the drawing itself; \"recolour\" changes it");
+        add_skin(skeleton, read_figure(skin.text()), skin.key);
+      }
     }
     for (const std::string& skin : figure.skins) {
       if (!listed || !listed->find(skin)) add_skin(skeleton, figure, skin);

@@ -128,9 +128,13 @@ class Assembler {
 
     if (use.has("id")) {
       rename_all(piece, use.get("id") + '_', "");
-      // A piece that is itself a bone or a slot takes the name that the `use` gives it.
+      // A piece that is itself a bone or a slot takes the name and the role that the `use` gives it.
       const auto is_named_part = [](const Node& node) { return node.has("data-pivot") || node.has("data-slot"); };
-      if (is_named_part(piece) && !is_named_part(use) && !use.has("data-hidden")) piece.set("id", use.take("id"));
+      if (is_named_part(piece) && !is_named_part(use)) {
+        for (const char* name : {"id", "data-hidden", "data-parent", "data-behind"}) {
+          if (use.has(name)) piece.set(name, use.take(name));
+        }
+      }
     }
     use.set("transform", to_text(use.transform() * Matrix::moving({use.number("x"), use.number("y")})));
     for (const char* name : {"x", "y", "width", "height"}) use.take(name);

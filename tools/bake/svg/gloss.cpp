@@ -74,6 +74,21 @@ FormEdge::FormEdge(std::vector<Contour> contours, bool merged) : contours_(std::
   if (edge > 0) thickness_ = std::min({box.width(), box.height(), 3.2 * std::abs(area) / edge});
 }
 
+bool FormEdge::is_hole(const Contour& contour) const {
+  const auto surrounds = [&](const Contour& other) {
+    return &other != &contour && std::ranges::all_of(contour, [&](Point point) { return encloses(other, point); });
+  };
+  return !merged_ && std::ranges::count_if(contours_, surrounds) % 2 == 1;
+}
+
+std::vector<Contour> FormEdge::without_holes() const {
+  std::vector<Contour> solid = contours_;
+  for (std::size_t index = solid.size(); index-- > 0;) {
+    if (is_hole(contours_[index])) solid.erase(solid.begin() + index);
+  }
+  return solid.size() < contours_.size() ? solid : std::vector<Contour>{};
+}
+
 bool FormEdge::contains(Point point) const {
   const auto count = std::ranges::count_if(contours_, [&](const Contour& each) { return encloses(each, point); });
   return merged_ ? count > 0 : count % 2 == 1;
@@ -82,10 +97,7 @@ bool FormEdge::contains(Point point) const {
 std::vector<FormEdge::Sample> FormEdge::sample(const Contour& contour, double spacing) const {
   const Contour points = evenly_spaced(contour, spacing);
   const std::size_t count = points.size();
-  const auto around = std::ranges::count_if(
-      contours_, [&](const Contour& other) { return &other != &contour && encloses(other, points.front()); });
-  const bool is_hole = !merged_ && around % 2 == 1;
-  const double side = (signed_area(contour) > 0) != is_hole ? 1 : -1;
+  const double side = (signed_area(contour) > 0) != is_hole(contour) ? 1 : -1;
 
   std::vector<Sample> samples;
   for (std::size_t index = 0; index < count; ++index) {
@@ -111,6 +123,7 @@ Contour FormEdge::gloss_line(Point light, double inset) const {
     // Starting on the dark side, no run is cut in two by the start of the ring.
     const auto darkest =
         std::ranges::min_element(ring, {}, [&](const Sample& each) { return dot(each.outward, light); });
+    const double longest_step = std::max(inset, 3 * length(ring[1].at - ring[0].at));
     Run run;
     for (std::size_t step = 0; step <= ring.size(); ++step) {
       const Sample& each = ring[(darkest - ring.begin() + step) % ring.size()];
@@ -119,8 +132,8 @@ Contour FormEdge::gloss_line(Point light, double inset) const {
       const bool lit = !each.buried && facing >= least_facing;
       // Inside a tight corner the inset edge crosses itself; the run goes on beyond the crossing.
       if (lit && !has_room(point, inset * 0.98)) continue;
-      if (!lit || (!run.points.empty() &&
-                   length(point - run.points.back()) > std::max(inset, 3 * length(ring[1].at - ring[0].at)))) {
+      const bool leaps = !run.points.empty() && length(point - run.points.back()) > longest_step;
+      if (!lit || leaps) {
         if (run.brightness > best.brightness) best = run;
         run = {};
       }

@@ -13,6 +13,9 @@ class FormEdge {
   /// About the width of the form where it is narrow.
   double thickness() const { return thickness_; }
 
+  /// The contours that are no holes, if there are holes; otherwise nothing.
+  std::vector<Contour> without_holes() const;
+
   /// The line of the gloss: `inset` inside the edge, on the side that faces `light`. Empty if there is no room.
   Contour gloss_line(Point light, double inset) const;
 
@@ -23,6 +26,7 @@ class FormEdge {
     bool buried = false;  ///< Inside another of the merged contours.
   };
 
+  bool is_hole(const Contour& contour) const;
   bool contains(Point point) const;
   std::vector<Sample> sample(const Contour& contour, double spacing) const;
   bool has_room(Point point, double clearance) const;

@@ -66,6 +66,13 @@ Node moved(Node shape, Point by) {
   return shape;
 }
 
+/// A window casts no shade on the wall around it, so the lit face is the shape with its holes closed.
+Node lit_face(const Node& shape, const FormEdge& edge) {
+  std::string data;
+  for (const Contour& contour : edge.without_holes()) data += path_data(contour) + 'Z';
+  return data.empty() ? shape : shape.make("path", {{"d", data}});
+}
+
 /// A long gloss breaks into a streak and a short dash, as on a polished toy.
 std::string gloss_data(const Contour& line, double width) {
   constexpr double shortest_broken = 13, dash = 2.2, gap = 2;
@@ -105,7 +112,8 @@ Node shape_form(Node& node, const Look& look, const std::string& clip_id) {
   node.children.push_back(painted(shape, depth > 0 ? tones.shade : tones.base, "none"));
   if (depth > 0) {
     Node lit = node.make("g", {{"clip-path", "url(#" + clip_id + ")"}});
-    lit.children.push_back(moved(painted(shape, tones.base, "none"), light_in(look) * (depth + line_inside)));
+    lit.children.push_back(
+        moved(painted(lit_face(shape, edge), tones.base, "none"), light_in(look) * (depth + line_inside)));
     node.children.push_back(std::move(lit));
   }
   add_gloss(node, edge, look, line_inside);

@@ -130,6 +130,7 @@ class Stylist {
       } else if (is_ink) {
         stated["stroke"] = tone ? *tone : hue->line;
         implied["fill"] = "none";
+        if (of_hue.empty() && !stated.contains("fill")) here.hue = hue;
       } else if (tone) {
         stated[node.tag == "stop" ? "stop-color" : "fill"] = *tone;
         implied["stroke"] = "none";

@@ -1,0 +1,82 @@
+#include "bake/output/canvas.hpp"
+#include "bake/studio.hpp"
+
+namespace wf::bake {
+namespace {
+
+using testing::ElementsAre;
+using Pictures = Studio;
+
+TEST_F(Pictures, TheHouseStylePaintsAsPromised) {
+  constexpr std::uint32_t light = 0xFFFFE27A, shade = 0xFFF09A12, line = 0xFF9A5A0C;
+  const auto square = [](const std::string& attributes) {
+    return "<rect x='10' y='10' width='80' height='80' " + attributes + "/>";
+  };
+  draw("kit/k.svg", "<clipPath id='c'><rect width='50' height='100'/></clipPath>" +
+                        square("id='half' class='sun' clip-path='url(#c)'"));
+  const std::string other_clip = "<clipPath id='c'><rect width='1' height='1'/></clipPath>";
+  const struct {
+    std::string body;
+    Point at;
+    std::uint32_t colour;
+  } cases[] = {
+      {square("class='sun'"), {8, 50}, line},
+      {square("class='sun' fill='teal-base'"), {50, 50}, teal},
+      {square("class='sun' stroke-width='12'"), {5, 50}, line},
+      {"<g class='thin'>" + square("class='sun'") + "</g>", {8, 50}, clear},
+      {"<g class='bare'>" + square("class='sun'") + "</g>", {10, 50}, sun},
+      {square("class='ink-sun'"), {50, 50}, clear},
+      {square("class='sun form'"), {50, 50}, sun},
+      {square("class='sun form'"), {84, 84}, shade},
+      {square("class='sun form'"), {30, 21}, light},
+      {square("class='sun form' transform='rotate(180 50 50)'"), {84, 84}, shade},
+      {"<g class='sun form'><circle cx='35' cy='50' r='30'/><path d='M50 20v60h40V20z'/></g>", {50, 50}, sun},
+      {"<path class='sun tube' stroke-width='20' d='M0 50H100'/>", {50, 62}, line},
+      {other_clip + "<use href='kit/k.svg#half'/>", {40, 50}, sun},
+      {other_clip + "<use href='kit/k.svg#half'/>", {60, 50}, clear},
+      {"<g data-recolour='teal:plum'><use href='/kit/k.svg#half' data-recolour='sun:teal'/></g>", {40, 50}, plum},
+      {"<circle class='tomato' cx='10' cy='10' r='8' data-repeat='3 30 20'/>", {70, 50}, tomato},
+  };
+  for (const auto& [body, at, colour] : cases) {
+    draw("page.svg", body);
+    bake_soundly();
+    EXPECT_EQ(colour_at(picture("page.png"), at - Point{50, 50}), colour) << body << " at " << at.x << ", " << at.y;
+  }
+}
+
+TEST_F(Pictures, ExportsAreCroppedTightAroundAnyShape) {
+  const std::pair<std::string, std::array<double, 4>> cases[] = {
+      {"d='M0 0a50 30 0 0 1 100 0z'", {0, -30, 100, 0}},
+      {"d='M0 0A50 50 0 1 0 50-50z'", {0, -50, 100, 50}},
+      {"d='M0 0q20-80 40 0t40 0z'", {0, -40, 80, 40}},
+      {"d='M0 0c0-80 40-80 40 0s40 80 40 0z'", {0, -60, 80, 60}},
+      {"d='M0 0h40v20H0z' data-scale='2'", {0, 0, 80, 40}},
+      {"d='M0 0h40v20H0z' transform='translate(500 9) rotate(90)'", {-20, 0, 0, 40}},
+  };
+  for (const auto& [attributes, box] : cases) {
+    draw("sheet.svg", "<path data-export='shape.png' data-origin='0 0' " + attributes + "/>");
+    bake_soundly();
+    EXPECT_THAT(sides(picture("shape.png").box()), testing::Pointwise(testing::DoubleNear(1), box)) << attributes;
+  }
+}
+
+TEST_F(Pictures, StripsAndCutsKeepTheirPiecesInOrder) {
+  draw("sheet.svg", R"(
+    <g data-export="strip.png" data-frames="" data-fps="15" data-origin="0 0">
+      <rect class="sun-base" width="10" height="10"/><rect class="teal-base" x="10" width="10" height="20"/>
+    </g>
+    <g data-export="ground_{}.png" data-cut="2" data-first="1" data-box="0 0 200 10">
+      <rect class="sun-base" width="120" height="10"/><rect class="teal-base" x="120" width="80" height="10"/>
+    </g>)");
+  bake_soundly();
+  EXPECT_EQ(read_file(assets / "strip.meta"), "{\"frames\":2,\"origin\":[0,0],\"fps\":15}\n");
+  const Image strip = load_png(assets / "strip.png");
+  ASSERT_EQ(std::pair(strip.width, strip.height), std::pair(40, 20));
+  EXPECT_THAT((std::array{strip.at(5, 5), strip.at(15, 5), strip.at(25, 5), strip.at(35, 5)}),
+              ElementsAre(sun, clear, clear, teal));
+  const Image second = load_png(assets / "ground_2.png");
+  EXPECT_THAT((std::array{second.at(19, 5), second.at(20, 5)}), ElementsAre(sun, teal));
+}
+
+}  // namespace
+}  // namespace wf::bake
