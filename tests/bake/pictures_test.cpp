@@ -78,5 +78,31 @@ TEST_F(Pictures, StripsAndCutsKeepTheirPiecesInOrder) {
   EXPECT_THAT((std::array{second.at(19, 5), second.at(20, 5)}), ElementsAre(sun, teal));
 }
 
+TEST_F(Pictures, PackingSparesFlatColoursGradientsAndMasks) {
+  Image discs(400, 200), gradient(600, 40);
+  {
+    Canvas canvas(discs);
+    for (int index = 0; index < 12; ++index) {
+      canvas.set_colour(0x2080F0 + index * 0x110307);
+      cairo_arc(canvas.context(), 60 + index * 25.3, 100, 57.7, 0, radians(360));
+      cairo_fill(canvas.context());
+    }
+  }
+  for (int x = 0; x < gradient.width; ++x) Canvas(gradient).fill(Box::at(x, 0, 1, 40), x / 4 * 0x100 + x / 2 % 2);
+
+  for (const Image& image : {discs, gradient}) {
+    write_file(assets / "packed.png", encode_png(image));
+    const Image packed = load_png(assets / "packed.png");
+    for (int y = 2; y < image.height; ++y) {
+      for (int x = 1; x < image.width; ++x) {
+        ASSERT_EQ(packed.alpha(x, y) == 0, image.alpha(x, y) == 0);
+        ASSERT_EQ(packed.alpha(x, y) == 255, image.alpha(x, y) == 255);
+        const bool flat = image.at(x, y) == image.at(x - 1, y) && image.at(x, y) == image.at(x, y - 2);
+        ASSERT_TRUE(!flat || image.alpha(x, y) < 255 || packed.at(x, y) == image.at(x, y)) << x << ", " << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wf::bake
