@@ -167,6 +167,7 @@ Sprite Graphics::end_frame() {
   if (auto frame = parts_->finish_drawing()) {
     parts_->draw_calls = static_cast<int>(frame->list().batches.size());
     parts_->finished_sprite = OwnedSprite(sprite_of(frame, true));
+    if (frame->overdue()) parts_->settle(*frame);
     parts_->finished = std::move(frame);
   }
   parts_->start_drawing(Rect::at({}, in_units(parts_->frame_size)));

@@ -1,0 +1,177 @@
+#include "engine/graphics/particles.hpp"
+#include "engine/graphics/studio.hpp"
+
+namespace wf {
+namespace {
+
+class DrawingTest : public testing::TestWithParam<Rendering> {
+ protected:
+  Studio studio{GetParam()};
+  Graphics& graphics = studio.graphics;
+};
+
+INSTANTIATE_TEST_SUITE_P(Renderings, DrawingTest, testing::Values(Rendering::on_demand, Rendering::each_frame));
+
+TEST_P(DrawingTest, EdgesNeitherDarkenNorBleedNorLeaveSeams) {
+  const OwnedSprite ring = studio.picture(ring_png(16));
+  const OwnedSprite strip = studio.picture(png({8, 4}, [](int x, int) { return x < 4 ? white_pixel : red_pixel; }), 2);
+  studio.frame([&](Canvas& canvas) {
+    for (int tile = 0; tile < 7; ++tile)
+      canvas.draw_stretched(strip.get(), Rect::at({tile * 33.3 - 1, 0}, {33.3, 100}));
+    canvas.draw(ring.get(), {100.3, 50}, {.scale = both(4.3), .angle = 20});
+  });
+  EXPECT_EQ(std::ranges::min(graphics.read_screen().pixels), 255);
+}
+
+TEST_P(DrawingTest, ALargePictureLooksTheSameCutIntoPatches) {
+  const OwnedSprite ring = studio.picture(ring_png(400));
+  const auto drawn = [&](Blend blend) {
+    studio.frame([&](Canvas& canvas) {
+      const auto mode = canvas.blend(blend);
+      canvas.draw(ring.get(), {190.4, 95.2}, {.scale = both(0.9)});
+    });
+    return graphics.read_screen().pixels;
+  };
+  EXPECT_TRUE(std::ranges::equal(drawn(Blend::normal), drawn(Blend::replace),
+                                 [](int a, int b) { return std::abs(a - b) < 3; }));
+}
+
+TEST_P(DrawingTest, ADenseFrameUsesTheDoubledPicture) {
+  studio.put("picture@2x.png", png({8, 8}, green_pixel));
+  const OwnedSprite dot = studio.picture(png({4, 4}, red_pixel));
+  const auto draw = [&](Canvas& canvas) { canvas.draw(dot.get(), {2, 2}); };
+  studio.frame(draw);
+  EXPECT_EQ(studio.pixel(3, 3), red_pixel);
+  studio.frame(draw, {0, 0, 100, 50});
+  EXPECT_EQ(studio.pixel(7, 7), green_pixel);
+  EXPECT_EQ(studio.pixel(8, 8), black_pixel);
+}
+
+TEST_P(DrawingTest, ACapturedFrameOutlastsItsSpritesAndSurfaces) {
+  EXPECT_FALSE(graphics.capture_frame());
+  OwnedSprite dot = studio.picture(png({10, 10}, red_pixel));
+  Surface slate = graphics.make_surface({10, 10});
+  const auto paint_slate = [&](Colour colour) {
+    const auto onto = graphics.canvas().target(slate);
+    graphics.canvas().fill({0, 0, 10, 10}, {colour});
+  };
+  studio.frame([&](Canvas& canvas) {
+    canvas.draw(dot.get(), {5, 5});
+    paint_slate(colours::green);
+    canvas.draw(slate, {10, 0});
+    paint_slate(colours::blue);
+    canvas.draw(slate, {20, 0});
+  });
+  dot.reset();
+  paint_slate(colours::white);
+
+  studio.frame([&](Canvas& canvas) {
+    canvas.clear(colours::grey);
+    canvas.draw(graphics.capture_frame().get(), {100, 100});
+  });
+  EXPECT_EQ(studio.pixel(5, 55), red_pixel);
+  EXPECT_EQ(studio.pixel(15, 55), green_pixel);
+  EXPECT_EQ(studio.pixel(25, 55), blue_pixel);
+}
+
+TEST_P(DrawingTest, ASurfaceKeepsEveryStrokeWithoutHoardingTextures) {
+  Surface trail = graphics.make_surface({200, 10});
+  for (double x = 0; x < 200; ++x) {
+    studio.frame([&](Canvas& canvas) {
+      {
+        const auto onto = canvas.target(trail, {0, 40});
+        canvas.fill({x, 40, x + 1, 45}, {colours::green});
+      }
+      canvas.draw(trail, {});
+    });
+  }
+  EXPECT_LT(graphics.counts().texture_bytes, 3 * 200 * 10 * Image::channels);
+  for (const int x : {0, 77, 199}) EXPECT_EQ(studio.pixel(x, 2), green_pixel);
+  EXPECT_EQ(studio.pixel(77, 7), black_pixel);
+}
+
+TEST_P(DrawingTest, ScopesDecideWhatBecomesOfASurface) {
+  // Blue on the left half and clear on the right; then red on the top half and clear below. Shown over green.
+  const OwnedSprite stamp = studio.picture(png({20, 20}, [](int, int y) { return y < 10 ? red_pixel : clear_pixel; }));
+  struct Case {
+    std::function<Canvas::Scope(Canvas&)> scope;
+    std::array<Rgba, 3> both_under_over;
+  };
+  const auto blend = [](Blend mode) { return [mode](Canvas& canvas) { return canvas.blend(mode); }; };
+  const std::vector<Case> cases{
+      {blend(Blend::normal), {red_pixel, blue_pixel, red_pixel}},
+      {blend(Blend::add), {Rgba{255, 0, 255, 255}, blue_pixel, red_pixel}},
+      {blend(Blend::multiply), {black_pixel, blue_pixel, green_pixel}},
+      {blend(Blend::replace), {red_pixel, green_pixel, red_pixel}},
+      {blend(Blend::keep), {blue_pixel, green_pixel, green_pixel}},
+      {blend(Blend::erase), {green_pixel, blue_pixel, green_pixel}},
+      {blend(Blend::atop), {red_pixel, blue_pixel, green_pixel}},
+      {[](Canvas& canvas) { return canvas.alpha_test(255); }, {blue_pixel, blue_pixel, green_pixel}},
+      {[](Canvas& canvas) { return canvas.write_only(false, true); }, {blue_pixel, blue_pixel, black_pixel}},
+      {[](Canvas& canvas) {
+         return canvas.clip({10, 0, 20, 8});
+       },
+       {blue_pixel, blue_pixel, red_pixel}},
+  };
+  for (const Case& test : cases) {
+    Surface surface = graphics.make_surface({20, 20});
+    {
+      Canvas& canvas = graphics.canvas();
+      const auto onto = canvas.target(surface);
+      canvas.fill({0, 0, 10, 20}, {colours::blue});
+      const auto scope = test.scope(canvas);
+      canvas.draw(stamp.get(), {10, 10});
+    }
+    studio.frame([&](Canvas& canvas) {
+      canvas.clear(colours::green);
+      canvas.draw(graphics.copy(surface, {4, 4, 20, 20}).get(), {});
+    });
+    EXPECT_EQ((std::array{studio.pixel(1, 1), studio.pixel(1, 11), studio.pixel(11, 1)}), test.both_under_over)
+        << "case " << &test - cases.data();
+  }
+}
+
+TEST_P(DrawingTest, AShaderMovesAMeshAndReadsItsUniforms) {
+  studio.put("shaders/probe.vert", "uniform vec2 shift; void main() { v_room += shift; }");
+  studio.put("shaders/probe.frag", R"(uniform sampler2D other; uniform float edge;
+    void main() { frag_colour = v_room.x < edge ? texture(other, v_uv) : vec4(v_tint, 1.0); })");
+  const OwnedSprite other = studio.picture(png({2, 2}, green_pixel));
+  const Paint unseen{colours::red, 0};
+  const Mesh mesh(std::array{Vertex{{-50, 0}, {}, unseen}, Vertex{{-50, 10}, {}, unseen}, Vertex{{-30, 0}, {}, unseen},
+                             Vertex{{-30, 10}, {}, unseen}});
+  studio.frame([&](Canvas& canvas) {
+    const auto probe = canvas.shader("probe", {{"shift", Vec2{150, 20}}, {"edge", 110.0}, {"other", other.get()}});
+    canvas.draw_mesh(mesh, {});
+  });
+  EXPECT_EQ(studio.pixel(105, 25), green_pixel);
+  EXPECT_EQ(studio.pixel(115, 25), red_pixel);
+}
+
+TEST_P(DrawingTest, WhatIsDrawnAfterAFrameIsShownInItsPlaceButNotCaptured) {
+  graphics.begin_frame({500, 500, 600, 550}, colours::black);
+  graphics.begin_gui();
+  graphics.canvas().fill({0, 0, 10, 10}, {colours::red});
+  const Sprite frame = graphics.end_frame();
+  graphics.canvas().draw(frame, {50, 0});
+  graphics.present();
+  EXPECT_EQ(studio.pixel(55, 5), red_pixel);
+  EXPECT_EQ(studio.pixel(5, 5), black_pixel);
+
+  studio.frame([&](Canvas& canvas) { canvas.draw(graphics.capture_frame().get(), {100, 50}); });
+  EXPECT_EQ(studio.pixel(5, 5), red_pixel);
+}
+
+TEST(ParticlesTest, FlyFromTheirBurstAndDieOfAge) {
+  Studio studio(Rendering::on_demand);
+  Random random(1);
+  Particles sparks;
+  sparks.burst({.life = 5, .speed = 10, .direction = 90, .size = 0.1, .colours = {colours::red}}, {50, 90}, 3);
+  for (int frame = 0; frame < 5; ++frame) sparks.step(random);
+  studio.frame([&](Canvas& canvas) { sparks.draw(canvas); });
+  EXPECT_EQ(studio.pixel(50, 50), red_pixel);
+  sparks.step(random);
+  EXPECT_TRUE(sparks.empty());
+}
+
+}  // namespace
+}  // namespace wf
