@@ -2,12 +2,13 @@
 
 #include "core/rooms/room_ids.hpp"
 #include "engine/world/world.hpp"
+#include "hub/hub.hpp"
 
 namespace wf {
 namespace {
 
 /// One line for each feature.
-void add_rooms(World& /*world*/) {}
+void add_rooms(World& world) { add_hub_rooms(world); }
 
 }  // namespace
 

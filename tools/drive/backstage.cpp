@@ -3,6 +3,7 @@
 #include "core/progress/town.hpp"
 #include "core/rooms/room_change.hpp"
 #include "engine/world/kind.hpp"
+#include "hub/events/map_events.hpp"
 
 namespace wf::backstage {
 namespace {
@@ -25,6 +26,7 @@ void enter(World& world, RoomId room, std::optional<int> vehicle) {
   TownVisit& visit = world.state<TownVisit>();
   visit.current_machine = is_service(room) ? vehicle.value_or(vehicles::dumper) : vehicle;
   visit.enter_mode = vehicle && room == rm_building ? EnterMode::move_car : EnterMode::tap;
+  if (const auto event = hub::event_beginning_in(world, room)) hub::begin_event(world, *event);
   room_goto_ext(world, room, is_service(room) ? Transition::slide : Transition::fade);
 }
 

@@ -59,7 +59,9 @@ std::vector<Link> links(const Json& record, const std::string& key, std::size_t 
 RoadPoint point_of(const Json& record, std::size_t point_count) {
   const Json& tag = record.at("_spec_id");
   return {
-      .pose = {{number(record, "_x"), number(record, "_y")}, number(record, "_targ_angle"), number(record, "_img_angle")},
+      .pose = {{number(record, "_x"), number(record, "_y")},
+               number(record, "_targ_angle"),
+               number(record, "_img_angle")},
       .depth_inc = number(record, "_depth_inc"),
       .next = links(record, "_next_points", point_count),
       .previous = links(record, "_prev_points", point_count),
@@ -116,7 +118,8 @@ std::vector<RoadPoint> parse_points(std::string_view text) {
 std::vector<Decor> parse_decor(std::string_view text) {
   const Json list = parse_list(elements_file, text);
   std::vector<Decor> decor;
-  for (std::size_t i = 0; i < list.size(); ++i) on_record(elements_file, i, [&] { decor.push_back(decor_of(list[i])); });
+  for (std::size_t i = 0; i < list.size(); ++i)
+    on_record(elements_file, i, [&] { decor.push_back(decor_of(list[i])); });
   return decor;
 }
 

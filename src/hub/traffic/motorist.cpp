@@ -5,14 +5,14 @@
 namespace wf::hub {
 namespace {
 
-constexpr double look_ahead = 90;   // px of road that a car reserves
-constexpr double car_reach = 40;    // px that it keeps to itself at either end
+constexpr double look_ahead = 90;  // px of road that a car reserves
+constexpr double car_reach = 40;   // px that it keeps to itself at either end
 constexpr double acceleration = 0.1;
-constexpr double crawl = 0.1;       // a car that is no faster than this stands
-constexpr double arrived = 1.1;     // any share of a link above 1
-constexpr int patience = 300;       // frames of standing before it thinks of another way
+constexpr double crawl = 0.1;    // a car that is no faster than this stands
+constexpr double arrived = 1.1;  // any share of a link above 1
+constexpr int patience = 300;    // frames of standing before it thinks of another way
 constexpr int frames_a_second = 30;
-constexpr int shortest_rest = 15;   // seconds
+constexpr int shortest_rest = 15;  // seconds
 constexpr int longest_rest = 45;
 
 }  // namespace
@@ -184,7 +184,8 @@ Motorist::Arrival Motorist::arrive() {
     if (tag.is("destroy_point")) return Arrival::left_town;
     use_parking(tag);
     for (const Service service : services) {
-      if (use_service(tag, service)) return role.kind == Role::Kind::inside ? Arrival::entered_service : Arrival::nothing;
+      if (use_service(tag, service))
+        return role.kind == Role::Kind::inside ? Arrival::entered_service : Arrival::nothing;
     }
   }
   if (role.kind == Role::Kind::inside) return Arrival::nothing;
