@@ -13,6 +13,8 @@ namespace wf {
 namespace {
 
 constexpr double max_side = 8192;
+constexpr std::int64_t texture_budget = 56 << 20;
+constexpr int tidying_interval = 60;  // frames
 
 double sane_side(double side) { return side >= 1 ? std::min(side, max_side) : 1; }
 Vec2 in_units(PixelSize size) { return {1.0 * size.width, 1.0 * size.height}; }
@@ -40,14 +42,29 @@ struct Graphics::Parts {
         rendering(rendering),
         renderer(rendering == Rendering::never ? nullptr : std::make_unique<gl::Renderer>()),
         loader(platform.assets, platform.journal,
-               [this](FileSheet& sheet, Image image) { upload_early(sheet, std::move(image)); }),
+               [this](const auto& sheet, Image image) { adopt(sheet, std::move(image)); }),
         recorder(platform, renderer.get()),
         canvas(recorder),
         frame_size(in_pixels(in_units(platform.device.window_size()))) {}
 
-  /// In a window nearly all that is loaded gets drawn, and this saves unpacking it twice.
-  void upload_early(FileSheet& sheet, Image image) const {
-    if (rendering == Rendering::each_frame && !dense) sheet.upload(*renderer, Detail::plain, std::move(image));
+  bool short_of_memory() const { return renderer->texture_bytes() > texture_budget; }
+
+  void adopt(const std::shared_ptr<FileSheet>& sheet, Image image) {
+    if (!renderer) return;
+    files.push_back(sheet);
+    // In a window nearly all that is loaded gets drawn, and this saves unpacking it twice.
+    if (rendering == Rendering::each_frame && !dense && !short_of_memory()) {
+      sheet->upload(*renderer, Detail::plain, std::move(image));
+    }
+  }
+
+  /// The whole town does not fit the budget, but what has been in view lately does.
+  void tidy_textures() {
+    if (++frames_since_tidying < tidying_interval) return;
+    frames_since_tidying = 0;
+    std::erase_if(files, [](const auto& file) { return file.expired(); });
+    if (files.empty() || !short_of_memory()) return;
+    for (const auto& file : files) file.lock()->shed_idle_textures();
   }
 
   OwnedSprite own(std::shared_ptr<SpriteData> sprite) {
@@ -86,6 +103,8 @@ struct Graphics::Parts {
   Canvas canvas;
 
   std::map<std::string, OwnedSprite, std::less<>> builtins;
+  std::vector<std::weak_ptr<FileSheet>> files;
+  int frames_since_tidying = 0;
   Tally sprites;
   Tally surfaces;
   int draw_calls = 0;
@@ -152,6 +171,7 @@ PixelSize Graphics::frame_size() const { return parts_->frame_size; }
 void Graphics::set_frame_size(PixelSize size) { parts_->frame_size = in_pixels(in_units(size)); }
 
 void Graphics::begin_frame(const Rect& view, Colour background) {
+  parts_->tidy_textures();
   parts_->dense = parts_->frame_size.width >= Recorder::dense_zoom * view.width();
   parts_->start_drawing(view);
   Layer& layer = *parts_->drawing->layer;

@@ -161,6 +161,21 @@ TEST_P(DrawingTest, WhatIsDrawnAfterAFrameIsShownInItsPlaceButNotCaptured) {
   EXPECT_EQ(studio.pixel(5, 5), red_pixel);
 }
 
+TEST(TextureBudgetTest, WhatIsOutOfViewGivesUpItsTextureAndGetsItBack) {
+  Studio studio(Rendering::each_frame);
+  studio.put("ground.png", png({1024, 1024}, green_pixel));
+  std::array<OwnedSprite, 24> ground;
+  for (OwnedSprite& tile : ground) tile = studio.graphics.load_picture("ground.png");
+  const auto show = [&](const OwnedSprite& tile) {
+    studio.frame([&](Canvas& canvas) { canvas.draw(tile.get(), {}); });
+  };
+  for (const OwnedSprite& tile : ground) show(tile);
+  for (int frame = 0; frame < 200; ++frame) show(ground.back());
+  EXPECT_LT(studio.graphics.counts().texture_bytes, 60 << 20);
+  show(ground.front());
+  EXPECT_EQ(studio.pixel(5, 5), green_pixel);
+}
+
 TEST(ParticlesTest, FlyFromTheirBurstAndDieOfAge) {
   Studio studio(Rendering::on_demand);
   Random random(1);

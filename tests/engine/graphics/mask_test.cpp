@@ -68,9 +68,12 @@ TEST(MaskTest, AbsurdPlacementsNeitherCrashNorHang) {
 TEST(MaskTest, AgreesWithThePictureOfAPose) {
   Studio studio(Rendering::on_demand);
   const OwnedSprite crane = studio.graphics.load_skeleton("crane.json");
-  const OwnedSprite ring = studio.picture(ring_png(24));
+  // Ink that reaches a turned picture's very edge is drawn with a soft fringe, which masks leave out.
+  const OwnedSprite disc = studio.picture(png({25, 25}, [](int x, int y) {
+    return length({x - 12.0, y - 12.0}) < 11 ? white_pixel : clear_pixel;
+  }));
   Figure figure(crane.get(), "lift", 2);
-  figure.set_attachment("mast", ring.get());
+  figure.set_attachment("mast", disc.get());
   figure.set_slot_colour("arm", colours::white, 0.8);
   const Placement placement{{120.3, 60}, {-1.5, 1.25}, 10};
   studio.frame([&](Canvas& canvas) { canvas.draw(figure, placement.pos, {placement.scale, placement.angle}); });

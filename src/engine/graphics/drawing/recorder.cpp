@@ -19,6 +19,27 @@ void add_quad(Layer& layer, const Rect& box, const Transform& transform, const R
   layer.add(first, last, {transform(Vec2{box.left, box.bottom}), {uv.left, uv.bottom}, colour});
 }
 
+/// Where a picture's ink reaches the edge of its quad there is nothing for the filter to fade into, and that edge would
+/// be jagged when turned. This carries the edge's colours on for `width`, fading out.
+void add_fringe(Layer& layer, const Picture& picture, const Rect& box, const Transform& transform, double width,
+                const Paint& paint) {
+  const Rect& ink = *picture.ink;
+  const std::array corners{box.top_left(), Vec2{box.right, box.top}, box.bottom_right(), Vec2{box.left, box.bottom}};
+  const std::array inked{ink.top <= box.top, ink.right >= box.right, ink.bottom >= box.bottom, ink.left <= box.left};
+  const auto vertex = [&](Vec2 corner, Vec2 out, double alpha) {
+    return PackedVertex(transform(corner + out), corner / picture.sheet->cell_size(),
+                        PackedColour({paint.colour, alpha}));
+  };
+  Vec2 out{0, -width};
+  for (std::size_t side = 0; side < corners.size(); ++side, out = {-out.y, out.x}) {
+    if (!inked[side]) continue;
+    const Vec2 from = corners[side];
+    const Vec2 to = corners[(side + 1) % corners.size()];
+    layer.add(vertex(from, {}, paint.alpha), vertex(from, out, 0), vertex(to, out, 0));
+    layer.add(vertex(from, {}, paint.alpha), vertex(to, out, 0), vertex(to, {}, paint.alpha));
+  }
+}
+
 }  // namespace
 
 Recorder::Recorder(const Platform& platform, gl::Renderer* renderer) : platform_(platform), renderer_(renderer) {}
@@ -71,7 +92,13 @@ void Recorder::draw_part(const Picture& picture, const Rect& part, const Transfo
   const Rect box = (skips_clear_pixels_ ? picture.ink->grown(filter_reach) : part).within(part).within(picture.area);
   if (!(box.width() > 0 && box.height() > 0) || !sees(transform(box))) return;
 
-  Source source = source_of(picture, std::sqrt(std::abs(cross(transform.x_axis, transform.y_axis))));
+  const double stretch = std::sqrt(std::abs(cross(transform.x_axis, transform.y_axis)));
+  Source source = source_of(picture, stretch);
+  // In the smaller copies of an atlas page, a picture's edge has some of its neighbour in it.
+  const bool clean_edge = !source.shrunk || picture.area.size() == picture.sheet->cell_size();
+  if (!transform.upright() && skips_clear_pixels_ && clean_edge && stretch > 0) {
+    add_fringe(begin_batch(source, picture.sheet), picture, box, transform, pixel() / stretch, paint);
+  }
   const Vec2 to_uv = both(1) / picture.sheet->cell_size();
   const PackedColour colour(paint);
   const auto add = [&](const Rect& piece, bool solid) {

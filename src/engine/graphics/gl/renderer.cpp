@@ -7,7 +7,7 @@
 namespace wf::gl {
 namespace {
 
-constexpr int smaller_levels = 3;
+constexpr int smaller_levels = 2;
 
 GLuint generate(void (*generator)(GLsizei, GLuint*)) {
   GLuint name = 0;

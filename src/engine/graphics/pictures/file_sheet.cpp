@@ -33,20 +33,27 @@ Detail FileSheet::detail_for(double zoom, bool dense) const {
 }
 
 gl::Texture& FileSheet::texture(gl::Renderer& renderer, int cell, Detail detail) {
-  if (detail == Detail::doubled && has_doubled_ && doubled_.empty()) {
+  if (detail == Detail::doubled && has_doubled_ && doubled_.cells.empty()) {
     if (auto image = read_doubled(renderer.max_texture_side())) upload(renderer, detail, std::move(*image));
-    has_doubled_ = !doubled_.empty();
+    has_doubled_ = !doubled_.cells.empty();
   }
   if (!has_doubled_) detail = Detail::plain;
-  if (textures(detail).empty()) upload(renderer, detail, decode_png(source_.png));
-  return textures(detail)[cell];
+  if (textures(detail).cells.empty()) upload(renderer, detail, decode_png(source_.png));
+  textures(detail).idle = false;
+  return textures(detail).cells[cell];
+}
+
+void FileSheet::shed_idle_textures() {
+  for (Textures* textures : {&plain_, &doubled_}) {
+    if (std::exchange(textures->idle, true)) textures->cells.clear();
+  }
 }
 
 void FileSheet::upload(gl::Renderer& renderer, Detail detail, Image image) {
   premultiply(image);
   const int width = static_cast<int>(cell_size().x) * (detail == Detail::doubled ? 2 : 1);
   for (int cell = 0; cell < cells_; ++cell) {
-    textures(detail).push_back(
+    textures(detail).cells.push_back(
         renderer.make_texture({width, image.size.height}, image.at(cell * width, 0), image.size.width));
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <optional>
 #include <string>
 
 #include "engine/graphics/gl/objects.hpp"
@@ -11,7 +11,7 @@
 
 namespace wf {
 
-/// A picture file. It is held packed, and unpacked again for a texture or a mask, which most pictures never need both.
+/// A picture file. It is held packed, and unpacked again when a texture or a mask is wanted of it.
 class FileSheet final : public Sheet {
  public:
   struct Source {
@@ -30,16 +30,23 @@ class FileSheet final : public Sheet {
 
   /// Makes the textures of that detail from pixels that are already at hand.
   void upload(gl::Renderer& renderer, Detail detail, Image image);
+  /// Frees the textures that nothing has drawn from since the last call. They come back when they are wanted.
+  void shed_idle_textures();
 
  private:
+  struct Textures {
+    std::vector<gl::Texture> cells;
+    bool idle = false;
+  };
+
   std::optional<Image> read_doubled(int max_side) const;
-  std::vector<gl::Texture>& textures(Detail detail) { return detail == Detail::plain ? plain_ : doubled_; }
+  Textures& textures(Detail detail) { return detail == Detail::plain ? plain_ : doubled_; }
 
   Source source_;
   int cells_;
   bool has_doubled_ = true;  // until it has been looked for
-  std::vector<gl::Texture> plain_;
-  std::vector<gl::Texture> doubled_;
+  Textures plain_;
+  Textures doubled_;
   std::vector<std::uint8_t> alpha_;  // cell after cell
 };
 

@@ -41,7 +41,7 @@ std::shared_ptr<SpriteData> SpriteLoader::picture(std::string_view path, int fra
     for (int cell = 0; cell < cells; ++cell) {
       pictures.push_back(Picture::survey(sheet, image, cell, Rect::at({}, sheet->cell_size())));
     }
-    unpacked_(*sheet, std::move(image));
+    unpacked_(sheet, std::move(image));
 
     auto sprite = SpriteData::of(std::move(pictures));
     sprite->frame_rate = meta.frame_rate;
@@ -61,7 +61,7 @@ std::shared_ptr<SpriteData> SpriteLoader::skeleton(std::string_view path) const 
         require(area.within(page) == area, "a picture lies outside its page");
         pictures.push_back(Picture::survey(sheet, image, 0, area));
       }
-      unpacked_(*sheet, std::move(image));
+      unpacked_(sheet, std::move(image));
       return pictures;
     }));
   });

@@ -13,7 +13,7 @@ namespace wf {
 class SpriteLoader {
  public:
   /// Is offered each sheet's pixels while they are unpacked anyway.
-  using Unpacked = std::function<void(FileSheet&, Image)>;
+  using Unpacked = std::function<void(const std::shared_ptr<FileSheet>&, Image)>;
 
   SpriteLoader(const Assets& assets, const Journal& journal, Unpacked unpacked)
       : assets_(assets), journal_(journal), unpacked_(std::move(unpacked)) {}
