@@ -15,7 +15,7 @@ Rect get_animation_bboxes(const Instance& instance, bool absolute = false);
 Rect get_anim_dim(const Sprite& sprite, std::string_view animation, int threshold = 0);
 /// The same box as `get_animation_bboxes`, after moving the instance to the measuring point, where it stays.
 Rect garage_animation_size(Instance& instance);
-/// The width of what rises above the origin in an animation's second frame.
+/// The width of what is drawn in an animation's second frame.
 double skeleton_animation_get_width(const Sprite& sprite, std::string_view animation = "action",
                                     std::string_view skin = {});
 

@@ -19,4 +19,24 @@ class Interstitials : public GameObject {
   virtual void give_up_interstitial() = 0;
 };
 
+/// Whether ads are on, an interstitial is loaded, and the last one is long enough ago.
+bool interstitial_ready(World& world);
+
+/// A wait for an interstitial, as a field of whoever waits. It ends once, whatever the ad does.
+class AdBreak {
+ public:
+  AdBreak(GameObject* owner, std::function<void()> on_over);
+
+  /// Shows an interstitial if one is `wanted` and allowed; otherwise the break is over at once.
+  void begin(bool wanted);
+
+ private:
+  void give_up();
+  void end();
+
+  GameObject& owner_;
+  std::function<void()> on_over_;
+  Timer fallback_;
+};
+
 }  // namespace wf

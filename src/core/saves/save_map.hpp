@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -69,5 +68,12 @@ class SaveMap {
   Values values_;
   bool loaded_ = false;
 };
+
+// For the few records that have a format of their own.
+
+/// Replaces a file of the save area. A failure is logged, and leaves the old file whole.
+bool write_save(const Platform& platform, std::string_view file, std::string_view bytes);
+/// Logs that a file cannot be understood, and renames it so that the next write does not destroy it.
+void keep_damaged_save(const Platform& platform, std::string_view file);
 
 }  // namespace wf

@@ -48,6 +48,8 @@ std::optional<Screen> fit_screen(PixelSize window);
 void setup_view(World& world);
 /// The start room's fit, which does not turn an upright window on its side.
 void setup_view_start(World& world);
+/// Works out `banner_endX` and `banner_endY` anew, from the `BannerArea`.
+void fit_banner_extent(World& world);
 
 enum class Align { both_axes, vertical };
 /// Moves something placed in the reference area outward, to keep its distance to the nearer edges of the screen.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/touch/touchable.hpp"
 
@@ -18,6 +19,7 @@ class obj_mtPool final : public GameObject {
   void on_create() override { persistent = true; }
   void on_begin_step() override;
 
+  void read_places();
   void deliver_back_key();
   void deliver_global(mtObj& object);
   void follow_holder(mtObj& object, int slot);

@@ -11,6 +11,7 @@ class obj_tweener final : public Instance {
  public:
   obj_tweener(double start, double end, double duration, Easing ease, Handler<double> on_change, Callback on_end);
 
+  Handler<double> on_change;
   Callback on_end;
 
  private:
@@ -21,7 +22,6 @@ class obj_tweener final : public Instance {
   double end_value;
   double duration;
   Easing ease;
-  Handler<double> on_change;
   double timer = 0;
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/rooms/interstitials.hpp"
+
+namespace wf {
+
+/// An ending without gates: foam covers the screen, holds for an interstitial, and clears again.
+class obj_win_end final : public GameObject {
+ public:
+  /// `next_stage` runs while the screen is covered.
+  explicit obj_win_end(Callback next_stage = {}) : next_stage(std::move(next_stage)) {}
+
+ private:
+  void on_create() override;
+  void on_step() override;
+  void on_animation_end() override { destroy(); }
+  void on_destroy() override { jingle.stop(); }
+  void go_on();
+
+  Callback next_stage;
+  OwnedSprite foam;
+  Sound jingle;
+  bool held = false;
+  AdBreak ad_break{this, [this] { go_on(); }};
+};
+
+}  // namespace wf

@@ -1,0 +1,31 @@
+#include "core/rooms/release_room.hpp"
+
+namespace wf {
+
+void obj_free_res::on_create() {
+  persistent = true;
+  last_frame = world().graphics().capture_frame();
+  world().change_room(rm_free_res);
+}
+
+void obj_free_res::on_room_start() {
+  if (sent_on) return destroy();
+  if (world().in_room(rm_free_res)) {
+    FreeRes(world());
+    stay.start(1);
+  } else {
+    // Another request of the same frame came later and won. This change is still owed.
+    world().change_room(rm_free_res);
+  }
+}
+
+void obj_free_res::go_on() {
+  sent_on = true;
+  room_goto_ext(rmm, type);
+}
+
+void obj_free_res::on_draw(Canvas& canvas) {
+  if (world().in_room(rm_free_res)) canvas.draw_stretched(last_frame.get(), world().camera);
+}
+
+}  // namespace wf
