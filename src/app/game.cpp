@@ -1,18 +1,27 @@
 #include "app/game.hpp"
 
-#include "core/rooms/room_ids.hpp"
+#include "app/start_up.hpp"
+#include "core/rooms/room_change.hpp"
+#include "core/screen/screen.hpp"
 #include "engine/world/world.hpp"
+#include "interface/rooms.hpp"
 #include "hub/hub.hpp"
 
 namespace wf {
 namespace {
 
 /// One line for each feature.
-void add_rooms(World& world) { add_hub_rooms(world); }
+void add_rooms(World& world) {
+  add_start_room(world);
+  add_carrier_rooms(world);
+  add_interface_rooms(world);
+  add_hub_rooms(world);
+}
 
 }  // namespace
 
 void start_game(World& world) {
+  world.before_entry = setup_view;
   add_rooms(world);
   world.start(rm_start);
 }

@@ -24,6 +24,11 @@ Ref<obj_win_end_gate> make_gates(World& world) {
 
 }  // namespace
 
+void add_carrier_rooms(World& world) {
+  world.add_room({rm_free_res});
+  world.add_room({rm_win_end_gate});
+}
+
 void room_goto_ext(World& world, RoomId room, Transition mode, Release free) {
   if (release_pending(world)) return;
   if (const auto gates = shut_gates(world)) return gates->leave_for(room);

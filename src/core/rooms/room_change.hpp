@@ -22,6 +22,9 @@ struct RoomFlow {
   std::optional<RoomId> room_next_;  ///< the target of the change under way, known to the room-end handlers
 };
 
+/// Gives the world the two empty rooms that a change passes through: the release room and the gate room.
+void add_carrier_rooms(World& world);
+
 /// Goes to another room, or starts this one afresh, when the frame is over. While one change is on its way through
 /// the release room or behind the gates, a second is ignored.
 void room_goto_ext(World& world, RoomId room, Transition mode = Transition::fade, Release free = Release::yes);

@@ -2,21 +2,13 @@
 
 #include <functional>
 
-#include "platform/platform.hpp"
-#include "platform/services/service_settings.hpp"
+#include "platform/services/ad_service.hpp"
+#include "platform/services/pack_service.hpp"
+#include "platform/services/remote_config.hpp"
+#include "platform/services/reports.hpp"
+#include "platform/services/store_service.hpp"
 
 namespace wf {
-
-/// What every outside service may stand on.
-struct ServiceGround {
-  const ServiceSettings& settings;
-  Build build;
-  Device& device;
-  const Assets& assets;
-  WritableFolder& saves;
-  Answers& answers;
-  const Journal& journal;
-};
 
 /// The services outside the game. Each has a local form that works; nothing leaves the device.
 class OutsideServices {
@@ -27,6 +19,12 @@ class OutsideServices {
   /// Asks for the "assets_copy" report, which an Android device sends once the packaged assets can be read.
   /// No other build ever answers.
   void await_assets_copy(std::function<void()> report);
+
+  PackService packs;
+  Reports reports;
+  RemoteConfig remote;
+  AdService ads;
+  StoreService store;
 
  private:
   ServiceGround ground_;

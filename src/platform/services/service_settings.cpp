@@ -1,7 +1,8 @@
 #include "platform/services/service_settings.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -16,9 +17,22 @@ void require(bool holds, std::string_view key, std::string_view expected) {
   if (!holds) throw std::runtime_error(fmt::format("\"{}\" must be {}", key, expected));
 }
 
-ServiceSettings::Ads read_ads(const Json& value) {
-  require(value == "none" || value == "demo", "ads", R"("none" or "demo")");
-  return value == "demo" ? ServiceSettings::Ads::demo : ServiceSettings::Ads::none;
+/// `names` lists the choices in the order of the enum.
+template <class Choice>
+Choice read_choice(std::string_view key, const Json& value, std::initializer_list<std::string_view> names) {
+  const auto found = std::ranges::find(names, value.is_string() ? value.get<std::string>() : "");
+  require(found != names.end(), key, fmt::format("\"{}\"", fmt::join(names, "\" or \"")));
+  return static_cast<Choice>(found - names.begin());
+}
+
+std::string read_text(std::string_view key, const Json& value) {
+  require(value.is_string(), key, "a text");
+  return value.get<std::string>();
+}
+
+double read_seconds(std::string_view key, const Json& value) {
+  require(value.is_number() && value >= 1 && value <= 3600, key, "a number of seconds from 1 to 3600");
+  return value.get<double>();
 }
 
 bool read_flag(std::string_view key, const Json& value) {
@@ -39,11 +53,18 @@ ServiceSettings::Texts read_remote(const Json& object) {
 ServiceSettings::Texts read_links(const Json& object) {
   require(object.is_object(), "links", "an object");
   ServiceSettings::Texts links;
-  for (const auto& [key, value] : object.items()) {
-    require(value.is_string(), "links." + key, "a text");
-    links[key] = value.get<std::string>();
-  }
+  for (const auto& [key, value] : object.items()) links[key] = read_text("links." + key, value);
   return links;
+}
+
+ServiceSettings::Promotion read_promotion(const Json& object) {
+  require(object.is_object(), "promotion", "an object");
+  const ServiceSettings::Promotion usual;
+  return {.link = read_text("promotion.link", object.value("link", Json())),
+          .image = read_text("promotion.image", object.value("image", Json(usual.image))),
+          .life = read_seconds("promotion.life", object.value("life", Json(usual.life))),
+          .pause = read_seconds("promotion.pause", object.value("pause", Json(usual.pause))),
+          .playing = read_flag("promotion.playing", object.value("playing", Json(usual.playing)))};
 }
 
 }  // namespace
@@ -54,7 +75,21 @@ ServiceSettings ServiceSettings::parse(std::string_view json_text) {
   ServiceSettings settings;
   for (const auto& [key, value] : json.items()) {
     if (key == "ads") {
-      settings.ads = read_ads(value);
+      settings.ads = read_choice<Ads>(key, value, {"none", "demo"});
+    } else if (key == "ad_trouble") {
+      settings.ad_trouble = read_choice<AdTrouble>(key, value, {"none", "fails", "silent", "late"});
+    } else if (key == "app_key") {
+      settings.app_key = read_text(key, value);
+    } else if (key == "app_key_ios") {
+      settings.app_key_ios = read_text(key, value);
+    } else if (key == "pack_source") {
+      settings.pack_source = read_text(key, value);
+    } else if (key == "rating_prompt") {
+      settings.rating_prompt = read_flag(key, value);
+    } else if (key == "update") {
+      settings.update = read_choice<Update>(key, value, {"unknown", "available", "latest"});
+    } else if (key == "promotion") {
+      settings.promotion = read_promotion(value);
     } else if (key == "online") {
       settings.online = read_flag(key, value);
     } else if (key == "remote") {

@@ -1,0 +1,107 @@
+#include "platform/services/pack_service.hpp"
+
+#include <fmt/core.h>
+#include <glib.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <sstream>
+
+namespace wf {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 18> languages{"ar", "de", "es", "fa", "fr", "hi", "id", "it", "nl",
+                                                     "pl", "pt", "ro", "ru", "th", "tr", "uk", "vi", "zh"};
+constexpr std::string_view language_folder = "sound/";
+/// In the save area. Nothing here can be read as an asset.
+constexpr std::string_view unfinished_folder = "unfinished_pack";
+
+std::string sha256(std::string_view bytes) {
+  const std::unique_ptr<gchar, decltype(&g_free)> digits(
+      g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()), bytes.size()),
+      g_free);
+  return digits.get();
+}
+
+bool is_pack_name(std::string_view name) {
+  if (name.starts_with(language_folder)) name.remove_prefix(language_folder.size());
+  return !name.empty() && std::ranges::all_of(name, [](char c) { return g_ascii_isalnum(c) || c == '_' || c == '-'; });
+}
+
+/// Also through links: what a pack names must really lie in its folder.
+bool lies_inside(const Folder& folder, std::string_view path) {
+  const auto place = folder.locate(path);
+  std::error_code error;
+  return place && !fs::relative(*place, folder.root(), error).string().starts_with("..") && !error;
+}
+
+}  // namespace
+
+std::string_view PackService::remote_assets_check(std::string_view pack) const {
+  const bool shipped_language = pack.starts_with(language_folder) &&
+                                std::ranges::count(languages, pack.substr(language_folder.size())) != 0;
+  return shipped_language || (is_pack_name(pack) && !ground_.assets.list(pack).empty()) ? ready : not_ready;
+}
+
+std::vector<std::string> PackService::remote_assets_find(std::string_view folder) const {
+  if (folder != "./sound/") return {};
+  return {languages.begin(), languages.end()};
+}
+
+std::string_view PackService::remote_assets_download(std::string_view pack) {
+  const fs::path& source = ground_.settings.pack_source;
+  if (!pack_.empty() || source.empty() || !is_pack_name(pack) || !ground_.device.online()) return refused;
+  pack_ = pack;
+  ground_.answers.post([this] {
+    discard_unfinished();
+    read_manifest() ? copy_file(0) : finish(PackEvent::Status::error);
+  });
+  return started;
+}
+
+bool PackService::read_manifest() {
+  const Folder source(ground_.settings.pack_source / pack_);
+  std::istringstream lines(source.read("manifest.sha256").value_or(""));
+  files_.clear();
+  for (File file; lines >> file.hash;) {
+    if (!std::getline(lines >> std::ws, file.path) || !lies_inside(source, file.path)) return false;
+    files_.push_back(file);
+  }
+  return !files_.empty();
+}
+
+void PackService::copy_file(std::size_t index) {
+  using enum PackEvent::Status;
+  if (index == files_.size()) return finish(move_into_place() ? complete : error);
+  const File& file = files_[index];
+  const auto bytes = Folder(ground_.settings.pack_source / pack_).read(file.path);
+  if (!bytes || sha256(*bytes) != file.hash) return finish(error);
+  if (!ground_.saves.write(fmt::format("{}/{}", unfinished_folder, file.path), *bytes)) return finish(error);
+  ground_.answers.post([this, index] { copy_file(index + 1); });
+  if (on_event) on_event({download, index + 1, files_.size()});
+}
+
+bool PackService::move_into_place() {
+  const fs::path place = ground_.saves.root() / installed_packs_folder / pack_;
+  std::error_code error;
+  fs::create_directories(place.parent_path(), error);
+  fs::rename(ground_.saves.root() / unfinished_folder, place, error);
+  return !error;
+}
+
+void PackService::finish(PackEvent::Status status) {
+  if (status == PackEvent::Status::error) ground_.journal.log(fmt::format("the pack {} could not be installed", pack_));
+  discard_unfinished();
+  pack_.clear();
+  if (on_event) on_event({status});
+}
+
+void PackService::discard_unfinished() {
+  std::error_code ignored;
+  fs::remove_all(ground_.saves.root() / unfinished_folder, ignored);
+}
+
+}  // namespace wf
