@@ -4,8 +4,8 @@
 #include "core/rooms/room_change.hpp"
 #include "core/screen/screen.hpp"
 #include "engine/world/world.hpp"
-#include "interface/rooms.hpp"
 #include "hub/hub.hpp"
+#include "interface/rooms.hpp"
 
 namespace wf {
 namespace {

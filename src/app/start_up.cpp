@@ -84,9 +84,9 @@ class obj_start final : public GameObject {
   }
 
   void make_ads() {
- before_leaving.start(wait());
- create<mediation>();
-}
+    before_leaving.start(wait());
+    create<mediation>();
+  }
 
   void leave() {
     if (saves().current_mod == no_language && world().platform().device.language() == "en") {

@@ -34,8 +34,8 @@ constexpr std::string_view winter_island[] = {
     "g98_icebreaker", "g5_crane_ship", "g11_ship_carrier", "g12_ferry"};
 // clang-format on
 
-constexpr std::array<std::span<const std::string_view>, island_size.size()> islands{
-    island_0, island_1, island_2, island_3, island_4, island_5};
+constexpr std::array<std::span<const std::string_view>, island_size.size()> islands{island_0, island_1, island_2,
+                                                                                    island_3, island_4, island_5};
 constexpr int last_island = islands.size() - 1;
 /// Not on the campaign's round.
 constexpr int winter_island_number = 14;

@@ -76,7 +76,8 @@ int get_cnt_stages(int building) { return static_cast<int>(building_numbered(bui
 
 std::string_view get_lvl_transp(World& world, int building, int stage) {
   if (stage < 0 || stage >= get_cnt_stages(building)) return {};
-  if (building == 2 && stage == 2 && equals_to_oneof(world.room().id, rm_game_puzzle, rm_game_wash)) return "g5_trolley";
+  if (building == 2 && stage == 2 && equals_to_oneof(world.room().id, rm_game_puzzle, rm_game_wash))
+    return "g5_trolley";
   return building_numbered(building).vehicles[stage];
 }
 

@@ -8,10 +8,9 @@
 namespace wf {
 namespace {
 
-constexpr std::array green_house_vehicles{
-    vehicles::flatbed_truck, vehicles::concrete_pump, vehicles::flatbed_truck,
-    vehicles::flatbed_truck, vehicles::roof_crane,    vehicles::flatbed_truck,
-    vehicles::flatbed_truck, vehicles::aerial_platform, vehicles::mini_lift};
+constexpr std::array green_house_vehicles{vehicles::flatbed_truck, vehicles::concrete_pump,   vehicles::flatbed_truck,
+                                          vehicles::flatbed_truck, vehicles::roof_crane,      vehicles::flatbed_truck,
+                                          vehicles::flatbed_truck, vehicles::aerial_platform, vehicles::mini_lift};
 constexpr int finished_stage = green_house_vehicles.size();
 
 std::string stage_key(int house) { return fmt::format("house_{}", house); }

@@ -38,7 +38,9 @@ constexpr Flag flags[] = {
     {"ir_light_tutor_richag", &TrainsData::ir_light_tutor_richag, true},
 };
 
-Json written_flag(bool set, bool cleared_as_false) { return !set && cleared_as_false ? Json(false) : Json(set ? 1 : 0); }
+Json written_flag(bool set, bool cleared_as_false) {
+  return !set && cleared_as_false ? Json(false) : Json(set ? 1 : 0);
+}
 
 /// Every flag's default is to be set.
 bool read_flag(const Json& value) { return value.is_boolean() ? value.get<bool>() : !value.is_number() || value > 0.5; }
@@ -106,7 +108,8 @@ void TrainsData::set_json() const {
   Json& first_runs = record["first_run_tutor"] = Json::array();
   for (const bool set : first_run_tutor) first_runs.push_back(written_flag(set, true));
   for (const Flag& flag : flags) record[flag.name] = written_flag(this->*flag.field, flag.cleared_as_false);
-  record["driver_last_figures"] = {driver_last_figures[0].value_or(no_figure), driver_last_figures[1].value_or(no_figure)};
+  record["driver_last_figures"] = {driver_last_figures[0].value_or(no_figure),
+                                   driver_last_figures[1].value_or(no_figure)};
 
   if (!write_save(world_.platform(), file, record.dump())) {
     world_.platform().services.reports.send_error("catch_ud_set_json");

@@ -7,9 +7,7 @@
 namespace wf {
 namespace {
 
-bool release_pending(World& world) {
-  return std::ranges::any_of(world.all<obj_free_res>(), &obj_free_res::pending);
-}
+bool release_pending(World& world) { return std::ranges::any_of(world.all<obj_free_res>(), &obj_free_res::pending); }
 
 /// Gates that have yet to open. Rising ones are only a picture, and hold nothing up.
 Ref<obj_win_end_gate> shut_gates(World& world) {

@@ -5,9 +5,9 @@
 namespace wf {
 namespace {
 
-constexpr std::string_view first_time_markers[] = {
-    "first_enter_pc",    "first_enter_lang", "first_press_lang", "first_success_lang", "first_enter_menu",
-    "first_action_menu", "first_spent_menu", "first_no_inet",    "first_auto"};
+constexpr std::string_view first_time_markers[] = {"first_enter_pc",     "first_enter_lang", "first_press_lang",
+                                                   "first_success_lang", "first_enter_menu", "first_action_menu",
+                                                   "first_spent_menu",   "first_no_inet",    "first_auto"};
 
 /// A player from before the two later town tutorials has no need of them once past this step of the first.
 constexpr int last_early_tutor_stage = 2;

@@ -13,7 +13,8 @@ void apply_fit(World& world, PixelSize window) {
   auto& screen = world.state<Screen>();
   if (const auto fit = fit_screen(window)) screen = *fit;
   world.camera = screen.view();
-  world.graphics().set_frame_size({std::max(1, round_to_int(screen.display_w)), std::max(1, round_to_int(screen.display_h))});
+  world.graphics().set_frame_size(
+      {std::max(1, round_to_int(screen.display_w)), std::max(1, round_to_int(screen.display_h))});
 }
 
 void keep_below_top_banner(Instance& tool) {
@@ -30,7 +31,8 @@ std::optional<Screen> fit_screen(PixelSize window) {
   const double height = window.height;
   const double ratio = std::clamp(width / height, ref_width / max_height, max_width / ref_height);
   const bool wide = ratio > ref_width / ref_height;
-  const Rect view = Rect::around(ref_centre, wide ? Vec2{ratio * ref_height, ref_height} : Vec2{ref_width, ref_width / ratio});
+  const Rect view =
+      Rect::around(ref_centre, wide ? Vec2{ratio * ref_height, ref_height} : Vec2{ref_width, ref_width / ratio});
   return Screen{.view_x = view.left,
                 .view_y = view.top,
                 .view_x_2 = view.right,
@@ -91,7 +93,8 @@ void screen_limitations(Instance& tool, BannerCorner corner) {
       if (box.top < view.top + banner.y && box.left < view.left + banner.x) tool.pos.y = view.top + clearance;
       break;
     case BannerCorner::bottom_right:
-      if (box.bottom > view.bottom - banner.y && box.right > view.right - banner.x) tool.pos.y = view.bottom - clearance;
+      if (box.bottom > view.bottom - banner.y && box.right > view.right - banner.x)
+        tool.pos.y = view.bottom - clearance;
       break;
     case BannerCorner::near_top: keep_below_top_banner(tool); break;
     case BannerCorner::none: break;

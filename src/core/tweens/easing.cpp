@@ -79,7 +79,8 @@ double easeOutBounceExtended(double t, double bounce, const Callback& on_contact
 }
 
 Easing tween_easeOutBounce(double bounce, Callback on_contact) {
-  return [bounce, on_contact = std::move(on_contact)](double t) { return easeOutBounceExtended(t, bounce, on_contact); };
+  return
+      [bounce, on_contact = std::move(on_contact)](double t) { return easeOutBounceExtended(t, bounce, on_contact); };
 }
 
 }  // namespace wf

@@ -41,8 +41,8 @@ bool lies_inside(const Folder& folder, std::string_view path) {
 }  // namespace
 
 std::string_view PackService::remote_assets_check(std::string_view pack) const {
-  const bool shipped_language = pack.starts_with(language_folder) &&
-                                std::ranges::count(languages, pack.substr(language_folder.size())) != 0;
+  const bool shipped_language =
+      pack.starts_with(language_folder) && std::ranges::count(languages, pack.substr(language_folder.size())) != 0;
   return shipped_language || (is_pack_name(pack) && !ground_.assets.list(pack).empty()) ? ready : not_ready;
 }
 

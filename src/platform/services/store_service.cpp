@@ -25,7 +25,9 @@ std::string address_of(const std::filesystem::path& file) {
 
 bool is_safe_link(std::string_view address) {
   const auto begins = [&](std::string_view scheme) { return address.starts_with(scheme) && address != scheme; };
-  const auto plain = [](char c) { return g_ascii_isalnum(c) || std::string_view("-._~:/?#@!&+,=%").find(c) != std::string_view::npos; };
+  const auto plain = [](char c) {
+    return g_ascii_isalnum(c) || std::string_view("-._~:/?#@!&+,=%").find(c) != std::string_view::npos;
+  };
   return std::ranges::any_of(safe_schemes, begins) && std::ranges::all_of(address, plain);
 }
 

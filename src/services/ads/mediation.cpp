@@ -87,7 +87,8 @@ void mediation::measure_banner() {
   area.pixels = {static_cast<double>(width), static_cast<double>(height)};
   fit_banner_extent(world());
   if (!service().serves()) return;
-  const Vec2 by_density = banner_points * world().platform().device.dpi() / points_per_inch * screen().units_per_pixel();
+  const Vec2 by_density =
+      banner_points * world().platform().device.dpi() / points_per_inch * screen().units_per_pixel();
   area.delta = {std::max(by_density.x, screen().banner_endX), std::max(by_density.y, screen().banner_endY)};
 }
 

@@ -23,7 +23,9 @@ std::string_view anal_get_build_str(int building) {
   return building_labels.at(building == second_new_year ? first_new_year : building);
 }
 
-std::string_view anal_get_build_str(World& world) { return anal_get_build_str(world.state<TrainsData>().curr_building); }
+std::string_view anal_get_build_str(World& world) {
+  return anal_get_build_str(world.state<TrainsData>().curr_building);
+}
 
 std::string anal_get_stage_str(int stage, int building) {
   const int stages = get_cnt_stages(building);

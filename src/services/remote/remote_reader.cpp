@@ -14,7 +14,9 @@ std::string as_text(double value) { return fmt::format("{:.{}f}", value, value =
 }  // namespace
 
 RemoteReader::RemoteReader(GameObject* owner)
-    : owner_(*owner), reading_(owner, [this] { read_values(); }), default_report_(owner, [this] { report_defaults(); }) {}
+    : owner_(*owner),
+      reading_(owner, [this] { read_values(); }),
+      default_report_(owner, [this] { report_defaults(); }) {}
 
 void RemoteReader::start() {
   const bool new_player = owner_.saves().user_data.get(keys::new_ab_change_pl_user) == 1;

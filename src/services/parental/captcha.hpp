@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "interface/buttons/button.hpp"
+
+namespace wf {
+
+/// One of the captcha's four answers.
+class obj_capBtn final : public obj_btn {
+ public:
+  obj_capBtn(int num, Callback on_chosen) : obj_btn({}, std::move(on_chosen)), num(num) {}
+
+  const int num;
+
+ private:
+  void on_create() override;
+
+  OwnedSprite label;
+};
+
+/// A small sum that a grown-up can do and a small child cannot. The right answer runs `on_solved`; any other answer,
+/// the close button, a tap beside the window and the back key only close it.
+class obj_captcha final : public mtObj {
+ public:
+  explicit obj_captcha(Callback on_solved) : on_solved(std::move(on_solved)) {}
+
+  int sum() const { return num1 + num2; }
+
+ private:
+  void on_create() override;
+  void on_destroy() override;
+  void on_back_key() override { destroy(); }
+  void on_draw(Canvas& canvas) override;
+
+  void offer_answers();
+  void check(int answer);
+
+  Callback on_solved;
+  int num1 = 0;
+  int num2 = 0;
+  Sprite slate;
+  OwnedSprite task;
+  std::vector<Ref<Instance>> parts;
+};
+
+/// Opens a captcha in the middle of the screen.
+Ref<obj_captcha> captcha(World& world, Callback on_solved, double depth = -200);
+
+}  // namespace wf
