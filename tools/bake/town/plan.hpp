@@ -11,7 +11,7 @@
 namespace wf::bake::town {
 
 /// The part of the plane that the town's camera can show.
-inline constexpr Box map_bounds{0, -112.5, 7250, 687.5};
+inline constexpr Box map_bounds{0, -112, 7250, 688};
 
 /// One line of the street plan: `verb word... x,y... name=value...`. docs/town.md lists the verbs.
 struct Statement {

@@ -53,10 +53,6 @@ void Roads::exclude(const std::vector<int>& one, const std::vector<int>& other) 
   std::ranges::copy(one, std::back_inserter(points[other.front()].to_check));
 }
 
-double Roads::gap_to_lane(Point place) const {
-  return length(points[nearest_point(place, points.size())].place - place);
-}
-
 Roads build_roads(const Plan& plan) {
   Roads roads;
   lay_streets(roads, plan);

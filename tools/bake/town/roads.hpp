@@ -40,8 +40,6 @@ struct Roads {
   int nearest_point(Point place, std::size_t among) const;
   /// Lets only one car at a time into two runs of points: each run's first point watches the whole of the other.
   void exclude(const std::vector<int>& one, const std::vector<int>& other);
-  /// The distance from `place` to the middle of the nearest lane.
-  double gap_to_lane(Point place) const;
 };
 
 /// Throws SourceError where the plan's roads do not meet or leave no room for their traffic.
