@@ -9,7 +9,8 @@
 namespace wf::bake::town {
 namespace {
 
-constexpr std::array verbs{"street", "service", "parking", "yard", "crossing", "mark", "stand", "fixed", "paint", "row", "scatter", "closed"};
+constexpr std::array verbs{"street", "service", "parking", "yard", "crossing", "mark",
+                           "stand",  "fixed",   "paint",   "row",  "scatter",  "closed"};
 
 std::optional<double> to_number(std::string_view text) {
   double value = 0;
