@@ -2,8 +2,8 @@
 
 #include "core/progress/town.hpp"
 #include "core/rooms/room_change.hpp"
-#include "engine/world/kind.hpp"
 #include "hub/events/map_events.hpp"
+#include "interface/dialogs/dialog.hpp"
 
 namespace wf::backstage {
 namespace {
@@ -18,8 +18,8 @@ bool is_service(RoomId room) {
 bool settled(World& world) { return !world.in_room(rm_start) && !world.changing_room() && !change_under_way(world); }
 
 bool asks_to_quit(World& world) {
-  return world.in_room(rm_main_menu) &&
-         std::ranges::any_of(world.all<Instance>(), [](const Instance& it) { return is_kind_named(it, "obj_dlg"); });
+  return std::ranges::any_of(world.all<obj_dlg>(),
+                             [](const obj_dlg& dialog) { return dialog.name == DialogKind::exit; });
 }
 
 void enter(World& world, RoomId room, std::optional<int> vehicle) {
