@@ -5,6 +5,7 @@
 #include "core/helpers/log.hpp"
 #include "interface/buttons/sound_switches.hpp"
 #include "interface/language/language_buttons.hpp"
+#include "platform/services/outside_services.hpp"
 
 namespace wf {
 namespace {
@@ -18,12 +19,13 @@ constexpr double post_depth = 1;
 constexpr Vec2 back_place{64, 60};
 constexpr double back_depth = -10;
 
+PackService& packs(World& world) { return world.platform().services.packs; }
 std::string voice_pack(std::string_view code) { return "sound/" + std::string(code); }
 
 }  // namespace
 
 void lang_control::on_create() {
-  lang_list = world().platform().assets.list("sound");
+  lang_list = packs(world()).remote_assets_find("./sound/");
   std::erase_if(lang_list, [](const std::string& code) { return !is_plain_code(code); });
   lang_list.emplace_back(built_in_language);
 
@@ -46,7 +48,7 @@ std::vector<std::string> lang_control::flag_order(const std::string& first) cons
     if (std::ranges::find(order, code) == order.end()) order.push_back(code);
   }
   std::stable_partition(order.begin() + 1, order.end(), [this](const std::string& code) {
-    return code == built_in_language || world().platform().assets.exists(voice_pack(code));
+    return code == built_in_language || packs(world()).remote_assets_check(voice_pack(code)) == PackService::ready;
   });
   return order;
 }
@@ -64,9 +66,9 @@ void lang_control::build_grid(const std::string& first) {
 
 bool lang_control::retry_download() {
   if (!lists(pending_loc)) return false;
-  const bool started = world().platform().assets.exists(voice_pack(pending_loc));
-  dlog(world(), fmt::format("download of {}: {}", voice_pack(pending_loc), started ? "start" : "refused"));
-  if (!started) return false;
+  const std::string_view reply = packs(world()).remote_assets_download(voice_pack(pending_loc));
+  dlog(world(), reply);
+  if (reply != PackService::started) return false;
   world().state<LanguageChoice>().auto_lang = true;
   world().destroy_all<obj_btn_lang>();
   return true;
