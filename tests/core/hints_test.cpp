@@ -57,7 +57,7 @@ TEST(Hints, ScriptedDragEasesToItsTargetAndTellsWhenItGoes) {
   game.key(Key::back);  // it waits out a pause
   game.until(rm_pause);
   game.key(Key::back);
-  game.until(rm_wash);
+  game.until(bare_room);
   EXPECT_TRUE(hand);
   game.wait(40);
   EXPECT_FALSE(hand);
@@ -93,7 +93,7 @@ class HosePipe final : public GameObject {
 };
 
 TEST(Hose, HasItsWidthAtRestAndSwellsWhileItFlows) {
-  BareGame game(rm_wash, {.size = {1024, 575}}, Rendering::on_demand);
+  BareGame game(bare_room, {.size = {1024, 575}}, Rendering::on_demand);
   const auto pipe = game.world().create<HosePipe>({}, -1);
   const auto thickness = [&](Hose::Form form, double shift) {
     pipe->hose = Hose(form, pipe->builtin("spr_bar_line"), 20);

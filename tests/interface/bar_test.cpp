@@ -25,7 +25,7 @@ class VehicleBar : public testing::Test {
     game.wait(16);
   }
 
-  BareGame game{rm_wash, {.size = {1024, 575}}};
+  BareGame game{bare_room, {.size = {1024, 575}}};
   World& world = game.world();
   BarState& state = world.state<BarStates>().wash_bar_state;
   obj_bar::Elements vehicles;
@@ -51,7 +51,7 @@ TEST_F(VehicleBar, ATapOnAVehicleRestartsTheGameWithIt) {
   game.wait(12);
   game.drag({last_slot, row}, {last_slot + 49, row});
   game.wait(12);
-  game.until(rm_wash);
+  game.until(bare_room);
   EXPECT_FALSE(world.exists<obj_bar>());
   EXPECT_EQ(get_transport(world), 4);
   EXPECT_THAT(world.state<VehicleOrder>().available_transport, testing::ElementsAre(0, 4, 2, 3, 1, 5));

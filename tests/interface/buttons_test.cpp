@@ -33,14 +33,14 @@ TEST(Buttons, OneActsAtATimeAfterItsSqueeze) {
 
 TEST(Pause, ButtonStaysInTheCornerOnEveryScreenAndAfterARetry) {
   for (const PixelSize size : screens::all) {
-    BareGame game(rm_wash, {.size = size});
+    BareGame game(bare_room, {.size = size});
     game.world().state<Switches>().ad = false;
     for (int round = 0; round < 2; ++round) {
       const Rect view = game.world().camera;
       EXPECT_EQ(game.world().find<obj_PauseBtn>()->pos, Vec2(view.right - 64, view.top + 64)) << size;
       game.press<obj_PauseBtn>();
       game.press<obj_pRetry>();
-      game.until(rm_wash);
+      game.until(bare_room);
     }
   }
 }
@@ -64,7 +64,7 @@ TEST(Pause, ContinueFindsTheGameAsItWasAndEndsAHeldDrag) {
     EXPECT_TRUE(tune.paused());
 
     go_back(game);
-    game.until(rm_wash);
+    game.until(bare_room);
     EXPECT_FALSE(toy->md);
     EXPECT_EQ(toy->pos, Vec2(200, 200));
     EXPECT_TRUE(tune && !tune.paused());
@@ -74,16 +74,16 @@ TEST(Pause, ContinueFindsTheGameAsItWasAndEndsAHeldDrag) {
 
 TEST(Pause, RetryAndHomeLeaveNothingOfTheGameBehind) {
   for (const bool ads : {true, false}) {
-    for (const RoomId target : {rm_wash, rm_main_menu}) {
+    for (const RoomId target : {bare_room, rm_main_menu}) {
       BareGame game;
       game.world().state<Switches>().ad = ads;
       const auto toy = game.world().create<Witness>();
       game.key(Key::back);
-      target == rm_wash ? game.press<obj_pRetry>() : game.press<obj_pHome>();
+      target == bare_room ? game.press<obj_pRetry>() : game.press<obj_pHome>();
       game.until(target);
       EXPECT_FALSE(toy);
       EXPECT_FALSE(game_paused(game.world()));
-      const Sound tune = game.world().mixer().find(target == rm_wash ? snd_game_music : snd_menu_bg);
+      const Sound tune = game.world().mixer().find(target == bare_room ? snd_game_music : snd_menu_bg);
       EXPECT_TRUE(tune && !tune.paused());
     }
   }

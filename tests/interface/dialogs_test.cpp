@@ -86,7 +86,7 @@ TEST(Dialogs, MissingVoicesCannotBeDismissedAndToastSparingly) {
 TEST(Dialogs, OnlyTheDesktopBuildEditsTheLayout) {
   for (const Build build : {Build::desktop, Build::player}) {
     const TemporaryFolder project;
-    BareGame game(rm_wash, {.build = build, .project = project.path()});
+    BareGame game(bare_room, {.build = build, .project = project.path()});
     open(game, DialogKind::exit);
     game.key(Key::tab);
     game.drag({512, 224.5}, {520, 200.5});  // near enough to snap back to the middle

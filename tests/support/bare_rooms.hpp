@@ -6,17 +6,20 @@
 
 namespace wf {
 
-/// The real start-up, but the town has only its flag and the wash only its pause button: room for a test's own things.
+/// Any game room would do; this one loads no background.
+inline constexpr RoomId bare_room = rm_game_stock;
+
+/// The real start-up, but the town has only its flag and one game only its pause button: room for a test's own things.
 inline void start_with_bare_rooms(World& world) {
   start_game(world);
   world.add_room({.id = rm_main_menu, .enter = add_language_button});
-  world.add_room({.id = rm_wash, .enter = add_pause_button});
+  world.add_room({.id = bare_room, .enter = add_pause_button});
 }
 
 /// Such a game, standing in one of its rooms.
 class BareGame : public Driver {
  public:
-  explicit BareGame(RoomId room = rm_wash, Launch launch = {}, Rendering rendering = Rendering::never)
+  explicit BareGame(RoomId room = bare_room, Launch launch = {}, Rendering rendering = Rendering::never)
       : Driver(std::move(launch), rendering, start_with_bare_rooms) {
     until(room == rm_langSel && device().language_code != "en" ? room : rm_main_menu);
     if (!in_room(room)) go_to(room);
@@ -25,7 +28,7 @@ class BareGame : public Driver {
 
   /// Taps a button and waits out its squeeze.
   void press(const Ref<Instance>& button) {
-    tap(button->pos);
+    tap(button->box().centre());
     wait(8);
   }
   template <class Button>
