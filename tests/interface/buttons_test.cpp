@@ -48,7 +48,9 @@ TEST(Pause, ButtonStaysInTheCornerOnEveryScreenAndAfterARetry) {
 TEST(Pause, ContinueFindsTheGameAsItWasAndEndsAHeldDrag) {
   const std::function<void(BareGame&)> ways_back[] = {
       [](BareGame& game) { game.press<obj_pBack>(); },
-      [](BareGame& game) { game.tap({30, 300}); },
+      [](BareGame& game) {
+        game.tap({30, 300});
+      },
       [](BareGame& game) { game.key(Key::back); },
   };
   for (const auto& go_back : ways_back) {

@@ -18,7 +18,9 @@ bool holds(const Rect& outer, const Rect& inner) { return outer.joined(inner) ==
 TEST(Dialogs, EveryWayOfClosingTakesAllOfThemAndTheirLockers) {
   const std::function<void(BareGame&)> ways[] = {
       [](BareGame& game) { game.key(Key::back); },
-      [](BareGame& game) { game.tap({20, 300}); },
+      [](BareGame& game) {
+        game.tap({20, 300});
+      },
       [](BareGame& game) { game.press<obj_btn_close>(); },
       [](BareGame& game) { game.press<obj_dlg_btn>(); },
   };
@@ -54,7 +56,8 @@ TEST(Dialogs, NoTextOutgrowsItsPlaceInAnyLanguage) {
     world.state<Saves>().current_mod = language;
     for (const char* key : {"exit", "leave_feedback", "like_game", "no_internet", "other_games", "rate_it", "rate_us",
                             "yes", "privacy_policy"}) {
-      EXPECT_EQ(loc_text(world, key) == world.state<TextTable>().lookup("XX", key), language == std::string("en")) << key;
+      EXPECT_EQ(loc_text(world, key) == world.state<TextTable>().lookup("XX", key), language == std::string("en"))
+          << key;
     }
     for (const auto kind : {DialogKind::no_inet, DialogKind::exit, DialogKind::rate_us, DialogKind::start_lang}) {
       const Rect inside = open(game, kind)->box().grown(-36);

@@ -30,9 +30,9 @@ OwnedSprite render(World& world, SharedText text) {
     case yes:                     return wrapped(words("yes"), 28, 400);
     case no:                      return wrapped(words("no"), 28, 400);
     case exit:                    return wrapped(words("exit"), 42, 500);
-    case retry_download:          return wrapped("retry download", 26, 200);
-    case start_en_language:       return wrapped("start en language", 26, 200);
-    case select_another_language: return wrapped("select another language", 26, 200);
+    case retry_download:          return fitted("retry download", 26, {200, 72});
+    case start_en_language:       return fitted("start en language", 26, {200, 72});
+    case select_another_language: return fitted("select another language", 26, {200, 72});
   }
   // clang-format on
   return {};
