@@ -33,7 +33,7 @@ World& Driver::world() {
   return *world_;
 }
 
-bool Driver::settled() { return backstage::settled(world()); }
+bool Driver::settled() { return backstage::settled(world()) && picture_settled_; }
 
 void Driver::fail(std::string_view why) const {
   if (!world_) throw DriveError(std::string(why));
@@ -45,6 +45,7 @@ void Driver::step() {
   if (deadline_ && has_quit()) fail("the game has quit");
   if (deadline_ && frame() >= deadline_->frame) fail(deadline_->complaint);
   if (has_quit()) return;
+  picture_settled_ = backstage::settled(game);
   host_.count_frame(game.frame_time());
   game.run_frame();
 }

@@ -158,6 +158,7 @@ class Driver {
   std::unique_ptr<World> world_;
   Random monkey_random_;
   std::optional<Deadline> deadline_;
+  bool picture_settled_ = true;  ///< the frame in which a transition ends still shows a trace of it
 };
 
 }  // namespace wf
