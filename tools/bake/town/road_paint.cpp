@@ -32,6 +32,8 @@ void lay_coat(Canvas& canvas, const Roads& roads, const Coat& coat) {
   for (const Stretch& stretch : roads.stretches) {
     // Each laps a little over its junctions, to leave no hairline.
     stroke(canvas, stretch.centre.between(-2, stretch.centre.size() + 2), 2 * (lane_width + coat.beyond_street));
+    // Its middle runs on into them, to close the slivers between the turns.
+    stroke(canvas, stretch.centre.between(-junction_reach, stretch.centre.size() + junction_reach), lane_width);
   }
   for (const Course& turn : roads.turns) stroke(canvas, turn, lane_width + 2 * coat.beyond_street);
   for (const Course& drive : roads.drives) stroke(canvas, drive, lane_width + 2 * coat.beyond_drive);

@@ -9,6 +9,8 @@
 namespace wf::bake::town {
 
 inline constexpr double lane_width = 27;
+/// How far from a junction's middle its three arms end.
+inline constexpr double junction_reach = 42;
 
 struct RoadPoint {
   Point place;

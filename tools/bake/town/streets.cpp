@@ -4,8 +4,6 @@ namespace wf::bake::town {
 namespace {
 
 constexpr double corner_radius = 56;
-/// How far from a junction's middle its three arms end.
-constexpr double junction_reach = 42;
 constexpr double shortest_stretch = 60;
 /// Ways across a junction that come closer than this cannot be driven at once.
 constexpr double passing_gap = 22;
