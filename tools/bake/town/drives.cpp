@@ -52,6 +52,7 @@ class DriveLayer {
     }
     add_tag(drive.front(), fmt::format("parking_enter{}", number));
     roads_.points[*bay].tag = fmt::format("parking_lock{}_freeze", number);
+    roads_.bays.push_back(roads_.points[*bay].place);
     add_tag(drive.back(), fmt::format("parking_exit{}", number));
   }
 

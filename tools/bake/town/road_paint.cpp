@@ -17,6 +17,7 @@ constexpr double marking_width = 2.5;
 constexpr double zebra_length = 17;
 constexpr double dash_length = 15;
 constexpr double arrow_spacing = 130;
+constexpr double bay_length = 64;
 
 void stroke(Canvas& canvas, const Course& course, double width, cairo_line_cap_t ends = CAIRO_LINE_CAP_BUTT) {
   cairo_t* pen = canvas.context();
@@ -55,9 +56,19 @@ void mark_stretch(Canvas& canvas, const Stretch& stretch) {
   }
 }
 
-void mark_drive(Canvas& canvas, const Course& drive) {
+void mark_bay(Canvas& canvas, Point bay) {
+  for (const double side : {-1, 1}) {
+    const double end = side * bay_length / 2;
+    const double tip = end - side * 9;
+    const std::vector corners{bay + Point{tip, -8}, bay + Point{end, -8}, bay + Point{end, 8}, bay + Point{tip, 8}};
+    stroke(canvas, Course::through(corners, 3), marking_width, CAIRO_LINE_CAP_ROUND);
+  }
+}
+
+void mark_drive(Canvas& canvas, const Course& drive, const std::vector<Point>& bays) {
   for (double along = arrow_spacing * 0.7; along < drive.size() - arrow_spacing / 2; along += arrow_spacing) {
     const Point tip = drive.at(along);
+    if (std::ranges::any_of(bays, [&](Point bay) { return length(bay - tip) < bay_length; })) continue;
     const Point back = drive.direction(along) * -6;
     const Course arrow = Course::through({tip + back + right_of(back), tip, tip + back - right_of(back)}, 1);
     stroke(canvas, arrow, marking_width, CAIRO_LINE_CAP_ROUND);
@@ -71,7 +82,8 @@ void paint_roads(Canvas& canvas, const Roads& roads) {
   canvas.set_colour(marking_colour);
   for (const Stretch& stretch : roads.stretches) mark_stretch(canvas, stretch);
   canvas.set_colour(marking_colour, 0.6);
-  for (const Course& drive : roads.drives) mark_drive(canvas, drive);
+  for (const Course& drive : roads.drives) mark_drive(canvas, drive, roads.bays);
+  for (const Point bay : roads.bays) mark_bay(canvas, bay);
 }
 
 }  // namespace wf::bake::town

@@ -34,6 +34,7 @@ struct Roads {
   std::vector<Stretch> stretches;
   std::vector<Course> turns;   ///< The ways across junctions.
   std::vector<Course> drives;  ///< One-way lanes beside the streets.
+  std::vector<Point> bays;     ///< Where parked cars stand.
 
   int add_point(Point place, Point direction);
   /// Lays evenly spaced points along a course between two that exist, links them all, and gives the new ones.
