@@ -25,7 +25,7 @@ Trip Motorist::trip() const {
 }
 
 void Motorist::place(PointId point) {
-  forget_route_from(0);
+  leave_road();
   move_list_ = {point};
   stand_on(point);
 }
@@ -47,7 +47,7 @@ void Motorist::resume(const Trip& trip) {
 }
 
 void Motorist::lift() {
-  forget_route_from(0);
+  leave_road();
   if (role.kind == Role::Kind::parked) roads_.set_parking_taken(role.place, false);
   if (role.kind == Role::Kind::entering) roads_.set_entrances_open(role.service, true);
   role = {};

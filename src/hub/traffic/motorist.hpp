@@ -39,7 +39,7 @@ class Motorist {
   Motorist(Roads& roads, Random& random, Habits habits = {}) : roads_(roads), random_(random), habits_(habits) {}
   Motorist(const Motorist&) = delete;
   Motorist& operator=(const Motorist&) = delete;
-  ~Motorist() { forget_route_from(0); }
+  ~Motorist() { leave_road(); }
 
   Role role;
   int freeze = 0;  ///< frames left to stand
@@ -59,7 +59,9 @@ class Motorist {
   void set_down(PointId point);
   void place_on_spawn_point() { place(random_.pick(roads_.spawn_points)); }
   void resume(const Trip& trip);
-  /// Takes the car off the road, and opens whatever it had closed behind itself.
+  /// Frees every point that the car holds.
+  void leave_road() { forget_route_from(0); }
+  /// The same, and opens whatever it had closed behind itself.
   void lift();
 
   /// Does what the current point asks for, and sets out for the next.

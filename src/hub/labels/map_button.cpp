@@ -1,0 +1,20 @@
+#include "hub/labels/map_button.hpp"
+
+namespace wf::hub {
+
+void MapButton::on_press() {
+  if (listening()) pressed_at = mt_mouse;
+}
+
+void MapButton::on_click() {
+  if (pressed_at && within_tap(*pressed_at, mt_mouse) && listening()) on_tap();
+}
+
+void MapButton::bounce(std::string_view sound, double step) {
+  snd(sound);
+  btn_delta_pos = step;
+  PulsingButton::on_press();
+  enable_buttons(false);
+}
+
+}  // namespace wf::hub

@@ -1,0 +1,86 @@
+#include "hub/tutorial/hand.hpp"
+
+#include "core/hints/hand_picture.hpp"
+#include "core/touch/screen_locker.hpp"
+#include "hub/map/map_space.hpp"
+#include "hub/progress.hpp"
+
+namespace wf::hub {
+namespace {
+
+constexpr double fade_step = 0.1;
+constexpr double spotlight_radius = 100;
+constexpr double spotlight_swell = 0.1;
+constexpr double spotlight_step = 3;  // degrees
+constexpr double dimness = 0.4;
+
+using Task = obj_main_menu_help::Task;
+
+}  // namespace
+
+void obj_main_menu_help::on_create() {
+  if (task_queue.empty()) return destroy();
+  dress_as_hand(*this);
+  depth = front_depth(world()) - 10;
+  pos = task_start = task_queue.front().pos;
+}
+
+void obj_main_menu_help::on_step() {
+  if (dialog_open(world())) return destroy();
+  scale = Vec2{1, -1} * menu_zoom_size(world());
+  circle_cntr = wrap(circle_cntr + spotlight_step, 360);
+  if (fading_out) {
+    alpha = approach(alpha, 0, fade_step);
+    if (alpha == 0) destroy();
+  } else if (alpha < 1) {
+    alpha = approach(alpha, 1, fade_step);
+  } else {
+    work();
+  }
+}
+
+void obj_main_menu_help::work() {
+  const Task& task = task_queue.front();
+  pos = lerp(task_start, task.pos, static_cast<double>(++frames_done) / task.time);
+  if (task.carried) task.carried->mt_mouse = pos;
+  if (frames_done >= task.time) finish_task();
+}
+
+void obj_main_menu_help::finish_task() {
+  const Task done = std::move(task_queue.front());
+  task_queue.pop_front();
+  if (repeats) task_queue.push_back(done);
+  figure.frame = done.pressing ? hand_pressing : hand_open;
+  task_start = pos;
+  frames_done = 0;
+  if (task_queue.empty()) fade_out();
+  done.on_end();
+}
+
+void obj_main_menu_help::on_draw(Canvas& canvas) {
+  if (hint_circle) {
+    const double radius = spotlight_radius * (1 + spotlight_swell * std::sin(to_radians(circle_cntr)));
+    const auto spotlight =
+        canvas.shader("shd_hint_circle", {{"cords", pos}, {"radius", radius}, {"alpha_draw", dimness * alpha}});
+    canvas.fill(world().camera, {});
+  }
+  draw_self(canvas);
+}
+
+void show_one_tap(World& world, Vec2 place) {
+  const int second = world.seconds(1);
+  world.create<obj_main_menu_help>(place, 0, std::vector<Task>{{place, true, second}, {place, false, 5}, {place, false, second}});
+}
+
+void show_endless_taps(World& world, Vec2 place) {
+  const auto hand =
+      world.create<obj_main_menu_help>(place, 0, std::vector<Task>{{place, false, 3}, {place, true, world.seconds(2)}});
+  hand->hint_circle = true;
+  hand->repeats = true;
+}
+
+void fade_out_hands(World& world) {
+  for (auto& hand : world.all<obj_main_menu_help>()) hand.fade_out();
+}
+
+}  // namespace wf::hub
