@@ -7,6 +7,7 @@
 #include "core/saves/version.hpp"
 #include "core/sound/sound_control.hpp"
 #include "core/touch/dispatcher.hpp"
+#include "hub/return_button.hpp"
 #include "interface/buttons/button.hpp"
 #include "interface/dialogs/dialog.hpp"
 #include "platform/services/outside_services.hpp"
@@ -79,6 +80,7 @@ class obj_start final : public GameObject {
     create<Billing>();
     create<obj_mtPool>();
     create<obj_bg>({}, 0, ask_before_quitting);
+    create<hub::obj_notification_controller>();
     create<obj_sound_control>();
     before_ads.start(wait());
   }

@@ -1,16 +1,14 @@
 #include "hub/progress.hpp"
 
 #include "core/progress/town.hpp"
+#include "interface/dialogs/dialog.hpp"
+#include "services/parental/captcha.hpp"
 
 namespace wf::hub {
 
-bool locks_in_use(World& /*world*/) { return true; }
-
 bool area_open(World& world, int unlock_stage) {
-  return !locks_in_use(world) || user_data(world).get(keys::menu_unlock_stage) >= unlock_stage;
+  return !areas_locked(world) || user_data(world).get(keys::menu_unlock_stage) >= unlock_stage;
 }
-
-bool places_swapped(World& /*world*/) { return false; }
 
 bool green_house_finished(World& world) { return !get_machine_by_progress(world); }
 
@@ -28,8 +26,6 @@ bool car_drag_tutorial_due(World& world) {
          tutor_stage(world) == TutorStage::done;
 }
 
-bool dialog_open(World& /*world*/) { return false; }
-
-void report_gameplay(World& /*world*/, std::initializer_list<std::string> /*parameters*/) {}
+bool dialog_open(World& world) { return world.exists<obj_dlg>() || world.exists<obj_captcha>(); }
 
 }  // namespace wf::hub

@@ -62,6 +62,12 @@ void IslandPosition::advance() {
   if (++island_cur_island > last_island) island_cur_island = 0;
 }
 
+void IslandPosition::go_back() {
+  if (--island_cur_stage >= 0) return;
+  if (--island_cur_island < 0) island_cur_island = last_island;
+  island_cur_stage = static_cast<int>(boats_of(island_cur_island).size()) - 1;
+}
+
 std::string_view island_get_trans_name(int island, int stage) {
   const auto boats = boats_of(island);
   return stage >= 0 && stage < std::ssize(boats) ? boats[stage] : std::string_view();
@@ -74,6 +80,13 @@ std::string_view island_get_trans_name(World& world) {
 }
 
 std::string_view short_boat_name(std::string_view full_name) { return full_name.substr(0, full_name.find('_')); }
+
+bool island_has_double_puzzle(World& world) {
+  constexpr std::pair<int, int> stages[]{{0, 2}, {0, 5}, {0, 9}, {2, 2},  {2, 3}, {2, 6},
+                                         {3, 2}, {4, 3}, {4, 8}, {4, 11}, {5, 3}, {5, 5}};
+  const auto& position = world.state<IslandPosition>();
+  return std::ranges::count(stages, std::pair{position.island_cur_island, position.island_cur_stage}) > 0;
+}
 
 bool island_get_tutor(World& world, IslandTutorial tutorial) {
   return world.state<Saves>().island_data.get(SaveKey<int>{tutorial_key(tutorial)}) == 0;

@@ -19,6 +19,7 @@ struct IslandPosition {
 
   /// On to the next stage, the next island, or round to the first again.
   void advance();
+  void go_back();
 };
 
 /// "g10_container_ship"; empty outside the table.
@@ -27,6 +28,9 @@ std::string_view island_get_trans_name(int island, int stage);
 std::string_view island_get_trans_name(World& world);
 /// "g10" for "g10_container_ship".
 std::string_view short_boat_name(std::string_view full_name);
+
+/// Whether the current stage assembles two boats at once.
+bool island_has_double_puzzle(World& world);
 
 /// The numbers are those of the save file.
 enum class IslandTutorial { puzzle, fuel, wash, steering, single_nozzle_fuel, double_puzzle, horn };

@@ -10,6 +10,7 @@
 #include "hub/map/camera.hpp"
 #include "hub/map/map_space.hpp"
 #include "hub/tutorial/hand.hpp"
+#include "services/analytics/events.hpp"
 
 namespace wf::hub {
 namespace {
@@ -106,7 +107,7 @@ void obj_main_menu_locker::on_tap() {
 }
 
 void obj_main_menu_locker::on_action() {
-  report_gameplay(world(), {"menu_unlock", std::to_string(stored_stage(world()))});
+  send_event(world(), "gameplay", "menu_unlock", stored_stage(world()));
   const bool raised_by_tutorial = depth != usual_depth;
   if (raised_by_tutorial) world().destroy_all<obj_screen_locker>();
   depth = usual_depth;

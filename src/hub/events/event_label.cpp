@@ -6,6 +6,7 @@
 #include "hub/coins/flying_coin.hpp"
 #include "hub/coins/purse.hpp"
 #include "hub/map/camera.hpp"
+#include "services/analytics/events.hpp"
 
 namespace wf::hub {
 namespace {
@@ -57,7 +58,7 @@ void obj_main_menu_event_label::on_action() {
 void obj_main_menu_event_label::buy() {
   user_data(world()).set(purchase->unlock_key, 1);
   add_coins(world(), -purchase->price);
-  report_gameplay(world(), {"event_buy", std::string(get_event_name(type))});
+  send_event(world(), "gameplay", "event_buy", get_event_name(type));
 }
 
 void obj_main_menu_event_label::on_draw(Canvas& canvas) {

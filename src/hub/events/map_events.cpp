@@ -2,16 +2,22 @@
 
 #include <array>
 
+#include "core/progress/island.hpp"
 #include "core/progress/town.hpp"
+#include "core/progress/trains_data.hpp"
 #include "hub/coins/purse.hpp"
-#include "hub/island_link.hpp"
 #include "hub/labels/colours.hpp"
 #include "hub/transit/timetable.hpp"
+#include "services/analytics/events.hpp"
 
 namespace wf::hub {
 namespace {
 
+// The train brings the last three stages of one station, in turn.
+constexpr int railway_building = 6;
+constexpr int first_railway_stage = 12;
 constexpr int railway_turns = 3;
+
 constexpr double reported_span = 10;  // seconds
 
 std::vector<MapEvent> event_table() {
@@ -46,7 +52,7 @@ void send_away(World& world, EventType type) {
   auto& [railway, boat] = world.state<Timetable>();
   if (type == EventType::trains) {
     if (railway) railway->alarm_time = world.seconds(1);
-    int& turn = world.state<MapEvents>().trains_event_stage;
+    int& turn = world.state<RailwayTurn>().trains_event_stage;
     turn = (turn + 1) % railway_turns;
   } else if (type == EventType::island && boat) {
     boat->alarm_time = world.seconds(1);
@@ -63,7 +69,7 @@ std::string_view get_event_name(EventType type) {
 }
 
 RoomId first_room_of(World& world, EventType type) {
-  if (type == EventType::island) return world.state<IslandLink>().puzzle_room(world);
+  if (type == EventType::island) return island_has_double_puzzle(world) ? island_rm_gm_double_puzzle : island_rm_gm_puzzle;
   constexpr std::array rooms{rm_rescue,        rm_log_clean,     rm_race_to_shop, rm_pit_repair,
                              rm_arrow_control, rm_statue_repair, rm_race,         rm_game_puzzle};
   return rooms.at(static_cast<std::size_t>(type));
@@ -84,7 +90,12 @@ RoomId begin_event(World& world, int row) {
   const EventType type = events[row].type;
   world.state<TownVisit>().cur_menu_event = row;
   events.started_in_frame = world.frame();
-  report_gameplay(world, {"event_start", std::string(get_event_name(type))});
+  if (type == EventType::trains) {
+    TrainsData& railway = world.state<TrainsData>();
+    railway.curr_building = railway_building;
+    railway.curr_stage = first_railway_stage + world.state<RailwayTurn>().trains_event_stage;
+  }
+  send_event(world, "gameplay", "event_start", get_event_name(type));
   return first_room_of(world, type);
 }
 
@@ -108,7 +119,7 @@ void finish_event(World& world) {
 
   const int span = world.seconds(reported_span);
   const auto spans_begun = (world.frame() - events.started_in_frame + span - 1) / span;
-  report_gameplay(world, {"event_finish", std::string(get_event_name(event.type)), std::to_string(spans_begun)});
+  send_event(world, "gameplay", "event_finish", get_event_name(event.type), spans_begun);
 }
 
 }  // namespace wf::hub

@@ -56,7 +56,6 @@ struct MapEvents {
 
   std::vector<MapEvent> menu_events;
   std::int64_t started_in_frame = 0;
-  int trains_event_stage = 0;  ///< which of the three station stages the train brings next
 };
 
 /// Makes that event the one being played, and returns the room to go to.

@@ -1,5 +1,6 @@
 #include "hub/map/controller.hpp"
 
+#include "core/packs/packs.hpp"
 #include "hub/ambient/town_life.hpp"
 #include "hub/coins/area_locker.hpp"
 #include "hub/events/event_controller.hpp"
@@ -37,7 +38,7 @@ void obj_main_menu_ctrl::on_create() {
   make_drop_zones(world());
   make_action_buildings(world());
   make_zone_labels(world());
-  if (locks_in_use(world())) create<obj_main_menu_locker>({}, obj_main_menu_locker::usual_depth);
+  if (areas_locked(world())) create<obj_main_menu_locker>({}, obj_main_menu_locker::usual_depth);
   start_traffic();
   if (!world().exists<obj_main_menu_event_ctrl>()) create<obj_main_menu_event_ctrl>({}, event_controller_depth);
   boat.start(seconds(1));
@@ -73,7 +74,7 @@ void obj_main_menu_ctrl::start_traffic() {
 }
 
 void obj_main_menu_ctrl::bring_boat() {
-  if (!boats_sail(world())) return boat.start(seconds(5));
+  if (!world().state<LoadStatus>().ready(Pack::island_game)) return boat.start(seconds(5));
   create<obj_main_menu_boat>();
 }
 

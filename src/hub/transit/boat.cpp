@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "core/progress/island.hpp"
 #include "hub/events/event_controller.hpp"
 #include "hub/events/map_events.hpp"
-#include "hub/island_link.hpp"
 #include "hub/map/map_space.hpp"
 #include "hub/progress.hpp"
 
@@ -19,14 +19,12 @@ constexpr double depth_far_out = 1;
 constexpr double depth_at_dock = -931;
 constexpr double retry_time = 5;  // seconds
 
+std::string current_boat(World& world) { return std::string(short_boat_name(island_get_trans_name(world))); }
+
 }  // namespace
 
-bool boats_sail(World& world) {
-  return world.state<LoadStatus>().ready(Pack::island_game) && world.state<IslandLink>().boat;
-}
-
 void obj_main_menu_boat::on_create() {
-  const BoatState at_sea{.boat = world().state<IslandLink>().boat(world()), .alarm_time = seconds(retry_time)};
+  const BoatState at_sea{.boat = current_boat(world()), .alarm_time = seconds(retry_time)};
   ship = world().state<Timetable>().menu_boat_data.value_or(at_sea);
   departure.start(ship.alarm_time);
   load_picture();
@@ -39,7 +37,7 @@ void obj_main_menu_boat::on_room_end() {
 }
 
 void obj_main_menu_boat::take_current_boat() {
-  ship.boat = world().state<IslandLink>().boat(world());
+  ship.boat = current_boat(world());
   load_picture();
 }
 

@@ -27,7 +27,4 @@ class obj_main_menu_boat final : public GameObject {
   Timer departure{this, &obj_main_menu_boat::set_sail};
 };
 
-/// Whether the island's game is here, and so its boats.
-bool boats_sail(World& world);
-
 }  // namespace wf::hub

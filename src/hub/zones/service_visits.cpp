@@ -33,7 +33,7 @@ void send_in(World& world, std::optional<VehicleType> car, EnterMode mode) {
 void enter_service(World& world, Service service, VehicleType car) {
   send_in(world, car, EnterMode::tap);
   if (service == Service::gas) {
-    advance_tutorial(world, TutorStage::tap_gas, locks_in_use(world) ? TutorStage::buy_area : TutorStage::done);
+    advance_tutorial(world, TutorStage::tap_gas, areas_locked(world) ? TutorStage::buy_area : TutorStage::done);
   }
   if (service == Service::gas || service == Service::wash) {
     return room_goto_ext(world, game_of(world, service), Transition::slide);

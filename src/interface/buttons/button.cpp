@@ -3,7 +3,6 @@
 namespace wf {
 namespace {
 
-constexpr double btn_delta_pos = 0.1;
 constexpr double tightest_squeeze = 0.95;
 
 }  // namespace

@@ -33,6 +33,8 @@ class PulsingButton : public mtObj {
   void on_room_start() override;
   void on_draw(Canvas& canvas) override;
 
+  double btn_delta_pos = 0.1;  ///< of the squeeze, in each frame
+
  private:
   double btn_pos = 0;  // how far the squeeze has come, from 0 to 1
   double btn_start_scale = 0;
@@ -49,7 +51,6 @@ class obj_btn : public PulsingButton {
   void on_pulse_end() override { enable_buttons(true); }
   void on_destroy() override { enable_buttons(true); }
 
- private:
   void enable_buttons(bool enable);
 };
 
