@@ -25,7 +25,9 @@ void obj_notification_btn::on_create() {
   pulse(*this, {.base_scale = button_scale});
 }
 
-void obj_notification_btn::slide_out() { tween_x(pos.x, start_pos().x, 0.3, easeInOutBack, {this, &Instance::destroy}); }
+void obj_notification_btn::slide_out() {
+  tween_x(pos.x, start_pos().x, 0.3, easeInOutBack, {this, &Instance::destroy});
+}
 
 void obj_notification_controller::on_room_start() {
   const RoomId room = world().room().id;

@@ -29,7 +29,8 @@ Sprite load_creature(World& world, std::string_view name) {
 void launch_sailboards(World& world) {
   for (int i = 0; i < sailboards; ++i) {
     const Vec2 place{static_cast<double>(world.random().whole(0, bay_right)), -20.0 + 35 * i};
-    Figure& board = world.create<obj_main_menu_sailboard>(to_room(world, place), -i, load_creature(world, "sailboard"))->figure;
+    Figure& board =
+        world.create<obj_main_menu_sailboard>(to_room(world, place), -i, load_creature(world, "sailboard"))->figure;
     board.set_skin(fmt::format("sailboard_{}", i));
     board.play("action");
     board.frame = world.random().whole(0, std::max(board.frame_count() - 1, 0));

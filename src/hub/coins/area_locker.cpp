@@ -99,7 +99,8 @@ void obj_main_menu_locker::on_tap() {
   // One write holds the price and all that it buys, so that no way of leaving keeps the one without the other.
   SaveMap& saved = user_data(world());
   saved.set(keys::menu_unlock_stage, cur_unlock_stage + 1);
-  if (tutor_stage(world()) == TutorStage::buy_area) saved.set(keys::menu_tutor_stage, static_cast<int>(TutorStage::done));
+  if (tutor_stage(world()) == TutorStage::buy_area)
+    saved.set(keys::menu_tutor_stage, static_cast<int>(TutorStage::done));
   add_coins(world(), -price());
 
   fly_payment(*this, price(), payment_gap);
@@ -132,7 +133,9 @@ void obj_main_menu_locker::show_hint() {
 }
 
 void obj_main_menu_locker::on_draw(Canvas& canvas) {
-  const auto blown_away = [this](const Area& area) { return &area == &closed_areas.front() ? hide_ctnr * hide_ctnr : 0; };
+  const auto blown_away = [this](const Area& area) {
+    return &area == &closed_areas.front() ? hide_ctnr * hide_ctnr : 0;
+  };
   for (const Area& area : closed_areas) {
     const double gone = blown_away(area);
     for (const auto& [picture, place] : area.clouds) {

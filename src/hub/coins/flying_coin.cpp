@@ -61,7 +61,8 @@ void fly_payment(Instance& seller, int price, int gap) {
   if (!counter) return;
   const double value = -static_cast<double>(price) / coins_in_payment;
   for (int i = 0; i < coins_in_payment; ++i) {
-    seller.world().create<obj_main_menu_coin>(counter->coin_pos(), coin_depth, Flight{&seller, {}, value, i * gap, true});
+    seller.world().create<obj_main_menu_coin>(counter->coin_pos(), coin_depth,
+                                              Flight{&seller, {}, value, i * gap, true});
   }
 }
 

@@ -69,7 +69,8 @@ std::string_view get_event_name(EventType type) {
 }
 
 RoomId first_room_of(World& world, EventType type) {
-  if (type == EventType::island) return island_has_double_puzzle(world) ? island_rm_gm_double_puzzle : island_rm_gm_puzzle;
+  if (type == EventType::island)
+    return island_has_double_puzzle(world) ? island_rm_gm_double_puzzle : island_rm_gm_puzzle;
   constexpr std::array rooms{rm_rescue,        rm_log_clean,     rm_race_to_shop, rm_pit_repair,
                              rm_arrow_control, rm_statue_repair, rm_race,         rm_game_puzzle};
   return rooms.at(static_cast<std::size_t>(type));

@@ -28,6 +28,7 @@ class Numeral {
   NumberFont font_;
   std::optional<int> value_;
   OwnedSprite digits_;
+  Rect ink_;
 };
 
 }  // namespace wf::hub

@@ -43,8 +43,8 @@ void obj_main_menu_event_pointer::on_end_step() {
   if (!parent) return destroy();
   const Rect& sight = world().camera;
   const Vec2 target = parent->pos + label_middle;
-  visible = parent->visible && parent->spr_pointer &&
-            !Rect::around(sight.centre(), sight.size() * in_sight).contains(target);
+  visible =
+      parent->visible && parent->spr_pointer && !Rect::around(sight.centre(), sight.size() * in_sight).contains(target);
   set_in_reach(visible);
   if (visible) stand_at_edge(target - sight.centre());
 }

@@ -1,8 +1,8 @@
 #include "hub/traffic/car.hpp"
 
+#include "hub/labels/map_button.hpp"
 #include "hub/map/camera.hpp"
 #include "hub/map/map_space.hpp"
-#include "hub/labels/map_button.hpp"
 #include "hub/progress.hpp"
 #include "hub/traffic/car_picture.hpp"
 #include "hub/transit/level_crossing.hpp"
@@ -192,7 +192,8 @@ void obj_main_menu_car::draw_halo(Canvas& canvas) const {
   if (doing == State::carried) return canvas.draw(halo, centre, {.frame = carried_glow});
   canvas.draw(halo, centre, {.frame = empty_ring});
   const double closed = 360.0 * l_pr_cntr / long_press_frames;
-  const auto sector = canvas.shader("shd_sectorCutOut", {{"v_center", centre}, {"f_start_ang", 3}, {"f_shift_ang", closed}});
+  const auto sector =
+      canvas.shader("shd_sectorCutOut", {{"v_center", centre}, {"f_start_ang", 3}, {"f_shift_ang", closed}});
   canvas.draw(halo, centre, {.frame = full_ring});
 }
 

@@ -74,7 +74,8 @@ void LevelCrossing::raise_arm() {
 
 void LevelCrossing::on_draw(Canvas& canvas) {
   draw_self(canvas);
-  if (!open()) canvas.draw(builtin("spr_rail_barrier_2"), pos + (light_cntr < left_lamp_frames ? left_lamp : right_lamp));
+  if (!open())
+    canvas.draw(builtin("spr_rail_barrier_2"), pos + (light_cntr < left_lamp_frames ? left_lamp : right_lamp));
   canvas.draw(builtin("spr_rail_barrier_1"), pos, {.angle = railway.barrier_angle});
 }
 

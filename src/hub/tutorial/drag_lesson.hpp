@@ -15,7 +15,8 @@ class obj_main_menu_ghost_car final : public obj_main_menu_car {
 };
 
 /// Teaches carrying a car, on the second launch. It stands alone in the town until the child has carried it to the
-/// assembly hall; dropped anywhere else it goes back, and the hand shows the way again. Then it is a car like any other.
+/// assembly hall; dropped anywhere else it goes back, and the hand shows the way again. Then it is a car like any
+/// other.
 class obj_main_menu_lesson_car final : public obj_main_menu_car {
  public:
   /// Where the hand takes the ghost, on the map.

@@ -69,7 +69,8 @@ void obj_main_menu_help::on_draw(Canvas& canvas) {
 
 void show_one_tap(World& world, Vec2 place) {
   const int second = world.seconds(1);
-  world.create<obj_main_menu_help>(place, 0, std::vector<Task>{{place, true, second}, {place, false, 5}, {place, false, second}});
+  world.create<obj_main_menu_help>(place, 0,
+                                   std::vector<Task>{{place, true, second}, {place, false, 5}, {place, false, second}});
 }
 
 void show_endless_taps(World& world, Vec2 place) {

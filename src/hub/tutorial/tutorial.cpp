@@ -22,7 +22,9 @@ bool can_buy_first_area(World& world) {
 
 }  // namespace
 
-bool tutorial_clears_traffic(World& world) { return tutor_stage(world) < TutorStage::buy_area || drag_lesson_due(world); }
+bool tutorial_clears_traffic(World& world) {
+  return tutor_stage(world) < TutorStage::buy_area || drag_lesson_due(world);
+}
 
 double block_touches(World& world) {
   const auto block = world.create<obj_screen_locker>();

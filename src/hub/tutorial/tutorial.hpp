@@ -8,7 +8,8 @@ namespace wf::hub {
 class MapButton;
 
 /// The first steps in town: send a car into the assembly hall, send one to the pumps, buy the first area. Each step
-/// blocks everything but the one thing to tap and shows a hand on it. Later a hand invites the child to the green house.
+/// blocks everything but the one thing to tap and shows a hand on it. Later a hand invites the child to the green
+/// house.
 class obj_main_menu_tutorial final : public GameObject {
  private:
   void on_create() override;

@@ -27,7 +27,8 @@ void obj_main_menu_zone::on_create() {
 }
 
 void make_drop_zones(World& world) {
-  for (const auto& [service, place] : zones) world.create<obj_main_menu_zone>(to_room(world, place), zone_depth, service);
+  for (const auto& [service, place] : zones)
+    world.create<obj_main_menu_zone>(to_room(world, place), zone_depth, service);
 }
 
 void show_drop_zones(World& world, bool shown) {

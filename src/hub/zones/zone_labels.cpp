@@ -110,7 +110,8 @@ void obj_main_menu_site_label::on_action() { enter_building_site(world(), {}); }
 
 void make_zone_labels(World& world) {
   for (const auto& [service, place, depth] : signs) {
-    world.create<obj_main_menu_service_label>(to_room(world, place), depth, service, subject_of(game_of(world, service)));
+    world.create<obj_main_menu_service_label>(to_room(world, place), depth, service,
+                                              subject_of(game_of(world, service)));
   }
   world.create<obj_main_menu_site_label>(to_room(world, site_pos), site_depth);
 }

@@ -51,7 +51,9 @@ Vec2 TownGuide::bare_ground() {
 }
 
 void TownGuide::scroll_to(Vec2 place) {
-  const auto in_the_middle = [&] { return Rect::around(world().camera.centre(), world().camera.size() / 2).contains(place); };
+  const auto in_the_middle = [&] {
+    return Rect::around(world().camera.centre(), world().camera.size() / 2).contains(place);
+  };
   while (game_.in_room(rm_main_menu) && !in_the_middle()) {
     const Rect before = world().camera;
     const Vec2 from = bare_ground();
