@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "bake/output/canvas.hpp"
 #include "bake/pipeline/files.hpp"
 #include "bake/town/roads.hpp"
 
@@ -14,6 +15,15 @@ using testing::Contains;
 using testing::HasSubstr;
 
 json baked(const Path& asset) { return json::parse(read_file(Path(WHEELFORD_ASSETS) / asset).value()); }
+
+/// The alpha at a place on the map of a baked picture whose origin stands at `origin`.
+int alpha_at(const Path& picture, Point origin, Point place) {
+  const Image image = load_png(Path(WHEELFORD_ASSETS) / picture);
+  const json own_origin = baked(Path(picture).replace_extension(".meta"))["origin"];
+  const Point pixel = place - origin + Point{own_origin[0], own_origin[1]};
+  const bool inside = pixel.x >= 0 && pixel.y >= 0 && pixel.x < image.width && pixel.y < image.height;
+  return inside ? image.alpha(int(pixel.x), int(pixel.y)) : 0;
+}
 
 /// The road graph that the game ships, checked for what its traffic and tutorials rely on.
 class TownRoads : public testing::Test {
@@ -78,6 +88,23 @@ TEST_F(TownRoads, CarsAppearAllAlongTheMapAndCanReachEveryPoint) {
   EXPECT_EQ(int(reached.size()), count);
 }
 
+TEST_F(TownRoads, CarsAppearOutOfSight) {
+  const json elements = baked("new_menu/arr_elements.json");
+  for (const int spawn : tagged("spawn_point")) {
+    for (const Point corner : {Point{-24, 6}, {24, 6}, {-24, -34}, {24, -34}}) {
+      const Point seen = place(spawn) + corner;
+      const auto hides = [&](const json& element) {
+        const Path file = "new_menu/elements" / Path(element["_type"].get<std::string>());
+        const Point origin{element["_x"], element["_y"]};
+        return file.extension() == ".png" && length(origin - seen) < 200 && element["_depth"] < -10 * place(spawn).y &&
+               alpha_at(file, origin, seen) > 250;
+      };
+      const bool off_map = seen.x < map_bounds.left || seen.x > map_bounds.right || seen.y > map_bounds.bottom;
+      EXPECT_TRUE(off_map || std::any_of(elements.begin(), elements.end(), hides)) << points[spawn];
+    }
+  }
+}
+
 TEST_F(TownRoads, WaysThatMergeWatchEachOther) {
   const auto watches = [&](int way, int other) {
     for (int back = 0; back < 10; ++back, way = previous(way).front()) {
@@ -123,6 +150,9 @@ TEST_F(TownRoads, TutorialCarsCannotStray) {
   // In view both before and after the camera closes in, on every screen shape.
   const Point carried = place(tagged("menu_car_drag_tutor").at(0));
   EXPECT_TRUE(carried.x > 600 && carried.x < 970 && carried.y > 90 && carried.y < 380);
+  const auto service_zone = [](Point at) { return alpha_at("new_menu/zones/active_zone_1.png", {906, 311}, at); };
+  EXPECT_EQ(service_zone(carried), 0);
+  EXPECT_GT(service_zone({900, 350}), 1);
 }
 
 TEST_F(TownRoads, BothLanesStopBeforeTheRails) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <ranges>
 
 namespace wf::bake::town {
 namespace {
@@ -134,7 +135,8 @@ std::vector<Thing> place_scenery(const Plan& plan, Catalogue& catalogue, const R
 
 std::string elements_json(const std::vector<Thing>& things) {
   nlohmann::json records = nlohmann::json::array();
-  for (const Thing& thing : things) {
+  // Front to back, because at equal depth the game shows the first made in front.
+  for (const Thing& thing : things | std::views::reverse) {
     if (thing.kind != Thing::Kind::element) continue;
     records.push_back(
         {{"_type", thing.name}, {"_x", int(thing.place.x)}, {"_y", int(thing.place.y)}, {"_depth", thing.depth}});
