@@ -91,7 +91,7 @@ TEST_F(TownRoads, CarsAppearAllAlongTheMapAndCanReachEveryPoint) {
 TEST_F(TownRoads, CarsAppearOutOfSight) {
   const json elements = baked("new_menu/arr_elements.json");
   for (const int spawn : tagged("spawn_point")) {
-    for (const Point corner : {Point{-24, 6}, {24, 6}, {-24, -34}, {24, -34}}) {
+    for (const Point corner : {Point{-24, 6}, {24, 6}, {-24, -44}, {24, -44}}) {
       const Point seen = place(spawn) + corner;
       const auto hides = [&](const json& element) {
         const Path file = "new_menu/elements" / Path(element["_type"].get<std::string>());
