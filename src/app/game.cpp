@@ -1,11 +1,13 @@
 #include "app/game.hpp"
 
+#include "app/dev/menu.hpp"
 #include "app/start_up.hpp"
 #include "core/rooms/room_change.hpp"
 #include "core/screen/screen.hpp"
 #include "engine/world/world.hpp"
 #include "hub/hub.hpp"
 #include "interface/rooms.hpp"
+#include "services/rooms.hpp"
 
 namespace wf {
 namespace {
@@ -15,6 +17,8 @@ void add_rooms(World& world) {
   add_start_room(world);
   add_carrier_rooms(world);
   add_interface_rooms(world);
+  add_services_rooms(world);
+  add_dev_rooms(world);
   add_hub_rooms(world);
 }
 

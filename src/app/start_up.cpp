@@ -1,5 +1,6 @@
 #include "app/start_up.hpp"
 
+#include "app/dev/overlay.hpp"
 #include "core/helpers/log.hpp"
 #include "core/packs/downloader.hpp"
 #include "core/progress/trains_data.hpp"
@@ -11,11 +12,13 @@
 #include "interface/buttons/button.hpp"
 #include "interface/dialogs/dialog.hpp"
 #include "platform/services/outside_services.hpp"
+#include "services/ads/ad_screen.hpp"
 #include "services/ads/mediation.hpp"
 #include "services/age_gate/age_request.hpp"
 #include "services/analytics/ad_counter.hpp"
 #include "services/analytics/session.hpp"
 #include "services/billing.hpp"
+#include "services/promotion/promotion.hpp"
 
 namespace wf {
 namespace {
@@ -82,12 +85,15 @@ class obj_start final : public GameObject {
     create<obj_bg>({}, 0, ask_before_quitting);
     create<hub::obj_notification_controller>();
     create<obj_sound_control>();
+    if (world().desktop()) create<obj_dev_functions>();
     before_ads.start(wait());
   }
 
   void make_ads() {
     before_leaving.start(wait());
     create<mediation>();
+    create<obj_vantel_control>();
+    if (world().platform().services.ads.serves()) create<obj_ad_screen>();
   }
 
   void leave() {
