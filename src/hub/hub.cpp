@@ -6,6 +6,7 @@
 #include "hub/dev/hub_keys.hpp"
 #include "hub/events/map_events.hpp"
 #include "hub/map/controller.hpp"
+#include "interface/language/language_buttons.hpp"
 #include "services/age_gate/age_request.hpp"
 #include "services/parental/parental_button.hpp"
 
@@ -19,6 +20,7 @@ void enter_town(World& world) {
   if (redirect_to_age_gate(world)) return;
   world.create<hub::obj_main_menu_ctrl>();
   world.create<obj_btnParental>({}, interface_depth);
+  add_language_button(world);
   world.create<hub::obj_main_menu_coin_indicator>({}, interface_depth);
   if (world.desktop()) world.create<hub::obj_main_menu_dev_keys>();
 }
