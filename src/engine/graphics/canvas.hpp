@@ -117,6 +117,7 @@ class Canvas {
   void fill(const Rect& rect, const Paint& paint);
   void fill_rounded(const Rect& rect, double radius, const Paint& paint);
   void fill_circle(Vec2 centre, double radius, const Paint& paint);
+  void fill_ellipse(const Rect& box, const Paint& paint);
   /// A polygon that can be seen whole from its first point.
   void fill_fan(std::span<const Vec2> points, const Paint& paint);
   void line(Vec2 from, Vec2 to, const Paint& paint, double width = 1);

@@ -112,6 +112,14 @@ void Canvas::fill_circle(Vec2 centre, double radius, const Paint& paint) {
   fill_rounded(Rect::around(centre, both(2 * radius)), radius, paint);
 }
 
+void Canvas::fill_ellipse(const Rect& box, const Paint& paint) {
+  if (!recorder_.sees(box) || !(box.width() > 0 && box.height() > 0)) return;
+  const double radius = std::max(box.width(), box.height()) / 2;
+  Outline points = rounded(Rect::around({}, both(2 * radius)), radius, recorder_.pixel());
+  for (Vec2& point : points) point = box.centre() + point * box.size() / (2 * radius);
+  fill_fan(points, paint);
+}
+
 void Canvas::fill_fan(std::span<const Vec2> points, const Paint& paint) {
   if (!recorder_.recording() || !recorder_.shows(paint.alpha)) return;
   const Rect box = Rect::holding(points);
