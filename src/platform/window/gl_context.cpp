@@ -8,6 +8,11 @@
 
 #include "platform/device/hush.hpp"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded, so that the leak checker can tell the driver's own leaks from ours.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace wf {
 namespace {
 
