@@ -6,8 +6,8 @@ namespace wf {
 namespace {
 
 constexpr double rim_width = 3;
-constexpr Vec2 town_flag_place{128, 48};  // from the screen's top-left corner
-constexpr double town_flag_scale = 0.65;
+constexpr Vec2 town_flag_place{-58, 48};  // from the screen's top-right corner
+constexpr double town_flag_scale = 0.7;
 constexpr double town_flag_depth = -13000;
 
 /// A language that has no flag shows the English texts, and so the English flag.
@@ -54,7 +54,7 @@ void obj_lang_menu::on_draw(Canvas& canvas) {
 
 void obj_lang_menu::keep_in_corner() {
   const double zoom = world().camera.width() / screen().game_width;
-  pos = world().camera.top_left() + town_flag_place * zoom;
+  pos = Vec2{world().camera.right, world().camera.top} + town_flag_place * zoom;
   scale = both(town_flag_scale * zoom * squeeze());
 }
 

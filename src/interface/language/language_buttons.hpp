@@ -37,8 +37,8 @@ class obj_lang_menu final : public obj_btn {
   void keep_in_corner();
 };
 
-/// The town's room calls this as it is entered. The flag keeps its place and size on the screen, beside the button for
-/// parents, however the town is scrolled and zoomed.
+/// The town's room calls this as it is entered. The flag keeps its size and its place in the screen's top-right corner,
+/// however the town is scrolled and zoomed.
 inline Ref<obj_lang_menu> add_language_button(World& world) { return world.create<obj_lang_menu>(); }
 
 }  // namespace wf

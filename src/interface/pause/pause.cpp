@@ -92,7 +92,13 @@ void obj_pause::apply_choice() {
 void obj_pause::resume_game() {
   world().mixer().resume_all();
   // Whatever was held when the pause began has long been let go.
-  for (mtObj& object : world().all<mtObj>()) object.send_release();
+  for (mtObj& object : world().all<mtObj>()) {
+    try {
+      object.send_release();
+    } catch (const EmptyRef& fault) {  // one object's slip must not leave the game paused for good
+      world().platform().journal.note(Happening::Type::fault, "release after the pause", fault.what());
+    }
+  }
 }
 
 void obj_pause::on_draw(Canvas& canvas) {
