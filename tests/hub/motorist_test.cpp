@@ -22,6 +22,13 @@ class Driving : public testing::Test {
     return car;
   }
 
+  Motorist& breakdown_on(PointId point) {
+    Motorist& car = car_on(point);
+    roads.hold(point, car);
+    car.freeze = Motorist::for_ever;
+    return car;
+  }
+
   /// How often a car reported that it had entered a service.
   int drive(int frames) {
     int entries = 0;
@@ -55,9 +62,8 @@ TEST_F(Driving, StopsShortOfAnObstacleAndGoesOnWhenItClears) {
   lanes.at(40).to_check = {side_street};
   open_roads();
   roads.set_railway_locked(true);
-  Motorist& crossing_traffic = car_on(side_street);
-  Motorist& leader = car_on(64);
-  crossing_traffic.freeze = leader.freeze = Motorist::for_ever;
+  Motorist& crossing_traffic = breakdown_on(side_street);
+  breakdown_on(64);
   const Motorist& car = car_on(0);
 
   drive(400);
@@ -81,9 +87,9 @@ TEST_F(Driving, AStuckCarKeepsThePointThatItIsDrivingTo) {
     lanes.link(0, branch);
     open_roads();
     const Motorist& car = car_on(0);
-    Motorist& obstacle = car_on(car.next_pnt() + 3);
-    obstacle.freeze = Motorist::for_ever;
+    Motorist& obstacle = breakdown_on(car.next_pnt() + 3);
     drive(700);
+    ASSERT_EQ(car.prev_pnt(), 0);
     obstacle.lift();
     drive(100);
     EXPECT_GT(car.pose().pos.x, 100) << "trial " << trial;

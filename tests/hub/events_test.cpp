@@ -1,0 +1,131 @@
+#include "core/progress/trains_data.hpp"
+#include "hub/coins/counter.hpp"
+#include "hub/events/event_controller.hpp"
+#include "hub/events/event_label.hpp"
+#include "hub/town_fixture.hpp"
+#include "hub/transit/boat.hpp"
+#include "hub/transit/level_crossing.hpp"
+
+namespace wf::hub {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class Events : public TownTest {
+ protected:
+  std::vector<int> labels() {
+    std::vector<int> rows;
+    for (const auto& label : world().all<obj_main_menu_event_label>()) rows.push_back(label.event_ind);
+    return rows;
+  }
+
+  Ref<obj_main_menu_event_label> label_of(EventType type) {
+    for (auto& label : world().all<obj_main_menu_event_label>()) {
+      if (label.type == type) return &label;
+    }
+    return {};
+  }
+};
+
+TEST_F(Events, ComeUpOneByOneInTheOpenAreas) {
+  start(1);
+  EXPECT_THAT(labels(), ElementsAre(0));
+  game.wait(world().seconds(30));
+  EXPECT_EQ(labels().size(), 2);
+  game.wait(world().seconds(50));
+  EXPECT_EQ(labels().size(), 2);
+  game.wait(world().seconds(90));
+  std::vector<int> rows = labels();
+  std::erase(rows, world().state<MapEvents>().first_of(EventType::trains));
+  EXPECT_THAT(rows, UnorderedElementsAre(0, 3, 5, 8));
+}
+
+TEST_F(Events, PayOnceWhenFinishedAndNothingWhenLeft) {
+  start(1);
+  game.visit(rm_rescue);
+  room_goto_ext_i(world(), rm_main_menu);
+  game.until(rm_main_menu);
+  remove_label(world());
+  EXPECT_EQ(saved("coin_cnt"), 0);
+
+  game.visit(rm_rescue);
+  game.wait(world().seconds(25));
+  remove_label(world());
+  finish_game();
+  EXPECT_EQ(saved("coin_cnt"), 5);
+  game.wait(60);
+  EXPECT_EQ(shown_coins(world()), 5);
+  EXPECT_FALSE(label_of(EventType::cat_rescue));
+  EXPECT_EQ(gameplay_events().back(), R"({"event_finish":{"cat_rescue":"3"}})");
+}
+
+TEST_F(Events, EveryStreetGameCanBeReached) {
+  start(2);
+  for (const RoomId room : {rm_rescue, rm_log_clean, rm_arrow_control, rm_race_to_shop, rm_pit_repair, rm_statue_repair}) {
+    game.visit(room);
+    finish_game();
+  }
+  EXPECT_GE(saved("coin_cnt"), 35);
+}
+
+TEST_F(Events, ThePoliceRaceIsBoughtOnce) {
+  start(2, 44);
+  activate_event(world(), world().state<MapEvents>().first_of(EventType::policeracing));
+  const auto label = label_of(EventType::policeracing);
+  guide.scroll_to(label->pos);
+  guide.tap(label);
+  EXPECT_TRUE(world().find<obj_main_menu_coin_indicator>()->blinking());
+  game.wait(30);
+
+  add_coins(world(), 1);
+  guide.tap(label);
+  game.until(rm_race, 100);
+  EXPECT_EQ(saved("coin_cnt"), 0);
+  EXPECT_THAT(gameplay_events(), ElementsAre(R"({"event_buy":"policeracing"})", R"({"event_start":"policeracing"})"));
+
+  game.restart();
+  game.until(rm_main_menu);
+  install(Pack::game_policeracing);
+  game.visit(rm_race);
+  EXPECT_EQ(saved("coin_cnt"), 0);
+}
+
+TEST_F(Events, TheTrainBringsEachStationStageInTurnAndNeverMeetsACar) {
+  start(1, 35);
+  install(Pack::trains_game);
+  const Roads& roads = world().state<Town>().roads;
+  for (const int stage : {12, 13, 14, 12}) {
+    const auto crossing = world().find<obj_main_menu_rail_barrier>();
+    const auto train_has_come = [&] {
+      EXPECT_TRUE(!crossing->state().train.is_moving || roads.railway_clear());
+      const auto label = label_of(EventType::trains);
+      return label && !label->rewarding();
+    };
+    game.wait_until(train_has_come, 5000);
+    EXPECT_EQ(crossing->state().train.move_pos, 1);
+    game.visit(rm_game_puzzle);
+    EXPECT_EQ(world().state<TrainsData>().curr_building, 6);
+    EXPECT_EQ(world().state<TrainsData>().curr_stage, stage);
+    finish_game();
+  }
+}
+
+TEST_F(Events, TheBoatDocksWithTheIslandAndSailsOnWhereItWasLeft) {
+  start(2, 55);
+  install(Pack::island_game);
+  const auto voyage = [&] { return game.await<obj_main_menu_boat>()->state().voyage; };
+  game.wait_until([&] { return voyage().move_pos < 0.5; });
+  game.go_to(rm_wash);
+  finish_game();
+  EXPECT_NEAR(voyage().move_pos, 0.5, 0.02);
+
+  game.visit(island_rm_gm_puzzle);
+  finish_game();
+  EXPECT_EQ(voyage().move_pos, 0);
+  game.wait_until([&] { return voyage().move_pos == 1; }, 600);
+  game.wait_until([&] { return label_of(EventType::island) && voyage().move_pos == 0; }, 1200);
+}
+
+}  // namespace
+}  // namespace wf::hub

@@ -1,0 +1,111 @@
+#include <fmt/core.h>
+
+#include <deque>
+
+#include "hub/map/map_files.hpp"
+#include "hub/traffic/motorist.hpp"
+#include "platform/files/files.hpp"
+#include "platform/files/places.hpp"
+#include "support/gameplay.hpp"
+
+namespace wf::hub {
+namespace {
+
+using enum Role::Kind;
+
+constexpr int second = 30;
+constexpr int minute = 60 * second;
+
+/// The town's own roads with its fifty cars, a child who serves every customer after a while, and a train.
+class BusyTown {
+ public:
+  BusyTown(std::uint64_t seed, bool served) : random_(seed), served_(served) {
+    for (int i = 0; i < 50; ++i) respawn(cars_.emplace_back(roads_, random_).motorist);
+  }
+
+  void run_frame(int frame) {
+    run_train(frame);
+    for (const Service service : services) {
+      if (--rest_[service] == 0) roads_.set_entrances_frozen(service, false);
+    }
+    for (Car& car : cars_) drive(car, frame);
+  }
+
+  PerService<int> customers;
+  int trains = 0;
+  int longest_stand = 0;  ///< of a car that is neither parked nor queueing
+  Vec2 longest_stand_at;
+
+ private:
+  struct Car {
+    Car(Roads& roads, Random& random) : motorist(roads, random) {}
+    Motorist motorist;
+    int stood = 0;
+  };
+
+  static void respawn(Motorist& car) {
+    car.place_on_spawn_point();
+    car.arrive();
+  }
+
+  /// The barrier is down for as long as a train takes, once in every minute and a half.
+  void run_train(int frame) {
+    if (frame % (90 * second) == 0) roads_.set_railway_locked(closing_ = true);
+    if (closing_ && roads_.railway_clear()) {
+      closing_ = false;
+      opens_at_ = frame + 680;
+      ++trains;
+    }
+    if (frame == opens_at_) roads_.set_railway_locked(false);
+  }
+
+  void drive(Car& car, int frame) {
+    Motorist& motorist = car.motorist;
+    Role& role = motorist.role;
+    if (served_ && role.kind == waiting && frame % (20 * second) == 0) role.kind = called;
+
+    const Vec2 before = motorist.pose().pos;
+    const Motorist::Arrival arrival = motorist.drive();
+    if (arrival == Motorist::Arrival::left_town) respawn(motorist);
+    if (arrival == Motorist::Arrival::entered_service) {
+      const Service service = std::exchange(role, {}).service;
+      ++customers[service];
+      roads_.set_entrances_frozen(service, true);
+      rest_[service] = minute;
+    }
+
+    const bool has_reason = motorist.freeze > 0 || role.kind == entering || role.kind == in_queue || role.kind == waiting;
+    car.stood = before == motorist.pose().pos && !has_reason ? car.stood + 1 : 0;
+    if (car.stood > longest_stand) {
+      longest_stand = car.stood;
+      longest_stand_at = before;
+    }
+  }
+
+  Roads roads_{parse_points(Folder(default_assets_folder()).read(points_file).value())};
+  Random random_;
+  bool served_;
+  std::deque<Car> cars_;
+  PerService<int> rest_;
+  bool closing_ = false;
+  int opens_at_ = -1;
+};
+
+TEST(TownTraffic, FlowsForHalfAnHourWhetherOrNotTheQueuesAreServed) {
+  for (const bool served : {true, false}) {
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+      SCOPED_TRACE(fmt::format("seed {}, served: {}", seed, served));
+      BusyTown town(seed, served);
+      for (int frame = 0; frame < 30 * minute; ++frame) town.run_frame(frame);
+
+      EXPECT_LT(town.longest_stand, 90 * second) << "at " << town.longest_stand_at.x << ", " << town.longest_stand_at.y;
+      EXPECT_GE(town.trains, 18);
+      if (!served) continue;
+      for (const Service service : services) EXPECT_GE(town.customers[service], 5) << name_of(service);
+      fmt::print("TMP {} {} {} {} {} at {} {}\n", town.customers[Service::gas],town.customers[Service::service],town.customers[Service::wash],town.customers[Service::repair], town.longest_stand/30, town.longest_stand_at.x, town.longest_stand_at.y);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wf::hub
