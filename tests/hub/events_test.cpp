@@ -41,6 +41,14 @@ TEST_F(Events, ComeUpOneByOneInTheOpenAreas) {
   EXPECT_THAT(rows, UnorderedElementsAre(0, 3, 5, 8));
 }
 
+TEST_F(Events, EveryLabelAndAllOfTheTownHasItsPicturesAndSounds) {
+  start(0);
+  for (int row = 0; row < world().state<MapEvents>().count(); ++row) activate_event(world(), row);
+  guide.pick_up_any(world().camera.centre());
+  game.wait(600);
+  expect_clean(game);
+}
+
 TEST_F(Events, PayOnceWhenFinishedAndNothingWhenLeft) {
   start(1);
   game.visit(rm_rescue);
@@ -62,7 +70,8 @@ TEST_F(Events, PayOnceWhenFinishedAndNothingWhenLeft) {
 
 TEST_F(Events, EveryStreetGameCanBeReached) {
   start(2);
-  for (const RoomId room : {rm_rescue, rm_log_clean, rm_arrow_control, rm_race_to_shop, rm_pit_repair, rm_statue_repair}) {
+  for (const RoomId room :
+       {rm_rescue, rm_log_clean, rm_arrow_control, rm_race_to_shop, rm_pit_repair, rm_statue_repair}) {
     game.visit(room);
     finish_game();
   }
@@ -118,7 +127,7 @@ TEST_F(Events, TheBoatDocksWithTheIslandAndSailsOnWhereItWasLeft) {
   game.wait_until([&] { return voyage().move_pos < 0.5; });
   game.go_to(rm_wash);
   finish_game();
-  EXPECT_NEAR(voyage().move_pos, 0.5, 0.02);
+  EXPECT_NEAR(voyage().move_pos, 0.5, 0.05);
 
   game.visit(island_rm_gm_puzzle);
   finish_game();

@@ -102,7 +102,6 @@ TEST_P(Tutorial, LeadsThroughTwoGamesToTheFirstArea) {
   EXPECT_FALSE(world().exists<obj_screen_locker>());
   game.wait(20);
   EXPECT_EQ(game.await<obj_main_menu_help>(300)->pos, world().find<obj_main_menu_site_label>()->face());
-  EXPECT_THAT(game.missing(), testing::IsEmpty());
 }
 
 TEST_P(Tutorial, TeachesCarryingOnTheSecondLaunch) {

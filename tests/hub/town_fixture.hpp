@@ -15,9 +15,9 @@ class TownTest : public testing::Test {
  protected:
   static void start_with_empty_games(World& world) {
     start_game(world);
-    for (const RoomId room : {rm_puzzle, rm_g3_fueling, rm_wash, rm_g5_repair, rm_building, rm_rescue, rm_log_clean,
-                              rm_race_to_shop, rm_pit_repair, rm_arrow_control, rm_statue_repair, rm_race,
-                              rm_game_puzzle, island_rm_gm_puzzle}) {
+    for (const RoomId room :
+         {rm_puzzle, rm_g3_fueling, rm_wash, rm_g5_repair, rm_building, rm_rescue, rm_log_clean, rm_race_to_shop,
+          rm_pit_repair, rm_arrow_control, rm_statue_repair, rm_race, rm_game_puzzle, island_rm_gm_puzzle}) {
       world.add_room({.id = room, .enter = [](World&) {}});
     }
   }

@@ -74,7 +74,8 @@ class BusyTown {
       rest_[service] = minute;
     }
 
-    const bool has_reason = motorist.freeze > 0 || role.kind == entering || role.kind == in_queue || role.kind == waiting;
+    const bool has_reason =
+        motorist.freeze > 0 || role.kind == entering || role.kind == in_queue || role.kind == waiting;
     car.stood = before == motorist.pose().pos && !has_reason ? car.stood + 1 : 0;
     if (car.stood > longest_stand) {
       longest_stand = car.stood;
@@ -102,7 +103,6 @@ TEST(TownTraffic, FlowsForHalfAnHourWhetherOrNotTheQueuesAreServed) {
       EXPECT_GE(town.trains, 18);
       if (!served) continue;
       for (const Service service : services) EXPECT_GE(town.customers[service], 5) << name_of(service);
-      fmt::print("TMP {} {} {} {} {} at {} {}\n", town.customers[Service::gas],town.customers[Service::service],town.customers[Service::wash],town.customers[Service::repair], town.longest_stand/30, town.longest_stand_at.x, town.longest_stand_at.y);
     }
   }
 }

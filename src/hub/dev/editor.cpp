@@ -32,7 +32,8 @@ void draw_area(Canvas& canvas, const Rect& area, double alpha) {
 
 void write_source(World& world, std::string_view file, const std::string& text) {
   WritableFolder* project = world.platform().project;
-  const WriteResult written = project ? project->write(source_of(file), text) : WriteResult{"there is no project folder"};
+  const WriteResult written =
+      project ? project->write(source_of(file), text) : WriteResult{"there is no project folder"};
   if (!written) throw BadMapFile(fmt::format("{}: {}", file, written.error));
 }
 

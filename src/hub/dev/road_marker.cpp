@@ -19,8 +19,10 @@ constexpr Vec2 above{0, -5};
 /// A line that shows its direction by its dark end.
 void draw_shaded_line(Canvas& canvas, Vec2 from, Vec2 to, Colour end) {
   const Vec2 side = polar(0.5, direction(from, to) + 90);
-  const std::array<Vertex, 4> strip{
-      {{from + side, {}, {dark_green}}, {from - side, {}, {dark_green}}, {to + side, {}, {end}}, {to - side, {}, {end}}}};
+  const std::array<Vertex, 4> strip{{{from + side, {}, {dark_green}},
+                                     {from - side, {}, {dark_green}},
+                                     {to + side, {}, {end}},
+                                     {to - side, {}, {end}}}};
   canvas.draw_strip(strip);
 }
 
@@ -75,7 +77,9 @@ void obj_road_point::toggle_link(obj_road_point& other) {
 
 // Drawing.
 
-bool obj_road_point::shown() const { return !world().key_held(Key::q) && (r_d || world().camera.grown(100).contains(pos)); }
+bool obj_road_point::shown() const {
+  return !world().key_held(Key::q) && (r_d || world().camera.grown(100).contains(pos));
+}
 
 void obj_road_point::on_draw(Canvas& canvas) {
   if (!shown()) return;
@@ -107,7 +111,8 @@ void obj_road_point::on_draw_gui(Canvas& canvas) {
     note(depth, pos + above, colours::red);
     note(depth_inc, pos - above, colours::red);
   } else if (world().key_held(Key::f)) {
-    for (const auto& from : prev_points) note(std::round(direction(from->pos, pos)), lerp(from->pos, pos, 0.5), colours::red);
+    for (const auto& from : prev_points)
+      note(std::round(direction(from->pos, pos)), lerp(from->pos, pos, 0.5), colours::red);
   } else if (world().key_held(Key::r)) {
     if (spec_id.text) draw_note(world(), canvas, *spec_id.text, pos + above, colours::red);
   } else if (world().key_held(Key::g)) {
@@ -123,7 +128,8 @@ void obj_road_point::draw_check_dots(Canvas& canvas) const {
   const auto dot = [&](Vec2 place) { canvas.fill_circle(on_screen(world(), place), 3, {purple}); };
   if (selected) {
     for (const auto& checked : points_to_check) dot(checked->pos);
-  } else if (!points_to_check.empty() && std::ranges::none_of(world().all<obj_road_point>(), &obj_road_point::selected)) {
+  } else if (!points_to_check.empty() &&
+             std::ranges::none_of(world().all<obj_road_point>(), &obj_road_point::selected)) {
     dot(pos);
   }
 }

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "core/touch/touchable.hpp"
 #include "core/vehicles/catalogue.hpp"
 #include "hub/traffic/motorist.hpp"
-#include "core/touch/touchable.hpp"
 #include "hub/transit/level_crossing.hpp"
 
 /// What moves in the editor, for judging the roads against.
