@@ -55,6 +55,7 @@ TEST(ServiceSettings, AreReadAndEveryFaultIsNamed) {
       {R"({"online": 1})", "online"},
       {R"({"remote": {"menu_lock": []}})", "remote.menu_lock"},
       {R"({"links": {"privacy": 3}})", "links.privacy"},
+      {R"({"promotion": {"link": "https://example.org", "life": 1e300}})", "promotion.life"},
   };
   for (const auto& fault : faults) {
     EXPECT_THAT([&] { ServiceSettings::parse(fault.first); },

@@ -1,5 +1,7 @@
 #include "interface/text/text_sprites.hpp"
 
+#include <sstream>
+
 #include "core/saves/saves.hpp"
 #include "engine/world/world.hpp"
 
@@ -12,6 +14,19 @@ constexpr int size_step = 2;
 TextAlign alignment(Lettering style) {
   if (style == Lettering::flush_left) return TextAlign::left;
   return style == Lettering::flush_right ? TextAlign::right : TextAlign::centre;
+}
+
+/// Whether a word would have to be broken to fit. Scripts that write no spaces may break anywhere.
+bool breaks_a_word(World& world, std::string_view text, int size, double max_width) {
+  // In UTF-8 the letters of Thai and Chinese start with a byte from here up; Latin, Cyrillic and Arabic ones do not.
+  constexpr unsigned char first_unspaced = 0xe0;
+  if (std::ranges::any_of(text, [](unsigned char byte) { return byte >= first_unspaced; })) return false;
+  const TextStyle style{.size = static_cast<double>(size), .language = world.state<Saves>().current_mod};
+  std::istringstream words{std::string(text)};
+  for (std::string word; words >> word;) {
+    if (world.platform().text.measure(word, style).width > max_width) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -33,7 +48,8 @@ OwnedSprite kav_resize(World& world, int size, std::string_view text, Lettering 
   for (;; size -= size_step) {
     OwnedSprite rendered = text_to_sprite(world, text, size, style, max_width);
     const Vec2 extent = rendered.get().size();
-    const bool fits = max_width <= 0 || (extent.x <= max_width && extent.y <= max_height);
+    const bool fits = max_width <= 0 ||
+                      (extent.x <= max_width && extent.y <= max_height && !breaks_a_word(world, text, size, max_width));
     if (fits || size <= smallest_size) return rendered;
   }
 }

@@ -15,8 +15,8 @@ enum class Lettering { ordinary, link, flush_left, flush_right };
 OwnedSprite text_to_sprite(World& world, std::string_view text, int size, Lettering style = Lettering::ordinary,
                            double max_width = 0);
 
-/// The largest rendering that fits the box, going down from `size` in steps of 2. One that is still too large at the
-/// smallest readable size is given as it is.
+/// The largest rendering that fits the box with its words whole, going down from `size` in steps of 2. One that is
+/// still too large at the smallest readable size is given as it is.
 OwnedSprite kav_resize(World& world, int size, std::string_view text, Lettering style, double max_width = 0,
                        double max_height = 1000);
 
