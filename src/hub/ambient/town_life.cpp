@@ -15,7 +15,7 @@ constexpr int bay_right = 1400;
 
 constexpr double bubble_scale = 0.7;
 constexpr Vec2 bubble_middle{36, -72};
-constexpr double thought_scale = 0.4;
+constexpr Vec2 room_in_bubble{160, 100};
 
 constexpr std::pair<Vec2, double> signs[]{
     {{5996, 365}, -3772}, {{4324, 527}, -5201}, {{4900, 339}, -3772}, {{3544, 473}, -5141},
@@ -64,7 +64,8 @@ void obj_main_menu_cloud::on_create() {
 
 void obj_main_menu_cloud::on_draw(Canvas& canvas) {
   draw_self(canvas);
-  canvas.draw(target, pos + bubble_middle * scale, {.scale = scale * thought_scale});
+  const Vec2 fit = room_in_bubble / target.size();
+  canvas.draw(target, pos + bubble_middle * scale, {.scale = scale * std::min(fit.x, fit.y)});
 }
 
 void bring_town_to_life(World& world) {

@@ -17,8 +17,10 @@ constexpr double icon_from_tip = 85;
 constexpr Vec2 in_sight{1.08, 1.1};
 constexpr double edge = 0.95;
 
-/// The corner of the screen that belongs to the grown-ups' button and the coin counter.
-constexpr Vec2 taken_corner{310, 100};
+// The top corners of the screen belong to the grown-ups' button and the coin counter, and to the flag.
+constexpr double left_corner_width = 310;
+constexpr double right_corner_width = 130;
+constexpr double corner_height = 100;
 
 Sprite held_by_its_tip(Sprite arrow) {
   arrow.set_origin({arrow.width(), arrow.height() / 2});
@@ -55,8 +57,9 @@ void obj_main_menu_event_pointer::stand_at_edge(Vec2 to_label) {
   pos = sight.centre() + to_label * (edge / std::max(std::abs(halves.x), std::abs(halves.y)));
 
   const double zoom = menu_zoom_size(world());
-  const Vec2 clear = sight.top_left() + taken_corner * zoom;
-  if (pos.x < clear.x) pos.y = std::max(pos.y, clear.y);
+  if (pos.x < sight.left + left_corner_width * zoom || pos.x > sight.right - right_corner_width * zoom) {
+    pos.y = std::max(pos.y, sight.top + corner_height * zoom);
+  }
   angle = direction({}, to_label);
   scale = both(pointer_scale * zoom * squeeze());
 }
