@@ -5,6 +5,7 @@
 #include "core/rooms/room_change.hpp"
 #include "core/screen/screen.hpp"
 #include "engine/world/world.hpp"
+#include "games/city_games/rooms.hpp"
 #include "hub/hub.hpp"
 #include "interface/rooms.hpp"
 #include "services/rooms.hpp"
@@ -20,6 +21,7 @@ void add_rooms(World& world) {
   add_services_rooms(world);
   add_dev_rooms(world);
   add_hub_rooms(world);
+  add_city_games_rooms(world);
 }
 
 }  // namespace
