@@ -1,4 +1,5 @@
 #include "core/art/measuring.hpp"
+#include "core/helpers/base_object.hpp"
 #include "core/helpers/values.hpp"
 #include "core/vehicles/catalogue.hpp"
 #include "support/bare_rooms.hpp"
@@ -13,6 +14,17 @@ TEST(Helpers, SurviveWhatCannotBeAnswered) {
   const std::pair<const char*, double> texts[] = {{"--5", -5},      {"+-3", 3}, {"1,5", 15},
                                                   {" 4.25 ", 4.25}, {"-", 0},   {"", 0}};
   for (const auto& [text, number] : texts) EXPECT_EQ(safe_real(text), number) << text;
+}
+
+TEST(BaseObject, RunsTheHooksThatItIsGiven) {
+  BareGame game;
+  const auto object = game.world().create<base_object>();
+  object->onStep = [](base_object& self) { ++self.pos.x; };
+  object->onAlarm[2] = [](base_object& self) { self.onStep = {}; };
+  object->alarm[1].start(2);
+  object->alarm[2].start(5);
+  game.wait(10);
+  EXPECT_EQ(object->pos.x, 4);
 }
 
 TEST(Catalogue, ScalesEachVehicleToItsContour) {

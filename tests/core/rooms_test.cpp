@@ -72,6 +72,14 @@ TEST(RoomChanges, ASecondRequestAtAnyMomentChangesNothing) {
   }
 }
 
+TEST(RoomChanges, AnUnknownTargetLeadsBackToTheTown) {
+  Driver game({}, Rendering::never, start_with_bare_rooms);
+  game.until(rm_main_menu);
+  const auto passed = rooms_passed(game, [](World& world) { room_goto_ext(world, {"rm_nowhere"}); });
+  EXPECT_THAT(passed, ElementsAre("rm_free_res", "rm_main_menu"));
+  EXPECT_EQ(game.faults().size(), 1);
+}
+
 TEST(Gates, ABreakLeavesTheRoomRunningUnlessTheChildLeavesMeanwhile) {
   BareGame game;
   const auto resident = game.world().create<Witness>();

@@ -22,6 +22,8 @@ void obj_free_res::on_room_start() {
 void obj_free_res::go_on() {
   sent_on = true;
   room_goto_ext(rmm, type);
+  // A target that the world does not know must not leave the child in this empty room.
+  if (!world().changing_room()) room_goto_ext(rm_main_menu);
 }
 
 void obj_free_res::on_draw(Canvas& canvas) {

@@ -22,7 +22,7 @@ constexpr Vec2 cancel_place{-85, 155};
 constexpr Vec2 ok_place{85, 155};
 constexpr Vec2 button_size{160, 76};
 constexpr int label_size = 30;
-constexpr double widest_label = 146;
+constexpr double widest_label = 136;
 constexpr double tallest_label = 56;
 constexpr Colour label_blue = Colour::packed(15971142);
 /// So that the tap that opened the wheel cannot hit a button.
