@@ -6,6 +6,7 @@
 #include "core/screen/screen.hpp"
 #include "engine/world/world.hpp"
 #include "games/city_games/rooms.hpp"
+#include "games/greenhouse/rooms.hpp"
 #include "hub/hub.hpp"
 #include "interface/rooms.hpp"
 #include "services/rooms.hpp"
@@ -22,6 +23,7 @@ void add_rooms(World& world) {
   add_dev_rooms(world);
   add_hub_rooms(world);
   add_city_games_rooms(world);
+  add_greenhouse_rooms(world);
 }
 
 }  // namespace

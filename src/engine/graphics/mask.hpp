@@ -30,6 +30,8 @@ class Mask {
   /// The tight box around the shape: for pixels, from the left edge of the first to the right edge of the last.
   std::optional<Rect> bounds() const { return bounds_; }
   bool contains(Vec2 point) const;
+  /// The part of it that lies inside a box, to the nearest pixel.
+  Mask within(const Rect& box) const;
 
  private:
   friend struct Shape;

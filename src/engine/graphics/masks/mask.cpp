@@ -100,6 +100,18 @@ Mask Mask::trimmed(const Rect& area, Runs runs) {
   return {Rect::at(area.top_left() + kept.top_left() * cell, kept.size() * cell), std::move(runs)};
 }
 
+Mask Mask::within(const Rect& box) const {
+  if (!bounds_ || !finite(box) || !bounds_->overlaps(box)) return {};
+  const Vec2 corner = bounds_->nearest(box.top_left());
+  const Vec2 size = bounds_->nearest(box.bottom_right()) - corner;
+  const int columns = round_to_int(size.x);
+  const int rows = round_to_int(size.y);
+  if (columns < 1 || rows < 1) return {};
+  return trimmed(Rect::at(corner, {1.0 * columns, 1.0 * rows}), Runs(columns, rows, [&](int column, int row) {
+                   return contains(corner + Vec2{column + 0.5, row + 0.5});
+                 }));
+}
+
 Mask Mask::moved(Vec2 by) const {
   if (!bounds_ || !finite(bounds_->moved(by))) return {};
   Mask mask = *this;

@@ -45,7 +45,7 @@ class obj_g4_control final : public mtObj {
   Ref<Instance> btn_back;
   Ref<obj_screen_locker> tour_locker;
   std::optional<int> scrolling_finger;
-  double mdx = 0;  // the finger's x on the screen when the camera last moved
+  double mdx = 0;            // the finger's x on the screen when the camera last moved
   int time_in_location = 0;  // minutes
 
   Timer entry{this, &obj_g4_control::finish_entry};

@@ -1,6 +1,5 @@
 #include "games/greenhouse/yard/toys/apples.hpp"
 
-
 namespace wf::greenhouse {
 namespace {
 

@@ -8,9 +8,9 @@ namespace wf::greenhouse {
 namespace {
 
 constexpr double collector_bounce = 0.2;
-constexpr double layers_deep = 2;      // from its front to its back, with the items between
-constexpr double edge_of_room = 100;   // nearer than this, nothing is thrown outward
-constexpr double item_margin = 30;     // nor does anything fly nearer to the edge than this
+constexpr double layers_deep = 2;     // from its front to its back, with the items between
+constexpr double edge_of_room = 100;  // nearer than this, nothing is thrown outward
+constexpr double item_margin = 30;    // nor does anything fly nearer to the edge than this
 
 }  // namespace
 

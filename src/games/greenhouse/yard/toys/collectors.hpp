@@ -65,18 +65,22 @@ class obj_collector : public obj_interactive_drag {
 class obj_toolbox final : public obj_collector {
  public:
   obj_toolbox()
-      : obj_collector({"gh_toolbox", "toolbox", "gh_objects_tools",
+      : obj_collector({"gh_toolbox",
+                       "toolbox",
+                       "gh_objects_tools",
                        {"obj_saw", "obj_valik", "obj_hammer", "obj_key", "obj_shpatel", "obj_shurupovert"}}) {}
 };
 
 class obj_toybox final : public obj_collector {
  public:
-  obj_toybox() : obj_collector({"gh_toybox", "toybox", "gh_objects_toys", {"obj_auto", "obj_helicopter", "obj_telescope"}}) {}
+  obj_toybox()
+      : obj_collector({"gh_toybox", "toybox", "gh_objects_toys", {"obj_auto", "obj_helicopter", "obj_telescope"}}) {}
 };
 
 class obj_apple_busket final : public obj_collector {
  public:
-  obj_apple_busket() : obj_collector({"gh_apple_buscket", "bascket", "gh_objects_basket", {"obj_apple", "obj_apple", "obj_apple"}}) {}
+  obj_apple_busket()
+      : obj_collector({"gh_apple_buscket", "bascket", "gh_objects_basket", {"obj_apple", "obj_apple", "obj_apple"}}) {}
 };
 
 }  // namespace wf::greenhouse

@@ -1,6 +1,5 @@
 #include "games/greenhouse/yard/toys/dog.hpp"
 
-
 namespace wf::greenhouse {
 namespace {
 

@@ -1,6 +1,5 @@
 #include "games/greenhouse/yard/toys/furniture.hpp"
 
-
 namespace wf::greenhouse {
 namespace {
 

@@ -1,6 +1,5 @@
 #include "games/greenhouse/yard/toys/paint.hpp"
 
-
 namespace wf::greenhouse {
 
 void obj_color_stain::restore(const Record& record) {

@@ -74,7 +74,8 @@ class obj_cone final : public obj_interactive_drag {
 /// A tap pulls it out wider, or pushes it together.
 class obj_barrier_base : public obj_interactive_drag {
  protected:
-  explicit obj_barrier_base(std::string_view skin) : obj_interactive_drag({.art = "gh_barriers", .skin = skin, .tap_snd = "gh_objects_cones"}) {}
+  explicit obj_barrier_base(std::string_view skin)
+      : obj_interactive_drag({.art = "gh_barriers", .skin = skin, .tap_snd = "gh_objects_cones"}) {}
 };
 
 class obj_barriers_right final : public obj_barrier_base {

@@ -1,6 +1,5 @@
 #include "games/greenhouse/yard/toys/post.hpp"
 
-
 namespace wf::greenhouse {
 namespace {
 

@@ -1,6 +1,5 @@
 #include "games/greenhouse/yard/toys/sand.hpp"
 
-
 namespace wf::greenhouse {
 
 void obj_scoop::show_pose() { set_sprite(standing_art(world(), state == on ? "sand_in_scoop.png" : "scoop.png")); }

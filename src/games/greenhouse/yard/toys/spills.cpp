@@ -1,6 +1,5 @@
 #include "games/greenhouse/yard/toys/spills.hpp"
 
-
 namespace wf::greenhouse {
 
 void obj_cleaning::on_animation_end() {

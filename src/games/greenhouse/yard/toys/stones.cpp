@@ -1,6 +1,5 @@
 #include "games/greenhouse/yard/toys/stones.hpp"
 
-
 namespace wf::greenhouse {
 namespace {
 

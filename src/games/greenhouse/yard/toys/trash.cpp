@@ -1,6 +1,5 @@
 #include "games/greenhouse/yard/toys/trash.hpp"
 
-
 namespace wf::greenhouse {
 
 bool obj_trash::on_action(obj_interactive_drag& item) {

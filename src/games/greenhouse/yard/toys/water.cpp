@@ -1,6 +1,5 @@
 #include "games/greenhouse/yard/toys/water.hpp"
 
-
 namespace wf::greenhouse {
 namespace {
 
