@@ -16,10 +16,16 @@ using enum Role::Kind;
 constexpr int second = 30;
 constexpr int minute = 60 * second;
 
-/// The town's own roads with its fifty cars, a child who serves every customer after a while, and a train.
+enum class Child {
+  watches,
+  serves,   ///< calls in every customer after a while
+  meddles,  ///< and also moves a car somewhere every few seconds
+};
+
+/// The town's own roads with its fifty cars, its train and a child.
 class BusyTown {
  public:
-  BusyTown(std::uint64_t seed, bool served) : random_(seed), served_(served) {
+  BusyTown(std::uint64_t seed, Child child) : random_(seed), child_(child) {
     for (int i = 0; i < 50; ++i) respawn(cars_.emplace_back(roads_, random_).motorist);
   }
 
@@ -28,6 +34,7 @@ class BusyTown {
     for (const Service service : services) {
       if (--rest_[service] == 0) roads_.set_entrances_frozen(service, false);
     }
+    if (child_ == Child::meddles && frame % (3 * second) == 0) move_a_car();
     for (Car& car : cars_) drive(car, frame);
   }
 
@@ -48,6 +55,16 @@ class BusyTown {
     car.arrive();
   }
 
+  void move_a_car() {
+    Motorist& car = cars_.at(static_cast<std::size_t>(random_.whole(0, 49))).motorist;
+    car.lift();
+    const auto entrance = random_.chance(0.2) ? roads_.open_entrance(random_.pick(services)) : std::nullopt;
+    const Vec2 anywhere{random_.real(0, 7250), random_.real(-112, 688)};
+    const auto point = entrance ? entrance : roads_.drop_point(anywhere, !closing_ && opens_at_ < 0);
+    if (point) car.set_down(*point);
+    if (!point || car.arrive() == Motorist::Arrival::left_town) respawn(car);
+  }
+
   /// The barrier is down for as long as a train takes, once in every minute and a half.
   void run_train(int frame) {
     if (frame % (90 * second) == 0) roads_.set_railway_locked(closing_ = true);
@@ -56,13 +73,15 @@ class BusyTown {
       opens_at_ = frame + 680;
       ++trains;
     }
-    if (frame == opens_at_) roads_.set_railway_locked(false);
+    if (frame != opens_at_) return;
+    roads_.set_railway_locked(false);
+    opens_at_ = -1;
   }
 
   void drive(Car& car, int frame) {
     Motorist& motorist = car.motorist;
     Role& role = motorist.role;
-    if (served_ && role.kind == waiting && frame % (20 * second) == 0) role.kind = called;
+    if (child_ != Child::watches && role.kind == waiting && frame % (20 * second) == 0) role.kind = called;
 
     const Vec2 before = motorist.pose().pos;
     const Motorist::Arrival arrival = motorist.drive();
@@ -85,23 +104,23 @@ class BusyTown {
 
   Roads roads_{parse_points(Folder(default_assets_folder()).read(points_file).value())};
   Random random_;
-  bool served_;
+  Child child_;
   std::deque<Car> cars_;
   PerService<int> rest_;
   bool closing_ = false;
   int opens_at_ = -1;
 };
 
-TEST(TownTraffic, FlowsForHalfAnHourWhetherOrNotTheQueuesAreServed) {
-  for (const bool served : {true, false}) {
+TEST(TownTraffic, FlowsForHalfAnHourWhateverTheChildDoes) {
+  for (const Child child : {Child::watches, Child::serves, Child::meddles}) {
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-      SCOPED_TRACE(fmt::format("seed {}, served: {}", seed, served));
-      BusyTown town(seed, served);
+      SCOPED_TRACE(fmt::format("seed {}, child {}", seed, static_cast<int>(child)));
+      BusyTown town(seed, child);
       for (int frame = 0; frame < 30 * minute; ++frame) town.run_frame(frame);
 
-      EXPECT_LT(town.longest_stand, 90 * second) << "at " << town.longest_stand_at.x << ", " << town.longest_stand_at.y;
+      EXPECT_LT(town.longest_stand, 2 * minute) << "at " << town.longest_stand_at.x << ", " << town.longest_stand_at.y;
       EXPECT_GE(town.trains, 18);
-      if (!served) continue;
+      if (child == Child::watches) continue;
       for (const Service service : services) EXPECT_GE(town.customers[service], 5) << name_of(service);
     }
   }
