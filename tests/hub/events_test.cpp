@@ -1,4 +1,5 @@
 #include "core/progress/trains_data.hpp"
+#include "hub/coins/area_locker.hpp"
 #include "hub/coins/counter.hpp"
 #include "hub/events/event_controller.hpp"
 #include "hub/events/event_label.hpp"
@@ -39,6 +40,21 @@ TEST_F(Events, ComeUpOneByOneInTheOpenAreas) {
   std::vector<int> rows = labels();
   std::erase(rows, world().state<MapEvents>().first_of(EventType::trains));
   EXPECT_THAT(rows, UnorderedElementsAre(0, 3, 5, 8));
+}
+
+class UnlockedTown : public TownTest {
+ protected:
+  UnlockedTown() : TownTest({.services = {.remote = {{"menu_lock", "2"}}}}) {}
+};
+
+TEST_F(UnlockedTown, HasEventsEverywhereAndNoPadlockToLearnAbout) {
+  game.put("user_data.json", "menu_tutor_stage", "1");
+  game.until(rm_main_menu);
+  EXPECT_FALSE(world().exists<obj_main_menu_locker>());
+  EXPECT_EQ(world().count<obj_main_menu_event_label>(), 4);
+
+  game.visit(rm_g3_fueling);
+  EXPECT_EQ(saved("menu_tutor_stage"), 3);
 }
 
 TEST_F(Events, EveryLabelAndAllOfTheTownHasItsPicturesAndSounds) {
