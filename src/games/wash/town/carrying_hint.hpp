@@ -1,0 +1,36 @@
+#pragma once
+
+#include "games/wash/town/tools/tool.hpp"
+
+namespace wf::wash {
+
+/// A simpler hint than the hint controller's, which the wash does not use at present: a hand takes a tool to a target,
+/// and the tool glides back. It stays away from a child who is at work or has foamed before.
+class wash_help final : public GameObject {
+ public:
+  enum class Mode {
+    carry,  ///< it moves the tool itself
+    touch,  ///< it holds the tool as a finger would
+  };
+
+  wash_help(Ref<WashTool> idd, Vec2 target, Mode mode = Mode::carry) : idd(std::move(idd)), target(target), mode(mode) {}
+
+ private:
+  void on_create() override;
+  void on_destroy() override;
+  void on_step() override;
+  void on_draw(Canvas& /*canvas*/) override {}
+  void on_draw_end(Canvas& canvas) override { draw_self(canvas); }
+
+  void take();
+  void put_back();
+
+  Ref<WashTool> idd;
+  Vec2 target;
+  Mode mode;
+  bool carrying = false;
+  Timer until_take{this, &wash_help::take};
+  Timer until_put_back{this, &wash_help::put_back};
+};
+
+}  // namespace wf::wash

@@ -1,0 +1,29 @@
+#include "games/wash/town/vehicle/point_grid.hpp"
+
+namespace wf::wash {
+
+PointGrid::PointGrid(const Shape& silhouette, const Rect& area, double step) {
+  const int columns = round_to_int(area.width() / step);
+  const int rows = round_to_int(area.height() / step);
+  for (int column = 0; column < columns; ++column) {
+    for (int row = 0; row < rows; ++row) {
+      const Vec2 point{area.left + step * column, area.top + step * row};
+      if (silhouette.contains(point)) points_.push_back({point});
+    }
+  }
+}
+
+double PointGrid::share() const {
+  if (points_.empty()) return 1;
+  return static_cast<double>(std::ranges::count_if(points_, &GridPoint::done)) / static_cast<double>(points_.size());
+}
+
+void PointGrid::mark_all() {
+  for (GridPoint& point : points_) point.done = true;
+}
+
+void PointGrid::reset() {
+  for (GridPoint& point : points_) point.done = false;
+}
+
+}  // namespace wf::wash

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/game_object.hpp"
+
+namespace wf::wash {
+
+/// A twinkle on the clean vehicle: after a moment it swells, shrinks and is gone.
+class obj_star_wash final : public GameObject {
+ private:
+  void on_create() override;
+  void on_step() override;
+
+  Timer delay{this};
+  bool fading = false;
+};
+
+}  // namespace wf::wash

@@ -1,0 +1,63 @@
+#include "games/wash/town/vehicle/vehicle.hpp"
+
+#include "core/progress/town.hpp"
+
+namespace wf::wash {
+namespace {
+
+constexpr double vehicle_depth = -10;
+constexpr double ground = 495;
+constexpr int solid = 160;  // of 255
+constexpr double fine_step = 24;
+constexpr double coarse_step = 80;
+constexpr Rect grid_area{0, 0, 1024, 1024};  // before it is scaled about the vehicle
+constexpr Rect coat_limit{0, 0, ref_width, ref_height};
+constexpr double coat_margin = 3;
+constexpr Vec2 mini_lift_mud_offset{100, 100};
+
+/// The whole pixels around a box.
+Rect snapped(const Rect& box) {
+  return {std::floor(box.left), std::floor(box.top), std::ceil(box.right), std::ceil(box.bottom)};
+}
+
+}  // namespace
+
+void obj_wash_ts::on_create() {
+  depth = vehicle_depth;
+  stand_on(ground);
+  show_skeleton();
+  scale = both(get_scale_ts(*this, transport));
+
+  silhouette = {Mask::of(figure, solid), placement()};
+  const Rect area = placement().to_room(grid_area.moved(-pos));
+  llist = PointGrid(silhouette, area, fine_step);
+  llist_big = PointGrid(silhouette, area, coarse_step);
+
+  const Rect body = silhouette.box().value_or(Rect::at(pos, {}));
+  coat = Coat(*this, snapped(body.grown(coat_margin).within(coat_limit)), llist_big.points(),
+              transport == vehicles::mini_lift ? mini_lift_mud_offset : Vec2{});
+}
+
+double obj_wash_ts::prog_set(const Shape& cone) {
+  const double share = llist.share();
+  llist.mark([&](Vec2 point) {
+    if (!cone.contains(point)) return false;
+    world().state<TownVisit>().help_destr = true;
+    suds.add(point, silhouette, random());
+    return true;
+  });
+  return share;
+}
+
+void obj_wash_ts::on_step() {
+  coat.step();
+  suds.step();
+}
+
+void obj_wash_ts::on_draw(Canvas& canvas) {
+  TownVehicle::on_draw(canvas);
+  coat.draw(canvas);
+  suds.draw(canvas, builtin("spr_g2_buble"));
+}
+
+}  // namespace wf::wash

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "games/common/town_vehicle.hpp"
+#include "games/wash/town/vehicle/coat.hpp"
+#include "games/wash/town/vehicle/suds.hpp"
+
+namespace wf::wash {
+
+/// The vehicle in the car wash, with all that lies on it.
+class obj_wash_ts final : public TownVehicle {
+ public:
+  using TownVehicle::TownVehicle;
+
+  PointGrid llist;      ///< fine, for the foam
+  PointGrid llist_big;  ///< coarse, for the brush and the water gun
+  Coat coat;
+  Suds suds;
+  Shape silhouette;
+
+  /// Foams the fine points under the cone. Gives the share that had been foamed before.
+  double prog_set(const Shape& cone);
+
+ private:
+  void on_create() override;
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+};
+
+}  // namespace wf::wash

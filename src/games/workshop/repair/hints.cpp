@@ -1,0 +1,49 @@
+#include "games/workshop/repair/hints.hpp"
+
+namespace wf::workshop {
+
+void obj_g5_help_controller::tool_arrived(RepairTool& arrived) {
+  tool = &arrived;
+  start_help();
+}
+
+void obj_g5_help_controller::tool_taken() {
+  wait = true;
+  idle_hint.stop();
+  stop_hand();
+}
+
+void obj_g5_help_controller::tool_back() {
+  wait = false;
+  is_tutorial ? start_help() : rearm(idle_hint);
+}
+
+void obj_g5_help_controller::tool_leaving() {
+  tool = {};
+  wait = is_tutorial = false;
+  idle_hint.stop();
+  stop_hand();
+}
+
+void obj_g5_help_controller::start_help() {
+  if (!saves().setting.get(tool->build.tutorial_due)) return rearm(idle_hint);
+  is_tutorial = true;
+  const auto nearest = std::ranges::min(tool->spots_to_do(), {},
+                                        [this](const auto& spot) { return std::abs(spot->pos.x - tool->pos.x); });
+  const auto end = [this] {
+    is_tutorial = false;
+    let_go();
+    tool->end_demonstration();
+  };
+  show_hand(tool->pos, DragHint{.drag_instance = tool,
+                                .target = nearest->pos,
+                                .on_down = {tool.get(), &RepairTool::begin_demonstration},
+                                .on_up = {tool.get(), end}});
+}
+
+void obj_g5_help_controller::show_hint() {
+  if (!hint_allowed() || !tool) return;
+  show_hand(tool->pos, DragHint{.target = tool->spots_to_do().back()->pos, .on_up = {this, [this] { rearm(idle_hint); }}});
+}
+
+}  // namespace wf::workshop

@@ -1,0 +1,71 @@
+#include "games/workshop/repair/spots/spot.hpp"
+
+#include <fmt/core.h>
+
+#include "games/workshop/repair/spots/outline.hpp"
+
+namespace wf::workshop {
+namespace {
+
+constexpr int solid = 180;  // of 255
+constexpr int outline_grid = 10;
+constexpr double outline_cut = 16;
+constexpr double drying_step = 0.03;
+
+}  // namespace
+
+void obj_g5_damage::on_create() {
+  const std::string folder = get_transport_repair(type).path;
+  const auto load = [&](std::string_view look) { return loadSprite(fmt::format("{}{}_{}.png", folder, look, ind)); };
+  rust = load("rust");
+  polish = load("polish");
+  fresh = load("fresh");
+
+  const SpotPlace place = spot_place(type, ind);
+  polish_centre = pos + place.polish;
+  fresh_centre = pos + place.fresh;
+  pos += place.rust;
+
+  set_sprite(rust);
+  mask = Mask::of(rust, solid);
+  // A spot that no tool could touch would keep the child here for ever.
+  if (mask->empty()) mask = Mask::ellipse(Rect::around({}, both(2 * outline_cut)));
+  outline = object_poly_in(shape(), Rect::around(pos, rust.size()), outline_grid, outline_cut);
+}
+
+void obj_g5_damage::begin_work() {
+  state = state == State::rust ? State::grinding : State::painting;
+  psurf = world().graphics().make_surface(next_picture().size());
+}
+
+void obj_g5_damage::end_work() {
+  state = state == State::grinding ? State::polished : State::drying;
+  psurf.reset();
+}
+
+void obj_g5_damage::reveal(const Rect& patch, double strength) {
+  Canvas& canvas = world().graphics().canvas();
+  const auto target = canvas.target(psurf, next_centre() - next_picture().origin());
+  {
+    const auto rub_out = canvas.blend(Blend::erase);
+    canvas.fill_ellipse(patch, {});
+  }
+  canvas.fill_ellipse(patch, {.alpha = strength});
+}
+
+void obj_g5_damage::on_step() {
+  if (state == State::drying) dry = approach(dry, 0, drying_step);
+}
+
+void obj_g5_damage::on_draw(Canvas& canvas) {
+  if (state == State::drying) return canvas.draw(fresh, fresh_centre, {.alpha = clamp01(dry)});
+  state < State::polished ? draw_self(canvas) : canvas.draw(polish, polish_centre);
+  if (psurf) draw_revealed(canvas);
+}
+
+void obj_g5_damage::draw_revealed(Canvas& canvas) const {
+  const auto masked = canvas.shader("shd_amask", {{"s_tex", psurf}});
+  canvas.draw(next_picture(), next_centre());
+}
+
+}  // namespace wf::workshop

@@ -1,0 +1,69 @@
+#include "games/workshop/repair/tools/airbrush.hpp"
+
+#include "games/workshop/repair/controller.hpp"
+
+namespace wf::workshop {
+namespace {
+
+constexpr RepairTool::Build airbrush{.skeleton = "game_repair/Airbrush.json",
+                                     .home = {890, 268},
+                                     .tip = {-100, 10},
+                                     .reach = 32,
+                                     .patch = {60, 100},
+                                     .works_on = obj_g5_damage::State::polished,
+                                     .tutorial_due = keys::repair_tutorial_brush};
+constexpr double hiss_fade = 0.2;  // seconds
+
+// The paint of each spot, as it shows in the cup and in the mist.
+constexpr Colour red = Colour::hex(0xf4573f);
+constexpr Colour yellow = Colour::hex(0xffc629);
+constexpr Colour orange = Colour::hex(0xff922e);
+constexpr Colour cream = Colour::hex(0xfff1d2);
+constexpr Colour green = Colour::hex(0x7ccb4b);
+constexpr Colour teal = Colour::hex(0x35c4b5);
+constexpr Colour sky = Colour::hex(0x8fd8fa);
+constexpr Colour blue = Colour::hex(0x4a8cf0);
+constexpr Colour plum = Colour::hex(0xa579e0);
+constexpr Colour paints[vehicles::count][repair_parts] = {
+    {red, red, red, yellow, yellow},       // dumper
+    {sky, sky, sky, blue, blue},           // flatbed truck
+    {cream, cream, cream, red, red},       // aerial platform
+    {orange, cream, cream, green, green},  // concrete pump
+    {plum, yellow, plum, plum, plum},      // roof crane
+    {cream, teal, teal, teal, teal},       // mini lift
+};
+
+Colour paint_of(VehicleType type, const obj_g5_damage& spot) {
+  return paints[std::clamp(type, 0, vehicles::count - 1)][spot.ind];
+}
+
+}  // namespace
+
+obj_g5_brush::obj_g5_brush(Ref<obj_g5_control> shop) : RepairTool(std::move(shop), airbrush) {}
+
+void obj_g5_brush::on_create() {
+  RepairTool::on_create();
+  figure.set_slot_colour("paint", paint_of(shop->tran->transport, *spots_to_do().back()));
+  hiss = silent_loop("gc_paint_spray");
+  create<obj_g5_brushhose>(pos, depth + 1, this);
+}
+
+void obj_g5_brush::on_action(Action action) { hiss.set_gain(action == Action::working ? 1 : 0, hiss_fade); }
+
+void obj_g5_brush::on_work() {
+  const Colour paint = paint_of(shop->tran->transport, *target);
+  figure.set_slot_colour("paint", paint);
+  spray->particles.burst({.life = {6, 10},
+                          .speed = {6, 11},
+                          .acceleration = -0.7,
+                          .direction = {145, 215},
+                          .size = {0.06, 0.2},
+                          .growth = 0.035,
+                          .colours = {mix(paint, colours::white, 0.35), paint},
+                          .alphas = {0.9, 0.6, 0}},
+                         bone_pos("nozzle"), 12);
+}
+
+void obj_g5_brush::on_left() { shop->let_paint_dry(); }
+
+}  // namespace wf::workshop
