@@ -7,6 +7,8 @@
 #include "engine/world/world.hpp"
 #include "games/city_games/rooms.hpp"
 #include "games/greenhouse/rooms.hpp"
+#include "games/wash/rooms.hpp"
+#include "games/workshop/rooms.hpp"
 #include "hub/hub.hpp"
 #include "interface/rooms.hpp"
 #include "services/rooms.hpp"
@@ -24,6 +26,8 @@ void add_rooms(World& world) {
   add_hub_rooms(world);
   add_city_games_rooms(world);
   add_greenhouse_rooms(world);
+  add_wash_rooms(world);
+  add_workshop_rooms(world);
 }
 
 }  // namespace

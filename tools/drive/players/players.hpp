@@ -24,8 +24,10 @@ void visit(Driver& game, RoomId room);
 // Fuelling
 
 // Washing
+void town_wash(Driver& game);
 
 // The workshop
+void town_repair(Driver& game);
 
 // Street events
 

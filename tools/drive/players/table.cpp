@@ -12,8 +12,10 @@ Player player_of(std::string_view room) {
       // Fuelling
 
       // Washing
+      {rm_wash.name, town_wash},
 
       // The workshop
+      {rm_g5_repair.name, town_repair},
 
       // Street events
 

@@ -13,7 +13,8 @@ class wash_help final : public GameObject {
     touch,  ///< it holds the tool as a finger would
   };
 
-  wash_help(Ref<WashTool> idd, Vec2 target, Mode mode = Mode::carry) : idd(std::move(idd)), target(target), mode(mode) {}
+  wash_help(Ref<WashTool> idd, Vec2 target, Mode mode = Mode::carry)
+      : idd(std::move(idd)), target(target), mode(mode) {}
 
  private:
   void on_create() override;

@@ -47,11 +47,11 @@ void obj_wash_controll::bring_water_gun() {
 
 void obj_wash_controll::sparkle() {
   until_finish.start(sparkle_frames);
-  vehicle->coat.dry_within(sparkle_frames);
   snd("gc_wash_sparkle");
   for (const GridPoint& point : vehicle->llist_big.points()) {
     if (random().chance(star_chance)) create<obj_star_wash>(point.pos);
   }
+  vehicle->glitter(sparkle_frames);
 }
 
 void obj_wash_controll::finish() {

@@ -43,7 +43,8 @@ void obj_g5_help_controller::start_help() {
 
 void obj_g5_help_controller::show_hint() {
   if (!hint_allowed() || !tool) return;
-  show_hand(tool->pos, DragHint{.target = tool->spots_to_do().back()->pos, .on_up = {this, [this] { rearm(idle_hint); }}});
+  show_hand(tool->pos,
+            DragHint{.target = tool->spots_to_do().back()->pos, .on_up = {this, [this] { rearm(idle_hint); }}});
 }
 
 }  // namespace wf::workshop

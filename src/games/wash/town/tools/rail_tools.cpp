@@ -17,7 +17,7 @@ constexpr double understood = 0.15;  // of the vehicle brushed
 constexpr int brush_bubbles = 20;
 
 constexpr double splash_reach = 25;
-constexpr std::string_view nozzles[] = {"nozzle_1", "nozzle_2", "nozzle_3", "nozzle_4"};
+constexpr std::string_view nozzles[] = {"head_1_nozzle", "head_2_nozzle", "head_3_nozzle", "head_4_nozzle"};
 
 ParticleType flung_bubble(Sprite picture) {
   return {.sprite = std::move(picture),
@@ -90,7 +90,7 @@ void RailTool::on_step() {
   if (following() || !working()) return;
   if (md) pos.x = mt_mouse.x + md_x;
   pos.x = std::clamp(pos.x, rail_start, rail_end);
-  stage == Pass::back && pos.x < rail_start + near_start ? leave() : work();
+  stage == Pass::back&& pos.x < rail_start + near_start ? leave() : work();
 }
 
 void RailTool::work() {
@@ -121,8 +121,9 @@ void RailTool::leave() {
 }
 
 obj_shetka::obj_shetka(Ref<obj_wash_controll> wash)
-    : RailTool(Tool::brush, std::move(wash),
-               {"game_wash/wash_brush.json", "spr_brush", /*depth=*/-99, /*lead=*/60, /*lag=*/10, /*leaving_speed=*/15}) {}
+    : RailTool(
+          Tool::brush, std::move(wash),
+          {"game_wash/wash_brush.json", "spr_brush", /*depth=*/-99, /*lead=*/60, /*lag=*/10, /*leaving_speed=*/15}) {}
 
 void obj_shetka::on_swept(double edge) {
   Coat& coat = wash->vehicle->coat;
@@ -154,8 +155,9 @@ void obj_shetka::on_left() {
 }
 
 obj_watergun::obj_watergun(Ref<obj_wash_controll> wash)
-    : RailTool(Tool::water_gun, std::move(wash),
-               {"game_wash/wash_water.json", "spr_watergun", /*depth=*/-120, /*lead=*/0, /*lag=*/0, /*leaving_speed=*/20}) {}
+    : RailTool(
+          Tool::water_gun, std::move(wash),
+          {"game_wash/wash_water.json", "spr_watergun", /*depth=*/-120, /*lead=*/0, /*lag=*/0, /*leaving_speed=*/20}) {}
 
 void obj_watergun::end_demonstration() {
   RailTool::end_demonstration();
@@ -186,7 +188,8 @@ void obj_watergun::on_swept(double edge) {
                            .size = {0.1, 0.28},
                            .alphas = {1, 1, 0}};
   for (const GridPoint& point : wash->vehicle->llist.points()) {
-    if (std::abs(point.pos.x - edge) < splash_reach && random().chance(0.4)) spray->particles.burst(fleck, point.pos, 1);
+    if (std::abs(point.pos.x - edge) < splash_reach && random().chance(0.4))
+      spray->particles.burst(fleck, point.pos, 1);
   }
 }
 

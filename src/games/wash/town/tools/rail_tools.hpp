@@ -30,7 +30,8 @@ class RailTool : public WashTool {
     double leaving_speed;
   };
 
-  RailTool(Tool kind, Ref<obj_wash_controll> wash, const Build& build) : WashTool(kind, std::move(wash)), build(build) {}
+  RailTool(Tool kind, Ref<obj_wash_controll> wash, const Build& build)
+      : WashTool(kind, std::move(wash)), build(build) {}
 
   /// Starts it, with these looping sounds.
   void run(std::initializer_list<std::string_view> sounds);

@@ -8,6 +8,8 @@ constexpr double mud_scale = 0.5;
 constexpr double mud_alpha = 0.7;
 constexpr double thinned_foam_alpha = 0.6;
 constexpr double soft_edge = 20;
+/// Cutting at each of these shifts spares the vehicle's outline, which keeps its shape plain under white foam.
+constexpr Vec2 inset[] = {{0, 0}, {-3, 0}, {3, 0}, {0, -3}, {0, 3}};
 
 }  // namespace
 
@@ -26,7 +28,7 @@ Coat::Coat(const GameObject& vehicle, const Rect& area, std::span<const GridPoin
     const auto target = canvas.target(layer, corner_);
     paint();
     const auto cut = canvas.blend(Blend::keep);
-    canvas.draw(silhouette, corner_);
+    for (const Vec2 shift : inset) canvas.draw(silhouette, corner_ + shift);
     return layer;
   };
 

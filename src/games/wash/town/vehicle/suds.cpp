@@ -22,7 +22,7 @@ void Suds::add(Vec2 point, const Shape& vehicle, Random& random) {
     const bool slides = i == resting_blobs;
     // Each is smaller than the one under it, so that they heap up.
     blobs_.push_back({.pos = vehicle.contains(spot) ? spot : point,
-                      .size = lerp(1.25, 0.5, (i + random.real(-0.5, 0.5)) / resting_blobs),
+                      .size = lerp(1.1, 0.4, (i + random.real(-0.5, 0.5)) / resting_blobs),
                       .fall = slides ? random.whole(1, fastest_slide) * slide_unit : 0});
   }
 }

@@ -1,6 +1,7 @@
 #include "games/wash/town/vehicle/vehicle.hpp"
 
 #include "core/progress/town.hpp"
+#include "games/common/spray.hpp"
 
 namespace wf::wash {
 namespace {
@@ -12,7 +13,8 @@ constexpr double fine_step = 24;
 constexpr double coarse_step = 80;
 constexpr Rect grid_area{0, 0, 1024, 1024};  // before it is scaled about the vehicle
 constexpr Rect coat_limit{0, 0, ref_width, ref_height};
-constexpr double coat_margin = 3;
+constexpr double coat_margin = 6;
+constexpr double twinkle_chance = 0.12;
 constexpr Vec2 mini_lift_mud_offset{100, 100};
 
 /// The whole pixels around a box.
@@ -47,6 +49,22 @@ double obj_wash_ts::prog_set(const Shape& cone) {
     return true;
   });
   return share;
+}
+
+void obj_wash_ts::glitter(int frames) {
+  coat.dry_within(frames);
+  const ParticleType twinkle{.sprite = loadSprite("game_wash/spr_wash-star.png", "spr_star"),
+                             .life = {0.4 * frames, 1.6 * frames},
+                             .speed = {0, 0.6},
+                             .direction = 90,
+                             .size = {0.15, 0.45},
+                             .size_wobble = 0.08,
+                             .spin = {-3, 3},
+                             .alphas = {0, 1, 1, 0}};
+  const auto twinkles = create<Spray>(pos, depth - 1, this);
+  for (const GridPoint& point : llist.points()) {
+    if (random().chance(twinkle_chance)) twinkles->particles.burst(twinkle, point.pos, 1);
+  }
 }
 
 void obj_wash_ts::on_step() {

@@ -19,6 +19,8 @@ class obj_wash_ts final : public TownVehicle {
 
   /// Foams the fine points under the cone. Gives the share that had been foamed before.
   double prog_set(const Shape& cone);
+  /// Dries within so many frames, twinkling all over.
+  void glitter(int frames);
 
  private:
   void on_create() override;
