@@ -1,5 +1,9 @@
 #include "games/city_games/rooms.hpp"
 
+#include "games/city_games/boxes/controller.hpp"
+#include "games/city_games/lever_events/dev/test_room.hpp"
+#include "games/city_games/lever_events/vehicle.hpp"
+#include "games/city_games/pit/controller.hpp"
 #include "interface/pause/pause_button.hpp"
 
 namespace wf {
@@ -16,6 +20,12 @@ void add_event(World& world, RoomId id) {
 
 }  // namespace
 
-void add_city_games_rooms([[maybe_unused]] World& world) {}
+void add_city_games_rooms(World& world) {
+  add_event<city_games::obj_tracing_minigame_transport>(world, rm_rescue);
+  add_event<city_games::obj_tracing_minigame_transport>(world, rm_log_clean);
+  add_event<city_games::obj_reaction_click_controller>(world, rm_pit_repair);
+  add_event<city_games::obj_arrow_controller>(world, rm_arrow_control);
+  add_event<city_games::obj_test_tracing>(world, rm_test_room);
+}
 
 }  // namespace wf

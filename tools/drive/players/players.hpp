@@ -30,6 +30,9 @@ void town_wash(Driver& game);
 void town_repair(Driver& game);
 
 // Street events
+void play_lever_event(Driver& game);
+void play_pit(Driver& game);
+void play_boxes(Driver& game);
 
 // The green house
 

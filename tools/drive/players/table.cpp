@@ -18,6 +18,10 @@ Player player_of(std::string_view room) {
       {rm_g5_repair.name, town_repair},
 
       // Street events
+      {rm_rescue.name, play_lever_event},
+      {rm_log_clean.name, play_lever_event},
+      {rm_pit_repair.name, play_pit},
+      {rm_arrow_control.name, play_boxes},
 
       // The green house
 

@@ -1,0 +1,34 @@
+#include "games/city_games/boxes/arrow.hpp"
+
+namespace wf::city_games {
+namespace {
+
+constexpr double arrow_scale = 0.9;
+constexpr Colour grey = Colour::hex(0x808080);
+
+}  // namespace
+
+void obj_arrow::on_create() {
+  set_sprite(loadSprite("city_minigame/game_arrow_control/spr_btn_arrow.png", "spr_arrow_cntr"));
+  scale = both(arrow_scale);
+}
+
+void obj_arrow::on_press() {
+  if (pulsing()) return;
+  snd("tmg_g45_mini_lift_button");
+  PulsingButton::on_press();
+  enable_buttons(false);
+  if (!greyed() && transport_id->drive()) md = true;
+}
+
+void obj_arrow::on_release() {
+  if (std::exchange(md, false)) transport_id->halt();
+}
+
+void obj_arrow::on_draw(Canvas& canvas) {
+  // The picture points left.
+  canvas.draw(sprite(), pos,
+              {.scale = {-heading * scale.x, scale.y}, .tint = greyed() ? grey : colours::white, .alpha = alpha});
+}
+
+}  // namespace wf::city_games
