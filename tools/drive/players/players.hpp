@@ -33,6 +33,8 @@ void town_repair(Driver& game);
 void play_lever_event(Driver& game);
 void play_pit(Driver& game);
 void play_boxes(Driver& game);
+void play_delivery(Driver& game);
+void play_statue(Driver& game);
 
 // The green house
 

@@ -22,6 +22,8 @@ Player player_of(std::string_view room) {
       {rm_log_clean.name, play_lever_event},
       {rm_pit_repair.name, play_pit},
       {rm_arrow_control.name, play_boxes},
+      {rm_race_to_shop.name, play_delivery},
+      {rm_statue_repair.name, play_statue},
 
       // The green house
 
