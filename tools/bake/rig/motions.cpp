@@ -16,7 +16,7 @@ class Motion {
       : timeline_(timeline), target_(target), options_(options) {
     if (options.is(Value::Type::object)) {
       options.allow_only({"by", "from", "to", "times", "period", "phase", "stagger", "settle", "ease", "x", "grow",
-                          "radius", "with", "at"});
+                          "radius", "with", "at", "tilt"});
     } else {
       options.number();
     }
@@ -113,6 +113,28 @@ class Motion {
     });
   }
 
+  /// Appears at a point and flies from there to its place, where it settles. Several bones take turns.
+  void toss() {
+    constexpr double settling = 6;
+    const double start = turn_start(target_.index);
+    each_frame([&](int frame) {
+      add(alpha, frame, frame >= start ? 1 : 0);
+      fly(frame, 1 - std::clamp((frame - start) / flight_time(), 0.0, 1.0));
+      const double bump = 0.14 * std::sin(pi * std::clamp((frame - start - flight_time()) / settling, 0.0, 1.0));
+      add(scale_x, frame, 1 + bump / 2);
+      add(scale_y, frame, 1 - bump);
+    });
+  }
+
+  /// Flies from its place to a point, and is gone. Several bones take turns from the top of the pile down.
+  void take() {
+    const double start = turn_start(target_.count - 1 - target_.index);
+    each_frame([&](int frame) {
+      add(alpha, frame, frame < start + flight_time() ? 1 : 0);
+      fly(frame, std::clamp((frame - start) / flight_time(), 0.0, 1.0));
+    });
+  }
+
   /// Turns as far as the wheel has travelled, with its own bone and those that carry it.
   void roll() {
     const Figure& figure = timeline_.figure();
@@ -145,6 +167,21 @@ class Motion {
   void add(Channel channel, int frame, double value) { timeline_.add_motion(target_.group, channel, frame, value); }
   void swing(Channel channel, double reach) {
     each_frame([&](int frame) { add(channel, frame, reach * wave(frame)); });
+  }
+
+  double flight_time() const { return std::clamp(options_.number("period", to_ - from_), 1.0, to_ - from_); }
+  double turn_start(int turn) const {
+    return std::round(std::lerp(from_, to_ - flight_time(), double(turn) / std::max(1, target_.count - 1)));
+  }
+  /// Puts the bone that share of the way along an arc from its place to the point `at`.
+  void fly(int frame, double away) {
+    const Figure& figure = timeline_.figure();
+    const Point place = figure.bone_placements[figure.groups[target_.group].bone] * Point{};
+    const Point way = options_.at("at").point() + place * (-1 / figure.scale);
+    add(x, frame, way.x * away);
+    add(y, frame, way.y * away - amount(100) * 4 * away * (1 - away));
+    add(angle, frame, options_.number("tilt", 0) * std::sin(pi * away));
+    for (const Channel side : {scale_x, scale_y}) add(side, frame, std::lerp(1.0, options_.number("grow", 1), away));
   }
 
   double amount(double usual) const {
@@ -206,6 +243,7 @@ bool apply_motion(Timeline& timeline, const MotionTarget& target, const std::str
       {"shake", &Motion::shake}, {"blink", &Motion::blink},
       {"puff", &Motion::puff},   {"hop", &Motion::hop},
       {"arc", &Motion::hop},     {"drive_off", &Motion::drive_off},
+      {"toss", &Motion::toss}, {"take", &Motion::take},
   };
   const auto found = motions.find(name);
   if (found == motions.end()) return false;

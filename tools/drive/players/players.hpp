@@ -37,6 +37,10 @@ void play_delivery(Driver& game);
 void play_statue(Driver& game);
 
 // The green house
+/// Swipes along the yard until the house is in view.
+void scroll_to_house(Driver& game);
+/// Sees one stage built, pulling the lever unless a vehicle was brought, and goes back to town.
+void build_house(Driver& game);
 
 // The railway and the island
 

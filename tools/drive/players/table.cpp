@@ -26,6 +26,7 @@ Player player_of(std::string_view room) {
       {rm_statue_repair.name, play_statue},
 
       // The green house
+      {rm_building.name, build_house},
 
       // The railway and the island
   };

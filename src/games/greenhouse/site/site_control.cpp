@@ -1,6 +1,7 @@
 #include "games/greenhouse/site/site_control.hpp"
 
 #include "core/progress/town.hpp"
+#include "games/greenhouse/building/construction.hpp"
 #include "games/greenhouse/profile/location.hpp"
 #include "games/greenhouse/yard/carried.hpp"
 #include "interface/buttons/common_buttons.hpp"
@@ -33,6 +34,7 @@ void obj_g4_control::on_create() {
   right_border = site_size.x - view_width;
   build_scene_origin_x = (left_border + view_width) / 2;
   building_zone = create<obj_building_zone>({build_scene_origin_x, site_size.y / 2}, depth);
+  construction = create<obj_construction>(building_zone->pos, depth, this);
   entry.start(entry_frames);
   minute.start(seconds(60));
   make_yard();
@@ -53,6 +55,7 @@ void obj_g4_control::finish_entry() {
   set_camera_x(car_entry() ? left_border : iteractive_scene_origin_x - view_width / 2);
   btn_back = create<obj_btnBack>({view_width - button_inset, button_inset}, button_depth);
   is_loaded = true;
+  construction->begin();
 }
 
 // The first visit shows the whole place: to the far end of the yard, and back to the bare plot.

@@ -5,6 +5,8 @@
 
 namespace wf::greenhouse {
 
+class obj_construction;
+
 inline constexpr int build_stages = 9;
 
 /// Runs the room: the camera that the child swipes between the house and the yard, the tour of the first visit, the
@@ -17,6 +19,7 @@ class obj_g4_control final : public mtObj {
   double right_border = 0;          ///< the camera's x at the far end of the yard
   double build_scene_origin_x = 0;  ///< the middle of the building scene, which is one view wide
   Ref<obj_building_zone> building_zone;
+  Ref<obj_construction> construction;
   bool is_loaded = false;
   bool is_scroll = false;  ///< a finger drags the camera; whatever is dragged in its place clears this
   Callback on_toy_pressed;

@@ -1,0 +1,68 @@
+#include "games/greenhouse/building/layer.hpp"
+
+#include <fmt/core.h>
+
+namespace wf::greenhouse {
+namespace {
+
+using Role = LayerPlan::Role;
+
+constexpr double layer_scale = 100.0 / 99;
+constexpr int most_steps = 31;
+constexpr double least_rest_seconds = 1;
+
+std::string action(int step) { return fmt::format("action_{}", step); }
+std::string idle(int step) { return fmt::format("idle_{}", step); }
+
+}  // namespace
+
+void obj_g4_entity::on_create() {
+  set_sprite(loadSprite(fmt::format("green_house/building/{}.json", plan.skeleton), plan.skeleton));
+  scale = both(layer_scale);
+  if (plan.role == Role::backdrop) {
+    moving = figure.play(plan.animation);
+    return;
+  }
+  // Counting down leaves it on the first action that it has.
+  for (int each = most_steps; each > 0; --each) {
+    if (figure.play(plan.prefix + action(each))) last_step = std::max(last_step, each);
+  }
+  figure.speed = 0;
+}
+
+void obj_g4_entity::start() {
+  if (plan.role != Role::backdrop && play(action(step))) idling = false;
+}
+
+bool obj_g4_entity::play(const std::string& part) {
+  if (!figure.play(plan.prefix + part)) return false;
+  figure.speed = 1;
+  moving = true;
+  if (!plan.sounds.empty()) snd(plan.sounds + part);
+  return true;
+}
+
+void obj_g4_entity::on_animation_end() {
+  if (plan.role == Role::backdrop) return stand_still();
+  if (!idling) return end_action();
+  if (plan.role != Role::control || least_rest.running()) return;
+  for (obj_g4_entity& layer : world().all<obj_g4_entity>()) {
+    ++layer.step;
+    layer.start();
+  }
+}
+
+void obj_g4_entity::end_action() {
+  const bool stage_over = plan.role == Role::control && step == last_step;
+  idling = !stage_over && play(idle(step));
+  if (idling) return least_rest.start(seconds(least_rest_seconds));
+  stand_still();
+  if (stage_over) on_stage_over();
+}
+
+void obj_g4_entity::stand_still() {
+  moving = false;
+  figure.hold_last_frame();
+}
+
+}  // namespace wf::greenhouse
