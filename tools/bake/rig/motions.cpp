@@ -243,7 +243,7 @@ bool apply_motion(Timeline& timeline, const MotionTarget& target, const std::str
       {"shake", &Motion::shake}, {"blink", &Motion::blink},
       {"puff", &Motion::puff},   {"hop", &Motion::hop},
       {"arc", &Motion::hop},     {"drive_off", &Motion::drive_off},
-      {"toss", &Motion::toss}, {"take", &Motion::take},
+      {"toss", &Motion::toss},   {"take", &Motion::take},
   };
   const auto found = motions.find(name);
   if (found == motions.end()) return false;

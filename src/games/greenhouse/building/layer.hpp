@@ -9,7 +9,8 @@ namespace wf::greenhouse {
 /// which every layer plays its action and then its idle, until the control layer moves them all on.
 class obj_g4_entity final : public HouseLayer {
  public:
-  obj_g4_entity(LayerPlan plan, Callback on_stage_over) : plan(std::move(plan)), on_stage_over(std::move(on_stage_over)) {}
+  obj_g4_entity(LayerPlan plan, Callback on_stage_over)
+      : plan(std::move(plan)), on_stage_over(std::move(on_stage_over)) {}
 
   /// Sets the action of its step going. Before the first, it stands on that action's first frame.
   void start();
