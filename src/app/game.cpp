@@ -16,6 +16,12 @@
 namespace wf {
 namespace {
 
+/// The paused game will come back with the camera that it had, so the pause keeps its fit even in a resized window.
+void fit_room(World& world) {
+  if (!world.in_room(rm_pause)) return setup_view(world);
+  world.camera = Rect::around(ref_centre, world.state<Screen>().size());
+}
+
 /// One line for each feature.
 void add_rooms(World& world) {
   add_start_room(world);
@@ -33,7 +39,7 @@ void add_rooms(World& world) {
 }  // namespace
 
 void start_game(World& world) {
-  world.before_entry = setup_view;
+  world.before_entry = fit_room;
   add_rooms(world);
   world.start(rm_start);
 }

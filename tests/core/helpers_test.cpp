@@ -25,6 +25,16 @@ TEST(BaseObject, RunsTheHooksThatItIsGiven) {
   object->alarm[2].start(5);
   game.wait(10);
   EXPECT_EQ(object->pos.x, 4);
+
+  std::string heard;
+  object->onSocial = [&](base_object&) { heard += "answer "; };
+  object->onGameEnd = [&](base_object&) { heard += "end"; };
+  game.wait(30);
+  heard.clear();
+  game.platform().answers.post([] {});
+  game.wait(3);
+  game.stop();
+  EXPECT_EQ(heard, "answer end");
 }
 
 TEST(Catalogue, ScalesEachVehicleToItsContour) {

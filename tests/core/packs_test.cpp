@@ -1,11 +1,20 @@
 #include "core/packs/packs.hpp"
 
+#include "core/packs/downloader.hpp"
+#include "interface/dialogs/contents.hpp"
 #include "support/bare_rooms.hpp"
 
 namespace wf {
 namespace {
 
 const std::string hash_of_abc = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+
+void start_with_pack_rooms(World& world) {
+  for (const RoomId room : {rm_race, rm_game_puzzle, rm_game_stock, rm_gm_building, rm_game_driver, rm_game_wash}) {
+    world.add_room({room});
+  }
+  start_with_bare_rooms(world);
+}
 
 /// A game that shipped with no packs, and a source from which the first two can be installed.
 class Packs : public testing::Test {
@@ -30,7 +39,7 @@ class Packs : public testing::Test {
   TemporaryFolder no_assets;
   Driver game{{.services = {.online = false, .pack_source = source.path()}, .assets = no_assets.path()},
               Rendering::never,
-              start_with_bare_rooms};
+              start_with_pack_rooms};
 };
 
 TEST_F(Packs, AreInstalledInTurnOnceOnlineAndStay) {
@@ -57,6 +66,45 @@ TEST_F(Packs, OneThatBeliesItsManifestLeavesNoTraceAndHoldsUpTheNext) {
     EXPECT_FALSE(ready(Pack::game_policeracing) || ready(Pack::trains_game)) << second_file;
     EXPECT_FALSE(game.platform().assets.exists("game_policeracing/art/a.png")) << second_file;
   }
+}
+
+TEST_F(Packs, APartOfOneIsNotReadyUntilItHasBeenInstalledAgain) {
+  ASSERT_TRUE(WritableFolder(no_assets.path()).write("game_policeracing/stray.txt", "?"));
+  game.until(rm_main_menu);
+  EXPECT_FALSE(ready(Pack::game_policeracing));
+  game.device().connected = true;
+  change_room();
+
+  ASSERT_TRUE(game.platform().saves.remove("packs/trains_game/art/a.png"));
+  game.restart();
+  EXPECT_TRUE(ready(Pack::game_policeracing) && !ready(Pack::trains_game));
+  game.until(rm_main_menu);
+  change_room();
+  EXPECT_TRUE(ready(Pack::trains_game));
+}
+
+TEST_F(Packs, OneWhoseRoomsTheProgramLacksIsNotReady) {
+  Driver roomless({.assets = source.path()}, Rendering::never, [](World& world) {
+    world.add_room({rm_race});
+    world.add_room({rm_game_puzzle});
+    world.create<obj_downloader>();
+  });
+  const auto& status = roomless.world().state<LoadStatus>();
+  EXPECT_TRUE(status.ready(Pack::game_policeracing) && !status.ready(Pack::trains_game));
+}
+
+TEST_F(Packs, TheLanguageDialogsRetryFetchesTheDevicesVoices) {
+  offer("sound/de", hash_of_abc + "  art/a.png\n");
+  BareGame parent(rm_main_menu, {.services = {.pack_source = source.path()}});
+  parent.wait(90);  // the game packs are fetched first
+  parent.device().language_code = "de";
+  parent.go_to(rm_langSel);
+  open_dialog(parent.world(), DialogKind::start_lang);
+  parent.wait(2);
+  parent.press<obj_dlg_btn>();
+  parent.wait(10);
+  EXPECT_FALSE(parent.world().exists<obj_dlg>() || parent.world().exists<obj_btn_lang>());
+  EXPECT_EQ(parent.platform().assets.read("sound/de/art/a.png"), "abc");
 }
 
 }  // namespace

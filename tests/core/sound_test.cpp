@@ -1,3 +1,4 @@
+#include "core/sound/pack_player.hpp"
 #include "support/bare_rooms.hpp"
 
 namespace wf {
@@ -63,6 +64,19 @@ TEST_F(Sounds, ARoomTakesItsSoundsAlongButTheMusicFollowsItsKind) {
   game.go_to(rm_main_menu);
   EXPECT_TRUE(world.mixer().find(snd_menu_bg));
   EXPECT_EQ(world.mixer().stream_count(), 1);
+}
+
+TEST_F(Sounds, APacksPlayerFallsBackOnEnglishAndAlwaysCallsBack) {
+  const auto bytes = game.platform().assets.read("builtin/snd_end.ogg").value();
+  ASSERT_TRUE(game.platform().saves.write("packs/sound/en/hello.ogg", bytes));
+  world.state<Saves>().current_mod = "de";
+  world.create<obj_fsnd>({}, 0, "unrecorded", witness->note("missing"), 5);
+  world.create<obj_fsnd>({}, 0, "hello", witness->note("plain"));
+  world.create<obj_fsnd>({}, 0, "hello.ogg", witness->note("held"), 5);
+  game.wait(200);
+  ASSERT_THAT(witness->notes,
+              ElementsAre(Pair("missing", 0), Pair("plain", testing::Gt(60)), Pair("held", testing::_)));
+  EXPECT_EQ(witness->notes[2].second - witness->notes[1].second, 5);
 }
 
 }  // namespace

@@ -104,5 +104,15 @@ TEST(Pause, GameThatEndsInTheFrameOfItsPauseStillEnds) {
   }
 }
 
+TEST(Pause, AResizedWindowDoesNotStretchTheGameThatComesBack) {
+  BareGame game;
+  game.device().size = screens::tablet;
+  game.press<obj_PauseBtn>();
+  game.press<obj_pBack>();
+  game.until(bare_room);
+  const PixelSize frame = game.world().graphics().frame_size();
+  EXPECT_NEAR(game.world().camera.width() / game.world().camera.height(), 1.0 * frame.width / frame.height, 0.01);
+}
+
 }  // namespace
 }  // namespace wf

@@ -13,10 +13,12 @@ constexpr RoomId banner_room = rm_game_driver;
 /// A game with the demo ads, in a room with a banner, once an interstitial has loaded.
 class AdGame : public BareGame {
  public:
-  explicit AdGame(Trouble trouble = Trouble::none, const char* first_wait = "0")
-      : BareGame(rm_main_menu, {.services = {.ads = ServiceSettings::Ads::demo,
-                                             .remote = {{"first_inter_timeout", first_wait}},
-                                             .ad_trouble = trouble}}) {
+  explicit AdGame(Trouble trouble = Trouble::none, const char* first_wait = "0", Rendering rendering = Rendering::never)
+      : BareGame(rm_main_menu,
+                 {.services = {.ads = ServiceSettings::Ads::demo,
+                               .remote = {{"first_inter_timeout", first_wait}},
+                               .ad_trouble = trouble}},
+                 rendering) {
     world().add_room({.id = banner_room, .enter = add_pause_button});
     go_to(banner_room);
     wait_until([this] { return interstitial_ready(world()); });
@@ -75,6 +77,26 @@ TEST(Ads, AnInterstitialPlaysInSilenceBehindTheGatesAndNotTwiceRunning) {
   game.finish();
   EXPECT_EQ(game.sent(R"({"before_inter":"tick"})"), 1);
   EXPECT_EQ(game.sent(R"({"after_inter":"1"})"), 1);
+}
+
+TEST(Ads, TheBannerIsNoPartOfTheStillUnderTheGates) {
+  AdGame game(Trouble::none, "300", Rendering::on_demand);
+  const auto banner_shows = [&] {
+    const Image screen = game.screen();
+    return !std::equal(screen.at(100, 30), screen.at(101, 30), screen.at(600, 30));
+  };
+  EXPECT_TRUE(banner_shows());
+  room_goto_ext_i(game.world(), rm_main_menu);
+  game.wait(2);
+  EXPECT_FALSE(banner_shows());
+}
+
+TEST(Ads, ARewardedClipPlaysToItsReward) {
+  AdGame game;
+  game.world().find<mediation>()->show_rewarded();
+  EXPECT_EQ(game.ads().playing(), AdFormat::reward);
+  game.wait(AdService::frames_of_a_clip);
+  EXPECT_EQ(game.sent(R"({"before_reward":"1"})") + game.sent(R"({"after_reward":"1"})"), 2);
 }
 
 TEST(Ads, NoInterstitialComesEarlyInARun) {

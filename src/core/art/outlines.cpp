@@ -27,11 +27,12 @@ void draw_sprite_outline(Canvas& canvas, const Instance& instance, double offset
   draw_sprite_outline(canvas, instance.figure, instance.pos, instance.look(), offset, colour);
 }
 
-void draw_text_outline_t(Canvas& canvas, Vec2 pos, std::string_view text, Colour colour, Colour outline, double scale) {
+void draw_text_outline_t(Canvas& canvas, Vec2 pos, std::string_view text, Colour colour, Colour outline, double scale,
+                         double angle) {
   std::string lines(text);
   std::ranges::replace(lines, '#', '\n');
-  for (const Vec2 diagonal : diagonals) canvas.debug_text(lines, pos + diagonal, {outline}, text_size * scale);
-  canvas.debug_text(lines, pos, {colour}, text_size * scale);
+  for (const Vec2 diagonal : diagonals) canvas.debug_text(lines, pos + diagonal, {outline}, text_size * scale, angle);
+  canvas.debug_text(lines, pos, {colour}, text_size * scale, angle);
 }
 
 void draw_mask(Canvas& canvas, const Instance& instance, Colour colour) {

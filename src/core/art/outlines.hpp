@@ -14,7 +14,7 @@ void draw_sprite_outline(Canvas& canvas, const Instance& instance, double offset
 
 /// A developer's text with a thin rim. '#' starts a new line.
 void draw_text_outline_t(Canvas& canvas, Vec2 pos, std::string_view text, Colour colour, Colour outline,
-                         double scale = 1);
+                         double scale = 1, double angle = 0);
 /// Shades the box in which an instance is hit.
 void draw_mask(Canvas& canvas, const Instance& instance, Colour colour = Colour::hex(0x008000));
 

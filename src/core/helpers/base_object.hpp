@@ -18,6 +18,8 @@ class base_object final : public GameObject {
   Hook onStep;
   Hook onRoomStart;
   Hook onRoomEnd;
+  Hook onGameEnd;
+  Hook onSocial;  ///< an outside service has answered
   std::function<void(base_object&, Canvas&)> onDraw;
   std::array<Hook, alarm_count> onAlarm;
   std::array<Timer, alarm_count> alarm{timer_for(0), timer_for(1), timer_for(2), timer_for(3)};
@@ -27,6 +29,10 @@ class base_object final : public GameObject {
   void on_step() override { run(onStep); }
   void on_room_start() override { run(onRoomStart); }
   void on_room_end() override { run(onRoomEnd); }
+  void on_game_end() override { run(onGameEnd); }
+  void on_begin_step() override {
+    for (int i = 0; i < world().platform().answers.delivered(); ++i) run(onSocial);
+  }
   void on_draw(Canvas& canvas) override {
     if (onDraw) onDraw(*this, canvas);
   }

@@ -1,9 +1,12 @@
 #include "core/helpers/values.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace wf {
+
+double asin(double x) { return std::abs(x) <= 1 ? std::asin(x) : no_arcsine; }
 
 double safe_real(std::string_view text) {
   std::string kept;

@@ -45,6 +45,20 @@ constexpr bool compare_with_threshold(double a, double b, double threshold) {
 /// How far `x` has come from `a` to `b`, from 0 to 1.
 constexpr double lecf(double a, double b, double x) { return x <= a ? 0 : x >= b ? 1 : (x - a) / (b - a); }
 
+/// A list of the same elements from last to first. They are moved: the given list is left empty.
+template <class Item>
+std::vector<Item> ds_list_reverse(std::vector<Item>& list) {
+  std::vector<Item> reversed;
+  reversed.swap(list);
+  std::reverse(reversed.begin(), reversed.end());
+  return reversed;
+}
+
+/// What `asin` gives for a number that is no sine.
+inline constexpr double no_arcsine = -1000000;
+/// In radians.
+double asin(double x);
+
 /// The number in a text, skipping whatever cannot be part of one; 0 when there is none.
 double safe_real(std::string_view text);
 

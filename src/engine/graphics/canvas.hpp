@@ -124,7 +124,7 @@ class Canvas {
   void outline(const Rect& rect, const Paint& paint, double width = 1);
   void outline_circle(Vec2 centre, double radius, const Paint& paint, double width = 1);
   /// Plain text from its top-left corner, for the developer's tools.
-  void debug_text(std::string_view text, Vec2 pos, const Paint& paint = {}, double size = 14);
+  void debug_text(std::string_view text, Vec2 pos, const Paint& paint = {}, double size = 14, double angle = 0);
 
   /// Draws into a surface, whose top-left corner stands for the point `corner`, with every other setting at its
   /// default. This may be done at any time, also outside the draw handlers.

@@ -85,6 +85,8 @@ class Instance : public Mortal {
   virtual void on_destroy() {}
   virtual void on_room_start() {}
   virtual void on_room_end() {}
+  /// The run is over. Only those in the current room hear of it.
+  virtual void on_game_end() {}
 
   // A frame, in order. Timers fire after the begin step; paths and velocities move after the step.
   virtual void on_begin_step() {}

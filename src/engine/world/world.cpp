@@ -17,7 +17,7 @@ bool drawn_before(const Instance* a, const Instance* b) {
 World::World(const Platform& platform, Rendering rendering)
     : platform_(platform), graphics_(platform_, rendering), mixer_(platform_), random_(platform.seed) {}
 
-World::~World() = default;
+World::~World() { tell_everyone(&Instance::on_game_end); }
 
 void World::start(RoomId first) {
   change_room(first);

@@ -27,7 +27,7 @@ void obj_btn_lang::on_create() {
 void obj_btn_lang::on_action() { choose_language(world(), locale); }
 
 void obj_btn_lang::on_draw(Canvas& canvas) {
-  if (sel) {
+  if (sel || blink) {
     for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
       canvas.draw(sprite(), pos + corner * rim_width, {.scale = scale, .tint = colours::green});
     }

@@ -12,6 +12,7 @@ class obj_btn_lang final : public obj_btn {
   explicit obj_btn_lang(std::string locale) : locale(std::move(locale)) {}
 
   const std::string locale;
+  bool blink = false;  ///< suggested to a new player, which gives it the rim too
 
  private:
   void on_create() override;

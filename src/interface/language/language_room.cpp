@@ -34,6 +34,8 @@ void lang_control::on_create() {
     pending_loc = device_language;
     build_grid(saves().current_mod);
   } else if (const std::string suggested = language_code(device_language); lists(suggested)) {
+    build_grid(suggested);
+    world().find<obj_btn_lang>()->blink = true;
     choose_language(world(), suggested);
   } else {
     build_grid(std::string(built_in_language));

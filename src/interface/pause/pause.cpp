@@ -102,8 +102,8 @@ void obj_pause::resume_game() {
 }
 
 void obj_pause::on_draw(Canvas& canvas) {
-  canvas.draw_stretched(scr_sprite.get(), view());
-  canvas.fill(view(), dimming);
+  canvas.draw_stretched(scr_sprite.get(), world().camera);
+  canvas.fill(world().camera, dimming);
   draw_self(canvas);
 }
 

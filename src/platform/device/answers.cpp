@@ -11,8 +11,10 @@ void Answers::post(std::function<void()> answer, int frames) {
 
 void Answers::deliver() {
   ++frame_;
+  delivered_ = 0;
   while (!waiting_.empty() && waiting_.begin()->first <= frame_) {
     const auto due = waiting_.extract(waiting_.begin());
+    ++delivered_;
     due.mapped()();
   }
 }

@@ -13,10 +13,13 @@ class Answers {
   void post(std::function<void()> answer, int frames = 1);
   /// Starts a frame: runs the answers that are due, in the order of their posting.
   void deliver();
+  /// How many have arrived in this frame.
+  int delivered() const { return delivered_; }
 
  private:
   std::multimap<std::int64_t, std::function<void()>> waiting_;
   std::int64_t frame_ = 0;
+  int delivered_ = 0;
 };
 
 }  // namespace wf

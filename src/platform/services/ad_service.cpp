@@ -29,7 +29,10 @@ PixelSize banner_for(PixelSize window) {
 
 void AdService::initialise(std::string_view app_key) {
   initialised_ = !app_key.empty();
-  if (initialised_ && serves()) report_later({consent().empty() ? age_gate : consent_get});
+  if (!initialised_) return;
+  if (serves()) report_later({consent().empty() ? age_gate : consent_get});
+  // The rewarded clip is never asked for: it loads by itself.
+  ground_.answers.post([this] { report({has_fill() ? loaded : no_fill, AdFormat::reward}); }, frames_to_load);
 }
 
 std::string AdService::consent() const {

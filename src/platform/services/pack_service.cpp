@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 constexpr std::array<std::string_view, 18> languages{"ar", "de", "es", "fa", "fr", "hi", "id", "it", "nl",
                                                      "pl", "pt", "ro", "ru", "th", "tr", "uk", "vi", "zh"};
 constexpr std::string_view language_folder = "sound/";
+constexpr std::string_view manifest_file = "manifest.sha256";
 /// In the save area. Nothing here can be read as an asset.
 constexpr std::string_view unfinished_folder = "unfinished_pack";
 
@@ -43,7 +44,25 @@ bool lies_inside(const Folder& folder, std::string_view path) {
 std::string_view PackService::remote_assets_check(std::string_view pack) const {
   const bool shipped_language =
       pack.starts_with(language_folder) && std::ranges::count(languages, pack.substr(language_folder.size())) != 0;
-  return shipped_language || (is_pack_name(pack) && !ground_.assets.list(pack).empty()) ? ready : not_ready;
+  return shipped_language || (is_pack_name(pack) && whole(pack)) ? ready : not_ready;
+}
+
+// The hashes are left alone: they were checked as the pack came, and a start must not wait for every file to be read.
+bool PackService::whole(std::string_view pack) const {
+  const auto path_of = [pack](std::string_view file) { return fmt::format("{}/{}", pack, file); };
+  const auto files = files_listed(ground_.assets.read(path_of(manifest_file)).value_or(""));
+  const auto present = [&](const File& file) { return ground_.assets.exists(path_of(file.path)); };
+  return !files.empty() && std::ranges::all_of(files, present);
+}
+
+std::vector<PackService::File> PackService::files_listed(const std::string& manifest) {
+  std::istringstream lines(manifest);
+  std::vector<File> files;
+  for (File file; lines >> file.hash;) {
+    if (!std::getline(lines >> std::ws, file.path)) return {};
+    files.push_back(file);
+  }
+  return files;
 }
 
 std::vector<std::string> PackService::remote_assets_find(std::string_view folder) const {
@@ -64,13 +83,11 @@ std::string_view PackService::remote_assets_download(std::string_view pack) {
 
 bool PackService::read_manifest() {
   const Folder source(ground_.settings.pack_source / pack_);
-  std::istringstream lines(source.read("manifest.sha256").value_or(""));
-  files_.clear();
-  for (File file; lines >> file.hash;) {
-    if (!std::getline(lines >> std::ws, file.path) || !lies_inside(source, file.path)) return false;
-    files_.push_back(file);
-  }
-  return !files_.empty();
+  const std::string manifest = source.read(manifest_file).value_or("");
+  files_ = files_listed(manifest);
+  if (files_.empty()) return false;
+  files_.push_back({sha256(manifest), std::string(manifest_file)});
+  return std::ranges::all_of(files_, [&](const File& file) { return lies_inside(source, file.path); });
 }
 
 void PackService::copy_file(std::size_t index) {
@@ -87,6 +104,7 @@ void PackService::copy_file(std::size_t index) {
 bool PackService::move_into_place() {
   const fs::path place = ground_.saves.root() / installed_packs_folder / pack_;
   std::error_code error;
+  fs::remove_all(place, error);  // what is left of an earlier copy
   fs::create_directories(place.parent_path(), error);
   fs::rename(ground_.saves.root() / unfinished_folder, place, error);
   return !error;

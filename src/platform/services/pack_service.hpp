@@ -30,7 +30,7 @@ class PackService {
 
   explicit PackService(const ServiceGround& ground) : ground_(ground) {}
 
-  /// `ready` or `not_ready`.
+  /// `ready` or `not_ready`. A game's pack is ready when its manifest and every file that this lists are there.
   std::string_view remote_assets_check(std::string_view pack) const;
   /// `started` or `refused`. One download runs at a time.
   std::string_view remote_assets_download(std::string_view pack);
@@ -45,6 +45,9 @@ class PackService {
     std::string path;
   };
 
+  /// Empty when the manifest is cut off.
+  static std::vector<File> files_listed(const std::string& manifest);
+  bool whole(std::string_view pack) const;
   bool read_manifest();
   void copy_file(std::size_t index);
   bool move_into_place();

@@ -5,6 +5,7 @@
 namespace wf {
 namespace {
 
+constexpr double in_front_of_transitions = -2;
 constexpr double in_front_of_the_gates = -200000;
 
 constexpr Colour frame_colour = Colour::packed(10944489);
@@ -39,13 +40,18 @@ const AdService& obj_ad_screen::service() const { return world().platform().serv
 void obj_ad_screen::on_step() {
   const bool playing = service().playing().has_value();
   clip_frame = playing ? clip_frame + 1 : 0;
-  depth = playing ? in_front_of_the_gates : 0;
+  depth = playing ? in_front_of_the_gates : in_front_of_transitions;
   mask = playing ? Mask::box(world().camera) : Mask();
 }
 
-void obj_ad_screen::on_draw_gui(Canvas& canvas) {
+// Ads lie over the finished frame and are no part of it, so no still under the gates or the pause holds one.
+void obj_ad_screen::on_present(Canvas& canvas, const Sprite& frame) {
+  if (!service().banner_on_display() && !service().playing()) return;
+  const PixelSize size = world().graphics().frame_size();
+  const Rect picture = Rect::at({}, {static_cast<double>(size.width), static_cast<double>(size.height)});
+  if (!transition_running(world())) canvas.draw_stretched(frame, picture);
   if (service().banner_on_display()) draw_banner(canvas);
-  if (service().playing()) draw_clip(canvas);
+  if (service().playing()) draw_clip(canvas, picture);
 }
 
 Rect obj_ad_screen::banner_place() const {
@@ -69,11 +75,10 @@ void obj_ad_screen::draw_banner(Canvas& canvas) const {
 }
 
 // The truck's way along the road shows how much of the clip is left.
-void obj_ad_screen::draw_clip(Canvas& canvas) const {
-  const Rect picture = Rect::at({}, {screen().display_w, screen().display_h});
+void obj_ad_screen::draw_clip(Canvas& canvas, const Rect& picture) const {
   const Placement stage{picture.centre(), both(1) / screen().units_per_pixel()};
   const double played = static_cast<double>(clip_frame) / AdService::frames_of_a_clip;
-  canvas.fill(picture.grown(1), {clip_background});
+  canvas.fill(picture, {clip_background});
   canvas.draw(loadSprite("ads/demo_clip.png"), stage.pos, {.scale = stage.scale});
   canvas.draw(loadSprite("ads/demo_truck.png"), stage.to_room(lerp(truck_start, truck_end, played)),
               {.scale = stage.scale});

@@ -11,12 +11,12 @@ class obj_ad_screen final : public mtObj {
  private:
   void on_create() override { persistent = true; }
   void on_step() override;
-  void on_draw_gui(Canvas& canvas) override;
+  void on_present(Canvas& canvas, const Sprite& frame) override;
 
   const AdService& service() const;
   Rect banner_place() const;
   void draw_banner(Canvas& canvas) const;
-  void draw_clip(Canvas& canvas) const;
+  void draw_clip(Canvas& canvas, const Rect& picture) const;
 
   int clip_frame = 0;
 };

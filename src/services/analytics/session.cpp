@@ -9,6 +9,12 @@ constexpr double beat = 10;  // seconds
 
 }  // namespace
 
+std::string_view get_name_game(RoomId room) {
+  if (room == rm_puzzle) return "assembly";
+  if (room.name == "rm_gas") return "fuel_station";
+  return room == rm_wash ? "car_wash" : "uknown room1";
+}
+
 void Analytic::on_create() {
   persistent = true;
   session_beat.start(seconds(beat));

@@ -6,6 +6,9 @@
 
 namespace wf {
 
+/// The analytics name of a town game.
+std::string_view get_name_game(RoomId room);
+
 /// Reports the launch, a heartbeat, every room entered and left, and each room's first visit on this device.
 class Analytic final : public GameObject {
  private:

@@ -16,7 +16,7 @@ constexpr Vec2 back_place{64, 60};
 constexpr double button_depth = -10;
 
 constexpr Vec2 other_games_label{-30, 5};
-constexpr int privacy_label_size = 24;
+constexpr int privacy_label_size = 20;
 constexpr Vec2 privacy_label_box{216, 76};
 
 }  // namespace

@@ -105,8 +105,8 @@ void Canvas::draw_mesh(const Mesh& mesh, const Sprite& texture) {
   if (recorder_.recording() && mesh.data_) recorder_.begin(first_picture(texture.data()), mesh.data_);
 }
 
-void Canvas::debug_text(std::string_view text, Vec2 pos, const Paint& paint, double size) {
-  if (recorder_.recording()) recorder_.draw(recorder_.debug_text(text, size), {.pos = pos}, paint);
+void Canvas::debug_text(std::string_view text, Vec2 pos, const Paint& paint, double size, double angle) {
+  if (recorder_.recording()) recorder_.draw(recorder_.debug_text(text, size), placed(pos, {.angle = angle}), paint);
 }
 
 template <class Change>
