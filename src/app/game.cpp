@@ -9,6 +9,8 @@
 #include "games/greenhouse/rooms.hpp"
 #include "games/wash/rooms.hpp"
 #include "games/workshop/rooms.hpp"
+#include "games/fuelling/rooms.hpp"
+#include "games/puzzles/rooms.hpp"
 #include "hub/hub.hpp"
 #include "interface/rooms.hpp"
 #include "services/rooms.hpp"
@@ -30,6 +32,8 @@ void add_rooms(World& world) {
   add_services_rooms(world);
   add_dev_rooms(world);
   add_hub_rooms(world);
+  add_puzzles_rooms(world);
+  add_fuelling_rooms(world);
   add_city_games_rooms(world);
   add_greenhouse_rooms(world);
   add_wash_rooms(world);

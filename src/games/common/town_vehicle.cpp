@@ -42,10 +42,14 @@ void TownVehicle::on_animation_end() {
   on_gone();
 }
 
-void TownVehicle::on_draw(Canvas& canvas) {
+void TownVehicle::draw_shadow(Canvas& canvas) const {
   const Vec2 under_wheels{bone_pos("root").x, pos.y + rest_box.bottom * scale.y - 2};
   canvas.fill_ellipse(Rect::around(under_wheels, {rest_box.width() * scale.x * shadow_share, shadow_height}),
                       shadow_paint);
+}
+
+void TownVehicle::on_draw(Canvas& canvas) {
+  draw_shadow(canvas);
   draw_self(canvas);
 }
 

@@ -22,6 +22,7 @@ class TownVehicle : public GameObject {
   Rect stand_on(double ground);
   /// Puts on the vehicle's skeleton, at rest.
   void show_skeleton();
+  void draw_shadow(Canvas& canvas) const;
 
   void on_animation_end() override;
   void on_draw(Canvas& canvas) override;

@@ -20,8 +20,10 @@ Player player_of(std::string_view room);
 void visit(Driver& game, RoomId room);
 
 // Puzzles
+void town_puzzle(Driver& game);
 
 // Fuelling
+void town_fuel(Driver& game);
 
 // Washing
 void town_wash(Driver& game);

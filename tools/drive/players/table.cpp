@@ -8,8 +8,10 @@ Player player_of(std::string_view room) {
   // clang-format off
   static const std::map<std::string_view, Player> by_room{
       // Puzzles
+      {rm_puzzle.name, town_puzzle},
 
       // Fuelling
+      {rm_g3_fueling.name, town_fuel},
 
       // Washing
       {rm_wash.name, town_wash},

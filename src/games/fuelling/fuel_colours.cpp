@@ -1,0 +1,68 @@
+#include "games/fuelling/fuel_colours.hpp"
+
+#include <utility>
+
+#include "core/helpers/log.hpp"
+
+namespace wf::fuelling {
+namespace {
+
+constexpr Colour blue = color_darkblue;
+constexpr Colour yellow = color_yellow;
+constexpr Colour green = color_green;
+constexpr Colour purple = color_purple;
+constexpr Colour red = color_red;
+constexpr Colour pink = color_pink;
+
+struct Fuel {
+  Colour colour;
+  std::string_view name;
+  NozzleOrder first_order;
+  NozzleOrder second_order;
+};
+
+constexpr Fuel fuels[] = {
+    {blue, "blue", {blue, pink, green}, {pink, blue, green}},
+    {yellow, "yellow", {green, yellow, purple}, {green, purple, yellow}},
+    {green, "green", {green, blue, yellow}, {blue, green, pink}},
+    {purple, "purple", {purple, green, red}, {green, red, purple}},
+    {red, "red", {yellow, red, blue}, {blue, yellow, red}},
+    {pink, "pink", {pink, blue, green}, {blue, green, pink}},
+};
+
+constexpr std::pair<int, Colour> railway_fuels[] = {
+    {1, blue},    {2, green},   {3, red},   {4, purple},  {6, pink},    {7, red},     {9, green},
+    {12, pink},   {14, blue},   {20, pink}, {26, yellow}, {27, purple}, {34, green},  {36, pink},
+    {40, purple}, {41, blue},   {42, blue}, {43, pink},   {48, purple}, {49, red},    {50, blue},
+    {51, purple}, {52, red},    {53, pink}, {54, red},    {55, green},
+};
+
+const Fuel* fuel_of(Colour colour) {
+  const Fuel* fuel = std::ranges::find(fuels, colour, &Fuel::colour);
+  return fuel == std::end(fuels) ? nullptr : fuel;
+}
+
+}  // namespace
+
+std::array<NozzleOrder, 2> get_fuel_color_comb(World& world, Colour true_colour) {
+  if (const Fuel* fuel = fuel_of(true_colour)) return {fuel->first_order, fuel->second_order};
+  sd(world, "get_fuel_color_comb() default returned green,true,red");
+  const NozzleOrder order{green, true_colour, red};
+  return {order, order};
+}
+
+std::string_view anal_get_color_name(World& world, Colour colour) {
+  if (const Fuel* fuel = fuel_of(colour)) return fuel->name;
+  sd(world, "anal_get_color_name() default return");
+  return "undefined";
+}
+
+std::optional<Colour> get_fuel_trans_color(World& world, int vehicle_number) {
+  for (const auto& [number, colour] : railway_fuels) {
+    if (number == vehicle_number) return colour;
+  }
+  sd(world, "get_fuel_trans_color() default returned(-1)");
+  return std::nullopt;
+}
+
+}  // namespace wf::fuelling

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace wf {
+
+class World;
+
+void add_puzzles_rooms(World& world);
+
+}  // namespace wf

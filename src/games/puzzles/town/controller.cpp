@@ -1,0 +1,92 @@
+#include "games/puzzles/town/controller.hpp"
+
+#include <fmt/core.h>
+
+#include <numeric>
+
+#include "games/puzzles/town/layout.hpp"
+#include "interface/bar/bar_state.hpp"
+
+namespace wf::puzzles {
+namespace {
+
+constexpr double vehicle_depth = 1;
+// Both are added to a row's depth.
+constexpr double slot_depth = -45;
+constexpr double placed_depth = slot_depth + 10;
+
+constexpr double first_part_y = 170;  // from the top of the view, which leaves room for the banner
+constexpr double part_spacing = 160;
+constexpr double bar_closing_speed = 10;
+constexpr Paint bar_paint{colours::black, 0.5};
+constexpr Vec2 desktop_banner{320, 60};
+constexpr int admiring_frames = 15;
+
+/// Twin parts can swap places, so both take the depth of the last of their slots.
+double depth_of_kind(std::span<const LayoutRow> by_picture, int ind) {
+  return std::ranges::find(by_picture.rbegin(), by_picture.rend(), ind, &LayoutRow::ind)->depth;
+}
+
+}  // namespace
+
+void obj_puzle_controll::on_create() {
+  random().reseed();
+  help_controller = create<obj_puzzle_help_controller>(pos, depth);
+  vehicle = create<obj_puzle_ts>({}, vehicle_depth, get_transport(world()));
+  std::vector<LayoutRow> by_picture = get_puzzle_pack(vehicle->transport);
+  std::ranges::reverse(by_picture);
+  lay_out_slots(by_picture);
+  fill_bar(by_picture);
+}
+
+Sprite obj_puzle_controll::picture(std::string_view kind, std::size_t number) const {
+  return loadSprite(fmt::format("{}{}_{}.png", get_transport_puzzle(vehicle->transport).path, kind, number));
+}
+
+void obj_puzle_controll::lay_out_slots(std::span<const LayoutRow> by_picture) {
+  for (std::size_t number = 0; number < by_picture.size(); ++number) {
+    const LayoutRow& row = by_picture[number];
+    create<obj_puzle_el>(vehicle->pos + row.offset, row.depth + slot_depth, row.ind, picture("part_place", number));
+  }
+}
+
+void obj_puzle_controll::fill_bar(std::span<const LayoutRow> by_picture) {
+  std::vector<std::size_t> order(by_picture.size());
+  std::iota(order.begin(), order.end(), 0);
+  random().shuffle(order);
+  Vec2 place = view().top_left() + Vec2{full_bar_width / 2, first_part_y};
+  for (const std::size_t number : order) {
+    const int ind = by_picture[number].ind;
+    create<obj_puzle_part>(place, 0, this, ind, picture("part", number), depth_of_kind(by_picture, ind) + placed_depth);
+    place.y += bar_spacing();
+  }
+}
+
+double obj_puzle_controll::bar_spacing() const { return part_spacing * screen().game_height / ref_height; }
+
+void obj_puzle_controll::part_placed(const obj_puzle_part& part) {
+  help_controller->part_placed();
+  for (obj_puzle_part& other : world().all<obj_puzle_part>()) {
+    if (!other.busy && other.bar_place.y > part.bar_place.y) other.move_up(bar_spacing());
+  }
+  if (std::ranges::all_of(world().all<obj_puzle_part>(), &obj_puzle_part::busy)) until_finish.start(admiring_frames);
+}
+
+void obj_puzle_controll::finish() {
+  bar_hide = true;
+  close_and_block_bar(world());
+  vehicle->lower({this, [this] { finish_town_game(world()); }});
+}
+
+void obj_puzle_controll::on_step() {
+  if (bar_hide) bar_width = approach(bar_width, 0, bar_closing_speed);
+}
+
+void obj_puzle_controll::on_draw(Canvas& canvas) {
+  canvas.fill(Rect::at(view().top_left(), {bar_width, view().height()}), bar_paint);
+  if (world().desktop()) canvas.fill(Rect::at(view().top_left(), desktop_banner), bar_paint);
+}
+
+void obj_puzle_controll::on_room_end() { reset_bar_state(world(), &BarStates::puzzle_bar_state); }
+
+}  // namespace wf::puzzles

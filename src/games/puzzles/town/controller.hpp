@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+
+#include "games/puzzles/layout_row.hpp"
+#include "games/puzzles/town/hints.hpp"
+#include "games/puzzles/town/vehicle.hpp"
+
+namespace wf::puzzles {
+
+/// The town's assembly hall. The child drags a vehicle's parts from the bar on the left onto its contour; then the
+/// lift sinks and the vehicle drives off.
+class obj_puzle_controll final : public GameObject {
+ public:
+  static constexpr double full_bar_width = 170;
+
+  Ref<obj_puzzle_help_controller> help_controller;
+
+  /// Closes the gap that the part has left in the bar.
+  void part_placed(const obj_puzle_part& part);
+
+ private:
+  void on_create() override;
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+  void on_room_end() override;
+
+  Sprite picture(std::string_view kind, std::size_t number) const;
+  void lay_out_slots(std::span<const LayoutRow> by_picture);
+  void fill_bar(std::span<const LayoutRow> by_picture);
+  double bar_spacing() const;
+  void finish();
+
+  Ref<obj_puzle_ts> vehicle;
+  double bar_width = full_bar_width;
+  bool bar_hide = false;
+  Timer until_finish{this, &obj_puzle_controll::finish};
+};
+
+}  // namespace wf::puzzles

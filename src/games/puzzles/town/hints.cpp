@@ -1,0 +1,57 @@
+#include "games/puzzles/town/hints.hpp"
+
+namespace wf::puzzles {
+
+void obj_puzzle_help_controller::drag_begins(const obj_puzle_part& grabbed) {
+  wait = true;
+  until_tutorial.stop();
+  idle_hint.stop();
+  const auto carried = stop_hand().as<obj_puzle_part>();
+  if (carried && carried != &grabbed) carried->put_back();
+}
+
+void obj_puzzle_help_controller::part_returned() {
+  wait = any_part_held(world());
+  rearm(idle_hint);
+}
+
+void obj_puzzle_help_controller::part_placed() {
+  is_tutorial = false;
+  part_returned();
+}
+
+void obj_puzzle_help_controller::end_tutorial_for_good() {
+  if (saves().setting.get(keys::puzzle_tutorial)) saves().setting.store(keys::puzzle_tutorial, false);
+}
+
+void obj_puzzle_help_controller::carry(obj_puzle_part& part, const std::function<void()>& drop) {
+  const auto release = [this, drop] {
+    let_go();  // or a grab while the hand is fading would send even a placed part back to the bar
+    drop();
+  };
+  show_hand(part.pos, DragHint{.drag_instance = &part,
+                               .target = part.first_slot()->pos,
+                               .on_down = {&part, &obj_puzle_part::lift},
+                               .on_up = {this, release}});
+}
+
+void obj_puzzle_help_controller::start_tutorial() {
+  if (!saves().setting.get(keys::puzzle_tutorial)) return rearm(idle_hint);
+  is_tutorial = true;
+  const Ref<obj_puzle_part> part = top_part(world());
+  carry(*part, [this, part] {
+    snd("gc_drag_success");
+    part->arrive(part->first_slot());
+  });
+}
+
+void obj_puzzle_help_controller::show_hint() {
+  const Ref<obj_puzle_part> part = top_part(world());
+  if (!part || !hint_allowed()) return;
+  carry(*part, [this, part] {
+    part->put_back();
+    rearm(idle_hint);
+  });
+}
+
+}  // namespace wf::puzzles

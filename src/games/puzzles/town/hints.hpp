@@ -1,0 +1,32 @@
+#pragma once
+
+#include "games/common/help_controller.hpp"
+#include "games/puzzles/town/part.hpp"
+
+namespace wf::puzzles {
+
+/// On a first visit a hand puts one part in for the child. After that, whenever nothing happens, a hand carries a
+/// part to its slot and lets it jump back.
+class obj_puzzle_help_controller final : public HelpController {
+ public:
+  // What the parts tell it.
+  void drag_begins(const obj_puzle_part& grabbed);
+  void released() { rearm(idle_hint); }
+  void part_returned();
+  void part_placed();
+  /// The child has placed a part without help.
+  void end_tutorial_for_good();
+
+ private:
+  void on_create() override { rearm(until_tutorial); }
+
+  void start_tutorial();
+  void show_hint();
+  /// Has the hand carry a part to its slot.
+  void carry(obj_puzle_part& part, const std::function<void()>& drop);
+
+  Timer until_tutorial{this, &obj_puzzle_help_controller::start_tutorial};
+  Timer idle_hint{this, &obj_puzzle_help_controller::show_hint};
+};
+
+}  // namespace wf::puzzles
