@@ -31,10 +31,10 @@ constexpr Fuel fuels[] = {
 };
 
 constexpr std::pair<int, Colour> railway_fuels[] = {
-    {1, blue},    {2, green},   {3, red},   {4, purple},  {6, pink},    {7, red},     {9, green},
-    {12, pink},   {14, blue},   {20, pink}, {26, yellow}, {27, purple}, {34, green},  {36, pink},
-    {40, purple}, {41, blue},   {42, blue}, {43, pink},   {48, purple}, {49, red},    {50, blue},
-    {51, purple}, {52, red},    {53, pink}, {54, red},    {55, green},
+    {1, blue},    {2, green}, {3, red},   {4, purple},  {6, pink},    {7, red},    {9, green},
+    {12, pink},   {14, blue}, {20, pink}, {26, yellow}, {27, purple}, {34, green}, {36, pink},
+    {40, purple}, {41, blue}, {42, blue}, {43, pink},   {48, purple}, {49, red},   {50, blue},
+    {51, purple}, {52, red},  {53, pink}, {54, red},    {55, green},
 };
 
 const Fuel* fuel_of(Colour colour) {

@@ -110,8 +110,6 @@ HoseCurve obj_g3_hose::curve() const {
   return {start, lead, Vec2{(lead.x + hose_anchor.x) / 2, lead.y} + hose_bow, hose_anchor};
 }
 
-void obj_g3_hose::on_step() {
-  shift = gun->in_tank() && game->station->flowing() ? shift + Hose::flow_per_frame : 0;
-}
+void obj_g3_hose::on_step() { shift = gun->in_tank() && game->station->flowing() ? shift + Hose::flow_per_frame : 0; }
 
 }  // namespace wf::fuelling

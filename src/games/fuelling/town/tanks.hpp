@@ -14,12 +14,12 @@ struct Tank {
 };
 
 inline constexpr std::array<Tank, vehicles::count> town_tanks{{
-    {color_pink, {-7, 97}},     // dumper
-    {color_yellow, {31, 89}},   // flatbed truck
-    {color_purple, {-38, 59}},  // aerial platform
-    {color_darkblue, {65, 65}}, // concrete pump
-    {color_red, {1, 89}},       // roof crane
-    {color_pink, {-198, 45}},   // mini lift
+    {color_pink, {-7, 97}},      // dumper
+    {color_yellow, {31, 89}},    // flatbed truck
+    {color_purple, {-38, 59}},   // aerial platform
+    {color_darkblue, {65, 65}},  // concrete pump
+    {color_red, {1, 89}},        // roof crane
+    {color_pink, {-198, 45}},    // mini lift
 }};
 
 constexpr Vec2 get_fuel_pos(VehicleType type) { return town_tanks.at(type).cap; }

@@ -144,7 +144,8 @@ void obj_puzle_part::fit_size() {
 void obj_puzle_part::keep_in_view() {
   const Rect drawn = Placement{centring, scale}.to_room(sprite().opaque_box());
   const Rect all = view();
-  pos = Rect{all.left - drawn.left, all.top - drawn.top, all.right - drawn.right, all.bottom - drawn.bottom}.nearest(pos);
+  pos =
+      Rect{all.left - drawn.left, all.top - drawn.top, all.right - drawn.right, all.bottom - drawn.bottom}.nearest(pos);
 
   const Vec2 banner_end = all.top_left() + Vec2{screen().banner_endX, screen().banner_endY};
   const Vec2 corner = pos + drawn.top_left();
