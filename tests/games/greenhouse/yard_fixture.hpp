@@ -87,8 +87,13 @@ class Yard : public testing::Test {
     const Vec2 grip = item.mt_mouse - item.pos;
     const Rect& view = game.world().camera;
     const auto finger_for = [&](double x) { return Vec2{x, to.y} + grip; };
-    while (to.x < view.left + 120 && view.left > 0) game.move(finger_for(view.left));
-    while (to.x > view.right - 120 && view.right < site_size.x) game.move(finger_for(view.right));
+    const auto push_edge = [&](double x) {
+      const double before = view.left;
+      game.move(finger_for(x));
+      if (view.left == before) game.fail(std::string(item.kind()) + " does not scroll the view");
+    };
+    while (to.x < view.left + 120 && view.left > 0) push_edge(view.left);
+    while (to.x > view.right - 120 && view.right < site_size.x) push_edge(view.right);
     game.move(finger_for(to.x));
     game.up();
     game.wait(then_wait);

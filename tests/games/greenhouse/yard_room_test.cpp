@@ -25,7 +25,8 @@ class YardRoom : public Yard {
     return toys;
   }
   bool logged(std::string_view words) {
-    return game.platform().saves.read("crash_report.log").value_or("").find(words) != std::string::npos;
+    return std::ranges::any_of(game.names(Happening::Type::log),
+                               [&](const std::string& line) { return line.find(words) != std::string::npos; });
   }
 };
 
@@ -157,22 +158,22 @@ TEST_F(YardRoom, NoToyIsLostToAMonkey) {
     EXPECT_TRUE(at_hand(item) || (slotted && slotted->item_index != obj_item::no_slot)) << item.kind();
   }
 
-  // From the front of each heap to its back, every toy takes a press. What can be carried is then put out of the way.
+  // From the front of each heap to its back, every toy takes a press. What can be carried can be put out of the way.
   restart();
   EXPECT_EQ(layout().size(), 46);
-  std::vector<obj_interactive*> toys;
+  std::vector<Ref<obj_interactive>> toys;
   for (obj_interactive& toy : game.world().all<obj_interactive>()) {
-    if (!toy.kind().empty() && !toy.is(Trait::destroyable)) toys.push_back(&toy);
+    if (!toy.kind().empty()) toys.emplace_back(&toy);
   }
-  std::ranges::stable_sort(toys, {}, &Instance::depth);
-  for (obj_interactive* toy : toys) {
-    auto* item = dynamic_cast<obj_interactive_drag*>(toy);
+  std::ranges::stable_sort(toys, {}, [](const auto& toy) { return toy->depth; });
+  for (const auto& toy : toys) {
+    const auto item = toy.as<obj_interactive_drag>();
     if (item && item->occupied()) continue;  // it rides in a collector
     press(*toy);
     EXPECT_TRUE(toy->md) << toy->kind();
     game.up();
     game.wait(40);
-    if (item) carry(*item, {900, 570}, 40);
+    if (item) item->hand_over();
   }
 }
 
