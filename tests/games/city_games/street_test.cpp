@@ -56,18 +56,20 @@ TEST(LeverEvents, TellTheirStoryWithAnEasyWayAndThenAHardOneAndSurviveAPause) {
 TEST(LeverEvents, TheTestRoomBringsOneWayAfterAnother) {
   Driver game({.build = Build::desktop});
   game.go_to(rm_test_room);
-  for (int pull = 0; pull < 2; ++pull) {
-    // Its fades keep pace with a finger that rubs the lever.
-    const Ref<obj_lever> lever = game.await<obj_lever>();
-    game.down(lever->pos);
-    for (int side = 1; lever->state != obj_lever::State::ready; side = -side)
-      game.move(lever->pos + Vec2{40. * side, 0});
+  // Its fades keep pace with a finger that rubs the lever.
+  const auto rub_while = [&](const Ref<obj_lever>& lever, obj_lever::State state) {
+    const Vec2 knob = lever->pos;
+    game.down(knob);
+    for (int rub = 0; rub < 50 && lever && lever->state == state; ++rub) game.move(knob + Vec2{rub % 2 * 60., 0});
     game.up();
+  };
+  for (int pull = 0; pull < 2; ++pull) {
+    const Ref<obj_lever> lever = game.await<obj_lever>();
+    rub_while(lever, obj_lever::State::coming);
     players::trace_lever(game);
     game.wait(30);
-    ASSERT_EQ(lever->state, obj_lever::State::going);
-    lever->alpha = 0;
-    game.wait_until([&] { return !lever; }, 5);
+    rub_while(lever, obj_lever::State::going);
+    ASSERT_FALSE(lever);
   }
   expect_clean(game);
 }

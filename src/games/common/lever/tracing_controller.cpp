@@ -26,7 +26,8 @@ void obj_tracing_controller::on_key(Key key) {
 void obj_tracing_controller::hide_lever() {
   if (!lever_id) return;
   lever_id->state = obj_lever::State::going;
-  lever_id->mt_enable = false;
+  // A lever that fades with the finger must go on feeling it, or it would never be gone.
+  lever_id->mt_enable = minigame_settings.fades_with_finger;
   lever_id->md = false;
 }
 
