@@ -57,6 +57,20 @@ TEST_F(Skeletons, TheDrawingGivesBonesSlotsAndSkins) {
   EXPECT_EQ(colour_at(cool, {-45, -23}), clear);
 }
 
+TEST_F(Skeletons, ThingsAreTossedToTheirPlacesAndTakenFromThem) {
+  const Skeleton cart = rigged(R"("scale": 0.5, "animations": {
+      "in": {"frames": 40, "front.toss": {"at": [400, 0], "from": 10, "to": 30}},
+      "out": {"frames": 40, "front.take": {"at": [400, 0], "from": 10, "to": 30, "by": 0}}})");
+  const Point place{30, 26};
+  EXPECT_EQ(colour_at(Pose(cart, "in", 9), {200, 0}), clear);
+  EXPECT_EQ(colour_at(Pose(cart, "in", 10), {200, 0}), plum);
+  EXPECT_EQ(colour_at(Pose(cart, "in", 20), {115, -40}), plum);
+  EXPECT_EQ(colour_at(Pose(cart, "in", 39), place), plum);
+  EXPECT_EQ(colour_at(Pose(cart, "out", 10), place), plum);
+  EXPECT_EQ(colour_at(Pose(cart, "out", 29), {192, 1}), plum);
+  EXPECT_EQ(colour_at(Pose(cart, "out", 30), {200, 0}), clear);
+}
+
 TEST_F(Skeletons, AnimationsMoveWhatTheyName) {
   const Skeleton cart = rigged(R"("animations": {
     "lift": {"frames": 20, "arm.angle": [[0, 0], [20, 90]], "show": "spark", "lamp.attachment": [[10, "on"]]},

@@ -32,9 +32,11 @@ void obj_construction::begin() {
 
 void obj_construction::make_layers() {
   world().destroy_all<obj_g4_entity>();
+  trig_count = 0;
   double layer_depth = depth;
   for (const LayerPlan& plan : get_build_movie(stage)) {
-    create<obj_g4_entity>(pos, layer_depth--, plan, Callback{this, &obj_construction::end_stage});
+    create<obj_g4_entity>(pos + plan.offset, layer_depth--, plan, Callback{this, &obj_construction::hear_report});
+    if (plan.trig) ++trig_count;
   }
 }
 
@@ -60,6 +62,10 @@ void obj_construction::start_stage() {
     dlog(world(), fmt::format("building stage {} has no animation to end on", stage));
     room_goto_ext(rm_main_menu);
   }
+}
+
+void obj_construction::hear_report() {
+  if (--trig_count <= 0 && !finished()) end_stage();
 }
 
 void obj_construction::end_stage() {

@@ -26,11 +26,13 @@ class obj_construction final : public GameObject {
   void make_lever();
   int random_way() const { return random().whole(1, lever_ways); }
   void start_stage();
+  void hear_report();
   void end_stage();
   void pay_reward();
 
   Ref<obj_g4_control> site;
   Ref<obj_tracing_controller> tracing_controller;
+  int trig_count = 0;   // reports still awaited
   bool frozen = false;  // by the developer
   Timer until_vehicle{this, &obj_construction::start_stage};
 };

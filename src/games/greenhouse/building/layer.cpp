@@ -21,6 +21,7 @@ void obj_g4_entity::on_create() {
   scale = both(layer_scale);
   if (plan.role == Role::backdrop) {
     moving = figure.play(plan.animation);
+    if (plan.complete) stand_still();
     return;
   }
   // Counting down leaves it on the first action that it has.
@@ -43,7 +44,11 @@ bool obj_g4_entity::play(const std::string& part) {
 }
 
 void obj_g4_entity::on_animation_end() {
-  if (plan.role == Role::backdrop) return stand_still();
+  if (plan.role == Role::backdrop) {
+    if (!plan.loop) stand_still();
+    if (plan.trig) report();
+    return;
+  }
   if (!idling) return end_action();
   if (plan.role != Role::control || least_rest.running()) return;
   for (obj_g4_entity& layer : world().all<obj_g4_entity>()) {
@@ -57,7 +62,7 @@ void obj_g4_entity::end_action() {
   idling = !stage_over && play(idle(step));
   if (idling) return least_rest.start(seconds(least_rest_seconds));
   stand_still();
-  if (stage_over) on_stage_over();
+  if (stage_over) report();
 }
 
 void obj_g4_entity::stand_still() {

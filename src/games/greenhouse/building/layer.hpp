@@ -9,15 +9,14 @@ namespace wf::greenhouse {
 /// which every layer plays its action and then its idle, until the control layer moves them all on.
 class obj_g4_entity final : public HouseLayer {
  public:
-  obj_g4_entity(LayerPlan plan, Callback on_stage_over)
-      : plan(std::move(plan)), on_stage_over(std::move(on_stage_over)) {}
+  obj_g4_entity(LayerPlan plan, Callback report) : plan(std::move(plan)), report(std::move(report)) {}
 
   /// Sets the action of its step going. Before the first, it stands on that action's first frame.
   void start();
   /// The developer's pause. A layer that was standing still goes on standing.
   void freeze(bool frozen) { figure.speed = moving && !frozen ? 1 : 0; }
   /// Whether it can tell that the stage is over. A control layer whose skeleton failed to load cannot.
-  bool ends_stage() const { return plan.role == LayerPlan::Role::control && last_step > 0; }
+  bool ends_stage() const { return plan.trig || (plan.role == LayerPlan::Role::control && last_step > 0); }
 
  private:
   void on_create() override;
@@ -29,7 +28,7 @@ class obj_g4_entity final : public HouseLayer {
   void stand_still();
 
   LayerPlan plan;
-  Callback on_stage_over;
+  Callback report;
   int step = 1;
   int last_step = 0;
   bool moving = false;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/geometry.hpp"
+
 namespace wf::greenhouse {
 
 /// One skeleton of a building stage, and the part that it plays.
@@ -15,9 +17,15 @@ struct LayerPlan {
 
   std::string skeleton;
   Role role = Role::backdrop;
-  std::string animation{};  ///< of a backdrop
-  std::string prefix{};     ///< of the names of the actions and idles
-  std::string sounds{};     ///< the prefix of their sounds; none when it is silent
+  std::string prefix{};  ///< of the names of the actions and idles
+  std::string sounds{};  ///< the prefix of their sounds; none when it is silent
+  Vec2 offset{};
+
+  // Of a backdrop.
+  std::string animation{};
+  bool loop = false;
+  bool complete = false;  ///< stands on its last frame from the start
+  bool trig = false;      ///< reports the end of its animation; the stage is over when all such layers have
 };
 
 /// The layers that show the house after `stage` stages and build the next, the back one first.
