@@ -13,7 +13,8 @@ namespace {
 constexpr int oldest_child = 13;
 
 constexpr int text_size = 30;
-constexpr Vec2 prompt_place{0, -160};
+constexpr Vec2 prompt_place{0, -180};
+constexpr double prompt_ceiling = -232;  // a longer prompt moves down, to stay on the panel
 constexpr Vec2 prompt_box{800, 150};
 constexpr Vec2 year_field{300, 200};
 constexpr Vec2 confirm_place{0, 140};
@@ -81,7 +82,8 @@ void obj_age_input_window::on_draw(Canvas& canvas) {
   draw_self(canvas);
   for (const double y : {-51.0, 50.0}) canvas.line(pos + Vec2{-80, y}, pos + Vec2{78, y}, {colours::black}, 5);
   canvas.draw(builtin("spr_age_select"), pos, {.alpha = age ? 1 : 0.5 + 0.5 * std::sin(blink_c)});
-  canvas.draw(text_str.get(), pos + prompt_place, {.tint = colours::black});
+  const double prompt_y = std::max(prompt_place.y, prompt_ceiling + text_str.get().origin().y);
+  canvas.draw(text_str.get(), pos + Vec2{prompt_place.x, prompt_y}, {.tint = colours::black});
   canvas.draw(year_text.get(), pos, {.tint = colours::black});
 }
 

@@ -20,10 +20,10 @@ constexpr int heading_size = 60;
 
 constexpr Vec2 cancel_place{-85, 155};
 constexpr Vec2 ok_place{85, 155};
-constexpr Vec2 button_size{160, 76};
+constexpr Vec2 touch_margin{12, 24};  // about a label
 constexpr int label_size = 30;
-constexpr double widest_label = 136;
-constexpr double tallest_label = 56;
+constexpr Vec2 label_edge{45, -2};  // where OK's label ends; Cancel's begins at the mirror image
+constexpr double room_for_labels = 236;
 constexpr Colour label_blue = Colour::packed(15971142);
 /// So that the tap that opened the wheel cannot hit a button.
 constexpr int frames_asleep = 5;
@@ -31,7 +31,8 @@ constexpr int frames_asleep = 5;
 }  // namespace
 
 void obj_age_input_btn::on_create() {
-  mask = Mask::box(Rect::around({}, button_size));
+  const Sprite label = text.get();
+  mask = Mask::box(Rect::at(-label.origin() - touch_margin, label.size() + touch_margin * 2));
   mt_enable = false;
   waking.start(frames_asleep);
 }
@@ -54,12 +55,17 @@ void obj_age_input_list::on_create() {
   set_sprite(builtin("spr_age_grey_mask"));
   const AgeTexts& texts = age_texts(world());
   text_year = text_to_sprite(world(), texts.year, heading_size);
-  const auto add_button = [this](Vec2 place, std::string_view label, const Callback& action) {
-    OwnedSprite text = kav_resize(world(), label_size, label, Lettering::ordinary, widest_label, tallest_label);
-    create<obj_age_input_btn>(pos + place, depth - 1, std::move(text), action);
-  };
-  add_button(cancel_place, texts.cancel, {this, &obj_age_input_list::destroy});
-  add_button(ok_place, texts.ok, {this, &obj_age_input_list::accept});
+  OwnedSprite cancel;
+  OwnedSprite ok;
+  for (int size = label_size; !ok || cancel.get().width() + ok.get().width() > room_for_labels; size -= 2) {
+    cancel = text_to_sprite(world(), texts.cancel, size);
+    ok = text_to_sprite(world(), texts.ok, size);
+  }
+  cancel.get().set_origin({label_edge.x, cancel.get().origin().y - label_edge.y});
+  ok.get().set_origin(Vec2{ok.get().width(), ok.get().origin().y} - label_edge);
+  create<obj_age_input_btn>(pos + cancel_place, depth - 1, std::move(cancel),
+                            Callback{this, &obj_age_input_list::destroy});
+  create<obj_age_input_btn>(pos + ok_place, depth - 1, std::move(ok), Callback{this, &obj_age_input_list::accept});
 }
 
 void obj_age_input_list::on_destroy() { world().destroy_all<obj_age_input_btn>(); }
