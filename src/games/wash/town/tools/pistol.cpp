@@ -21,7 +21,7 @@ constexpr double all_over = 0.98;
 
 constexpr Vec2 muzzle{-100, -20};
 /// This sets the game's difficulty: three lazy sweeps are enough for any vehicle.
-constexpr Vec2 cone_outline[] = {{45, 10}, {-115, -60}, {-75, 115}};
+constexpr Vec2 cone_outline[] = {{100, 10}, {-115, -70}, {-75, 120}};
 constexpr double cone_angle = 345;
 constexpr double cone_growth = 0.05;
 constexpr double widest_cone = 1.5;

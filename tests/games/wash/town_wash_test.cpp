@@ -1,0 +1,185 @@
+#include "games/town_games.hpp"
+#include "games/wash/town/controller.hpp"
+#include "games/wash/town/tools/pistol.hpp"
+#include "games/wash/town/tools/rail_tools.hpp"
+
+namespace wf::wash {
+namespace {
+
+constexpr int reward = 15;
+constexpr int idle_wait = 5 * 30;
+
+/// Three lazy sweeps, after which the finger is still down.
+void foam(Driver& game) {
+  game.down(game.await<obj_gwash_pistol>()->pos);
+  for (const Vec2 corner : {Vec2{920, 170}, {300, 170}, {300, 290}, {920, 290}, {920, 410}, {300, 410}}) {
+    game.glide(corner, 20);
+  }
+}
+
+template <class Kind>
+Ref<Kind> await_running(Driver& game) {
+  const auto tool = game.await<Kind>();
+  game.wait_until([&] { return tool->running() && !tool->following(); });
+  return tool;
+}
+
+Ref<obj_shetka> reach_brush(Driver& game) {
+  foam(game);
+  game.up();
+  return await_running<obj_shetka>(game);
+}
+
+void there_and_back(Driver& game, const Ref<RailTool>& tool) {
+  game.down(tool->pos);
+  game.glide({900, 300}, 15);
+  game.glide({100, 300}, 15);
+  game.up();
+}
+
+Ref<obj_watergun> reach_water_gun(Driver& game) {
+  there_and_back(game, reach_brush(game));
+  return await_running<obj_watergun>(game);
+}
+
+void pull_halfway(Driver& game, const Ref<RailTool>& tool) {
+  game.down(tool->pos);
+  game.glide({500, 300});
+}
+
+TEST(TownWash, EveryVehicleIsWashedAndPaidForOnce) { expect_every_vehicle_wins(rm_wash, reward); }
+
+TEST(TownWash, IsReachedFromTheTown) {
+  Driver game;
+  game.visit(rm_wash);
+  expect_win(game, reward);
+}
+
+TEST(TownWash, PauseWorksInEveryPhase) {
+  const Moment moments[] = {
+      [](Driver& game) { game.down(game.await<obj_gwash_pistol>()->pos); },
+      foam,
+      [](Driver& game) { pull_halfway(game, reach_brush(game)); },
+      [](Driver& game) { pull_halfway(game, reach_water_gun(game)); },
+      [](Driver& game) {
+        there_and_back(game, reach_water_gun(game));
+        game.wait_until([&] { return game.world().find<obj_wash_ts>()->driving_off(); });
+      },
+  };
+  expect_pause_works(rm_wash, reward, moments);
+}
+
+TEST(TownWash, SurvivesTheMonkey) { expect_survives_monkey(rm_wash, reward); }
+
+TEST(TownWash, ThreeSweepsFoamAnyVehicle) {
+  Driver game;
+  for (const VehicleType type : vehicles::all) {
+    game.go_to(rm_wash, type);
+    foam(game);
+    EXPECT_TRUE(game.world().exists<obj_shetka>()) << get_transport_name(type);
+    game.up();
+  }
+}
+
+TEST(TownWash, LeftAloneItShowsEachTutorialAndThenHints) {
+  Driver game;
+  game.go_to(rm_wash);
+  const auto expect_lesson = [&](const Ref<WashTool>& tool, SaveKey<bool> flag, bool still_due) {
+    SCOPED_TRACE(flag.name);
+    EXPECT_TRUE(watch_hand(game, idle_wait) == tool.get());
+    EXPECT_EQ(setting(game, flag), still_due);
+    for (int hint = 0; hint < 2; ++hint) EXPECT_FALSE(watch_hand(game, idle_wait + 30));
+  };
+  expect_lesson(game.await<obj_gwash_pistol>(), keys::wash_tutorial_pistol, true);
+  const auto brush = reach_brush(game);
+  EXPECT_FALSE(setting(game, keys::wash_tutorial_pistol));
+  expect_lesson(brush, keys::wash_tutorial_brush, false);
+  there_and_back(game, brush);
+  expect_lesson(await_running<obj_watergun>(game), keys::wash_tutorial_watergun, false);
+}
+
+TEST(TownWash, TheBrushIsStillShownAfterALongFoaming) {
+  Driver game;
+  game.go_to(rm_wash);
+  const auto pistol = game.await<obj_gwash_pistol>();
+  game.down(pistol->pos);
+  for (int step = 0; !pistol->finish; ++step) game.move({920.0 - step % 32 * 20, 170.0 + step / 32 % 3 * 120});
+  game.move({1000, 100});
+  game.wait(idle_wait + 10);
+  ASSERT_TRUE(pistol->md);
+  game.up();
+  EXPECT_TRUE(watch_hand(game, idle_wait).as<obj_shetka>());
+}
+
+TEST(TownWash, ABrushLetGoInATutorialStaysInReach) {
+  Driver game;
+  game.put("setting.json", "wash_tutorial_brush", "false");
+  game.go_to(rm_wash);
+  game.await<obj_drag_hand>();  // the pistol's tutorial, which the child cuts short
+  const auto brush = reach_brush(game);
+  ASSERT_TRUE(game.world().find<obj_wash_help_controller>()->is_tutorial);
+  pull_halfway(game, brush);
+  game.up();
+  game.wait(idle_wait);
+  EXPECT_GE(brush->pos.x, RailTool::rail_start);
+  expect_win(game, reward);
+}
+
+TEST(TownWash, NoHandComesForAToolThatHasGone) {
+  Driver game;
+  game.go_to(rm_wash);
+  there_and_back(game, reach_water_gun(game));
+  ASSERT_TRUE(game.world().find<obj_wash_controll>()->until_water_gun_help.running());
+  while (game.in_room(rm_wash)) {
+    ASSERT_FALSE(game.world().exists<obj_drag_hand>());
+    game.wait();
+  }
+  expect_clean(game);
+}
+
+TEST(TownWash, AnEmptyGridIsDoneFromTheStart) {
+  Driver game;
+  game.go_to(rm_wash);
+  const auto vehicle = game.await<obj_wash_ts>();
+  vehicle->llist = vehicle->llist_big = PointGrid(Shape{}, game.world().camera, 24);
+  expect_win(game, reward);
+}
+
+/// How many pixels differ plainly between two pictures of the room, on the vehicle and off it.
+std::pair<int, int> differences(const Image& a, const Image& b, const Shape& vehicle) {
+  std::pair<int, int> on_and_off;
+  const Rect near = vehicle.box()->grown(30);
+  for (int y = round_to_int(near.top); y < near.bottom; y += 2) {
+    for (int x = round_to_int(near.left); x < near.right; x += 2) {
+      if (std::abs(a.at(x, y)[0] - b.at(x, y)[0]) + std::abs(a.at(x, y)[2] - b.at(x, y)[2]) < 12) continue;
+      ++(vehicle.overlaps_circle({x + 0.5, y + 0.5}, 1) ? on_and_off.first : on_and_off.second);
+    }
+  }
+  return on_and_off;
+}
+
+TEST(TownWash, MudAndFoamLieOnTheVehicleOnly) {
+  Driver game({.size = {1024, 575}}, Rendering::on_demand);
+  // The two whose layers are laid out differently: one is scaled, and the other's mud is shifted.
+  for (const VehicleType type : {vehicles::concrete_pump, vehicles::mini_lift}) {
+    SCOPED_TRACE(get_transport_name(type));
+    game.go_to(rm_wash, type);
+    game.world().destroy_all<obj_gwash_pistol>();
+    const auto vehicle = game.await<obj_wash_ts>();
+    const auto picture = [&](double dirt_x, double soap_x) {
+      vehicle->coat.dirt_x = dirt_x;
+      vehicle->coat.soap_x = soap_x;
+      game.wait();
+      return game.screen();
+    };
+    const Image clean = picture(ref_width, 0);
+    for (const Image& coated : {picture(0, 0), picture(ref_width, ref_width)}) {
+      const auto [on, off] = differences(clean, coated, vehicle->silhouette);
+      EXPECT_GT(on, 10000);
+      EXPECT_EQ(off, 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wf::wash
