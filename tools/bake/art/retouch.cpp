@@ -48,15 +48,15 @@ class Blotch {
 
   void paint_rust(Canvas& canvas) {
     fill_edge(canvas, 0x6B3015, 1, {}, 0);
-    fill_edge(canvas, 0xC8682A, 0.92, {}, 0);
-    fill_edge(canvas, 0xA64C1E, 0.68, {0.06, 0.07}, 1.3);
-    fill_edge(canvas, 0x843818, 0.34, {0.14, 0.16}, 2.9);
-    constexpr int flecks = 18;
+    fill_edge(canvas, 0xD2601E, 0.92, {}, 0);
+    fill_edge(canvas, 0xAC4418, 0.68, {0.06, 0.07}, 1.3);
+    fill_edge(canvas, 0x7A2E14, 0.36, {0.14, 0.16}, 2.9);
+    constexpr int flecks = 44;
     for (int index = 0; index < flecks; ++index) {
       const double angle = 2 * pi * (index + roll(0, 0.8)) / flecks;
       const Point at = edge(angle, 0) * roll(0.3, 0.8);
-      canvas.set_colour(index % 2 == 0 ? 0x5E2912 : 0xEE9A4A);
-      cairo_arc(canvas.context(), at.x, at.y, roll(0.03, 0.07), 0, 2 * pi);
+      canvas.set_colour(index % 2 == 0 ? 0x6B3015 : 0xE8843A);
+      cairo_arc(canvas.context(), at.x, at.y, roll(0.015, 0.04), 0, 2 * pi);
       cairo_fill(canvas.context());
     }
   }
@@ -96,7 +96,7 @@ class Blotch {
   double roll(double low, double high) { return std::lerp(low, high, double(dice_()) / double(dice_.max())); }
 
   Point edge(double angle, double twist) const {
-    constexpr std::pair<int, double> ripples[] = {{2, 0.06}, {3, 0.08}, {5, 0.08}, {8, 0.045}};
+    constexpr std::pair<int, double> ripples[] = {{2, 0.06}, {3, 0.08}, {5, 0.07}, {8, 0.045}, {13, 0.035}, {21, 0.02}};
     double reach = 0.95;
     for (std::size_t index = 0; index < std::size(ripples); ++index) {
       reach += ripples[index].second * std::sin(ripples[index].first * (angle + twist) + phases_[index]);
@@ -105,7 +105,7 @@ class Blotch {
   }
 
   void trace_edge(Canvas& canvas, double size, Point shift, double twist) const {
-    constexpr int steps = 120;
+    constexpr int steps = 240;
     for (int step = 0; step < steps; ++step) {
       const Point point = edge(2 * pi * step / steps, twist) * size + shift;
       cairo_line_to(canvas.context(), point.x, point.y);
@@ -128,7 +128,7 @@ class Blotch {
   Point centre_;
   double radius_;
   std::mt19937 dice_;
-  double phases_[4]{};
+  double phases_[6]{};
 };
 
 /// How deep inside the solid part a pixel lies: 1 if everything on the ring around it is solid too.
