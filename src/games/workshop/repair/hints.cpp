@@ -20,14 +20,22 @@ void obj_g5_help_controller::tool_back() {
 
 void obj_g5_help_controller::tool_leaving() {
   tool = {};
-  wait = is_tutorial = false;
+  wait = is_tutorial = demonstrated = hinted = false;
   idle_hint.stop();
   stop_hand();
 }
 
+void obj_g5_help_controller::hint_after_demonstration() {
+  if (demonstrated) idle_hint.start(seconds(1));
+}
+
+void obj_g5_help_controller::repeat_hint() {
+  if (hinted) rearm(idle_hint);
+}
+
 void obj_g5_help_controller::start_help() {
   if (!saves().setting.get(tool->build.tutorial_due)) return rearm(idle_hint);
-  is_tutorial = true;
+  is_tutorial = demonstrated = true;
   const auto nearest = std::ranges::min(tool->spots_to_do(), {},
                                         [this](const auto& spot) { return std::abs(spot->pos.x - tool->pos.x); });
   const auto end = [this] {
@@ -43,8 +51,9 @@ void obj_g5_help_controller::start_help() {
 
 void obj_g5_help_controller::show_hint() {
   if (!hint_allowed() || !tool) return;
+  hinted = true;
   show_hand(tool->pos,
-            DragHint{.target = tool->spots_to_do().back()->pos, .on_up = {this, [this] { rearm(idle_hint); }}});
+            DragHint{.target = tool->spots_to_do().back()->pos, .on_up = {this, &obj_g5_help_controller::repeat_hint}});
 }
 
 }  // namespace wf::workshop

@@ -14,13 +14,21 @@ class obj_g5_help_controller final : public HelpController {
   void tool_arrived(RepairTool& arrived);
   void tool_taken();
   void tool_back();
+  void tool_own_lap() { is_tutorial = demonstrated = false; }
   void tool_leaving();
+
+  /// Brings the next hint forward, if the tool has been demonstrated and the child has not used it since.
+  void hint_after_demonstration();
+  /// Counts the idle time afresh, if the tool has had a hint.
+  void repeat_hint();
 
  private:
   void start_help();
   void show_hint();
 
   Ref<RepairTool> tool;  // the one in service; none between two
+  bool demonstrated = false;
+  bool hinted = false;
   Timer idle_hint{this, &obj_g5_help_controller::show_hint};
 };
 

@@ -99,7 +99,7 @@ Ref<obj_g5_damage> RepairTool::touched_spot() const {
 void RepairTool::start_lap(obj_g5_damage& spot) {
   obj_g5_help_controller& help = *shop->help_controller;
   if (md && saves().setting.get(build.tutorial_due)) {
-    help.is_tutorial = false;
+    help.tool_own_lap();
     saves().setting.store(build.tutorial_due, false);
   }
   help.let_go();
