@@ -8,6 +8,7 @@
 #include "core/hints/timed_hands.hpp"
 #include "core/vehicles/catalogue.hpp"
 #include "interface/pause/pause.hpp"
+#include "platform/services/outside_services.hpp"
 #include "support/gameplay.hpp"
 
 /// What must hold for every game of the town's buildings.
@@ -22,6 +23,11 @@ inline Ref<Instance> watch_hand(Driver& game, int within) {
   Ref<Instance> carried = hand->drag_instance;
   game.wait_until([&] { return !hand; }, 200, "the hand to go");
   return carried;
+}
+
+/// With the demo ads: the first banner takes a few seconds to load.
+inline void await_banner(Driver& game) {
+  game.wait_until([&] { return game.platform().services.ads.banner_on_display(); }, 900, "a banner");
 }
 
 /// Plays the game that is running to its end, which must pay once and lead to the town.
@@ -43,6 +49,7 @@ inline void expect_every_vehicle_wins(RoomId room, int reward) {
           for (const VehicleType type : vehicles::all) {
             SCOPED_TRACE(testing::Message() << get_transport_name(type) << ", ads " << static_cast<int>(ads));
             game.go_to(room, type);
+            if (ads == ServiceSettings::Ads::demo) await_banner(game);
             expect_win(game, reward);
             EXPECT_EQ(game.heard(fmt::format("{}_engine_start", get_transport_name(type))), 1);
           }

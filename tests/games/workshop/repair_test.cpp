@@ -67,6 +67,8 @@ TEST(Repair, BothToolsReachAllFiveSpotsBelowABanner) {
   launch.services.ads = ServiceSettings::Ads::demo;
   on_every_screen(
       [](Driver& game) {
+        game.go_to(rm_g5_repair);
+        await_banner(game);
         for (const VehicleType type : vehicles::all) {
           SCOPED_TRACE(get_transport_name(type));
           game.go_to(rm_g5_repair, type);

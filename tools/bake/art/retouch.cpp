@@ -62,11 +62,11 @@ class Blotch {
   }
 
   void paint_metal(Canvas& canvas) const {
-    fill_edge(canvas, 0x76859C, 1, {}, 0);
-    fill_edge(canvas, 0xBAC6D5, 0.93, {}, 0);
-    trace_edge(canvas, 0.93, {}, 0);
+    fill_edge(canvas, 0x59667F, 1, {}, 0);
+    fill_edge(canvas, 0xA3B0C6, 0.9, {}, 0);
+    trace_edge(canvas, 0.9, {}, 0);
     cairo_clip(canvas.context());
-    fill_edge(canvas, 0xDCE4EE, 0.9, {-0.12, -0.16}, 0);
+    fill_edge(canvas, 0xC5D0DE, 0.9, {-0.12, -0.16}, 0);
     paint_glints(canvas, 0.95);
   }
 

@@ -59,7 +59,7 @@ void obj_g5_brush::on_work() {
                           .direction = {145, 215},
                           .size = {0.06, 0.2},
                           .growth = 0.035,
-                          .colours = {mix(paint, colours::white, 0.35), paint},
+                          .colours = {paint, mix(paint, colours::white, 0.6)},
                           .alphas = {0.9, 0.6, 0}},
                          bone_pos("nozzle"), 12);
 }
