@@ -18,9 +18,7 @@ Ref<RepairTool> await_at_rest(Driver& game) {
 }
 
 /// The finger is still down afterwards.
-void bring_to(Driver& game, const RepairTool& tool, Vec2 spot) {
-  game.glide(spot - tool.build.tip - RepairTool::grip);
-}
+void bring_to(Driver& game, const RepairTool& tool, Vec2 spot) { game.glide(spot - tool.build.tip - RepairTool::grip); }
 
 /// Works every spot without lifting the finger.
 template <class Kind>
