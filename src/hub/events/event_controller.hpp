@@ -7,9 +7,6 @@ namespace wf::hub {
 /// Keeps the town's clocks running in every room: it brings up a new event now and then, more slowly the more there
 /// are, and opens a service again when it has rested. Back in town it puts up the events' labels.
 class obj_main_menu_event_ctrl final : public GameObject {
- public:
-  int frames_to_next_event() const { return next_event.remaining(); }
-
  private:
   void on_create() override { persistent = true; }
   void on_room_start() override;

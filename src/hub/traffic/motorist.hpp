@@ -49,7 +49,6 @@ class Motorist {
   double depth() const { return roads_[next_pnt_].depth(); }
   PointId prev_pnt() const { return prev_pnt_; }
   PointId next_pnt() const { return next_pnt_; }
-  const std::vector<PointId>& move_list() const { return move_list_; }
   bool standing() const { return stoped_cntr_ > 0; }
   Trip trip() const;
 
