@@ -3,6 +3,7 @@
 #include "core/progress/town.hpp"
 #include "hub/events/map_events.hpp"
 #include "interface/pause/pause.hpp"
+#include "platform/files/temporary_folder.hpp"
 #include "support/gameplay.hpp"
 
 namespace wf::city_games {
@@ -62,8 +63,27 @@ TEST_P(StreetEvent, CanStillBeWonAfterAMonkey) {
   expect_clean(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, StreetEvent, testing::Values(rm_rescue, rm_log_clean, rm_pit_repair, rm_arrow_control),
+INSTANTIATE_TEST_SUITE_P(Each, StreetEvent, testing::Values(rm_rescue, rm_log_clean, rm_race_to_shop, rm_pit_repair, rm_arrow_control, rm_statue_repair),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StreetEvents, TheDeliveryAndTheStatueEndEvenWhenTheirArtFailsToLoad) {
+  namespace fs = std::filesystem;
+  for (const auto& [room, lost] : {std::pair{rm_race_to_shop, "city_minigame"},
+                                   {rm_race_to_shop, "background"},
+                                   {rm_statue_repair, "city_minigame"},
+                                   {rm_statue_repair, "transport"}}) {
+    SCOPED_TRACE(testing::Message() << room.name << " without " << lost);
+    const TemporaryFolder assets;
+    for (const auto& entry : fs::directory_iterator(default_assets_folder())) {
+      if (entry.path().filename() != lost) fs::create_symlink(entry, assets.path() / entry.path().filename());
+    }
+    Driver game({.assets = assets.path()});
+    game.go_to(room);
+    game.play(2000);
+    EXPECT_TRUE(game.in_room(rm_main_menu));
+    EXPECT_THAT(game.faults(), testing::IsEmpty());
+  }
+}
 
 }  // namespace
 }  // namespace wf::city_games

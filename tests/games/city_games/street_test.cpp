@@ -1,8 +1,8 @@
 #include "drive/players/lever.hpp"
 #include "games/city_games/boxes/controller.hpp"
 #include "games/city_games/lever_events/vehicle.hpp"
+#include "games/city_games/pausing.hpp"
 #include "games/city_games/pit/controller.hpp"
-#include "interface/pause/pause.hpp"
 #include "platform/files/temporary_folder.hpp"
 #include "support/gameplay.hpp"
 
@@ -10,17 +10,6 @@ namespace wf::city_games {
 namespace {
 
 using LiftState = obj_arrow_control_ts::State;
-
-/// Pauses with the back key while a finger is down, lifts the finger, and goes on.
-void pause_in_mid_touch(Driver& game) {
-  const RoomId room = game.world().room().id;
-  game.key(Key::back);
-  game.until(rm_pause);
-  game.up();
-  game.wait(30);
-  game.tap(game.await<obj_pBack>()->pos);
-  game.until(room);
-}
 
 TEST(LeverEvents, TellTheirStoryWithAnEasyWayAndThenAHardOneAndSurviveAPause) {
   struct Case {

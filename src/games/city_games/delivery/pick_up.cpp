@@ -62,7 +62,8 @@ void obj_race_pick_up_item::on_step() {
 
 void obj_race_pick_up_item::on_release() {
   if (!free() || !std::exchange(md, false)) return;
-  if (!game_paused(world())) miss();
+  depth = flying_depth;
+  if (!game_paused(world())) miss();  // after a pause it waits where it was
   stop->hint_after();
 }
 
