@@ -63,7 +63,9 @@ TEST_P(StreetEvent, CanStillBeWonAfterAMonkey) {
   expect_clean(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, StreetEvent, testing::Values(rm_rescue, rm_log_clean, rm_race_to_shop, rm_pit_repair, rm_arrow_control, rm_statue_repair),
+INSTANTIATE_TEST_SUITE_P(Each, StreetEvent,
+                         testing::Values(rm_rescue, rm_log_clean, rm_race_to_shop, rm_pit_repair, rm_arrow_control,
+                                         rm_statue_repair),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StreetEvents, TheDeliveryAndTheStatueEndEvenWhenTheirArtFailsToLoad) {
