@@ -10,7 +10,7 @@ namespace wf::bake {
 namespace {
 
 constexpr SilhouetteStyle contour_style{.fill = {0xE9F1FA, 1}, .line = {0x8496B3, 1}, .line_width = 4};
-constexpr SilhouetteStyle slot_style{.fill = {0x8FB4E0, 0.38}, .line = {0x4C6894, 0.9}, .line_width = 3};
+constexpr SilhouetteStyle slot_style{.fill = {0x6F9CD6, 0.14}, .line = {0x4C6894, 0.9}, .line_width = 3};
 /// How far the middle of the drawing may lie from its origin, in pixels.
 constexpr double centring_tolerance = 1;
 constexpr double usual_spot_size = 88;
