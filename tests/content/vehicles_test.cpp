@@ -1,0 +1,141 @@
+// The games read the vehicles' art by fixed tables. These tests hold each drawing to them.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/art/loading.hpp"
+#include "core/art/measuring.hpp"
+#include "core/game_object.hpp"
+#include "games/fuelling/town/tanks.hpp"
+#include "games/puzzles/town/layout.hpp"
+#include "games/workshop/repair/spots/places.hpp"
+#include "platform/window/gl_context.hpp"
+#include "support/gameplay.hpp"
+
+namespace wf {
+namespace {
+
+constexpr int solid = 160;  // the alpha above which the wash sees a body
+
+class VehicleArt : public testing::TestWithParam<VehicleType> {
+ protected:
+  VehicleArt() {
+    vehicle->figure = Figure(get_transport_animation(world, type), rest_pose);
+    vehicle->scale = both(get_scale_ts(*vehicle, type));
+    body = Mask::of(vehicle->figure, solid, {.scale = vehicle->scale});
+  }
+  ~VehicleArt() override { EXPECT_THAT(host.names(Happening::Type::missing), testing::IsEmpty()); }
+
+  Sprite numbered(const PartsFolder& folder, std::string_view name, int number) {
+    return loadSprite(world, fmt::format("{}{}_{}.png", folder.path, name, number));
+  }
+
+  /// Whether the body is solid at that offset and all round it.
+  bool on_body(Vec2 offset, double radius) const {
+    return body.contains(offset) && std::ranges::all_of(std::array{0, 60, 120, 180, 240, 300}, [&](int way) {
+             return body.contains(offset + polar(radius, way));
+           });
+  }
+
+  /// What `draw` shows about the origin, pixel for pixel.
+  Image picture(const std::function<void(Canvas&)>& draw) {
+    Graphics& graphics = world.graphics();
+    graphics.set_frame_size(size);
+    graphics.begin_frame(Rect::around({}, Vec2(size.width, size.height)), colours::grey);
+    draw(graphics.canvas());
+    graphics.begin_gui();
+    graphics.end_frame();
+    graphics.present();
+    return graphics.read_screen();
+  }
+
+  static constexpr PixelSize size{720, 440};
+  const VehicleType type = GetParam();
+  GlContext gl;
+  HeadlessPlatform host{{.size = size}};
+  World world{host.platform(), Rendering::on_demand};
+  Ref<obj_empty> vehicle = world.create<obj_empty>({512, 512});
+  Mask body;
+};
+
+TEST_P(VehicleArt, ContourAndSkeletonShareSizeAndCentre) {
+  const Sprite contour = get_transport_contour(world, type);
+  const Rect pose = *body.bounds();
+  EXPECT_NEAR(vehicle->scale.x, type == vehicles::concrete_pump ? 1.2494623655914 : 1, 0.005);
+  EXPECT_LE(distance(pose.size(), contour.size()), 4);
+  EXPECT_LE(distance(contour.opaque_box().size(), contour.size()), 2);
+  EXPECT_LE(length(pose.centre()), 1.5);
+  EXPECT_LT(512 + pose.right, 855) << "the wash's tools stand there";
+}
+
+TEST_P(VehicleArt, ThePlacedPiecesAreTheWholeVehicle) {
+  const auto rows = puzzles::get_puzzle_pack(type);
+  const PartsFolder folder = get_transport_puzzle(type);
+  ASSERT_EQ(std::ssize(rows), folder.parts_number);
+
+  std::multimap<double, std::pair<Sprite, Vec2>, std::greater<>> back_to_front;
+  for (int k = 0; k < folder.parts_number; ++k) {
+    const puzzles::LayoutRow& row = rows[folder.parts_number - 1 - k];
+    const Sprite piece = numbered(folder, "part", k);
+    const Rect slot = numbered(folder, "part_place", k).opaque_box();
+    EXPECT_LE(distance(slot.top_left(), piece.opaque_box().top_left()), 3) << k;
+    EXPECT_LE(distance(slot.bottom_right(), piece.opaque_box().bottom_right()), 3) << k;
+    back_to_front.insert({row.depth, {piece, row.offset}});
+  }
+
+  const Image whole = picture([&](Canvas& canvas) { canvas.draw(vehicle->figure, {}, vehicle->look()); });
+  const Image pieced = picture([&](Canvas& canvas) {
+    for (const auto& [depth, piece] : back_to_front) canvas.draw(piece.first, piece.second);
+  });
+  int unlike = 0;
+  for (std::size_t i = 0; i < whole.pixels.size(); ++i) unlike += std::abs(whole.pixels[i] - pieced.pixels[i]) > 80;
+  EXPECT_LT(unlike, 400) << "channels that differ plainly";
+}
+
+TEST_P(VehicleArt, RustAndTheFuelCapLieOnTheBody) {
+  EXPECT_TRUE(on_body(fuelling::get_fuel_pos(type), 20));
+  const PartsFolder folder = get_transport_repair(type);
+  for (int part = 0; part < workshop::repair_parts; ++part) {
+    SCOPED_TRACE(part);
+    const Sprite rust = numbered(folder, "rust", part);
+    EXPECT_TRUE(on_body(workshop::spot_place(type, part).rust, 15));
+    EXPECT_TRUE(Mask::of(rust, 250).contains({}));
+    EXPECT_NEAR(std::max(rust.width(), rust.height()), 85, 27);
+    EXPECT_FALSE(Mask::of(numbered(folder, "polish", part)).empty());
+    EXPECT_FALSE(Mask::of(numbered(folder, "fresh", part)).empty());
+  }
+}
+
+TEST_P(VehicleArt, ActionStartsAtRestAndLeavesTheWidestScreen) {
+  const Sprite skeleton = vehicle->sprite();
+  EXPECT_EQ(Figure(skeleton).animation(), "action");
+  EXPECT_EQ(get_anim_dim(skeleton, "action"), get_anim_dim(skeleton, rest_pose));
+  EXPECT_TRUE(world.mixer().has(fmt::format("{}_engine_start", get_transport_name(type))));
+
+  constexpr double leftmost_start = 380;  // at the fuel station
+  constexpr double widest_right_edge = 1232;
+  Figure leaving(skeleton, "action");
+  leaving.hold_last_frame();
+  EXPECT_GT(leaving.box({{leftmost_start, 0}, vehicle->scale})->left, widest_right_edge);
+}
+
+TEST_P(VehicleArt, TheMapModelTurnsByTheDegree) {
+  Figure model(loadSprite(world, transport_resources(type).isometry_animation), "0-360pl");
+  ASSERT_EQ(model.frame_count(), 360);
+  EXPECT_NEAR(Mask::of(model, solid).bounds()->right, 24, 7) << "the nose";
+
+  std::set<std::vector<std::uint8_t>> headings;
+  for (model.frame = 0; model.frame < 360; model.frame += 5) {
+    headings.insert(picture([&](Canvas& canvas) { canvas.draw(model, {}); }).pixels);
+  }
+  EXPECT_EQ(headings.size(), 72U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Town, VehicleArt, testing::ValuesIn(vehicles::all),
+                         [](const auto& row) { return std::string(get_transport_name(row.param)); });
+
+}  // namespace
+}  // namespace wf
