@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
+#include <iostream>
 #include <thread>
+#include <utility>
 
 #include "app/game.hpp"
 #include "app/options.hpp"
@@ -31,13 +33,16 @@ int play(const Options& options) {
   start_game(world);
 
   FramePacer pacer;
+  std::string_view announced;
   while (!window.closed()) {
     window.poll(controls, world.graphics().frame_size());
+    const std::string_view room = world.room().id.name;
     if (!window.suspended()) world.run_frame();
     speakers.set_suspended(window.suspended());
     speakers.update();
     if (window.suspended()) continue;
     window.show();
+    if (options.announce_rooms && std::exchange(announced, room) != room) std::cout << room << std::endl;
     std::this_thread::sleep_until(pacer.next_start(FramePacer::Clock::now(), world.frame_time()));
   }
   return 0;

@@ -19,7 +19,16 @@ constexpr int misused = 2;
 constexpr int smallest_side = 64;
 constexpr int largest_side = 8192;
 
-const char* name_of(Program program) { return program == Program::game ? "wheelford" : "wheelford-drive"; }
+struct Title {
+  const char* name;
+  const char* purpose;
+};
+
+Title title_of(Program program) {
+  if (program == Program::game) return {"wheelford", "A town of vehicles for small children."};
+  if (program == Program::driver) return {"wheelford-drive", "Plays Wheelford from a script, with no window."};
+  return {"wheelford-bench", "Measures how fast and how lean Wheelford is."};
+}
 
 template <class Number>
 std::optional<Number> whole_number(std::string_view text) {
@@ -64,9 +73,7 @@ Options defaults_of(Program program) {
 std::optional<Options> parse(Program program, std::span<const char* const> arguments) {
   Options options = defaults_of(program);
   Launch& launch = options.launch;
-  CLI::App parser(program == Program::game ? "A town of vehicles for small children."
-                                           : "Plays Wheelford from a script, with no window.",
-                  name_of(program));
+  CLI::App parser(title_of(program).purpose, title_of(program).name);
   using Text = const std::string&;
   const auto option = [&](const char* name, const char* value, const char* help,
                           const std::function<void(Text)>& take) {
@@ -90,6 +97,12 @@ std::optional<Options> parse(Program program, std::span<const char* const> argum
   if (program == Program::driver) {
     parser.add_option("script", options.script, "One command a line; standard input by default")
         ->check(CLI::ExistingFile);
+  }
+  if (program == Program::game) {
+    parser.add_flag("--announce-rooms", options.announce_rooms, "Print each room's name as its first picture shows");
+  }
+  if (program == Program::bench) {
+    parser.add_option("measures", options.measures, "Rows of the table, launch, traffic or changes; all by default");
   }
 
   try {
@@ -116,7 +129,7 @@ int run_program(Program program, std::span<const char* const> arguments, int (*b
     require_assets(options->launch.assets);
     return body(*options);
   } catch (const std::exception& fault) {
-    fmt::print(stderr, "{}: {}\n", name_of(program), fault.what());
+    fmt::print(stderr, "{}: {}\n", title_of(program).name, fault.what());
     return options ? failed : misused;
   }
 }

@@ -47,7 +47,7 @@ void Driver::step() {
   if (has_quit()) return;
   picture_settled_ = backstage::settled(game);
   host_.count_frame(game.frame_time());
-  game.run_frame();
+  frame_runner(game);
 }
 
 void Driver::within(int frames, std::string_view journey, const std::function<void()>& travel) {

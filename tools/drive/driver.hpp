@@ -66,6 +66,9 @@ class Driver {
 
   // Time.
 
+  /// Runs every frame; whoever wants to watch or time frames puts their own here.
+  std::function<void(World&)> frame_runner = &World::run_frame;
+
   void wait(int frames = 1);
   /// Runs until the condition holds, which may be at once. `what` names it in the failure.
   void wait_until(const Condition& done, int max = usual_wait, std::string_view what = "the awaited moment");

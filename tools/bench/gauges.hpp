@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wf::bench {
+
+inline constexpr double mebibyte = 1 << 20;
+
+/// How long something took, in milliseconds.
+struct Cost {
+  double wall = 0;
+  double processor = 0;  ///< of all threads together; other programs disturb it far less
+};
+
+Cost cost_of(const std::function<void()>& work);
+/// The same for work that draws: it is not over until its last pixel is.
+Cost cost_of_drawing(const std::function<void()>& work);
+
+/// The time within which that share of the costs stay; 0 if there are none.
+double percentile(const std::vector<Cost>& costs, double share, double Cost::*clock = &Cost::wall);
+inline double median(const std::vector<Cost>& costs, double Cost::*clock = &Cost::wall) {
+  return percentile(costs, 0.5, clock);
+}
+inline double worst(const std::vector<Cost>& costs) { return percentile(costs, 1); }
+
+/// In MiB, of the process with that id.
+double resident_memory(const std::string& process = "self");
+/// In MiB, of all the files below it.
+double size_of(const std::filesystem::path& folder);
+/// How many threads have lately wanted a processor.
+double machine_load();
+
+}  // namespace wf::bench

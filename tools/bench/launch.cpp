@@ -1,0 +1,92 @@
+#include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "bench/gauges.hpp"
+#include "bench/measures.hpp"
+#include "core/rooms/room_ids.hpp"
+#include "platform/files/temporary_folder.hpp"
+#include "platform/owned.hpp"
+
+namespace wf::bench {
+namespace {
+
+constexpr int launches = 5;
+
+/// The real program, in a window of its own if there is a display. It is ended when this goes.
+class LaunchedGame {
+ public:
+  explicit LaunchedGame(std::vector<std::string> arguments) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("wheelford");
+    arguments.insert(arguments.begin(), {program, "--announce-rooms"});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0 || (process_ = fork()) < 0) throw std::runtime_error("cannot start " + program);
+    if (process_ == 0) {
+      if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      dup2(ends[1], STDOUT_FILENO);
+      dup2(ends[1], STDERR_FILENO);
+      execv(program.c_str(), argv.data());
+      _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+    output_.reset(fdopen(ends[0], "r"));
+  }
+  LaunchedGame(const LaunchedGame&) = delete;
+  LaunchedGame& operator=(const LaunchedGame&) = delete;
+  ~LaunchedGame() {
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+  }
+
+  /// Returns when the first picture of that room has been shown.
+  void await(RoomId room) {
+    std::array<char, 256> line{};
+    while (std::fgets(line.data(), line.size(), output_.get())) {
+      if (line.data() == fmt::format("{}\n", room.name)) return;
+    }
+    throw std::runtime_error(fmt::format("the game ended before it showed {}: {}", room.name, line.data()));
+  }
+
+  double resident() const { return resident_memory(std::to_string(process_)); }
+
+ private:
+  pid_t process_ = 0;
+  Owned<std::FILE, std::fclose> output_;
+};
+
+void time_launch(const Launch& launch, const char* option, RoomId room, const char* what, double target) {
+  const TemporaryFolder saves;
+  std::vector<std::string> arguments{"--lang=en",   "--assets",
+                                     launch.assets, "--save-dir",
+                                     saves.path(),  fmt::format("--size={}x{}", launch.size.width, launch.size.height)};
+  if (option != nullptr) arguments.emplace_back(option);
+  std::vector<Cost> costs;
+  double resident = 0;
+  for (int i = 0; i < launches; ++i) {
+    std::optional<LaunchedGame> game;
+    costs.push_back(cost_of([&] { game.emplace(arguments).await(room); }));
+    resident = game->resident();
+  }
+  fmt::print("{}: {:.0f} ms (median of {}, worst {:.0f}; target {:.0f}), {:.0f} MiB resident, load {:.1f}\n", what,
+             median(costs), launches, worst(costs), target, resident, machine_load());
+}
+
+}  // namespace
+
+void measure_launch(const Launch& launch) {
+  time_launch(launch, nullptr, rm_start, "Launch to the first picture", 400);
+  time_launch(launch, "--dev", rm_main_menu, "Launch with --dev to the town", 600);
+  fmt::print("Baked assets: {:.1f} MiB (target 60)\n", size_of(launch.assets));
+}
+
+}  // namespace wf::bench
