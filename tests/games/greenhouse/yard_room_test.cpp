@@ -1,3 +1,5 @@
+#include "games/common/lever/lever.hpp"
+#include "games/greenhouse/dev/yard_aids.hpp"
 #include "games/greenhouse/yard/toys/apples.hpp"
 #include "games/greenhouse/yard/toys/collectors.hpp"
 #include "games/greenhouse/yard/toys/dog.hpp"
@@ -5,13 +7,17 @@
 #include "games/greenhouse/yard/toys/paint.hpp"
 #include "games/greenhouse/yard/toys/playthings.hpp"
 #include "games/greenhouse/yard/toys/post.hpp"
+#include "games/greenhouse/yard/toys/water.hpp"
 #include "games/greenhouse/yard_fixture.hpp"
+#include "platform/files/temporary_folder.hpp"
 
 namespace wf::greenhouse {
 namespace {
 
 class YardRoom : public Yard {
  protected:
+  using Yard::Yard;
+
   void store(std::string_view text) { ASSERT_TRUE(game.platform().saves.write(profile_path, text)); }
 
   /// The kind, place and state of every toy that belongs to each yard.
@@ -122,6 +128,17 @@ TEST_F(YardRoom, AStageClearsTheBuildingSceneAndTheBuildersTakeTheirThings) {
   EXPECT_EQ(layout().size(), 36);
 }
 
+TEST_F(YardRoom, TheLeverOfAFinishedHouseShieldsNoToy) {
+  game.put("setting.json", "house_0", "9");
+  enter();
+  auto& ball = the<obj_ball>();
+  const Vec2 knob = the<obj_lever>().pos;
+  look_at(0);
+  ball.pos += knob - ball.box().centre();
+  game.down(knob);
+  EXPECT_TRUE(ball.md);
+}
+
 TEST_F(YardRoom, TheTimedBreakDropsWhatIsHeldAndResumesTheRoomAsItWas) {
   enter();
   tap(the<obj_mailbox>());
@@ -174,6 +191,50 @@ TEST_F(YardRoom, NoToyIsLostToAMonkey) {
     game.up();
     game.wait(40);
     if (item) item->hand_over();
+  }
+}
+
+TEST(YardWithoutItsFiles, GetsEveryToyOnOneSpotAndAStageThatCannotEndLeadsBackToTown) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder assets;
+  for (const auto& entry : fs::directory_iterator(default_assets_folder())) {
+    if (entry.path().filename() != "green_house") fs::create_symlink(entry, assets.path() / entry.path().filename());
+  }
+  Driver game({.assets = assets.path()});
+  game.go_to(rm_building);
+  int toys = 0;
+  for (const auto& [kind, records] : read_profile(game.world())) {
+    toys += static_cast<int>(std::ranges::count(records, fallback_spot, [](auto& it) { return it.second.pos; }));
+  }
+  EXPECT_EQ(toys, 46);
+  EXPECT_EQ(game.world().count<obj_apple>(), 5);
+
+  game.restart();
+  game.go_to(rm_building, 1);
+  game.until(rm_main_menu, 200);
+  EXPECT_THAT(game.faults(), testing::IsEmpty());
+}
+
+struct YardDeveloper : YardRoom {
+  YardDeveloper() : YardRoom({.build = Build::desktop}) {}
+};
+
+TEST_F(YardDeveloper, ALongPressLiftsAFixedToyAndItsNewPlaceAndDepthAreSaved) {
+  enter();
+  game.world().state<YardAids>() = {.debug_location = true, .debug_draw = true};
+  for (obj_interactive* toy : std::initializer_list<obj_interactive*>{&the<obj_booth>(), &the<obj_hose>()}) {
+    SCOPED_TRACE(toy->kind());
+    const Vec2 goal = toy->pos + Vec2{-40, 30};
+    press(*toy);
+    game.wait(65);
+    game.move(toy->mt_mouse + (goal - toy->pos));
+    game.key(Key::wheel_down);
+    game.up();
+    game.wait(long_enough);
+    const auto saved = record(*toy);
+    EXPECT_LT(distance({saved.at("x"), saved.at("y")}, goal), 0.01);
+    EXPECT_EQ(saved.at("depth"), -3);
+    EXPECT_EQ(toy->state, obj_interactive::off);
   }
 }
 

@@ -63,6 +63,28 @@ TEST_F(Toys, TheTableAndTheTreeHouseHoldSmallThingsOnly) {
   }
 }
 
+TEST_F(Toys, WhatHasNothingToSwitchAnswersATapButNotASwipe) {
+  tap(the<obj_hose>());
+  const struct {
+    obj_interactive& toy;
+    std::string_view sound;
+  } cases[] = {
+      {the<obj_table>(), "gh_objects_table"},       {the<obj_chair>(), "gh_objects_chair"},
+      {the<obj_booth>(), "gh_objects_knock"},       {the<obj_sandbox>(), "gh_objects_sand_pat"},
+      {the<obj_apple_tree>(), "gh_objects_leaves"}, {the<obj_water>(), "gh_objects_splash"},
+  };
+  for (const auto& [toy, sound] : cases) {
+    SCOPED_TRACE(sound);
+    tap(toy, 20);
+    press(toy);
+    const double before = game.world().camera.left;
+    game.move(toy.mt_mouse + Vec2{60, 0});
+    game.up();
+    EXPECT_EQ(game.world().camera.left, before - 60);
+    EXPECT_EQ(game.heard(sound), 1);
+  }
+}
+
 TEST_F(Toys, TheBagFillsTheBowlAndTheDogEmptiesIt) {
   auto& bag = the<obj_bag_feed>();
   auto& bowl = the<obj_feed>();

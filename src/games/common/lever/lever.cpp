@@ -28,7 +28,11 @@ constexpr double first_hint_seconds = 2;
 obj_lever::obj_lever(Ref<obj_tracing_controller> controller, LeverWay way)
     : way(std::move(way)), controller(std::move(controller)) {}
 
-void obj_lever::on_create() { set_sprite(loadSprite("city_minigame/tracing/nozzle.png", "spr_lever")); }
+void obj_lever::on_create() {
+  set_sprite(loadSprite("city_minigame/tracing/nozzle.png", "spr_lever"));
+  // Until it is called in, it must not shield whatever lies under it.
+  mt_enable = false;
+}
 
 void obj_lever::on_step() {
   const double fade_step = get_alpha_koef();

@@ -17,6 +17,7 @@ void obj_tracing_controller::on_step() {
   if (!lever_wanted || !lever_id || lever_id->state != obj_lever::State::hidden) return;
   lever_wanted = false;
   lever_id->state = obj_lever::State::coming;
+  lever_id->mt_enable = true;
 }
 
 void obj_tracing_controller::on_key(Key key) {

@@ -2,17 +2,27 @@
 
 #include <fmt/core.h>
 
+#include "core/helpers/values.hpp"
+
 namespace wf::greenhouse {
 namespace {
 
 using Role = LayerPlan::Role;
 
 constexpr double layer_scale = 100.0 / 99;
-constexpr int most_steps = 31;
 constexpr double least_rest_seconds = 1;
 
 std::string action(int step) { return fmt::format("action_{}", step); }
 std::string idle(int step) { return fmt::format("idle_{}", step); }
+
+/// The steps for which the skeleton has an action.
+std::vector<int> action_steps(const Figure& figure, const std::string& prefix) {
+  std::vector<int> steps;
+  for (const std::string_view name : figure.animations()) {
+    if (name.starts_with(prefix + "action_")) steps.push_back(static_cast<int>(safe_real(name.substr(prefix.size()))));
+  }
+  return steps;
+}
 
 }  // namespace
 
@@ -24,11 +34,11 @@ void obj_g4_entity::on_create() {
     if (plan.complete) stand_still();
     return;
   }
-  // Counting down leaves it on the first action that it has.
-  for (int each = most_steps; each > 0; --each) {
-    if (figure.play(plan.prefix + action(each))) last_step = std::max(last_step, each);
-  }
   figure.speed = 0;
+  const std::vector<int> steps = action_steps(figure, plan.prefix);
+  if (steps.empty()) return;
+  last_step = std::ranges::max(steps);
+  figure.play(plan.prefix + action(std::ranges::min(steps)));
 }
 
 void obj_g4_entity::start() {

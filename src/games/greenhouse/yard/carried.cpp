@@ -14,7 +14,7 @@ constexpr double fall_seconds_per_pixel = 0.01;  // at a bounce of 1
 constexpr double shortest_fall = 0.1;
 constexpr double longest_fall = 1;
 constexpr double return_time = 0.5;
-constexpr int jiggle_frames = 12;
+constexpr double pick_up_jiggle = 0.12;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void obj_interactive_drag::on_press() {
   if (!md) return;
   depth = hand_depth;
   site()->is_scroll = false;
-  jiggle.start(jiggle_frames);
+  jiggle(pick_up_jiggle);
   if (!style.press_snd.empty()) snd(style.press_snd);
 }
 
@@ -178,16 +178,8 @@ OwnedSprite obj_interactive_drag::snapshot() const {
 }
 
 void obj_interactive_drag::on_draw(Canvas& canvas) {
-  constexpr double jiggle_size = 0.12;
-  constexpr double jiggle_turns = 1.5;
   if (!held() && !taken && on_the_ground()) draw_shadow(canvas);
-
-  const double left = static_cast<double>(jiggle.remaining()) / jiggle_frames;
-  const double squash = jiggle_size * left * std::sin(2 * std::numbers::pi * jiggle_turns * left);
-  Look jiggling = look();
-  jiggling.scale = scale * Vec2{1 + squash, 1 - squash};
-  canvas.draw(figure, pos, jiggling);
-  draw_toy_overlay(canvas, *this);
+  obj_interactive::on_draw(canvas);
 }
 
 // A falling item's shadow waits for it on the ground.

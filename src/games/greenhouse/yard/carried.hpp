@@ -74,7 +74,6 @@ class obj_interactive_drag : public obj_interactive {
   bool taken = false;
   Ref<obj_tweener> tween_instance;
   std::optional<double> landing_y;  // while it falls
-  Timer jiggle{this};
 };
 
 /// An item that fits into a collector.

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double scrolling_edge = 100;  // of the view
 constexpr double edge_scroll_speed = 30;
+constexpr int jiggle_frames = 12;
+constexpr double jiggle_turns = 1.5;
 
 enum class Bounds { footprint, touch_area };
 
@@ -101,13 +103,18 @@ void obj_interactive::on_press() {
 }
 
 void obj_interactive::on_release() {
-  if (!std::exchange(md, false)) return;
+  if (!end_press()) return;
+  site()->on_toy_released();
+  if (is_click) on_tap();
+}
+
+bool obj_interactive::end_press() {
+  if (!std::exchange(md, false)) return false;
   hold_timer = 0;
   is_hold = false;
-  site()->on_toy_released();
   is_click = nearly(distance(pos, last_pos), 0);
-  if (is_click) on_tap();
   if (world().state<YardAids>().debug_location) save_position();
+  return true;
 }
 
 void obj_interactive::on_tap() {
@@ -160,12 +167,27 @@ void obj_interactive::save_depth() const {
   change_record(*this, [this](Record& record) { record.depth = depth; });
 }
 
+// Its looks.
+
+void obj_interactive::jiggle(double share) {
+  jiggle_share = share;
+  jiggling.start(jiggle_frames);
+}
+
+Vec2 obj_interactive::jiggled_scale() const {
+  const double left = static_cast<double>(jiggling.remaining()) / jiggle_frames;
+  const double squash = jiggle_share * left * std::sin(2 * std::numbers::pi * jiggle_turns * left);
+  return scale * Vec2{1 + squash, 1 - squash};
+}
+
 void obj_interactive::on_draw(Canvas& canvas) {
   constexpr double lifted_rim = 2;
   if (is_hold) {
     draw_sprite_outline(canvas, *this, lifted_rim);
   } else {
-    draw_self(canvas);
+    Look jiggled = look();
+    jiggled.scale = jiggled_scale();
+    canvas.draw(figure, pos, jiggled);
   }
   draw_toy_overlay(canvas, *this);
 }
@@ -189,6 +211,22 @@ void obj_interactive::on_key(Key key) {
   if (!is_hold || (key != Key::wheel_up && key != Key::wheel_down)) return;
   depth = std::clamp(depth + (key == Key::wheel_up ? 1 : -1), foremost_fixed_depth, rearmost_fixed_depth);
   save_depth();
+}
+
+void Fixture::on_press() {
+  camera_x_at_press = world().camera.left;
+  obj_interactive::on_press();
+}
+
+// A swipe that scrolls the yard is no knock, and nor is a tap on the air beside it.
+void Fixture::on_tap() {
+  constexpr double longest_slip = 20;
+  constexpr double finger_radius = 16;
+  constexpr double wobble = 14;  // pixels, whatever its size
+  if (std::abs(world().camera.left - camera_x_at_press) > longest_slip) return;
+  if (!shape().overlaps_circle(mt_mouse, finger_radius)) return;
+  jiggle(wobble / std::max({box().width(), box().height(), wobble}));
+  snd(knock_snd);
 }
 
 }  // namespace wf::greenhouse

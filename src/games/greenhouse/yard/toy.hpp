@@ -89,6 +89,12 @@ class obj_interactive : public mtObj {
   /// Goes to the finger, and scrolls the camera near the edges of the view.
   void proccess_dragging(bool keep_in_view);
   Ref<obj_g4_control> site() const;
+  /// Wobbles like a jelly for a moment, by that share of its size. Only its picture does, and not its mask.
+  void jiggle(double share);
+  /// Its scale as it is drawn now.
+  Vec2 jiggled_scale() const;
+  /// Ends the press. False when there was none.
+  bool end_press();
 
   std::vector<std::string_view> poses{"idle_off", "idle_on"};  ///< by state
   bool is_click = false;                                       ///< the last release was a tap
@@ -105,9 +111,24 @@ class obj_interactive : public mtObj {
   Vec2 md_offset;
   double hold_timer = 0;  // seconds pressed, in the placement mode
   bool is_hold = false;
+  double jiggle_share = 0;
 
+  Timer jiggling{this};
   Timer pose_timer{this, &obj_interactive::on_first_frame};
   Timer mask_timer{this, &obj_interactive::calculate_collison_mask};
+};
+
+/// A fixed toy that has nothing to switch. It answers a tap all the same, with a wobble and a sound.
+class Fixture : public obj_interactive {
+ protected:
+  Fixture(std::string_view art, std::string_view knock_snd) : obj_interactive(art), knock_snd(knock_snd) {}
+
+  void on_press() override;
+  void on_tap() override;
+
+ private:
+  std::string_view knock_snd;
+  double camera_x_at_press = 0;
 };
 
 /// A skeleton by its name, or a picture by its file, from the yard's folder.

@@ -62,12 +62,12 @@ void obj_apple::on_destroy() {
 }
 
 void obj_apple_tree::on_create() {
-  obj_interactive::on_create();
+  Fixture::on_create();
   scale = both(tree_scale);
 }
 
 void obj_apple_tree::restore(const Record& record) {
-  obj_interactive::restore(record);
+  Fixture::restore(record);
   has_borne = record.apples.has_value();
 }
 
@@ -86,7 +86,11 @@ void obj_apple_tree::adopt(obj_apple& apple) {
                    }};
 }
 
-Vec2 obj_apple_tree::spot_pos(int spot) const { return pos - Vec2{0, drawn_size().y / 2} + apple_spots.at(spot); }
+// The apples shake with the tree.
+Vec2 obj_apple_tree::spot_pos(int spot) const {
+  const Vec2 from_foot = apple_spots.at(spot) - Vec2{0, drawn_size().y / 2};
+  return pos + from_foot * (jiggled_scale() / tree_scale);
+}
 
 bool obj_apple_tree::is_free(int spot) const {
   return std::ranges::none_of(apples, [spot](const auto& apple) { return apple && apple->spot_index == spot; });
@@ -108,13 +112,14 @@ void obj_apple_tree::grow_somewhere() {
 }
 
 void obj_apple_tree::on_step() {
-  obj_interactive::on_step();
+  Fixture::on_step();
   for (const auto& apple : apples) {
     if (apple && apple->spot_index) apple->pos = spot_pos(*apple->spot_index);
   }
 }
 
 void obj_apple_tree::on_tap() {
+  Fixture::on_tap();
   for (const auto& apple : apples) {
     if (apple && apple->spot_index) apple->save_position();
   }

@@ -34,12 +34,12 @@ class obj_apple final : public obj_item {
 };
 
 /// Keeps growing apples, until the yard has enough of them.
-class obj_apple_tree final : public obj_interactive {
+class obj_apple_tree final : public Fixture {
  public:
   /// From the middle of the crown.
   static constexpr std::array<Vec2, 5> apple_spots{{{0, -25}, {75, 35}, {-80, -70}, {-50, 35}, {70, -65}}};
 
-  obj_apple_tree() : obj_interactive("apple_tree.png") {}
+  obj_apple_tree() : Fixture("apple_tree.png", "gh_objects_leaves") {}
   void restore(const Record& record) override;
 
  private:

@@ -42,9 +42,9 @@ class obj_dog final : public obj_interactive_drag {
 };
 
 /// The dog's kennel.
-class obj_booth final : public obj_interactive {
+class obj_booth final : public Fixture {
  public:
-  obj_booth() : obj_interactive("budka_preview.png") {}
+  obj_booth() : Fixture("budka_preview.png", "gh_objects_knock") {}
   bool on_action(obj_interactive_drag& item) override;
 };
 

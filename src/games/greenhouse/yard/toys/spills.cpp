@@ -9,7 +9,7 @@ void obj_cleaning::on_animation_end() {
 }
 
 void Spill::on_create() {
-  obj_interactive::on_create();
+  Fixture::on_create();
   // It takes up its whole room from the start, so that it can be wiped while it spreads.
   figure.play(poses[spread]);
   calculate_collison_mask();

@@ -14,7 +14,7 @@ class obj_cleaning final : public obj_interactive_drag {
 };
 
 /// Something that spreads on the ground, and stays until the mop wipes it away.
-class Spill : public obj_interactive {
+class Spill : public Fixture {
  public:
   static constexpr int spreading = 0;
   static constexpr int spread = 1;
@@ -22,7 +22,7 @@ class Spill : public obj_interactive {
   bool on_action(obj_interactive_drag& item) override;
 
  protected:
-  explicit Spill(std::string_view art) : obj_interactive(art) { poses = {"action", "idle_1"}; }
+  explicit Spill(std::string_view art) : Fixture(art, "gh_objects_splash") { poses = {"action", "idle_1"}; }
 
   void on_create() override;
   void on_animation_end() override;

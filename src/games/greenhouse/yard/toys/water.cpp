@@ -58,7 +58,7 @@ void obj_hose::set_sound(bool running) {
 
 // Unlike the other toys, it does not bring the lever's hint back.
 void obj_hose::on_release() {
-  if (std::exchange(md, false) && toggle()) set_sound(playing("action_on"));
+  if (end_press() && is_click && toggle()) set_sound(playing("action_on"));
 }
 
 void obj_hose::on_step() {
