@@ -108,12 +108,17 @@ TEST_F(PitGame, GoodTapsFillAndQuickenAndWrongOnesOnlySlowTheNeedle) {
   expect_clean(game);
 }
 
-TEST(Pit, TheSpaceKeyChangesTheDifficultyOnlyForDevelopers) {
+TEST(StreetEvents, TheSpaceKeyQuickensThePitAndRestartsALeverGameOnlyForDevelopers) {
   for (const Build build : {Build::player, Build::desktop}) {
     Driver game({.build = build});
     game.go_to(rm_pit_repair);
     game.key(Key::space);
     EXPECT_EQ(game.await<obj_reaction_click_indicator>()->difficulty_lvl, build == Build::desktop ? 2 : 1);
+
+    game.go_to(rm_rescue);
+    game.key(Key::space);
+    game.wait(5);
+    EXPECT_EQ(game.count(Happening::Type::room, rm_rescue.name), build == Build::desktop ? 2 : 1);
   }
 }
 
@@ -152,6 +157,18 @@ TEST(Boxes, OnlyTheLiveArrowDrivesAndEachTripTakesOneBoxOutOfSight) {
   game.play();
   EXPECT_EQ(game.heard("tmg_g45_mini_lift_capture"), 4);
   expect_clean(game);
+}
+
+TEST(Boxes, ABoxPulsesOnlyWhileItIsToldTo) {
+  Driver game;
+  game.go_to(rm_arrow_control);
+  const auto box = game.await<obj_arrow_control_item>();
+  EXPECT_EQ(box->scale, both(0.7));
+  box->start_pulse();
+  game.wait(5);
+  box->stop_pulse();
+  game.wait(5);
+  EXPECT_NEAR(box->scale.y, 1.02, 0.001);
 }
 
 TEST(StreetEvents, AVehicleWhoseSkeletonFailsToLoadSendsTheChildBackToTown) {

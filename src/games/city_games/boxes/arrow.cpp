@@ -5,6 +5,7 @@ namespace {
 
 constexpr double arrow_scale = 0.9;
 constexpr Colour grey = Colour::hex(0x808080);
+constexpr double greyed_alpha = 0.5;  // it sinks into the road, and leaves the eye to the other
 
 }  // namespace
 
@@ -27,8 +28,12 @@ void obj_arrow::on_release() {
 
 void obj_arrow::on_draw(Canvas& canvas) {
   // The picture points left.
-  canvas.draw(sprite(), pos,
-              {.scale = {-heading * scale.x, scale.y}, .tint = greyed() ? grey : colours::white, .alpha = alpha});
+  Look shown{.scale = {-heading * scale.x, scale.y}, .alpha = alpha};
+  if (greyed()) {
+    shown.tint = grey;
+    shown.alpha *= greyed_alpha;
+  }
+  canvas.draw(sprite(), pos, shown);
 }
 
 }  // namespace wf::city_games

@@ -11,6 +11,10 @@ constexpr double hop_height = 50;
 constexpr double drop_height = 10;
 constexpr double delay_up_anm = 0.5;  // seconds
 
+constexpr double start_scale = 1;
+constexpr double pulse_size = 0.02;
+constexpr double pulse_step = 0.3;  // radians
+
 constexpr Paint shadow_paint{Colour::hex(0x26304d), 0.2};
 constexpr Vec2 shadow_offset{3, 45};
 constexpr Vec2 shadow_size{116, 14};
@@ -34,6 +38,11 @@ void obj_arrow_control_item::box_to_lift(Instance& lift, Callback when_settled) 
     carrier = onto;
     until_settled.start(seconds(delay_up_anm));
   });
+}
+
+void obj_arrow_control_item::pulse() {
+  scale = both(start_scale + pulse_size * std::sin(pulse_step * ++time));
+  start_pulse();
 }
 
 void obj_arrow_control_item::on_end_step() {
