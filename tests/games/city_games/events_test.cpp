@@ -3,8 +3,8 @@
 #include "core/progress/town.hpp"
 #include "hub/events/map_events.hpp"
 #include "interface/pause/pause.hpp"
-#include "platform/files/temporary_folder.hpp"
 #include "support/gameplay.hpp"
+#include "support/lost_assets.hpp"
 
 namespace wf::city_games {
 namespace {
@@ -69,16 +69,12 @@ INSTANTIATE_TEST_SUITE_P(Each, StreetEvent,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StreetEvents, TheDeliveryAndTheStatueEndEvenWhenTheirArtFailsToLoad) {
-  namespace fs = std::filesystem;
   for (const auto& [room, lost] : {std::pair{rm_race_to_shop, "city_minigame"},
                                    {rm_race_to_shop, "background"},
                                    {rm_statue_repair, "city_minigame"},
                                    {rm_statue_repair, "transport"}}) {
     SCOPED_TRACE(testing::Message() << room.name << " without " << lost);
-    const TemporaryFolder assets;
-    for (const auto& entry : fs::directory_iterator(default_assets_folder())) {
-      if (entry.path().filename() != lost) fs::create_symlink(entry, assets.path() / entry.path().filename());
-    }
+    const AssetsWithout assets(lost);
     Driver game({.assets = assets.path()});
     game.go_to(room);
     game.play(2000);

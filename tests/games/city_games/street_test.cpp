@@ -3,8 +3,8 @@
 #include "games/city_games/lever_events/vehicle.hpp"
 #include "games/city_games/pausing.hpp"
 #include "games/city_games/pit/controller.hpp"
-#include "platform/files/temporary_folder.hpp"
 #include "support/gameplay.hpp"
+#include "support/lost_assets.hpp"
 
 namespace wf::city_games {
 namespace {
@@ -172,11 +172,7 @@ TEST(Boxes, ABoxPulsesOnlyWhileItIsToldTo) {
 }
 
 TEST(StreetEvents, AVehicleWhoseSkeletonFailsToLoadSendsTheChildBackToTown) {
-  namespace fs = std::filesystem;
-  const TemporaryFolder assets;
-  for (const auto& entry : fs::directory_iterator(default_assets_folder())) {
-    if (entry.path().filename() != "transport") fs::create_symlink(entry, assets.path() / entry.path().filename());
-  }
+  const AssetsWithout assets("transport");
   Driver game({.assets = assets.path()});
   for (const RoomId room : {rm_rescue, rm_log_clean, rm_pit_repair, rm_arrow_control}) {
     game.until(rm_main_menu);

@@ -13,7 +13,9 @@ class Yard : public testing::Test {
  protected:
   static constexpr int long_enough = 120;  ///< frames, for any toy to finish what it does
 
-  explicit Yard(Launch launch = {}) : game(std::move(launch)) { game.put("user_data.json", "green_house_first_enter", "0"); }
+  explicit Yard(Launch launch = {}) : game(std::move(launch)) {
+    game.put("user_data.json", "green_house_first_enter", "0");
+  }
   void TearDown() override { expect_clean(game); }
 
   void enter() {

@@ -9,7 +9,7 @@
 #include "games/greenhouse/yard/toys/post.hpp"
 #include "games/greenhouse/yard/toys/water.hpp"
 #include "games/greenhouse/yard_fixture.hpp"
-#include "platform/files/temporary_folder.hpp"
+#include "support/lost_assets.hpp"
 
 namespace wf::greenhouse {
 namespace {
@@ -195,11 +195,7 @@ TEST_F(YardRoom, NoToyIsLostToAMonkey) {
 }
 
 TEST(YardWithoutItsFiles, GetsEveryToyOnOneSpotAndAStageThatCannotEndLeadsBackToTown) {
-  namespace fs = std::filesystem;
-  const TemporaryFolder assets;
-  for (const auto& entry : fs::directory_iterator(default_assets_folder())) {
-    if (entry.path().filename() != "green_house") fs::create_symlink(entry, assets.path() / entry.path().filename());
-  }
+  const AssetsWithout assets("green_house");
   Driver game({.assets = assets.path()});
   game.go_to(rm_building);
   int toys = 0;
