@@ -63,15 +63,14 @@ TEST_F(Toys, TheTableAndTheTreeHouseHoldSmallThingsOnly) {
   }
 }
 
-TEST_F(Toys, WhatHasNothingToSwitchAnswersATapButNotASwipe) {
+TEST_F(Toys, TheTreeAndThePuddleAnswerATapButNotASwipe) {
   tap(the<obj_hose>());
   const struct {
     obj_interactive& toy;
     std::string_view sound;
   } cases[] = {
-      {the<obj_table>(), "gh_objects_table"},       {the<obj_chair>(), "gh_objects_chair"},
-      {the<obj_booth>(), "gh_objects_knock"},       {the<obj_sandbox>(), "gh_objects_sand_pat"},
-      {the<obj_apple_tree>(), "gh_objects_leaves"}, {the<obj_water>(), "gh_objects_splash"},
+      {the<obj_apple_tree>(), "gh_objects_leaves"},
+      {the<obj_water>(), "gh_objects_splash"},
   };
   for (const auto& [toy, sound] : cases) {
     SCOPED_TRACE(sound);

@@ -42,9 +42,9 @@ class obj_dog final : public obj_interactive_drag {
 };
 
 /// The dog's kennel.
-class obj_booth final : public Fixture {
+class obj_booth final : public obj_interactive {
  public:
-  obj_booth() : Fixture("budka_preview.png", "gh_objects_knock") {}
+  obj_booth() : obj_interactive("budka_preview.png") {}
   bool on_action(obj_interactive_drag& item) override;
 };
 

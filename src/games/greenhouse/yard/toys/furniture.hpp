@@ -5,15 +5,15 @@
 namespace wf::greenhouse {
 
 /// Small things can be put on it.
-class obj_table final : public Fixture {
+class obj_table final : public obj_interactive {
  public:
-  obj_table() : Fixture("table.png", "gh_objects_table") {}
+  obj_table() : obj_interactive("table.png") {}
   bool on_action(obj_interactive_drag& item) override;
 };
 
-class obj_chair final : public Fixture {
+class obj_chair final : public obj_interactive {
  public:
-  obj_chair() : Fixture("chair.png", "gh_objects_chair") {}
+  obj_chair() : obj_interactive("chair.png") {}
 };
 
 /// The tree house. A tap lights its garland, and small things can be put on its deck.

@@ -26,9 +26,9 @@ class obj_sandbucket final : public obj_interactive_drag {
   Ref<obj_scoop> scoop;  // while it pours
 };
 
-class obj_sandbox final : public Fixture {
+class obj_sandbox final : public obj_interactive {
  public:
-  obj_sandbox() : Fixture("sandbox.png", "gh_objects_sand_pat") {}
+  obj_sandbox() : obj_interactive("sandbox.png") {}
   bool on_action(obj_interactive_drag& item) override;
 };
 
