@@ -12,7 +12,7 @@ void play_statue(Driver& game) {
     const auto old = world.find<obj_statue_old>();
     if (old && !old->following()) {
       game.drag(old->pos, old->trash->pos);
-    } else if (repair->bar_open()) {
+    } else if (repair->offering()) {
       game.drag(repair->right_mold->pos, obj_statue_controller::target_point);
     } else {
       game.wait();

@@ -2,14 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "core/helpers/values.hpp"
 #include "games/city_games/statue/repair.hpp"
 
 namespace wf::city_games {
 namespace {
 
-constexpr Vec2 room_in_bar{162, 132};
-constexpr double growing_distance = 130;
 constexpr double dragged_depth = -300;
 constexpr double fade_in_step = 0.1;
 constexpr double fit_distance = 100;
@@ -20,9 +17,7 @@ constexpr double fit_speed = 20;
 void obj_statue_mold::on_create() {
   set_sprite(loadSprite(fmt::format("city_minigame/game_statue_repair/sprites/spr_mold_{}.png", number),
                         fmt::format("spr_mold_{}", number)));
-  const Vec2 fit = room_in_bar / sprite().size();
-  bar_scale = std::min(fit.x, fit.y);
-  mask = Mask::box(Rect::around({}, room_in_bar));
+  mask = bar_touch_area(*this);
   def_depth = depth;
   alpha = 0;
 }
@@ -39,7 +34,7 @@ void obj_statue_mold::on_press() {
 
 void obj_statue_mold::on_step() {
   Piece::on_step();
-  if (game->bar_open()) alpha = approach(alpha, 1, fade_in_step);
+  if (game->offering()) alpha = approach(alpha, 1, fade_in_step);
 }
 
 void obj_statue_mold::on_release() {
@@ -54,8 +49,8 @@ void obj_statue_mold::on_release() {
 }
 
 void obj_statue_mold::on_draw(Canvas& canvas) {
-  const double pulled_out = lecf(0, growing_distance, pos.x - start_pos().x);
-  canvas.draw(sprite(), pos, {.scale = both(lerp(bar_scale, 1, pulled_out)), .alpha = alpha});
+  const Placement place = pulled_from_bar(sprite(), pos, start_pos());
+  canvas.draw(sprite(), place.pos, {.scale = place.scale, .alpha = alpha});
 }
 
 void obj_statue_el::on_create() {

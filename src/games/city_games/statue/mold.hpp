@@ -28,7 +28,6 @@ class obj_statue_mold final : public Piece {
 
   Ref<obj_statue_controller> game;
   int number;
-  double bar_scale = 1;
   double def_depth = 0;
 };
 

@@ -16,11 +16,6 @@ constexpr Vec2 above_trash = trash_position - Vec2{0, 50};
 constexpr Vec2 pump_position{469, 284};
 constexpr double first_hint_seconds = 2;
 
-constexpr double full_bar_width = 170;
-constexpr double bar_step = 10;
-constexpr Paint bar_paint{colours::black, 0.5};
-constexpr double first_mold_y = 170;
-constexpr double mold_spacing = 160;
 constexpr double mold_fade_out = 0.3;
 
 }  // namespace
@@ -46,13 +41,14 @@ void obj_statue_controller::on_create() {
 void obj_statue_controller::offer_molds() {
   stage = Stage::choosing;
   hint_after(first_hint_seconds);
+  bar = create<PartsBar>(pos, depth, PartsBar::Entry::sliding_in);
   std::array numbers{0, 1, 2};
   random().shuffle(numbers);
-  Vec2 place{view().left + full_bar_width / 2, first_mold_y};
+  Vec2 place = PartsBar::first_place + Vec2{view().left, 0};
   for (const int number : numbers) {
     const auto mold = create<obj_statue_mold>(place, actor_depth, this, number);
     if (mold->target_mold()) right_mold = mold;
-    place.y += mold_spacing;
+    place.y += PartsBar::spacing;
   }
   outline = create<obj_statue_el>(target_point, actor_depth);
 }
@@ -65,11 +61,8 @@ void obj_statue_controller::cast() {
   create<obj_statue_ts>(pump_position, actor_depth);
 }
 
-bool obj_statue_controller::bar_open() const { return stage == Stage::choosing && bar_width == full_bar_width; }
-
 void obj_statue_controller::on_step() {
   if (stage == Stage::casting && right_mold) fade_molds_out();
-  bar_width = approach(bar_width, right_mold ? full_bar_width : 0, bar_step);
 }
 
 void obj_statue_controller::fade_molds_out() {
@@ -78,11 +71,11 @@ void obj_statue_controller::fade_molds_out() {
   if (right_mold->alpha > 0) return;
   world().destroy_all<obj_statue_mold>();
   outline.destroy();
+  bar->bar_hide = true;
 }
 
 void obj_statue_controller::on_draw(Canvas& canvas) {
   canvas.draw(spr_stand, stand_position);
-  if (bar_width > 0) canvas.fill(Rect::at(view().top_left(), {bar_width, view().height()}), bar_paint);
 }
 
 void obj_statue_controller::stop_hints() {

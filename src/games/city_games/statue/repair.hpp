@@ -3,6 +3,7 @@
 #include "games/city_games/statue/hint_hand.hpp"
 #include "games/city_games/statue/mold.hpp"
 #include "games/city_games/statue/old_statue.hpp"
+#include "games/common/parts_bar.hpp"
 
 namespace wf::city_games {
 
@@ -23,7 +24,8 @@ class obj_statue_controller final : public GameObject {
   void offer_molds();
   /// The right mold is in place: the pump comes.
   void cast();
-  bool bar_open() const;
+  /// The bar is open, and no mold has been chosen yet.
+  bool offering() const { return stage == Stage::choosing && bar->shown(); }
 
   void hint_after(double time = 5) { idle_hint.start(seconds(time)); }
   /// The child is at work: the hand goes, and no other is due.
@@ -45,8 +47,8 @@ class obj_statue_controller final : public GameObject {
   Ref<obj_statue_old> statue;
   Ref<obj_statue_trash> trash;
   Ref<obj_statue_el> outline;
+  Ref<PartsBar> bar;
   Sprite spr_stand;
-  double bar_width = 0;
   Timer idle_hint{this, &obj_statue_controller::show_hint};
 };
 

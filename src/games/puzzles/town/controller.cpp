@@ -15,10 +15,6 @@ constexpr double vehicle_depth = 1;
 constexpr double slot_depth = -45;
 constexpr double placed_depth = slot_depth + 10;
 
-constexpr double first_part_y = 170;  // from the top of the view, which leaves room for the banner
-constexpr double part_spacing = 160;
-constexpr double bar_closing_speed = 10;
-constexpr Paint bar_paint{colours::black, 0.5};
 constexpr Vec2 desktop_banner{320, 60};
 constexpr int admiring_frames = 15;
 
@@ -32,6 +28,7 @@ double depth_of_kind(std::span<const LayoutRow> by_picture, int ind) {
 void obj_puzle_controll::on_create() {
   random().reseed();
   help_controller = create<obj_puzzle_help_controller>(pos, depth);
+  bar = create<PartsBar>(pos, depth, PartsBar::Entry::already_open);
   vehicle = create<obj_puzle_ts>({}, vehicle_depth, get_transport(world()));
   std::vector<LayoutRow> by_picture = get_puzzle_pack(vehicle->transport);
   std::ranges::reverse(by_picture);
@@ -54,7 +51,7 @@ void obj_puzle_controll::fill_bar(std::span<const LayoutRow> by_picture) {
   std::vector<std::size_t> order(by_picture.size());
   std::iota(order.begin(), order.end(), 0);
   random().shuffle(order);
-  Vec2 place = view().top_left() + Vec2{full_bar_width / 2, first_part_y};
+  Vec2 place = view().top_left() + PartsBar::first_place;
   for (const std::size_t number : order) {
     const int ind = by_picture[number].ind;
     create<obj_puzle_part>(place, 0, this, ind, picture("part", number), depth_of_kind(by_picture, ind) + placed_depth);
@@ -62,7 +59,7 @@ void obj_puzle_controll::fill_bar(std::span<const LayoutRow> by_picture) {
   }
 }
 
-double obj_puzle_controll::bar_spacing() const { return part_spacing * screen().game_height / ref_height; }
+double obj_puzle_controll::bar_spacing() const { return PartsBar::spacing * screen().game_height / ref_height; }
 
 void obj_puzle_controll::part_placed(const obj_puzle_part& part) {
   help_controller->part_placed();
@@ -73,18 +70,14 @@ void obj_puzle_controll::part_placed(const obj_puzle_part& part) {
 }
 
 void obj_puzle_controll::finish() {
-  bar_hide = true;
+  bar->bar_hide = true;
   close_and_block_bar(world());
   vehicle->lower({this, [this] { finish_town_game(world()); }});
 }
 
-void obj_puzle_controll::on_step() {
-  if (bar_hide) bar_width = approach(bar_width, 0, bar_closing_speed);
-}
-
 void obj_puzle_controll::on_draw(Canvas& canvas) {
-  canvas.fill(Rect::at(view().top_left(), {bar_width, view().height()}), bar_paint);
-  if (world().desktop()) canvas.fill(Rect::at(view().top_left(), desktop_banner), bar_paint);
+  // Developers see the corner that a banner would take.
+  if (world().desktop()) canvas.fill(Rect::at(view().top_left(), desktop_banner), {colours::black, 0.5});
 }
 
 void obj_puzle_controll::on_room_end() { reset_bar_state(world(), &BarStates::puzzle_bar_state); }

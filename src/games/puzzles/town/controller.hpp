@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "games/common/parts_bar.hpp"
 #include "games/puzzles/layout_row.hpp"
 #include "games/puzzles/town/hints.hpp"
 #include "games/puzzles/town/vehicle.hpp"
@@ -12,8 +13,6 @@ namespace wf::puzzles {
 /// lift sinks and the vehicle drives off.
 class obj_puzle_controll final : public GameObject {
  public:
-  static constexpr double full_bar_width = 170;
-
   Ref<obj_puzzle_help_controller> help_controller;
 
   /// Closes the gap that the part has left in the bar.
@@ -21,7 +20,6 @@ class obj_puzle_controll final : public GameObject {
 
  private:
   void on_create() override;
-  void on_step() override;
   void on_draw(Canvas& canvas) override;
   void on_room_end() override;
 
@@ -32,8 +30,7 @@ class obj_puzle_controll final : public GameObject {
   void finish();
 
   Ref<obj_puzle_ts> vehicle;
-  double bar_width = full_bar_width;
-  bool bar_hide = false;
+  Ref<PartsBar> bar;
   Timer until_finish{this, &obj_puzle_controll::finish};
 };
 

@@ -1,6 +1,11 @@
 #include "games/puzzles/town/hints.hpp"
 
 namespace wf::puzzles {
+namespace {
+
+constexpr double tutorial_retry_seconds = 0.7;
+
+}  // namespace
 
 void obj_puzzle_help_controller::drag_begins(const obj_puzle_part& grabbed) {
   wait = true;
@@ -10,8 +15,13 @@ void obj_puzzle_help_controller::drag_begins(const obj_puzle_part& grabbed) {
   if (carried && carried != &grabbed) carried->put_back();
 }
 
+void obj_puzzle_help_controller::released() {
+  if (!is_tutorial) rearm(idle_hint);
+}
+
 void obj_puzzle_help_controller::part_returned() {
   wait = any_part_held(world());
+  if (is_tutorial) return until_tutorial.start(seconds(tutorial_retry_seconds));
   rearm(idle_hint);
 }
 
@@ -21,17 +31,18 @@ void obj_puzzle_help_controller::part_placed() {
 }
 
 void obj_puzzle_help_controller::end_tutorial_for_good() {
+  is_tutorial = false;
   if (saves().setting.get(keys::puzzle_tutorial)) saves().setting.store(keys::puzzle_tutorial, false);
 }
 
-void obj_puzzle_help_controller::carry(obj_puzle_part& part, const std::function<void()>& drop) {
+void obj_puzzle_help_controller::carry(obj_puzle_part& part, const Callback& take, const Callback& drop) {
   const auto release = [this, drop] {
     let_go();  // or a grab while the hand is fading would send even a placed part back to the bar
     drop();
   };
   show_hand(part.pos, DragHint{.drag_instance = &part,
                                .target = part.first_slot()->pos,
-                               .on_down = {&part, &obj_puzle_part::lift},
+                               .on_down = take,
                                .on_up = {this, release}});
 }
 
@@ -39,19 +50,26 @@ void obj_puzzle_help_controller::start_tutorial() {
   if (!saves().setting.get(keys::puzzle_tutorial)) return rearm(idle_hint);
   is_tutorial = true;
   const Ref<obj_puzle_part> part = top_part(world());
-  carry(*part, [this, part] {
+  if (wait || !part) return;  // a part that the child holds brings the tutorial back when it returns
+  const auto take = [part] {
+    part->lift();
+    part->busy = part->tutorial_action = true;
+  };
+  const auto put_in = [this, part] {
     snd("gc_drag_success");
     part->arrive(part->first_slot());
-  });
+  };
+  carry(*part, {part.get(), take}, {part.get(), put_in});
 }
 
 void obj_puzzle_help_controller::show_hint() {
   const Ref<obj_puzle_part> part = top_part(world());
   if (!part || !hint_allowed()) return;
-  carry(*part, [this, part] {
+  const auto put_back = [this, part] {
     part->put_back();
     rearm(idle_hint);
-  });
+  };
+  carry(*part, {part.get(), &obj_puzle_part::lift}, {part.get(), put_back});
 }
 
 }  // namespace wf::puzzles

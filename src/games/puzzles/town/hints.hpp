@@ -9,9 +9,12 @@ namespace wf::puzzles {
 /// part to its slot and lets it jump back.
 class obj_puzzle_help_controller final : public HelpController {
  public:
+  /// Shows the tutorial if that is still due, and otherwise starts the idle hints.
+  void start_tutorial();
+
   // What the parts tell it.
   void drag_begins(const obj_puzle_part& grabbed);
-  void released() { rearm(idle_hint); }
+  void released();
   void part_returned();
   void part_placed();
   /// The child has placed a part without help.
@@ -20,10 +23,9 @@ class obj_puzzle_help_controller final : public HelpController {
  private:
   void on_create() override { rearm(until_tutorial); }
 
-  void start_tutorial();
   void show_hint();
   /// Has the hand carry a part to its slot.
-  void carry(obj_puzle_part& part, const std::function<void()>& drop);
+  void carry(obj_puzle_part& part, const Callback& take, const Callback& drop);
 
   Timer until_tutorial{this, &obj_puzzle_help_controller::start_tutorial};
   Timer idle_hint{this, &obj_puzzle_help_controller::show_hint};

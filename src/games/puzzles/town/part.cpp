@@ -10,9 +10,6 @@ constexpr double bar_depth = -10;
 constexpr double hinted_depth = bar_depth - 100;
 constexpr double held_depth = -300;
 
-constexpr Vec2 bar_cell{obj_puzle_controll::full_bar_width, 140};
-constexpr Vec2 bar_picture = bar_cell - both(8);
-constexpr double growing_distance = 130;
 constexpr double rim_width = 3;
 
 constexpr double pull_in_distance = 120;
@@ -32,8 +29,6 @@ obj_puzle_part::obj_puzle_part(obj_puzle_controll* puzzle, int ind, Sprite pictu
 }
 
 void obj_puzle_part::on_create() {
-  const Vec2 room_to_grow = bar_picture / sprite().opaque_box().size();
-  bar_scale = std::min(room_to_grow.x, room_to_grow.y);
   bar_place = pos;
   put_back();
   set_shown(box().bottom < view().bottom);
@@ -56,13 +51,15 @@ Ref<obj_puzle_el> obj_puzle_part::nearest_slot(std::optional<int> kind) const {
 }
 
 bool obj_puzle_part::can_be_taken() const {
-  return !busy && !following() && !any_part_held(world()) && !puzzle->help_controller->is_tutorial;
+  if (placed || (busy && !tutorial_action)) return false;
+  return !following() && !any_part_held(world()) && !puzzle->help_controller->is_tutorial;
 }
 
 void obj_puzle_part::on_press() {
   if (!can_be_taken()) return;
   obj_drag::on_press();
   snd("gc_drag_start");
+  busy = tutorial_action = false;
   mask.reset();
   depth = held_depth;
   puzzle->help_controller->drag_begins(*this);
@@ -76,7 +73,6 @@ void obj_puzle_part::on_step() {
 }
 
 void obj_puzle_part::on_end_step() {
-  if (!placed) fit_size();
   if (md) keep_in_view();
 }
 
@@ -100,9 +96,9 @@ void obj_puzle_part::snap_into(const Ref<obj_puzle_el>& slot, double speed) {
 
 void obj_puzle_part::arrive(const Ref<obj_puzle_el>& slot) {
   busy = placed = true;
+  tutorial_action = false;
   mask.reset();
   depth = tar_depth;
-  fit_size();
   slot.destroy();
   puzzle->part_placed(*this);
 }
@@ -122,9 +118,8 @@ void obj_puzle_part::lift() {
 void obj_puzle_part::put_back() {
   pos = bar_place;
   depth = bar_depth;
-  fit_size();
-  // The mask is scaled with the picture, but a small picture must be as easy to take as a big one.
-  mask = Mask::box(Rect::around({}, bar_cell / bar_scale));
+  busy = tutorial_action = false;
+  mask = bar_touch_area(*this);
 }
 
 void obj_puzle_part::move_up(double by) {
@@ -135,26 +130,22 @@ void obj_puzle_part::move_up(double by) {
 
 void obj_puzle_part::set_shown(bool shown) { visible = mt_enable = shown; }
 
-void obj_puzle_part::fit_size() {
-  const double grown = clamp01((pos.x - bar_place.x) / growing_distance);
-  scale = both(lerp(bar_scale, 1, grown));
-  centring = -sprite().opaque_box().centre() * scale * (1 - grown);
-}
+Placement obj_puzle_part::drawn() const { return pulled_from_bar(sprite(), pos, bar_place); }
 
 void obj_puzle_part::keep_in_view() {
-  const Rect drawn = Placement{centring, scale}.to_room(sprite().opaque_box());
+  const Rect body = drawn().to_room(sprite().opaque_box()).moved(-pos);
   const Rect all = view();
-  pos =
-      Rect{all.left - drawn.left, all.top - drawn.top, all.right - drawn.right, all.bottom - drawn.bottom}.nearest(pos);
+  pos = Rect{all.left - body.left, all.top - body.top, all.right - body.right, all.bottom - body.bottom}.nearest(pos);
 
   const Vec2 banner_end = all.top_left() + Vec2{screen().banner_endX, screen().banner_endY};
-  const Vec2 corner = pos + drawn.top_left();
-  if (switches().ad && corner.x < banner_end.x && corner.y < banner_end.y) pos.y = banner_end.y - drawn.top;
+  const Vec2 corner = pos + body.top_left();
+  if (switches().ad && corner.x < banner_end.x && corner.y < banner_end.y) pos.y = banner_end.y - body.top;
 }
 
 void obj_puzle_part::on_draw(Canvas& canvas) {
   if (placed) return draw_self(canvas);
-  draw_sprite_outline(canvas, figure, pos + centring, look(), rim_width);
+  const Placement place = drawn();
+  draw_sprite_outline(canvas, figure, place.pos, {.scale = place.scale}, rim_width);
 }
 
 bool any_part_held(World& world) { return std::ranges::any_of(world.all<obj_puzle_part>(), &mtObj::md); }

@@ -15,10 +15,11 @@ class obj_puzle_part final : public obj_drag {
  public:
   obj_puzle_part(obj_puzle_controll* puzzle, int ind, Sprite picture, double tar_depth);
 
-  const int ind;        ///< its kind
-  Vec2 bar_place;       ///< where it rests in the bar
-  bool busy = false;    ///< on its way to a slot, or in one
+  const int ind;  ///< its kind
+  Vec2 bar_place;  ///< where it rests in the bar
+  bool busy = false;  ///< on its way to a slot, or in one
   bool placed = false;  ///< in its slot
+  bool tutorial_action = false;  ///< it is the tutorial's hand that is taking it to its slot
 
   /// The first free slot that it fits.
   Ref<obj_puzle_el> first_slot() const;
@@ -44,13 +45,11 @@ class obj_puzle_part final : public obj_drag {
   void snap_into(const Ref<obj_puzle_el>& slot, double speed);
   void fly_to_bar(double speed);
   void set_shown(bool shown);
-  void fit_size();
+  Placement drawn() const;
   void keep_in_view();
 
   Ref<obj_puzle_controll> puzzle;
-  double tar_depth;      // once placed
-  double bar_scale = 1;  // its size in the bar
-  Vec2 centring;         // brings a lopsided picture to the middle of the bar
+  double tar_depth;  // once placed
 };
 
 bool any_part_held(World& world);

@@ -1,0 +1,37 @@
+#include "games/common/parts_bar.hpp"
+
+namespace wf {
+namespace {
+
+constexpr double sliding_speed = 10;
+constexpr Vec2 room_for_picture{162, 132};
+constexpr double growing_distance = 130;
+
+/// The scale at which what is drawn in the picture just fits the box.
+double sprite_scale_box(Vec2 box, const Sprite& picture) {
+  const Vec2 drawn = picture.opaque_box().size();
+  return drawn.x > 0 && drawn.y > 0 ? std::min(box.x / drawn.x, box.y / drawn.y) : 1;
+}
+
+}  // namespace
+
+void PartsBar::on_step() { bar_width = approach(bar_width, bar_hide ? 0 : full_width, sliding_speed); }
+
+void PartsBar::on_draw(Canvas& canvas) {
+  // The picture is wider than the bar by its frame, which must slide out of sight too.
+  const Sprite board = builtin("spr_parts_bar");
+  const double right_edge = view().left + board.width() * bar_width / full_width;
+  canvas.draw(board, {right_edge - board.width() / 2, view().centre().y},
+              {.scale = {1, std::max(1.0, view().height() / board.height())}});
+}
+
+Mask bar_touch_area(const GameObject& piece) { return Mask::of(piece.builtin("spr_mask_puzzle")); }
+
+Placement pulled_from_bar(const Sprite& picture, Vec2 pos, Vec2 bar_place) {
+  const double grown = clamp01((pos.x - bar_place.x) / growing_distance);
+  const double scale = lerp(sprite_scale_box(room_for_picture, picture), 1, grown);
+  // A lopsided picture is brought to the middle of its cell.
+  return {pos - picture.opaque_box().centre() * scale * (1 - grown), both(scale)};
+}
+
+}  // namespace wf

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/game_object.hpp"
+
+namespace wf {
+
+/// The dark board along the left edge of the screen, on which pieces wait, small, for the child to pull them out.
+class PartsBar final : public GameObject {
+ public:
+  static constexpr double full_width = 170;
+  /// Where the first piece hangs, from the top left. It leaves room for the banner.
+  static constexpr Vec2 first_place{full_width / 2, 170};
+  static constexpr double spacing = 160;
+
+  enum class Entry { already_open, sliding_in };
+  explicit PartsBar(Entry entry) : bar_width(entry == Entry::already_open ? full_width : 0) {}
+
+  bool bar_hide = false;  ///< it slides away
+  bool shown() const { return bar_width == full_width; }
+
+ private:
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+
+  double bar_width;
+};
+
+/// Where a piece in the bar can be taken: the same cell for all, so that a small one is as easy to take as a big one.
+Mask bar_touch_area(const GameObject& piece);
+
+/// How a piece at `pos` is drawn: fitted into its cell at `bar_place`, and growing to its real size as it is pulled out
+/// to the right.
+Placement pulled_from_bar(const Sprite& picture, Vec2 pos, Vec2 bar_place);
+
+}  // namespace wf
