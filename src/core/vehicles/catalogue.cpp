@@ -41,7 +41,7 @@ TransportResource transport_resources(VehicleType type) {
 }
 
 std::string_view get_transport_name(VehicleType type) {
-  return type >= 0 && type < vehicles::count ? rows.at(type).name : std::string_view();
+  return vehicles::known(type) ? rows.at(type).name : std::string_view();
 }
 
 PartsFolder get_transport_puzzle(VehicleType type) { return transport_resources(type).puzzle; }

@@ -24,6 +24,7 @@ inline constexpr VehicleType roof_crane = 4;
 inline constexpr VehicleType mini_lift = 5;
 inline constexpr int count = 6;
 inline constexpr std::array all{dumper, flatbed_truck, aerial_platform, concrete_pump, roof_crane, mini_lift};
+constexpr bool known(VehicleType type) { return type >= 0 && type < count; }
 }  // namespace vehicles
 
 /// A folder of numbered pictures. The path ends in '/'.

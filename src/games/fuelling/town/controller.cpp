@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/helpers/log.hpp"
 #include "games/fuelling/town/tanks.hpp"
 #include "interface/bar/bar_state.hpp"
 
@@ -31,23 +32,31 @@ struct NozzleTurns {
 
 void obj_g3_control::on_create() {
   const VehicleType type = get_transport(world());
-  propper_colour = town_tanks.at(type).fuel;
+  propper_colour = fuel_for(type);
   help_controller = create<obj_g3_help_controller>(pos, depth, this);
   station = create<obj_g3_station>(station_place, station_depth, Callback{this, &obj_g3_control::finish});
   create<obj_g3_shelf>(station_place, shelf_depth);
   pump = create<obj_g3_pump>(pump_place, pump_depth, this);
   hang_nozzles();
-  vehicle = create<obj_g3_machine>(vehicle_place, vehicle_depth, type);
+  if (vehicles::known(type)) vehicle = create<obj_g3_machine>(vehicle_place, vehicle_depth, type);
 }
 
 bool& obj_g3_control::second_order() const {
   return world().state<NozzleTurns>().g3_fuel_colour_order[anal_get_color_name(world(), propper_colour)];
 }
 
-void obj_g3_control::hang_nozzles() {
+NozzleOrder obj_g3_control::nozzle_colours() const {
+  if (propper_colour == colours::black) {
+    dlog(world(), "obj_g3_control: no nozzles to hang for the fuel colour 0");
+    return {colours::white, colours::white, colours::white};
+  }
   const auto [first, second] = get_fuel_color_comb(world(), propper_colour);
+  return second_order() ? second : first;
+}
+
+void obj_g3_control::hang_nozzles() {
   Vec2 place = top_nozzle_place;
-  for (const Colour colour : second_order() ? second : first) {
+  for (const Colour colour : nozzle_colours()) {
     const auto nozzle = create<obj_g3_gun>(place, nozzle_depth, this, colour);
     if (colour == propper_colour) right_nozzle = nozzle;
     place.y += nozzle_spacing;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/fuelling/fuel_colours.hpp"
 #include "games/fuelling/town/hints.hpp"
 #include "games/fuelling/town/nozzle.hpp"
 #include "games/fuelling/town/pump.hpp"
@@ -15,6 +16,7 @@ class obj_g3_control final : public GameObject {
   Ref<obj_g3_help_controller> help_controller;
   Ref<obj_g3_station> station;
   Ref<obj_g3_pump> pump;
+  // Both are empty if the town has sent a number that is no vehicle.
   Ref<obj_g3_gun> right_nozzle;
   Ref<obj_g3_machine> vehicle;
 
@@ -28,6 +30,7 @@ class obj_g3_control final : public GameObject {
 
   /// Whether this fuel's nozzles come in their second order.
   bool& second_order() const;
+  NozzleOrder nozzle_colours() const;
   void hang_nozzles();
   void start_pump();
   void finish();

@@ -7,9 +7,11 @@ namespace wf::fuelling {
 obj_g3_help_controller::obj_g3_help_controller(obj_g3_control* game) : game(game) {}
 
 void obj_g3_help_controller::offer_nozzle() {
+  if (!game->right_nozzle) return;
   wait = false;
   is_tutorial = first_visit();
-  is_tutorial ? teach_nozzle() : rearm(nozzle_hint);
+  if (is_tutorial) return teach_nozzle();
+  rearm(nozzle_hint);
 }
 
 void obj_g3_help_controller::nozzle_taken(const obj_g3_gun& taken) {
@@ -40,11 +42,15 @@ void obj_g3_help_controller::teach_nozzle() {
 
 void obj_g3_help_controller::hint_nozzle() {
   if (!hint_allowed()) return;
+  helper_id = Hint::nozzle;
   show_hand(game->right_nozzle->pos,
-            DragHint{.target = game->vehicle->tank, .on_up = {this, [this] { rearm(nozzle_hint); }}});
+            DragHint{.target = game->vehicle->tank, .on_up = {this, &obj_g3_help_controller::repeat_hint}});
 }
 
-void obj_g3_help_controller::offer_pump() { until_pump_help.start(seconds(1)); }
+void obj_g3_help_controller::offer_pump() {
+  helper_id = Hint::none;
+  until_pump_help.start(seconds(1));
+}
 
 void obj_g3_help_controller::pump_pressed() {
   // A child who has found the pump needs no demonstration, whether it is due or has begun.
@@ -71,7 +77,14 @@ void obj_g3_help_controller::teach_pump() {
 }
 
 void obj_g3_help_controller::hint_pump() {
-  if (hint_allowed()) show_hand(game->pump->button(), ClickHint{.on_up = {this, [this] { rearm(pump_hint); }}});
+  if (!hint_allowed()) return;
+  helper_id = Hint::pump;
+  show_hand(game->pump->button(), ClickHint{.on_up = {this, &obj_g3_help_controller::repeat_hint}});
+}
+
+void obj_g3_help_controller::repeat_hint() {
+  if (helper_id == Hint::nozzle) rearm(nozzle_hint);
+  if (helper_id == Hint::pump) rearm(pump_hint);
 }
 
 }  // namespace wf::fuelling

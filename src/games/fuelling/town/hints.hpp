@@ -24,7 +24,14 @@ class obj_g3_help_controller final : public HelpController {
   /// A stroke is over, and the tank needs more.
   void pump_at_rest();
 
+  /// Brings the next pump hint forward.
+  void hint_pump_soon() { pump_hint.start(seconds(1)); }
+  /// Counts the idle time afresh for the hint that was shown last, if any.
+  void repeat_hint();
+
  private:
+  enum class Hint { none, nozzle, pump };
+
   void on_create() override { until_first_offer.start(1); }
 
   bool first_visit() const { return saves().setting.get(keys::fuel_tutorial); }
@@ -34,6 +41,7 @@ class obj_g3_help_controller final : public HelpController {
   void hint_pump();
 
   Ref<obj_g3_control> game;
+  Hint helper_id = Hint::none;  // the one shown last
   Timer until_first_offer{this, &obj_g3_help_controller::offer_nozzle};
   Timer until_pump_help{this, &obj_g3_help_controller::teach_pump};
   Timer nozzle_hint{this, &obj_g3_help_controller::hint_nozzle};

@@ -16,9 +16,14 @@ constexpr double hanging_up_speed = 25;
 
 constexpr double hose_width = 20;
 constexpr Vec2 hose_inset{-15, 15};  // from the nozzle's top-right corner
-constexpr Vec2 hose_lead{160, 0};
-constexpr Vec2 hose_bow{100, -80};
-constexpr Vec2 hose_anchor{1100, -320};
+constexpr Vec2 hose_port{-12, 39};  // on the station, from the nozzle's home
+// How the hose leaves the nozzle and the port: in a loop while the nozzle hangs at home, and in a long bow once it has
+// been pulled far enough to the left.
+constexpr double pulled_distance = 260;
+constexpr Vec2 looped_lead{110, 0};
+constexpr Vec2 looped_tail{190, 16};
+constexpr Vec2 pulled_lead{160, 50};
+constexpr Vec2 pulled_tail{-130, -70};
 
 Vec2 top_right_of(const Sprite& picture) { return Vec2{picture.width(), -picture.height()} / 2; }
 
@@ -36,13 +41,19 @@ void obj_g3_gun::on_create() {
   create<obj_g3_hose>(pos, depth + 1, this, game.get());
 }
 
+bool obj_g3_gun::is_right() const { return game->right_nozzle == this; }
+
 Vec2 obj_g3_gun::tip() const { return pos - top_right_of(sprite()); }
 
 Vec2 obj_g3_gun::docked_place() const { return game->vehicle->tank + docked_tip + top_right_of(docked.body); }
 
+void obj_g3_gun::point_at_tank(bool show) {
+  if (game->vehicle) game->vehicle->pointer->show = show;
+}
+
 void obj_g3_gun::lift() {
   depth = init_depth - lifted_by;
-  game->vehicle->pointer->show = game->right_nozzle == this;
+  point_at_tank(is_right());
   snd("gc_drag_start");
 }
 
@@ -63,8 +74,8 @@ void obj_g3_gun::on_step() {
 void obj_g3_gun::on_release() {
   if (!md) return;
   obj_drag::on_release();
-  game->vehicle->pointer->show = false;
-  if (game->right_nozzle == this && distance(tip(), game->vehicle->tank) < docking_distance) {
+  point_at_tank(false);
+  if (is_right() && distance(tip(), game->vehicle->tank) < docking_distance) {
     game->choose_nozzle();
     return move_to(docked_place(), docking_speed, [this] { dock(); });
   }
@@ -106,8 +117,14 @@ obj_g3_hose::obj_g3_hose(Ref<obj_g3_gun> gun, obj_g3_control* game)
 
 HoseCurve obj_g3_hose::curve() const {
   const Vec2 start = gun->pos + top_right_of(gun->sprite()) + hose_inset;
-  const Vec2 lead = start + hose_lead;
-  return {start, lead, Vec2{(lead.x + hose_anchor.x) / 2, lead.y} + hose_bow, hose_anchor};
+  const Vec2 port = gun->start_pos() + hose_port;
+  const double pulled = clamp01((gun->start_pos().x - gun->pos.x) / pulled_distance);
+  return {start, start + lerp(looped_lead, pulled_lead, pulled), port + lerp(looped_tail, pulled_tail, pulled), port};
+}
+
+void obj_g3_hose::on_draw(Canvas& canvas) {
+  ToolHose::on_draw(canvas);
+  if (gun) canvas.draw(loadSprite("g3_fueling/spr_g3_coupling.png"), curve().p4);
 }
 
 void obj_g3_hose::on_step() { shift = gun->in_tank() && game->station->flowing() ? shift + Hose::flow_per_frame : 0; }

@@ -43,6 +43,8 @@ class obj_g3_gun final : public obj_drag {
   void on_release() override;
   void on_draw(Canvas& canvas) override;
 
+  bool is_right() const;
+  void point_at_tank(bool show);
   bool at_home() const { return nearly(distance(pos, start_pos()), 0); }
   void settle();
 
@@ -52,7 +54,7 @@ class obj_g3_gun final : public obj_drag {
   double init_depth = 0;
 };
 
-/// A nozzle's hose, hanging from the canopy. Gulps of fuel run along it while the gauge is climbing.
+/// A nozzle's hose, plugged into its bay of the station. Gulps of fuel run along it while the gauge is climbing.
 class obj_g3_hose final : public ToolHose {
  public:
   obj_g3_hose(Ref<obj_g3_gun> gun, obj_g3_control* game);
@@ -61,6 +63,7 @@ class obj_g3_hose final : public ToolHose {
 
  private:
   void on_step() override;
+  void on_draw(Canvas& canvas) override;
 
   Ref<obj_g3_gun> gun;
   Ref<obj_g3_control> game;

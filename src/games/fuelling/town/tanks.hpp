@@ -22,6 +22,8 @@ inline constexpr std::array<Tank, vehicles::count> town_tanks{{
     {color_pink, {-198, 45}},    // mini lift
 }};
 
+/// Black, which no nozzle has, for a number that is no vehicle.
+constexpr Colour fuel_for(VehicleType type) { return vehicles::known(type) ? town_tanks.at(type).fuel : colours::black; }
 constexpr Vec2 get_fuel_pos(VehicleType type) { return town_tanks.at(type).cap; }
 
 }  // namespace wf::fuelling

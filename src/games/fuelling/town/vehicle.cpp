@@ -62,7 +62,7 @@ void obj_g3_machine::on_create() {
 
   tank = pos + get_fuel_pos(transport);
   pointer = create<obj_g3_pointer>(tank + above_tank, depth - 5);
-  cap = create<obj_g3_cap>(tank, depth - 1, town_tanks.at(transport).fuel);
+  cap = create<obj_g3_cap>(tank, depth - 1, fuel_for(transport));
 }
 
 }  // namespace wf::fuelling
