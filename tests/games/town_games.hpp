@@ -10,6 +10,7 @@
 #include "interface/pause/pause.hpp"
 #include "platform/services/outside_services.hpp"
 #include "support/gameplay.hpp"
+#include "support/lost_assets.hpp"
 
 /// What must hold for every game of the town's buildings.
 namespace wf {
@@ -56,6 +57,20 @@ inline void expect_every_vehicle_wins(RoomId room, int reward) {
         },
         launch);
   }
+}
+
+/// A vehicle whose skeleton fails to load has an empty pose: nothing to measure, and no drive-off to wait for.
+inline void expect_won_with_an_empty_pose(RoomId room, int reward) {
+  const AssetsWithout assets("transport/g5_dumper/animation");
+  Driver game({.assets = assets.path()});
+  game.go_to(room, vehicles::dumper);
+  for (const Instance& thing : game.world().all<Instance>()) {
+    EXPECT_TRUE(std::isfinite(thing.pos.x + thing.pos.y + thing.scale.x + thing.scale.y));
+  }
+  const int before = coins(game);
+  game.play(3000);
+  EXPECT_EQ(coins(game), before + reward);
+  EXPECT_THAT(game.faults(), testing::IsEmpty());
 }
 
 /// Pauses with the back key, whatever the fingers are doing, and taps that button.

@@ -1,3 +1,4 @@
+#include "drive/backstage.hpp"
 #include "games/fuelling/fuel_colours.hpp"
 #include "games/fuelling/town/controller.hpp"
 #include "games/town_games.hpp"
@@ -65,6 +66,20 @@ TEST(TownFuel, PauseWorksInEveryPhase) {
 }
 
 TEST(TownFuel, SurvivesAMonkey) { expect_survives_monkey(rm_g3_fueling, reward); }
+
+TEST(TownFuel, IsWonWithAnEmptyPose) { expect_won_with_an_empty_pose(rm_g3_fueling, reward); }
+
+TEST(TownFuel, ANumberThatIsNoVehicleGetsWhiteNozzlesAndCanBeLeft) {
+  Driver game;
+  game.until(rm_main_menu);
+  backstage::enter(game.world(), rm_g3_fueling, vehicles::count);
+  game.until(rm_g3_fueling);
+  EXPECT_EQ(std::ranges::count(game.world().all<obj_g3_gun>(), colours::white, &obj_g3_gun::gun_colour), 3);
+  game.drag(wrong_nozzle(game)->pos, {400, 400});
+  game.wait(2 * idle_wait);
+  pause_and_choose<obj_pHome>(game, rm_main_menu);
+  expect_clean(game);
+}
 
 TEST(TownFuel, TheTutorialDocksAndPressesOnceAndThenHintsOnlyShow) {
   Driver game;

@@ -42,6 +42,8 @@ TEST(TownPuzzle, PauseWorksInEveryPhase) {
 
 TEST(TownPuzzle, SurvivesAMonkey) { expect_survives_monkey(rm_puzzle, reward); }
 
+TEST(TownPuzzle, IsWonWithAnEmptyPose) { expect_won_with_an_empty_pose(rm_puzzle, reward); }
+
 TEST(TownPuzzle, TheTutorialPlacesOnePartAndHintsOnlyShow) {
   Driver game;
   game.go_to(rm_puzzle, vehicles::dumper);
@@ -58,6 +60,19 @@ TEST(TownPuzzle, TheTutorialPlacesOnePartAndHintsOnlyShow) {
   game.restart();
   game.go_to(rm_puzzle, vehicles::dumper);
   EXPECT_FALSE(watch_hand(game, 2 * idle_wait).as<obj_puzle_part>()->placed);
+}
+
+TEST(TownPuzzle, ATutorialThatFindsAPartHeldComesSoonAfterItsReturn) {
+  Driver game;
+  game.go_to(rm_puzzle, vehicles::dumper);
+  const Ref<obj_puzle_part> part = top_part(game.world());
+  game.down(part->pos);
+  game.world().find<obj_puzzle_help_controller>()->start_tutorial();
+  game.up();
+  game.wait(15);
+  EXPECT_FALSE(game.world().exists<obj_drag_hand>());
+  EXPECT_EQ(watch_hand(game, 10), part);
+  EXPECT_TRUE(part->placed);
 }
 
 TEST(TownPuzzle, AGrabSendsAHintedPartBackButLeavesAPlacedOne) {

@@ -1,7 +1,10 @@
+#include "games/common/plain_hand.hpp"
 #include "games/town_games.hpp"
+#include "games/wash/town/carrying_hint.hpp"
 #include "games/wash/town/controller.hpp"
 #include "games/wash/town/tools/pistol.hpp"
 #include "games/wash/town/tools/rail_tools.hpp"
+#include "interface/bar/bar.hpp"
 
 namespace wf::wash {
 namespace {
@@ -137,12 +140,65 @@ TEST(TownWash, NoHandComesForAToolThatHasGone) {
   expect_clean(game);
 }
 
-TEST(TownWash, AnEmptyGridIsDoneFromTheStart) {
+TEST(TownWash, IsWonWithAnEmptyPose) { expect_won_with_an_empty_pose(rm_wash, reward); }
+
+TEST(TownWash, TheCarryingHintTakesAToolThereAndBackUntilTheChildHasFoamed) {
+  for (const auto mode : {wash_help::Mode::carry, wash_help::Mode::touch}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Driver game;
+    game.put("setting.json", "wash_tutorial_pistol", "false");
+    game.go_to(rm_wash);
+    const auto pistol = game.await<obj_gwash_pistol>();
+    const Vec2 home = pistol->pos;
+    const auto show = [&] { return game.world().create<wash_help>(home, 0, pistol, Vec2{700, 220}, mode); };
+    const auto hand = show();
+    game.wait(35);
+    EXPECT_NEAR(pistol->pos.x, 700, 1);
+    game.wait(30);
+    EXPECT_FALSE(hand);
+    EXPECT_FALSE(pistol->md);
+    EXPECT_NEAR(pistol->pos.x, home.x, 1);
+    EXPECT_EQ(static_cast<bool>(show()), mode == wash_help::Mode::carry) << "only a touch makes foam";
+    expect_clean(game);
+  }
+}
+
+TEST(TownWash, OnePlainHandAtATimeShowsItsGestureAndGoes) {
   Driver game;
   game.go_to(rm_wash);
-  const auto vehicle = game.await<obj_wash_ts>();
-  vehicle->llist = vehicle->llist_big = PointGrid(Shape{}, game.world().camera, 24);
-  expect_win(game, reward);
+  const auto show = [&] {
+    const auto hand = game.world().create<obj_g2_hand>({100, 100}, 0, Vec2{330, 100});
+    hand->start();
+    return hand;
+  };
+  const auto hand = show();
+  EXPECT_FALSE(show());
+  game.wait(35);
+  EXPECT_EQ(hand->pos, hand->target);
+  EXPECT_EQ(hand->figure.frame, 1);
+  game.wait(20);
+  EXPECT_EQ(hand->figure.frame, 0);
+  game.wait(20);
+  EXPECT_FALSE(hand);
+}
+
+TEST(TownWash, DevelopersCanPutOffTheHelpAndPickFromABar) {
+  Driver game({.build = Build::desktop});
+  game.go_to(rm_wash, vehicles::dumper);
+  World& world = game.world();
+  game.key(Key::up);  // with no bar
+  game.key(Key::alt);
+  game.wait(idle_wait - 5);
+  EXPECT_FALSE(world.exists<obj_drag_hand>());
+  game.await<obj_drag_hand>(10);
+
+  const VehicleType other = vehicles::mini_lift;
+  create_bar(world, {world.create<obj_bar_element>({}, 0, other, get_transport_collection(world, other))},
+             world.state<BarStates>().wash_bar_state);
+  game.key(Key::up);
+  game.until(rm_wash);
+  EXPECT_EQ(game.await<obj_wash_ts>()->transport, other);
+  expect_clean(game);
 }
 
 /// How many pixels differ plainly between two pictures of the room, on the vehicle and off it.

@@ -60,6 +60,38 @@ TEST(Repair, PauseWorksInEveryPhase) {
 
 TEST(Repair, SurvivesTheMonkey) { expect_survives_monkey(rm_g5_repair, reward); }
 
+TEST(Repair, IsWonWithAnEmptyPose) { expect_won_with_an_empty_pose(rm_g5_repair, reward); }
+
+TEST(Repair, RustTooFaintToHaveAShapeCanStillBeGround) {
+  const std::string folder = get_transport_repair(vehicles::dumper).path;
+  const AssetsWithout assets(std::filesystem::path(folder).parent_path());
+  for (int part = 0; part < repair_parts; ++part) {
+    assets.substitute(fmt::format("{}rust_{}.png", folder, part), "g3_fueling/spr_g3_glass.png");
+  }
+  Driver game({.assets = assets.path()});
+  game.go_to(rm_g5_repair, vehicles::dumper);
+  ASSERT_LT(game.await<obj_g5_damage>()->box().width(), 40);
+  game.play(3000);
+  EXPECT_THAT(game.faults(), testing::IsEmpty());
+}
+
+TEST(Repair, DevelopersCanMoveASpotAndLogItsPlace) {
+  Driver game({.build = Build::desktop});
+  game.until(rm_main_menu);
+  game.platform().input.key_down(Key::escape);
+  game.go_to(rm_g5_repair, vehicles::dumper);
+  const auto spot = game.await<obj_g5_damage>();
+  const Vec2 place = get_tran_damaged(vehicles::dumper).at(spot->ind) + Vec2{11, -20};
+  game.drag(spot->pos, spot->pos + Vec2{10, -20});
+  game.key(Key::right);
+  game.key(Key::digit_3);
+  EXPECT_EQ(spot->sprite(), spot->fresh);
+  game.key(Key::enter);
+  EXPECT_THAT(game.names(Happening::Type::log),
+              testing::Contains(fmt::format("\t\tret[ri++]=array({},{});", place.x, place.y)));
+  expect_clean(game);
+}
+
 TEST(Repair, BothToolsReachAllFiveSpotsBelowABanner) {
   Launch launch;
   launch.services.ads = ServiceSettings::Ads::demo;

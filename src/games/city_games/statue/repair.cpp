@@ -74,9 +74,7 @@ void obj_statue_controller::fade_molds_out() {
   bar->bar_hide = true;
 }
 
-void obj_statue_controller::on_draw(Canvas& canvas) {
-  canvas.draw(spr_stand, stand_position);
-}
+void obj_statue_controller::on_draw(Canvas& canvas) { canvas.draw(spr_stand, stand_position); }
 
 void obj_statue_controller::stop_hints() {
   idle_hint.stop();

@@ -16,7 +16,7 @@ constexpr double hanging_up_speed = 25;
 
 constexpr double hose_width = 20;
 constexpr Vec2 hose_inset{-15, 15};  // from the nozzle's top-right corner
-constexpr Vec2 hose_port{-12, 39};  // on the station, from the nozzle's home
+constexpr Vec2 hose_port{-12, 39};   // on the station, from the nozzle's home
 // How the hose leaves the nozzle and the port: in a loop while the nozzle hangs at home, and in a long bow once it has
 // been pulled far enough to the left.
 constexpr double pulled_distance = 260;

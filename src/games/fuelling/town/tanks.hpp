@@ -23,7 +23,9 @@ inline constexpr std::array<Tank, vehicles::count> town_tanks{{
 }};
 
 /// Black, which no nozzle has, for a number that is no vehicle.
-constexpr Colour fuel_for(VehicleType type) { return vehicles::known(type) ? town_tanks.at(type).fuel : colours::black; }
+constexpr Colour fuel_for(VehicleType type) {
+  return vehicles::known(type) ? town_tanks.at(type).fuel : colours::black;
+}
 constexpr Vec2 get_fuel_pos(VehicleType type) { return town_tanks.at(type).cap; }
 
 }  // namespace wf::fuelling

@@ -40,10 +40,9 @@ void obj_puzzle_help_controller::carry(obj_puzle_part& part, const Callback& tak
     let_go();  // or a grab while the hand is fading would send even a placed part back to the bar
     drop();
   };
-  show_hand(part.pos, DragHint{.drag_instance = &part,
-                               .target = part.first_slot()->pos,
-                               .on_down = take,
-                               .on_up = {this, release}});
+  show_hand(
+      part.pos,
+      DragHint{.drag_instance = &part, .target = part.first_slot()->pos, .on_down = take, .on_up = {this, release}});
 }
 
 void obj_puzzle_help_controller::start_tutorial() {

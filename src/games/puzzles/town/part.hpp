@@ -15,10 +15,10 @@ class obj_puzle_part final : public obj_drag {
  public:
   obj_puzle_part(obj_puzle_controll* puzzle, int ind, Sprite picture, double tar_depth);
 
-  const int ind;  ///< its kind
-  Vec2 bar_place;  ///< where it rests in the bar
-  bool busy = false;  ///< on its way to a slot, or in one
-  bool placed = false;  ///< in its slot
+  const int ind;                 ///< its kind
+  Vec2 bar_place;                ///< where it rests in the bar
+  bool busy = false;             ///< on its way to a slot, or in one
+  bool placed = false;           ///< in its slot
   bool tutorial_action = false;  ///< it is the tutorial's hand that is taking it to its slot
 
   /// The first free slot that it fits.

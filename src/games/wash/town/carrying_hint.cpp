@@ -20,7 +20,8 @@ void wash_help::on_create() {
   alpha = 1;
   depth = hand_depth;
   until_take.start(beat);
-  for (const WashTool& tool : world().all<WashTool>()) {
+  for (WashTool& tool : world().all<WashTool>()) {
+    if (tool.kind != Tool::pistol) tool.mt_enable = true;
     if (!tool.md) continue;
     world().destroy_all<wash_help>();
     world().find<obj_wash_controll>()->until_pistol_help.stop();

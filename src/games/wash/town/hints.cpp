@@ -56,6 +56,9 @@ void obj_wash_help_controller::tool_taken(Tool kind) {
   stop_hand();
 }
 
-void obj_wash_help_controller::tool_back(Tool kind) { is_tutorial ? start_help(kind) : rearm(idle_timer(kind)); }
+void obj_wash_help_controller::tool_back(Tool kind) {
+  if (is_tutorial) return start_help(kind);
+  rearm(idle_timer(kind));
+}
 
 }  // namespace wf::wash

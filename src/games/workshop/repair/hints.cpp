@@ -15,27 +15,34 @@ void obj_g5_help_controller::tool_taken() {
 
 void obj_g5_help_controller::tool_back() {
   wait = false;
-  is_tutorial ? start_help() : rearm(idle_hint);
+  if (is_tutorial) return start_help();
+  rearm(idle_hint);
+}
+
+void obj_g5_help_controller::tool_own_lap() {
+  is_tutorial = false;
+  tutorial_id = {};
 }
 
 void obj_g5_help_controller::tool_leaving() {
-  tool = {};
-  wait = is_tutorial = demonstrated = hinted = false;
+  tool = tutorial_id = helper_id = {};
+  wait = is_tutorial = false;
   idle_hint.stop();
   stop_hand();
 }
 
 void obj_g5_help_controller::hint_after_demonstration() {
-  if (demonstrated) idle_hint.start(seconds(1));
+  if (tutorial_id) idle_hint.start(seconds(1));
 }
 
 void obj_g5_help_controller::repeat_hint() {
-  if (hinted) rearm(idle_hint);
+  if (helper_id) rearm(idle_hint);
 }
 
 void obj_g5_help_controller::start_help() {
   if (!saves().setting.get(tool->build.tutorial_due)) return rearm(idle_hint);
-  is_tutorial = demonstrated = true;
+  is_tutorial = true;
+  tutorial_id = tool;
   const auto nearest = std::ranges::min(tool->spots_to_do(), {},
                                         [this](const auto& spot) { return std::abs(spot->pos.x - tool->pos.x); });
   const auto end = [this] {
@@ -51,7 +58,7 @@ void obj_g5_help_controller::start_help() {
 
 void obj_g5_help_controller::show_hint() {
   if (!hint_allowed() || !tool) return;
-  hinted = true;
+  helper_id = tool;
   show_hand(tool->pos,
             DragHint{.target = tool->spots_to_do().back()->pos, .on_up = {this, &obj_g5_help_controller::repeat_hint}});
 }

@@ -14,7 +14,7 @@ class obj_g5_help_controller final : public HelpController {
   void tool_arrived(RepairTool& arrived);
   void tool_taken();
   void tool_back();
-  void tool_own_lap() { is_tutorial = demonstrated = false; }
+  void tool_own_lap();
   void tool_leaving();
 
   /// Brings the next hint forward, if the tool has been demonstrated and the child has not used it since.
@@ -26,9 +26,9 @@ class obj_g5_help_controller final : public HelpController {
   void start_help();
   void show_hint();
 
-  Ref<RepairTool> tool;  // the one in service; none between two
-  bool demonstrated = false;
-  bool hinted = false;
+  Ref<RepairTool> tool;         // the one in service; none between two
+  Ref<RepairTool> tutorial_id;  // the same, from its demonstration until the child has used it
+  Ref<RepairTool> helper_id;    // the same, once it has had a hint
   Timer idle_hint{this, &obj_g5_help_controller::show_hint};
 };
 

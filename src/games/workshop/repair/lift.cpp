@@ -3,7 +3,7 @@
 namespace wf::workshop {
 namespace {
 
-constexpr double sinking_speed = 1;
+constexpr double platform_speed = 1;
 constexpr Vec2 lowered_corner{-275, -24};  // of the platform's picture
 
 }  // namespace
@@ -14,18 +14,19 @@ void obj_g5_lift::on_create() {
 }
 
 void obj_g5_lift::lower(Ref<Instance> load, Callback when_down) {
-  lowering = true;
+  move = Move::lowering;
   target = std::move(load);
   on_down = std::move(when_down);
   snd("gc_platform_down");
 }
 
 void obj_g5_lift::on_step() {
-  if (!lowering) return;
-  const double before = std::exchange(height, approach(height, 0, sinking_speed));
+  if (move == Move::resting) return;
+  const double goal = move == Move::raising ? maxPos : 0;
+  const double before = std::exchange(height, approach(height, goal, platform_speed));
   if (target) target->pos.y += before - height;
-  if (height > 0) return;
-  lowering = false;
+  if (height != goal || std::exchange(move, Move::resting) == Move::raising) return;
+  target = {};
   on_down();
 }
 

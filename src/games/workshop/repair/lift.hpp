@@ -15,12 +15,14 @@ class obj_g5_lift final : public GameObject {
   void lower(Ref<Instance> load, Callback when_down);
 
  private:
+  enum class Move { raising, resting, lowering };
+
   void on_create() override;
   void on_step() override;
   void on_draw(Canvas& canvas) override;
 
   Sprite platform;
-  bool lowering = false;
+  Move move = Move::raising;
   Ref<Instance> target;
   Callback on_down;
 };

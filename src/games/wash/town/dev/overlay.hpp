@@ -1,10 +1,12 @@
 #pragma once
 
 #include "games/wash/town/controller.hpp"
+#include "interface/bar/bar.hpp"
 
 namespace wf::wash {
 
-/// For developers: shades the corner that a banner would take, and Alt has the pistol's help start again.
+/// For developers: shades the corner that a banner would take. Alt has the pistol's help start again, and Up picks the
+/// first vehicle of the vehicle bar, if the room has one.
 class DevOverlay final : public GameObject {
  public:
   explicit DevOverlay(Ref<obj_wash_controll> wash) : wash(std::move(wash)) {}
@@ -15,6 +17,8 @@ class DevOverlay final : public GameObject {
 
   void on_key(Key key) override {
     if (key == Key::alt) wash->until_pistol_help.start(seconds(help_seconds));
+    const auto offered = world().find<obj_bar_element>();
+    if (key == Key::up && offered && offered->bar) offered->bar->bar_on_element_pressed(*offered);
   }
   void on_draw(Canvas& canvas) override {
     canvas.fill(Rect::at({view().left, view().bottom - panel.y}, panel), {colours::black, 0.5});

@@ -146,6 +146,12 @@ void obj_gwash_pistol::leave() {
   });
 }
 
+void obj_hose_wash::on_step() {
+  // Its tap is above the room, so on a wide screen it would still cross a corner after the pistol has left.
+  constexpr double fade_step = 0.2;
+  if (target && target->box().left > view().right) alpha = approach(alpha, 0, fade_step);
+}
+
 HoseCurve obj_hose_wash::curve() const {
   constexpr Vec2 socket{35, 80};
   constexpr Vec2 tap{980, -120};

@@ -51,6 +51,9 @@ class obj_hose_wash final : public ToolHose {
   explicit obj_hose_wash(Ref<Instance> pistol) : ToolHose(std::move(pistol), "spr_hose_wash", 20) {}
 
   HoseCurve curve() const override;
+
+ private:
+  void on_step() override;
 };
 
 }  // namespace wf::wash

@@ -83,14 +83,16 @@ void RailTool::on_release() {
   if (!std::exchange(md, false)) return;
   obj_wash_help_controller& help = *wash->help_controller;
   help.wait = false;
-  help.is_tutorial ? go_home() : help.tool_back(kind);
+  if (help.is_tutorial) return go_home();
+  help.tool_back(kind);
 }
 
 void RailTool::on_step() {
   if (following() || !working()) return;
   if (md) pos.x = mt_mouse.x + md_x;
   pos.x = std::clamp(pos.x, rail_start, rail_end);
-  stage == Pass::back&& pos.x < rail_start + near_start ? leave() : work();
+  if (stage == Pass::back && pos.x < rail_start + near_start) return leave();
+  work();
 }
 
 void RailTool::work() {
@@ -188,8 +190,9 @@ void obj_watergun::on_swept(double edge) {
                            .size = {0.1, 0.28},
                            .alphas = {1, 1, 0}};
   for (const GridPoint& point : wash->vehicle->llist.points()) {
-    if (std::abs(point.pos.x - edge) < splash_reach && random().chance(0.4))
+    if (std::abs(point.pos.x - edge) < splash_reach && random().chance(0.4)) {
       spray->particles.burst(fleck, point.pos, 1);
+    }
   }
 }
 

@@ -40,10 +40,12 @@ void obj_wash_ts::on_create() {
               transport == vehicles::mini_lift ? mini_lift_mud_offset : Vec2{});
 }
 
-double obj_wash_ts::prog_set(const Shape& cone) {
+double obj_wash_ts::prog_set(const Shape& cone, Marking mode) {
   const double share = llist.share();
+  if (mode == Marking::dry && !llist.points().empty() && llist.points().back().done) llist.mark_all();
   llist.mark([&](Vec2 point) {
     if (!cone.contains(point)) return false;
+    if (mode == Marking::dry) return true;
     world().state<TownVisit>().help_destr = true;
     suds.add(point, silhouette, random());
     return true;

@@ -17,8 +17,13 @@ class obj_wash_ts final : public TownVehicle {
   Suds suds;
   Shape silhouette;
 
-  /// Foams the fine points under the cone. Gives the share that had been foamed before.
-  double prog_set(const Shape& cone);
+  enum class Marking {
+    foaming,  ///< each point gets its dab of foam
+    dry,      ///< no foam; and once the last point is done, so are all
+  };
+
+  /// Marks the fine points under the cone. Gives the share that had been done before.
+  double prog_set(const Shape& cone, Marking mode = Marking::foaming);
   /// Dries within so many frames, twinkling all over.
   void glitter(int frames);
 

@@ -19,7 +19,10 @@ class SpotHandle final : public obj_drag {
     obj_drag::on_press();
     editor->active = spot;
   }
-  void on_end_step() override { md ? spot->pos = pos : pos = spot->pos; }
+  void on_end_step() override {
+    if (md) spot->pos = pos;
+    pos = spot->pos;  // the arrow keys move the spot itself
+  }
   void on_key(Key key) override {
     if (key == Key::digit_1) spot->set_sprite(spot->rust);
     if (key == Key::digit_2) spot->set_sprite(spot->polish);

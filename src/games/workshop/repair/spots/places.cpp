@@ -1,7 +1,16 @@
 #include "games/workshop/repair/spots/places.hpp"
 
+#include <algorithm>
+#include <functional>
+
 namespace wf::workshop {
 namespace {
+
+struct SpotPlace {
+  Vec2 rust;
+  Vec2 polish = rust;
+  Vec2 fresh = polish;
+};
 
 // clang-format off
 constexpr SpotPlace places[vehicles::count][repair_parts] = {
@@ -20,10 +29,16 @@ constexpr SpotPlace places[vehicles::count][repair_parts] = {
 };
 // clang-format on
 
+SpotOffsets offsets_of(VehicleType type, Vec2 SpotPlace::*picture) {
+  SpotOffsets offsets{};
+  if (vehicles::known(type)) std::ranges::transform(places[type], offsets.begin(), std::mem_fn(picture));
+  return offsets;
+}
+
 }  // namespace
 
-SpotPlace spot_place(VehicleType type, int part) {
-  return type >= 0 && type < vehicles::count ? places[type][part] : SpotPlace{};
-}
+SpotOffsets get_tran_damaged(VehicleType type) { return offsets_of(type, &SpotPlace::rust); }
+SpotOffsets get_tran_stripped(VehicleType type) { return offsets_of(type, &SpotPlace::polish); }
+SpotOffsets get_tran_painted(VehicleType type) { return offsets_of(type, &SpotPlace::fresh); }
 
 }  // namespace wf::workshop

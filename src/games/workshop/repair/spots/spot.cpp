@@ -21,10 +21,9 @@ void obj_g5_damage::on_create() {
   polish = load("polish");
   fresh = load("fresh");
 
-  const SpotPlace place = spot_place(type, ind);
-  polish_centre = pos + place.polish;
-  fresh_centre = pos + place.fresh;
-  pos += place.rust;
+  polish_centre = pos + get_tran_stripped(type).at(ind);
+  fresh_centre = pos + get_tran_painted(type).at(ind);
+  pos += get_tran_damaged(type).at(ind);
 
   set_sprite(rust);
   mask = Mask::of(rust, solid);
@@ -59,7 +58,11 @@ void obj_g5_damage::on_step() {
 
 void obj_g5_damage::on_draw(Canvas& canvas) {
   if (state == State::drying) return canvas.draw(fresh, fresh_centre, {.alpha = clamp01(dry)});
-  state < State::polished ? draw_self(canvas) : canvas.draw(polish, polish_centre);
+  if (state < State::polished) {
+    draw_self(canvas);
+  } else {
+    canvas.draw(polish, polish_centre);
+  }
   if (psurf) draw_revealed(canvas);
 }
 

@@ -122,7 +122,8 @@ void RepairTool::start_lap(obj_g5_damage& spot) {
 void RepairTool::end_lap() {
   std::exchange(target, {})->end_work();
   if (spots_to_do().empty()) return leave();
-  md ? act(Action::held) : go_home();
+  if (!md) return go_home();
+  act(Action::held);
 }
 
 void RepairTool::go_home() {
