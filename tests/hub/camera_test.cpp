@@ -1,5 +1,6 @@
 #include "hub/map/camera.hpp"
 
+#include "hub/events/event_controller.hpp"
 #include "hub/events/event_label.hpp"
 #include "hub/labels/pointer.hpp"
 #include "hub/town_fixture.hpp"
@@ -57,7 +58,6 @@ TEST_F(Camera, APointerLeadsToItsLabelAndADragFromThereIsNoTap) {
   Ref<obj_main_menu_event_pointer> pointer;
   for (auto& it : world().all<obj_main_menu_event_pointer>()) {
     if (it.parent == label.get()) pointer = &it;
-    it.depth = it.parent == label.get() ? -10200 : it.depth;  // they all lie on one another at the right edge
   }
   ASSERT_TRUE(pointer->visible);
   guide.tap(pointer);
@@ -68,6 +68,19 @@ TEST_F(Camera, APointerLeadsToItsLabelAndADragFromThereIsNoTap) {
   game.drag(label->face(), label->face() + Vec2{60, 0});
   game.wait(40);
   EXPECT_TRUE(game.in_room(rm_main_menu));
+}
+
+TEST_F(Camera, EveryPointerCanBeSeenAndTouchedHoweverManyThereAre) {
+  for (int row = 0; row < world().state<MapEvents>().count(); ++row) activate_event(world(), row);
+  game.wait(600);  // for customers to come to the services
+  std::vector<Vec2> places;
+  for (const auto& pointer : world().all<obj_main_menu_event_pointer>()) {
+    if (!pointer.visible) continue;
+    EXPECT_TRUE(sight().contains(pointer.pos));
+    for (const Vec2 other : places) EXPECT_GT(distance(pointer.pos, other), 24);
+    places.push_back(pointer.pos);
+  }
+  EXPECT_GE(places.size(), 13u);
 }
 
 }  // namespace

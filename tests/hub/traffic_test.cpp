@@ -1,12 +1,13 @@
 #include <fmt/core.h>
 
 #include <deque>
+#include <map>
 
 #include "hub/map/map_files.hpp"
+#include "hub/town_fixture.hpp"
 #include "hub/traffic/motorist.hpp"
 #include "platform/files/files.hpp"
 #include "platform/files/places.hpp"
-#include "support/gameplay.hpp"
 
 namespace wf::hub {
 namespace {
@@ -15,6 +16,10 @@ using enum Role::Kind;
 
 constexpr int second = 30;
 constexpr int minute = 60 * second;
+
+bool has_reason_to_stand(const Motorist& car) {
+  return car.freeze > 0 || car.role.kind == entering || car.role.kind == in_queue || car.role.kind == waiting;
+}
 
 enum class Child {
   watches,
@@ -93,9 +98,7 @@ class BusyTown {
       rest_[service] = minute;
     }
 
-    const bool has_reason =
-        motorist.freeze > 0 || role.kind == entering || role.kind == in_queue || role.kind == waiting;
-    car.stood = before == motorist.pose().pos && !has_reason ? car.stood + 1 : 0;
+    car.stood = before == motorist.pose().pos && !has_reason_to_stand(motorist) ? car.stood + 1 : 0;
     if (car.stood > longest_stand) {
       longest_stand = car.stood;
       longest_stand_at = before;
@@ -118,10 +121,36 @@ TEST(TownTraffic, FlowsForHalfAnHourWhateverTheChildDoes) {
       BusyTown town(seed, child);
       for (int frame = 0; frame < 30 * minute; ++frame) town.run_frame(frame);
 
-      EXPECT_LT(town.longest_stand, 2 * minute) << "at " << town.longest_stand_at.x << ", " << town.longest_stand_at.y;
+      EXPECT_LT(town.longest_stand, 90 * second) << "at " << town.longest_stand_at.x << ", " << town.longest_stand_at.y;
       EXPECT_GE(town.trains, 18);
       if (child == Child::watches) continue;
       for (const Service service : services) EXPECT_GE(town.customers[service], 5) << name_of(service);
+    }
+  }
+}
+
+using RealTown = TownTest;
+
+// The room adds what the bare roads lack: the real crossing, and cars that are saved and put back around each game.
+TEST_F(RealTown, KeepsFlowingAcrossVisitsToGames) {
+  start(3, 35);
+  install(Pack::trains_game);
+  std::map<std::pair<double, double>, int> stood;  // by place, since the cars are made anew at each visit
+  for (int round = 0; round < 6; ++round) {
+    for (const RoomId room : {rm_g3_fueling, rm_game_puzzle, rm_puzzle, rm_wash, rm_g5_repair}) {
+      for (int seconds = 0; seconds < 60; ++seconds) {
+        game.wait(second);
+        const auto before = std::exchange(stood, {});
+        for (const auto& car : world().all<obj_main_menu_car>()) {
+          if (has_reason_to_stand(car.motorist())) continue;
+          const std::pair place{car.pos.x, car.pos.y};
+          stood[place] = before.contains(place) ? before.at(place) + 1 : 0;
+          ASSERT_LT(stood[place], 90) << "at " << car.pos.x << ", " << car.pos.y;
+        }
+      }
+      ASSERT_EQ(world().count<obj_main_menu_car>(), 50);
+      game.visit(room);
+      finish_game();
     }
   }
 }

@@ -15,7 +15,7 @@ constexpr int bay_right = 1400;
 
 constexpr double bubble_scale = 0.7;
 constexpr Vec2 bubble_middle{36, -72};
-constexpr Vec2 room_in_bubble{160, 100};
+constexpr Vec2 room_in_bubble{150, 88};
 
 constexpr std::pair<Vec2, double> signs[]{
     {{5996, 365}, -3772}, {{4324, 527}, -5201}, {{4900, 339}, -3772}, {{3544, 473}, -5141},
@@ -54,7 +54,13 @@ void obj_main_menu_sailboard::on_step() {
 void obj_main_menu_clickable_el::on_create() { figure = Figure(load_element(world(), "coming_soon.json"), "idle"); }
 
 void obj_main_menu_clickable_el::on_press() {
-  if (figure.animation() == "idle" && !gates_showing(world())) figure.play("action");
+  if (!anim || gates_showing(world())) return;
+  const bool idle = figure.animation() == "idle";
+  if (idle || _switch) figure.play(idle ? "action" : "idle");
+}
+
+void obj_main_menu_clickable_el::on_animation_end() {
+  if (anim && !_switch) figure.play("idle");
 }
 
 void obj_main_menu_cloud::on_create() {

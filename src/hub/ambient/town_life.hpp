@@ -41,10 +41,14 @@ class obj_main_menu_sailboard final : public obj_empty {
 
 /// A sign at a place that has no game yet. It waves when it is touched.
 class obj_main_menu_clickable_el final : public mtObj {
+ public:
+  bool anim = true;      ///< it answers a touch
+  bool _switch = false;  ///< it goes on waving until the next touch
+
  private:
   void on_create() override;
   void on_press() override;
-  void on_animation_end() override { figure.play("idle"); }
+  void on_animation_end() override;
 };
 
 /// A thought bubble over the building site, with the vehicle that it needs next.

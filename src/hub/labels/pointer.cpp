@@ -21,10 +21,39 @@ constexpr double edge = 0.95;
 constexpr double left_corner_width = 310;
 constexpr double right_corner_width = 130;
 constexpr double corner_height = 100;
+constexpr double elbow_room = 62;  // between two arrows on one side of the screen
 
 Sprite held_by_its_tip(Sprite arrow) {
   arrow.set_origin({arrow.width(), arrow.height() / 2});
   return arrow;
+}
+
+/// Moves arrows that would cover one another apart, up and down their side of the screen, as little as will do.
+void fan_out(std::vector<Instance*> arrows, double top, double bottom, double gap) {
+  if (arrows.size() < 2) return;
+  std::ranges::stable_sort(arrows, {}, [](const Instance* arrow) { return arrow->pos.y; });
+  gap = std::min(gap, (bottom - top) / static_cast<double>(arrows.size() - 1));
+
+  struct Column {
+    double first_y;
+    int count;
+  };
+  std::vector<Column> columns;
+  for (const Instance* arrow : arrows) {
+    Column column{arrow->pos.y, 1};
+    while (!columns.empty() && columns.back().first_y + columns.back().count * gap > column.first_y) {
+      const Column above = columns.back();
+      columns.pop_back();
+      const int count = above.count + column.count;
+      const double middle = lerp(above.first_y, column.first_y - above.count * gap, 1.0 * column.count / count);
+      column = {std::max(std::min(middle, bottom - (count - 1) * gap), top), count};
+    }
+    columns.push_back(column);
+  }
+  auto arrow = arrows.begin();
+  for (const auto& [first_y, count] : columns) {
+    for (int i = 0; i < count; ++i) (*arrow++)->pos.y = first_y + i * gap;
+  }
 }
 
 }  // namespace
@@ -34,6 +63,23 @@ void add_pointer_to(Label& label) {
   world.create<obj_main_menu_event_pointer>({}, first_depth - world.count<obj_main_menu_event_pointer>(), &label);
 }
 
+void place_pointers(World& world) {
+  const Rect rim = Rect::around(world.camera.centre(), world.camera.size() * edge);
+  std::vector<Instance*> on_the_left;
+  std::vector<Instance*> on_the_right;
+  for (auto& pointer : world.all<obj_main_menu_event_pointer>()) {
+    pointer.follow_label();
+    if (!pointer.parent || !pointer.visible) continue;
+    if (nearly(pointer.pos.x, rim.left)) on_the_left.push_back(&pointer);
+    if (nearly(pointer.pos.x, rim.right)) on_the_right.push_back(&pointer);
+  }
+  const double zoom = menu_zoom_size(world);
+  for (const auto& side : {on_the_left, on_the_right}) {
+    fan_out(side, world.camera.top + (corner_height + elbow_room / 3) * zoom, rim.bottom - elbow_room / 2 * zoom,
+            elbow_room * zoom);
+  }
+}
+
 void obj_main_menu_event_pointer::on_create() {
   set_sprite(held_by_its_tip(load_icon(world(), "pointer_next_screen_0")));
   overlay = held_by_its_tip(load_icon(world(), "pointer_next_screen_1"));
@@ -41,7 +87,7 @@ void obj_main_menu_event_pointer::on_create() {
   set_in_reach(false);
 }
 
-void obj_main_menu_event_pointer::on_end_step() {
+void obj_main_menu_event_pointer::follow_label() {
   if (!parent) return destroy();
   const Rect& sight = world().camera;
   const Vec2 target = parent->pos + label_middle;

@@ -11,9 +11,11 @@ class obj_main_menu_event_pointer final : public MapButton {
 
   const Ref<Label> parent;
 
+  /// Goes to the edge of the screen, or hides while its label is in sight.
+  void follow_label();
+
  private:
   void on_create() override;
-  void on_end_step() override;
   void on_draw(Canvas& canvas) override;
   bool takes_taps() const override;
   void on_tap() override;
@@ -24,5 +26,7 @@ class obj_main_menu_event_pointer final : public MapButton {
 };
 
 void add_pointer_to(Label& label);
+/// Puts every arrow in its place for this frame, once the camera has moved.
+void place_pointers(World& world);
 
 }  // namespace wf::hub

@@ -4,6 +4,7 @@
 #include "hub/ambient/town_life.hpp"
 #include "hub/coins/area_locker.hpp"
 #include "hub/events/event_controller.hpp"
+#include "hub/labels/pointer.hpp"
 #include "hub/map/camera.hpp"
 #include "hub/map/ground.hpp"
 #include "hub/map/map_space.hpp"
@@ -77,6 +78,8 @@ void obj_main_menu_ctrl::bring_boat() {
   if (!world().state<LoadStatus>().ready(Pack::island_game)) return boat.start(seconds(5));
   create<obj_main_menu_boat>();
 }
+
+void obj_main_menu_ctrl::on_end_step() { place_pointers(world()); }
 
 void obj_main_menu_ctrl::on_room_end() {
   auto& saved = world().state<Town>().main_menu_cars;

@@ -9,6 +9,7 @@ namespace wf::hub {
 class obj_main_menu_ctrl final : public GameObject {
  private:
   void on_create() override;
+  void on_end_step() override;
   void on_room_end() override;
 
   void place_decor();

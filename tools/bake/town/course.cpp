@@ -85,9 +85,13 @@ Course Course::between(double from, double to) const {
 Course Course::reversed() const { return Course({points_.rbegin(), points_.rend()}); }
 
 Course Course::moved_right(double by) const {
+  return moved([by](Point direction) { return right_of(direction) * by; });
+}
+
+Course Course::moved(const std::function<Point(Point)>& offset) const {
   std::vector<Point> points;
   for (std::size_t i = 0; i < points_.size(); ++i) {
-    points.push_back(points_[i] + right_of(direction(distances_[i])) * by);
+    points.push_back(points_[i] + offset(direction(distances_[i])));
   }
   return Course(points);
 }

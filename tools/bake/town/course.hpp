@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "bake/output/geometry.hpp"
@@ -31,6 +32,8 @@ class Course {
   Course between(double from, double to) const;
   Course reversed() const;
   Course moved_right(double by) const;
+  /// Each point moved by what `offset` gives for the direction there.
+  Course moved(const std::function<Point(Point direction)>& offset) const;
 
  private:
   explicit Course(const std::vector<Point>& points);

@@ -10,6 +10,8 @@ constexpr double corner_radius = 28;
 constexpr double slip_length = 24;
 /// The points before a merge, on either way, in which only one car may be.
 constexpr std::ptrdiff_t merge_points = 4;
+/// How many points before those the street gives way to a car that is leaving a service or a parking place.
+constexpr std::ptrdiff_t give_way_points = 3;
 /// The points before the head of a queue that a second car needs to stand clear of the street.
 constexpr std::ptrdiff_t queue_points = 13;
 /// The points that a waiting car, and a parked one, keep reserved ahead of themselves.
@@ -24,7 +26,7 @@ class DriveLayer {
     yard.expect(0, 2);
     const int spawn = roads_.add_point(yard.points[0], unit(yard.points[1] - yard.points[0]));
     roads_.points[spawn].tag = "spawn_point";
-    lay(yard, spawn, {});
+    lay(yard, spawn);
   }
 
   void lay_service(const Statement& service) {
@@ -74,7 +76,7 @@ class DriveLayer {
   /// The street point `along` pixels down the lane from `place`.
   int street_point(const Statement& drive, Point place, double along) const {
     const RoadPoint& touched = roads_.points[roads_.nearest_point(place, street_points_)];
-    if (length(touched.place - place) > lane_width / 3)
+    if (length(touched.lane_middle() - place) > lane_width / 3)
       drive.fail("a drive must meet a street in the middle of a lane");
     const int found = roads_.nearest_point(place + touched.direction * along, street_points_);
     if (!roads_.points[found].tag.empty()) drive.fail("a drive must meet a street away from junctions and crossings");
@@ -84,20 +86,44 @@ class DriveLayer {
   /// Lays a drive that leaves a street and comes back to one.
   std::vector<int> lay_loop(const Statement& drive) {
     const int fork = street_point(drive, drive.points.front(), -slip_length);
-    return lay(drive, fork, {roads_.points[fork].place});
+    const std::vector<int> points = lay(drive, fork);
+    give_way_to(points);
+    return points;
   }
 
-  std::vector<int> lay(const Statement& drive, int from, std::vector<Point> corners) {
+  /// Makes the street stop for a car that waits to come out of the drive, which a steady stream would never let in.
+  /// It stops well before the merge: a car halted within it would bar the very one that it waits for.
+  void give_way_to(const std::vector<int>& drive) {
+    int point = roads_.points[drive.back()].next.front();
+    for (int back = 0; back < merge_points + give_way_points; ++back) {
+      if (back >= merge_points && roads_.points[point].previous.size() != 1) return;
+      point = roads_.points[point].previous.front();
+    }
+    roads_.points[point].to_check.push_back(*(drive.end() - merge_points - 1));
+  }
+
+  /// The plan's line, with the slips that join it to the streets; these end at `end_of` their street points.
+  Course course_of(const Statement& drive, int from, int merge, const std::function<Point(RoadPoint)>& end_of) const {
+    std::vector<Point> corners = drive.points;
+    const auto slip_to = [&](int street_point, Point& corner) {
+      const RoadPoint& end = roads_.points[street_point];
+      corner = corner + end_of(end) - end.lane_middle();
+      return end_of(end);
+    };
+    corners.push_back(slip_to(merge, corners.back()));
+    if (std::size_t(from) < street_points_) corners.insert(corners.begin(), slip_to(from, corners.front()));
+    return Course::through(corners, corner_radius);
+  }
+
+  std::vector<int> lay(const Statement& drive, int from) {
     const int merge = street_point(drive, drive.points.back(), slip_length);
     std::vector<int> lane{roads_.points[merge].previous.front()};
     while (std::ssize(lane) < merge_points) {
       if (roads_.points[lane.front()].previous.size() != 1) drive.fail("the drive ends too soon after another merge");
       lane.insert(lane.begin(), roads_.points[lane.front()].previous.front());
     }
-    corners.insert(corners.end(), drive.points.begin(), drive.points.end());
-    corners.push_back(roads_.points[merge].place);
-    const std::vector<int> points =
-        roads_.join(from, roads_.drives.emplace_back(Course::through(corners, corner_radius)), merge);
+    roads_.drives.push_back(course_of(drive, from, merge, &RoadPoint::lane_middle));
+    const std::vector<int> points = roads_.join(from, course_of(drive, from, merge, &RoadPoint::place), merge);
     if (std::ssize(points) < 2 * merge_points) drive.fail("the drive is too short");
     for (const int point : points) roads_.points[point].tag = "unplaceable";
     roads_.exclude({points.end() - merge_points, points.end()}, lane);

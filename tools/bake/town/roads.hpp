@@ -12,6 +12,10 @@ inline constexpr double lane_width = 27;
 /// How far from a junction's middle its three arms end.
 inline constexpr double junction_reach = 42;
 
+/// From the middle of a street's lane to where its cars run. Cars are taller than a lane is wide, so those that cross
+/// the screen keep towards their kerbs, or the nearer one would hide half of the other.
+inline Point kerbward(Point direction) { return {0, direction.x * (direction.x > 0 ? 6 : 1.5)}; }
+
 struct RoadPoint {
   Point place;
   Point direction;
@@ -19,6 +23,9 @@ struct RoadPoint {
   std::vector<int> previous;
   std::vector<int> to_check;  ///< Points that must be free before a car takes this one.
   std::string tag;
+
+  /// For a point of a street.
+  Point lane_middle() const { return place - kerbward(direction); }
 };
 
 /// A two-way street from one junction, or edge of the map, to the next.

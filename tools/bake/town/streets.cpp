@@ -47,7 +47,7 @@ std::vector<Junction> find_junctions(const std::vector<Statement>& streets) {
 
 /// Gives the lane's first and last point.
 std::pair<int, int> lay_lane(Roads& roads, const Course& centre) {
-  const Course lane = centre.moved_right(lane_width / 2);
+  const Course lane = centre.moved_right(lane_width / 2).moved(kerbward);
   const int first = roads.add_point(lane.at(0), lane.direction(0));
   const int last = roads.add_point(lane.at(lane.size()), lane.direction(lane.size()));
   for (const int point : roads.join(first, lane, last)) {
@@ -107,7 +107,8 @@ void lay_junction(Roads& roads, const Junction& junction) {
       if (from.incoming == to.incoming) continue;
       const RoadPoint in = roads.points[from.incoming];
       const RoadPoint out = roads.points[to.outgoing];
-      const Course& course = roads.turns.emplace_back(Course::bend(in.place, in.direction, out.place, out.direction));
+      roads.turns.push_back(Course::bend(in.lane_middle(), in.direction, out.lane_middle(), out.direction));
+      const Course course = Course::bend(in.place, in.direction, out.place, out.direction);
       const Turn turn{from, to, roads.join(from.incoming, course, to.outgoing)};
       for (const int point : turn.points) roads.points[point].tag = "unplaceable";
       if (const bool turns_left = cross(in.direction, out.direction) < -0.5; turns_left) keep_clear(roads, turn);
