@@ -5,6 +5,7 @@ namespace {
 
 constexpr double sliding_speed = 10;
 constexpr Vec2 room_for_picture{162, 132};
+constexpr double greatest_scale = 1.2;  // a small piece that filled its cell would blur
 constexpr double growing_distance = 130;
 
 /// The scale at which what is drawn in the picture just fits the box.
@@ -29,7 +30,8 @@ Mask bar_touch_area(const GameObject& piece) { return Mask::of(piece.builtin("sp
 
 Placement pulled_from_bar(const Sprite& picture, Vec2 pos, Vec2 bar_place) {
   const double grown = clamp01((pos.x - bar_place.x) / growing_distance);
-  const double scale = lerp(sprite_scale_box(room_for_picture, picture), 1, grown);
+  const double bar_scale = std::min(sprite_scale_box(room_for_picture, picture), greatest_scale);
+  const double scale = lerp(bar_scale, 1, grown);
   // A lopsided picture is brought to the middle of its cell.
   return {pos - picture.opaque_box().centre() * scale * (1 - grown), both(scale)};
 }
