@@ -101,7 +101,7 @@ TEST_P(VehicleArt, RustAndTheFuelCapLieOnTheBody) {
   for (int part = 0; part < workshop::repair_parts; ++part) {
     SCOPED_TRACE(part);
     const Sprite rust = numbered(folder, "rust", part);
-    EXPECT_TRUE(on_body(workshop::spot_place(type, part).rust, 15));
+    EXPECT_TRUE(on_body(workshop::get_tran_damaged(type).at(part), 15));
     EXPECT_TRUE(Mask::of(rust, 250).contains({}));
     EXPECT_NEAR(std::max(rust.width(), rust.height()), 85, 27);
     EXPECT_FALSE(Mask::of(numbered(folder, "polish", part)).empty());
