@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/gauges.hpp"
 #include "engine/graphics/gl/renderer.hpp"
 
 namespace wf::bench {
@@ -11,6 +12,8 @@ class ReferenceFrame {
   explicit ReferenceFrame(PixelSize window);
 
   void draw();
+  /// What its textures take, in MiB.
+  double memory() const { return static_cast<double>(renderer_.texture_bytes()) / mebibyte; }
 
  private:
   void add(const std::shared_ptr<Sheet>& sheet, Vec2 corner);

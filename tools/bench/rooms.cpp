@@ -23,6 +23,7 @@ constexpr int frames_per_reference = 10;
 struct Readings {
   std::vector<Cost> entering;
   std::vector<Cost> playing;
+  std::vector<Cost> leaving;  ///< the end gates, and the way back into town
   std::vector<Cost> reference;
   // The most of each.
   int draw_calls = 0;
@@ -57,13 +58,13 @@ class TimedGame {
 
   void read_frame(const Scene& scene, Readings& readings) {
     const Cost cost = run_frame();
-    if (!game_.in_room(scene.room) || !game_.settled()) return;
+    if (!game_.in_room(scene.room) || !game_.settled()) return readings.leaving.push_back(cost);
     readings.playing.push_back(cost);
     const GraphicsCounts counts = world().graphics().counts();
     readings.draw_calls = std::max(readings.draw_calls, counts.draw_calls);
     readings.textures = std::max(readings.textures, static_cast<double>(counts.texture_bytes) / mebibyte);
     if (!reference_ || readings.playing.size() % frames_per_reference != 1) return;
-    readings.resident = std::max(readings.resident, resident_memory());
+    readings.resident = std::max(readings.resident, resident_memory() - reference_->memory());
     readings.reference.push_back(cost_of_drawing([this] { reference_->draw(); }));
   }
 
@@ -75,9 +76,9 @@ char mark(double value, double most) { return value > most ? '!' : ' '; }
 
 void print_heading() {
   fmt::print("Times in ms, memory in MiB; x is in reference frames, and ! marks a missed target.\n");
-  fmt::print("{:17} {:>6} {:>6} {:>9} {:>6} {:>5}  {:>5} {:>6} {:>5}  {:>6} {:>6}  {:>5} {:>8} {:>8}  {:>5}\n", "room",
-             "frames", "logic", "reference", "median", "x", "cpu x", "99th", "x", "worst", "entry", "calls", "textures",
-             "resident", "load");
+  fmt::print("{:17} {:>6} {:>6} {:>9} {:>6} {:>5}  {:>5} {:>6} {:>5}  {:>6} {:>6}  {:>6}  {:>5} {:>8} {:>8}  {:>5}\n",
+             "room", "frames", "logic", "reference", "median", "x", "cpu x", "99th", "x", "worst", "entry", "exit",
+             "calls", "textures", "resident", "load");
 }
 
 void print_row(std::string_view name, const Readings& logic, const Readings& drawn) {
@@ -90,6 +91,7 @@ void print_row(std::string_view name, const Readings& logic, const Readings& dra
              median(drawn.playing, &Cost::processor) / median(drawn.reference, &Cost::processor));
   fmt::print("{:6.1f} {:5.2f}{} {:6.1f} {:6.1f}{} ", slow, slow / reference, mark(slow / reference, most_slow),
              worst(drawn.playing), entry, mark(entry, most_entry));
+  fmt::print("{:6.1f}{} ", worst(drawn.leaving), mark(worst(drawn.leaving), most_entry));
   fmt::print("{:5} {:8.1f} {:8.1f}{} {:5.1f}\n", drawn.draw_calls, drawn.textures, drawn.resident,
              mark(drawn.resident, most_resident), machine_load());
   std::fflush(stdout);

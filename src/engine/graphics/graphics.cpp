@@ -6,6 +6,7 @@
 
 #include "engine/graphics/drawing/recorder.hpp"
 #include "engine/graphics/gl/renderer.hpp"
+#include "engine/graphics/pictures/housekeeper.hpp"
 #include "engine/graphics/pictures/sprite_loader.hpp"
 #include "engine/graphics/pictures/text_sheet.hpp"
 
@@ -13,8 +14,6 @@ namespace wf {
 namespace {
 
 constexpr double max_side = 8192;
-constexpr std::int64_t texture_budget = 56 << 20;
-constexpr int tidying_interval = 60;  // frames
 
 double sane_side(double side) { return side >= 1 ? std::min(side, max_side) : 1; }
 Vec2 in_units(PixelSize size) { return {1.0 * size.width, 1.0 * size.height}; }
@@ -41,31 +40,12 @@ struct Graphics::Parts {
       : platform(platform),
         rendering(rendering),
         renderer(rendering == Rendering::never ? nullptr : std::make_unique<gl::Renderer>()),
+        housekeeper(renderer.get(), rendering == Rendering::each_frame),
         loader(platform.assets, platform.journal,
-               [this](const auto& sheet, Image image) { adopt(sheet, std::move(image)); }),
-        recorder(platform, renderer.get()),
+               [this](const auto& sheet, Image image) { housekeeper.adopt(sheet, std::move(image), dense); }),
+        recorder(platform, renderer.get(), rendering == Rendering::each_frame),
         canvas(recorder),
         frame_size(in_pixels(in_units(platform.device.window_size()))) {}
-
-  bool short_of_memory() const { return renderer->texture_bytes() > texture_budget; }
-
-  void adopt(const std::shared_ptr<FileSheet>& sheet, Image image) {
-    if (!renderer) return;
-    files.push_back(sheet);
-    // In a window nearly all that is loaded gets drawn, and this saves unpacking it twice.
-    if (rendering == Rendering::each_frame && !dense && !short_of_memory()) {
-      sheet->upload(*renderer, Detail::plain, std::move(image));
-    }
-  }
-
-  /// The whole town does not fit the budget, but what has been in view lately does.
-  void tidy_textures() {
-    if (++frames_since_tidying < tidying_interval) return;
-    frames_since_tidying = 0;
-    std::erase_if(files, [](const auto& file) { return file.expired(); });
-    if (files.empty() || !short_of_memory()) return;
-    for (const auto& file : files) file.lock()->shed_idle_textures();
-  }
 
   OwnedSprite own(std::shared_ptr<SpriteData> sprite) {
     if (sprite) sprite->counted = sprites.add();
@@ -95,16 +75,25 @@ struct Graphics::Parts {
     recorder.aim(drawing, view);
   }
 
+  /// A frame goes straight into the window. Only one that has been captured has pixels of its own, to be copied there.
+  void draw_to_window(std::shared_ptr<Layer> screen) {
+    if (screen->rendered()) {
+      start_drawing(Rect::at({}, screen->cell_size()));
+      recorder.draw(Picture::whole(screen, true), {}, {});
+      screen = finish_drawing();
+    }
+    renderer->draw_to_window(screen->list(), screen->pixels(), platform.device.window_size());
+  }
+
   const Platform& platform;
   Rendering rendering;
   std::unique_ptr<gl::Renderer> renderer;
+  Housekeeper housekeeper;
   SpriteLoader loader;
   Recorder recorder;
   Canvas canvas;
 
   std::map<std::string, OwnedSprite, std::less<>> builtins;
-  std::vector<std::weak_ptr<FileSheet>> files;
-  int frames_since_tidying = 0;
   Tally sprites;
   Tally surfaces;
   int draw_calls = 0;
@@ -171,7 +160,7 @@ PixelSize Graphics::frame_size() const { return parts_->frame_size; }
 void Graphics::set_frame_size(PixelSize size) { parts_->frame_size = in_pixels(in_units(size)); }
 
 void Graphics::begin_frame(const Rect& view, Colour background) {
-  parts_->tidy_textures();
+  parts_->housekeeper.next_frame(parts_->dense);
   parts_->dense = parts_->frame_size.width >= Recorder::dense_zoom * view.width();
   parts_->start_drawing(view);
   Layer& layer = *parts_->drawing->layer;
@@ -199,16 +188,8 @@ void Graphics::present() {
   const bool taken_over = stand_in && stand_in->drawn_on();
   if (taken_over) parts_->draw_calls += static_cast<int>(stand_in->list().batches.size());
   parts_->shown = taken_over ? stand_in : parts_->finished;
-  if (parts_->rendering != Rendering::each_frame || !parts_->shown) return;
-
-  // A frame goes straight into the window. Only one that has been captured has pixels of its own, to be copied there.
-  std::shared_ptr<Layer> screen = parts_->shown;
-  if (screen->rendered()) {
-    parts_->start_drawing(Rect::at({}, screen->cell_size()));
-    parts_->recorder.draw(Picture::whole(screen, true), {}, {});
-    screen = parts_->finish_drawing();
-  }
-  parts_->renderer->draw_to_window(screen->list(), screen->pixels(), parts_->platform.device.window_size());
+  if (parts_->rendering == Rendering::each_frame && parts_->shown) parts_->draw_to_window(parts_->shown);
+  if (parts_->renderer) parts_->renderer->drop_spare_frame();
 }
 
 Image Graphics::read_screen() {

@@ -51,10 +51,20 @@ void Particles::step(Random& random) {
 }
 
 void Particles::draw(Canvas& canvas) const {
-  for (auto particle = particles_.begin(); particle != particles_.end();) {
-    const Blend mode = particle->type->blend;
-    const auto blend = canvas.blend(mode);
-    for (; particle != particles_.end() && particle->type->blend == mode; ++particle) particle->draw(canvas);
+  for (auto first = particles_.begin(); first != particles_.end();) {
+    const ParticleType& type = *first->type;
+    const auto end = std::find_if(first, particles_.end(), [&](const Particle& other) {
+      return other.type->blend != type.blend || other.type->sprite != type.sprite;
+    });
+    const auto blend = canvas.blend(type.blend);
+    // Each frame of a strip is a texture, so a cloud drawn in its own order would take a draw call for each particle.
+    const int frames = std::max(type.sprite.frame_count(), 1);
+    for (int frame = 0; frame < frames; ++frame) {
+      for (const Particle& particle : std::span(first, end)) {
+        if (particle.frame % frames == frame) particle.draw(canvas);
+      }
+    }
+    first = end;
   }
 }
 

@@ -171,9 +171,23 @@ TEST(TextureBudgetTest, WhatIsOutOfViewGivesUpItsTextureAndGetsItBack) {
   };
   for (const OwnedSprite& tile : ground) show(tile);
   for (int frame = 0; frame < 200; ++frame) show(ground.back());
-  EXPECT_LT(studio.graphics.counts().texture_bytes, 60 << 20);
+  EXPECT_LT(studio.graphics.counts().texture_bytes, 20 << 20);
   show(ground.front());
   EXPECT_EQ(studio.pixel(5, 5), green_pixel);
+}
+
+TEST(LookAheadTest, APictureThatScrollsIntoViewIsWholeAtOnceEvenIfItsDoubledFileIsDamaged) {
+  const std::string doubled = png({800, 800}, green_pixel);
+  for (const bool damaged : {false, true}) {
+    Studio studio(Rendering::each_frame);
+    studio.put("picture@2x.png", doubled.substr(0, doubled.size() / (damaged ? 2 : 1)));
+    const OwnedSprite ground = studio.picture(png({400, 400}, red_pixel));
+    for (const double left : {300, 110, 0}) {
+      studio.frame([&](Canvas& canvas) { canvas.draw(ground.get(), {left + 200, 0}); }, {0, 0, 100, 50});
+    }
+    EXPECT_EQ(studio.pixel(5, 5), damaged ? red_pixel : green_pixel);
+    EXPECT_EQ(studio.missing().size(), damaged ? 1 : 0);
+  }
 }
 
 TEST(ParticlesTest, FlyFromTheirBurstAndDieOfAge) {

@@ -18,12 +18,19 @@ constexpr Paint transparent{colours::black, 0};
 Layer::Layer(Vec2 size, PixelSize pixels, Alpha alpha)
     : Sheet(size), pixels_(pixels), alpha_(alpha), list_{.background = transparent} {}
 
+Layer::~Layer() {
+  if (const auto heir = heir_.lock(); heir && texture_) *heir = std::move(texture_);
+}
+
 gl::Texture& Layer::texture(gl::Renderer& renderer, int /*cell*/, Detail /*detail*/) {
   if (texture_) return texture_;
   if (base_) {
     gl::Texture& below = base_->texture(renderer);
     texture_ = base_.use_count() == 1 ? std::move(below) : renderer.duplicate(below);
     base_.reset();
+  } else if (alpha_ == Alpha::opaque) {
+    texture_ = renderer.make_frame(pixels_);
+    heir_ = renderer.spare_frame();
   } else {
     texture_ = renderer.make_texture(pixels_, nullptr);
   }

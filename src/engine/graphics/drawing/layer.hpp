@@ -13,6 +13,7 @@ class Layer final : public Sheet {
 
   /// Transparent at first.
   Layer(Vec2 size, PixelSize pixels, Alpha alpha);
+  ~Layer() override;
 
   gl::Texture& texture(gl::Renderer& renderer, int cell = 0, Detail detail = Detail::plain) override;
   bool worth_shrinking() const override { return false; }
@@ -51,6 +52,7 @@ class Layer final : public Sheet {
   DisplayList list_;
   int backlog_ = 1;
   gl::Texture texture_;
+  std::weak_ptr<gl::Texture> heir_;  // takes over a frame's texture
 };
 
 struct SurfaceData {

@@ -10,6 +10,8 @@ namespace {
 
 /// Below this many pixels to a texel, plain filtering skips texels and the picture shimmers as it moves.
 constexpr double shimmer_zoom = 0.45;
+/// A picture this near the view is likely to scroll into it.
+constexpr double look_ahead = 200;
 constexpr std::size_t max_debug_texts = 512;
 
 void add_quad(Layer& layer, const Rect& box, const Transform& transform, const Rect& uv, PackedColour colour) {
@@ -42,7 +44,8 @@ void add_fringe(Layer& layer, const Picture& picture, const Rect& box, const Tra
 
 }  // namespace
 
-Recorder::Recorder(const Platform& platform, gl::Renderer* renderer) : platform_(platform), renderer_(renderer) {}
+Recorder::Recorder(const Platform& platform, gl::Renderer* renderer, bool looks_ahead)
+    : platform_(platform), renderer_(renderer), looks_ahead_(looks_ahead) {}
 
 void Recorder::aim(std::shared_ptr<SurfaceData> target, const Rect& view) {
   states_.front() = {std::move(target), {.view = view}};
@@ -90,10 +93,13 @@ void Recorder::draw(const Picture& picture, const Transform& transform, const Pa
 void Recorder::draw_part(const Picture& picture, const Rect& part, const Transform& transform, const Paint& paint) {
   if (!shows(paint.alpha) || (skips_clear_pixels_ && !picture.ink)) return;
   const Rect box = (skips_clear_pixels_ ? picture.ink->grown(filter_reach) : part).within(part).within(picture.area);
-  if (!(box.width() > 0 && box.height() > 0) || !sees(transform(box))) return;
+  if (!(box.width() > 0 && box.height() > 0)) return;
+  const Rect place = transform(box);
+  if (!sees(looks_ahead_ ? place.grown(look_ahead) : place)) return;
 
   const double stretch = std::sqrt(std::abs(cross(transform.x_axis, transform.y_axis)));
   Source source = source_of(picture, stretch);
+  if (!sees(place)) return picture.sheet->prepare(source.detail);
   // In the smaller copies of an atlas page, a picture's edge has some of its neighbour in it.
   const bool clean_edge = !source.shrunk || picture.area.size() == picture.sheet->cell_size();
   if (!transform.upright() && skips_clear_pixels_ && clean_edge && stretch > 0) {

@@ -23,8 +23,8 @@ class Recorder {
     Settings settings;
   };
 
-  /// With no renderer nothing is ever recorded.
-  Recorder(const Platform& platform, gl::Renderer* renderer);
+  /// With no renderer nothing is ever recorded. One that `looks_ahead` prepares the pictures just out of view.
+  Recorder(const Platform& platform, gl::Renderer* renderer, bool looks_ahead);
 
   /// Sets what is drawn on outside all scopes; with no target, such drawing is dropped.
   void aim(std::shared_ptr<SurfaceData> target, const Rect& view);
@@ -60,6 +60,7 @@ class Recorder {
 
   const Platform& platform_;
   gl::Renderer* renderer_;
+  bool looks_ahead_;
   std::vector<State> states_{State{}};
   std::map<std::string, std::optional<gl::Shader>, std::less<>> shaders_;
   std::map<std::pair<std::string, double>, Picture> debug_texts_;

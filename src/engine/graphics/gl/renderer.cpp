@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <utility>
 
 namespace wf::gl {
 namespace {
@@ -115,6 +116,11 @@ Texture Renderer::make_texture(PixelSize size, const std::uint8_t* pixels, int r
   return texture;
 }
 
+Texture Renderer::make_frame(PixelSize size) {
+  Texture spare = std::exchange(*spare_frame_, {});
+  return spare && spare.size == size ? std::move(spare) : make_texture(size, nullptr);
+}
+
 Texture Renderer::duplicate(const Texture& texture) {
   Texture copy = make_texture(texture.size, nullptr);
   attach(texture);
@@ -162,6 +168,9 @@ void Renderer::draw_to_window(const DisplayList& list, PixelSize shape, PixelSiz
 
 /// A sheet may have to be rendered itself, which cannot be done in the middle of another's list.
 void Renderer::fetch_textures(const DisplayList& list) {
+  for (const Batch& batch : list.batches) {
+    if (batch.source.sheet) batch.source.sheet->prepare(batch.source.detail);
+  }
   for (const Batch& batch : list.batches) {
     if (batch.source.sheet) batch.source.sheet->texture(*this, batch.source.cell, batch.source.detail);
   }

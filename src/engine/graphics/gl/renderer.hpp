@@ -15,6 +15,11 @@ class Renderer {
 
   /// `pixels` may be null, or part of an image that is `row_length` pixels wide.
   Texture make_texture(PixelSize size, const std::uint8_t* pixels, int row_length = 0);
+  /// A texture to draw a frame into: the spare one, if that fits.
+  Texture make_frame(PixelSize size);
+  /// Where a frame leaves its texture for the next. A transition needs one in every frame, and new ones are dear.
+  std::weak_ptr<Texture> spare_frame() const { return spare_frame_; }
+  void drop_spare_frame() { *spare_frame_ = {}; }
   Texture duplicate(const Texture& texture);
   /// From now on the texture's alpha reads as 1.
   static void make_opaque(const Texture& texture);
@@ -47,6 +52,7 @@ class Renderer {
   Buffer vertices_;
   Texture white_;
   Texture blank_;
+  std::shared_ptr<Texture> spare_frame_ = std::make_shared<Texture>();
   Shader textured_;
   Shader flat_;
 };

@@ -1,5 +1,6 @@
 #include "engine/graphics/pictures/file_sheet.hpp"
 
+#include <optional>
 #include <utility>
 
 #include "engine/graphics/gl/renderer.hpp"
@@ -8,7 +9,9 @@
 namespace wf {
 namespace {
 
-void premultiply(Image& image) {
+constexpr int least_pixels_for_a_thread = 400 * 400;
+
+Image premultiplied(Image image) {
   std::uint8_t* const end = image.pixels.data() + image.pixels.size();
   for (std::uint8_t* pixel = image.pixels.data(); pixel != end; pixel += Image::channels) {
     const unsigned alpha = pixel[3];
@@ -19,6 +22,7 @@ void premultiply(Image& image) {
     }
     for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
   }
+  return image;
 }
 
 }  // namespace
@@ -32,25 +36,47 @@ Detail FileSheet::detail_for(double zoom, bool dense) const {
   return dense && has_doubled_ && zoom > 1 ? Detail::doubled : Detail::plain;
 }
 
-gl::Texture& FileSheet::texture(gl::Renderer& renderer, int cell, Detail detail) {
-  if (detail == Detail::doubled && has_doubled_ && doubled_.cells.empty()) {
-    if (auto image = read_doubled(renderer.max_texture_side())) upload(renderer, detail, std::move(*image));
-    has_doubled_ = !doubled_.cells.empty();
-  }
+void FileSheet::prepare(Detail detail) {
   if (!has_doubled_) detail = Detail::plain;
-  if (textures(detail).cells.empty()) upload(renderer, detail, decode_png(source_.png));
-  textures(detail).idle = false;
-  return textures(detail).cells[cell];
+  Textures& wanted = textures(detail);
+  wanted.idle = false;
+  if (!wanted.cells.empty() || wanted.unpacking.valid()) return;
+
+  std::optional<std::string> png = detail == Detail::plain ? source_.png : source_.assets.read(doubled_path());
+  if (!png) {
+    has_doubled_ = false;
+    return prepare(Detail::plain);
+  }
+  const int pixels = source_.size.width * source_.size.height;
+  const bool large = pixels >= least_pixels_for_a_thread / (detail == Detail::doubled ? 4 : 1);
+  wanted.unpacking = std::async(large ? std::launch::async | std::launch::deferred : std::launch::deferred,
+                                [png = std::move(*png)] { return premultiplied(decode_png(png)); });
 }
 
-void FileSheet::shed_idle_textures() {
+gl::Texture& FileSheet::texture(gl::Renderer& renderer, int cell, Detail detail) {
+  prepare(detail);
+  if (detail == Detail::doubled && doubled_.unpacking.valid()) make_doubled_cells(renderer);
+  if (detail == Detail::doubled && has_doubled_) return doubled_.cells[cell];
+  prepare(Detail::plain);
+  if (plain_.unpacking.valid()) make_cells(renderer, Detail::plain, plain_.unpacking.get());
+  return plain_.cells[cell];
+}
+
+void FileSheet::upload(gl::Renderer& renderer, Image image) {
+  make_cells(renderer, Detail::plain, premultiplied(std::move(image)));
+}
+
+void FileSheet::tidy(bool short_of_memory) {
   for (Textures* textures : {&plain_, &doubled_}) {
-    if (std::exchange(textures->idle, true)) textures->cells.clear();
+    if (!std::exchange(textures->idle, true)) continue;
+    textures->unpacking = {};
+    if (short_of_memory) textures->cells.clear();
   }
 }
 
-void FileSheet::upload(gl::Renderer& renderer, Detail detail, Image image) {
-  premultiply(image);
+std::string FileSheet::doubled_path() const { return source_.path.substr(0, source_.path.rfind('.')) + "@2x.png"; }
+
+void FileSheet::make_cells(gl::Renderer& renderer, Detail detail, const Image& image) {
   const int width = static_cast<int>(cell_size().x) * (detail == Detail::doubled ? 2 : 1);
   for (int cell = 0; cell < cells_; ++cell) {
     textures(detail).cells.push_back(
@@ -58,19 +84,16 @@ void FileSheet::upload(gl::Renderer& renderer, Detail detail, Image image) {
   }
 }
 
-std::optional<Image> FileSheet::read_doubled(int max_side) const {
-  if (2 * std::max(cell_size().x, cell_size().y) > max_side) return std::nullopt;
-  const std::string path = source_.path.substr(0, source_.path.rfind('.')) + "@2x.png";
-  const auto file = source_.assets.read(path);
-  if (!file) return std::nullopt;
+void FileSheet::make_doubled_cells(gl::Renderer& renderer) {
   try {
-    Image image = decode_png(*file);
+    const Image image = doubled_.unpacking.get();
     require(image.size == PixelSize{2 * source_.size.width, 2 * source_.size.height}, "not twice the size");
-    return image;
+    const bool fits = 2 * std::max(cell_size().x, cell_size().y) <= renderer.max_texture_side();
+    if (fits) make_cells(renderer, Detail::doubled, image);
   } catch (const LoadError& error) {
-    source_.journal.note(Happening::Type::missing, path, error.what());
-    return std::nullopt;
+    source_.journal.note(Happening::Type::missing, doubled_path(), error.what());
   }
+  has_doubled_ = !doubled_.cells.empty();
 }
 
 const std::uint8_t* FileSheet::alpha(int cell) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <future>
 #include <string>
 
 #include "engine/graphics/gl/objects.hpp"
@@ -25,21 +25,25 @@ class FileSheet final : public Sheet {
   FileSheet(Source source, int cells);
 
   gl::Texture& texture(gl::Renderer& renderer, int cell, Detail detail) override;
+  void prepare(Detail detail) override;
   Detail detail_for(double zoom, bool dense) const override;
   const std::uint8_t* alpha(int cell) override;
 
-  /// Makes the textures of that detail from pixels that are already at hand.
-  void upload(gl::Renderer& renderer, Detail detail, Image image);
-  /// Frees the textures that nothing has drawn from since the last call. They come back when they are wanted.
-  void shed_idle_textures();
+  /// Makes the 1x textures from pixels that are already at hand.
+  void upload(gl::Renderer& renderer, Image image);
+  /// Frees what has not been wanted since the last call: pixels unpacked in vain, and textures too if memory is short.
+  void tidy(bool short_of_memory);
 
  private:
   struct Textures {
     std::vector<gl::Texture> cells;
+    std::future<Image> unpacking;  ///< multiplied by their alpha
     bool idle = false;
   };
 
-  std::optional<Image> read_doubled(int max_side) const;
+  std::string doubled_path() const;
+  void make_cells(gl::Renderer& renderer, Detail detail, const Image& image);
+  void make_doubled_cells(gl::Renderer& renderer);
   Textures& textures(Detail detail) { return detail == Detail::plain ? plain_ : doubled_; }
 
   Source source_;

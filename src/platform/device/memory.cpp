@@ -1,0 +1,27 @@
+#include "platform/device/memory.hpp"
+
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
+namespace wf {
+
+#ifdef __GLIBC__
+
+void hold_on_to_free_memory() {
+  constexpr int largest_block = 32 << 20;  // the most that the library allows
+  mallopt(M_MMAP_THRESHOLD, largest_block);
+  mallopt(M_TRIM_THRESHOLD, 4 * largest_block);
+  mallopt(M_ARENA_MAX, 1);
+}
+
+void return_free_memory() { malloc_trim(0); }
+
+#else
+
+void hold_on_to_free_memory() {}
+void return_free_memory() {}
+
+#endif
+
+}  // namespace wf
