@@ -37,6 +37,7 @@ TEST(MapFiles, NameTheFileAndRecordOfAFault) {
       {"/2/_prev_points_dist", nlohmann::json::array(), "record 2: _prev_points and _prev_points_dist differ"},
       {"/2/_x", 10.5, "record 1: the link to point 2 has no length"},
       {"/2/_y", "low", "arr_points.json: record 2"},
+      {"/1/_y", 1.7e308, "record 1: _y is out of all reason"},
       {"/2", 7, "arr_points.json: record 2"},
       {"/0/_spec_id", -4, "arr_points.json: no record is a spawn_point"},
   };

@@ -21,8 +21,9 @@ inline constexpr std::array all{tablet, wide, long_phone};
 
 inline std::ostream& operator<<(std::ostream& out, PixelSize size) { return out << size.width << 'x' << size.height; }
 
-/// Expects that every asset loaded and that no handler faulted.
+/// Expects that every asset loaded, that every sound asked for exists and that no handler faulted.
 inline void expect_clean(const Driver& game) {
+  EXPECT_THAT(game.names(Happening::Type::log), Not(Contains(testing::StartsWith("there is no sound"))));
   EXPECT_THAT(game.missing(), testing::IsEmpty());
   EXPECT_THAT(game.faults(), testing::IsEmpty());
 }

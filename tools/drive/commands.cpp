@@ -66,6 +66,7 @@ struct Call {
     game.visit(room, words.count_or(Driver::usual_game));
   }
   void play() { game.play(words.count_or(Driver::usual_game)); }
+  void home() { game.go_home(words.count_or(Driver::usual_wait)); }
   void monkey() { game.monkey(words.count()); }
   void list() {
     const std::string_view kind = words.word();
@@ -121,6 +122,7 @@ constexpr Command commands[] = {
     {"goto", "ROOM [VEHICLE]", &Call::go_to},
     {"visit", "ROOM [MAX]", &Call::visit},
     {"play", "[MAX]", &Call::play},
+    {"home", "[MAX]", &Call::home},
     {"monkey", "N", &Call::monkey},
     {"list", "KIND", &Call::list},
     {"put", "FILE KEY JSON...", &Call::put},

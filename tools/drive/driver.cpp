@@ -191,6 +191,10 @@ void Driver::play(int max) {
   });
 }
 
+void Driver::go_home(int max) {
+  within(max, "the town", [&] { players::go_home(*this); });
+}
+
 void Driver::monkey(int frames) {
   Monkey monkey(monkey_random_, platform().input);
   for (int left = frames; left > 0; --left) {

@@ -106,6 +106,8 @@ class Driver {
   void visit(RoomId room, int max = usual_game);
   /// Wins the current game by touch alone, and runs until the next playable room shows.
   void play(int max = usual_game);
+  /// From wherever the game is, reaches the hub by touch and the back key.
+  void go_home(int max = usual_wait);
   /// Seeded random taps, drags and holds with up to five fingers, and back keys. It never confirms quitting.
   void monkey(int frames);
 

@@ -1,5 +1,7 @@
 #include "core/sound/sounds.hpp"
 
+#include <fmt/core.h>
+
 #include <vector>
 
 #include "core/rooms/room_change.hpp"
@@ -19,7 +21,11 @@ struct RoomSounds {
 Sound snd(World& world, std::string_view name, const Effect& how) {
   const auto& saves = world.state<Saves>();
   Mixer& mixer = world.mixer();
-  if (!saves.sound || (name == snd_menu_bg && !saves.music) || !mixer.has(name)) return {};
+  if (!saves.sound || (name == snd_menu_bg && !saves.music)) return {};
+  if (!mixer.has(name)) {
+    world.platform().journal.log(fmt::format("there is no sound {}", name));
+    return {};
+  }
 
   mixer.stop(name);
   const Sound sound = mixer.play(name, {.loop = how.loop, .priority = how.priority});

@@ -18,7 +18,8 @@ struct Effect {
   bool ends_with_room = true;
 };
 
-/// Plays a built-in sound, from its start if it was playing. Empty when there is no such sound, or it is switched off.
+/// Plays a built-in sound, from its start if it was playing. Empty when sound is switched off, and when there is no
+/// such sound, which is only logged.
 Sound snd(World& world, std::string_view name, const Effect& how = {});
 /// Stops the effects that this room has played, unless it is being left for the pause. Done at every room's end.
 void ss_stop(World& world);

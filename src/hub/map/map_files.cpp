@@ -10,6 +10,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int no_tag = -4;
+constexpr double max_number = 1e7;
 
 /// What is wrong with one record.
 struct BadRecord : std::runtime_error {
@@ -34,7 +35,11 @@ Json parse_list(std::string_view file, std::string_view text) {
   return list;
 }
 
-double number(const Json& record, const char* key) { return record.at(key).get<double>(); }
+double number(const Json& record, const char* key) {
+  const double value = record.at(key).get<double>();
+  if (std::abs(value) > max_number) throw BadRecord(fmt::format("{} is out of all reason", key));
+  return value;
+}
 
 std::vector<PointId> indexes(const Json& record, const char* key, std::size_t point_count) {
   std::vector<PointId> ids;

@@ -36,6 +36,11 @@ class Visitor {
     event ? visit_event(*event) : visit_building_site();
   }
 
+  void buy_areas(int count) {
+    follow_tutorials();
+    open_areas(count);
+  }
+
  private:
   World& world() { return game_.world(); }
 
@@ -175,5 +180,7 @@ class Visitor {
 }  // namespace
 
 void visit(Driver& game, RoomId room) { Visitor(game).visit(room); }
+
+void buy_areas(Driver& game, int count) { Visitor(game).buy_areas(count); }
 
 }  // namespace wf::players

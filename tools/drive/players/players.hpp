@@ -18,6 +18,10 @@ Player player_of(std::string_view room);
 
 /// From the hub, does what leads to that room.
 void visit(Driver& game, RoomId room);
+/// In the hub, earns and pays until that many of its areas are bought.
+void buy_areas(Driver& game, int count);
+/// From any room, and whatever is open in it, does what leads back to the hub.
+void go_home(Driver& game);
 
 // Puzzles
 void town_puzzle(Driver& game);

@@ -1,0 +1,57 @@
+#include "drive/players/players.hpp"
+#include "support/gameplay.hpp"
+
+namespace wf {
+namespace {
+
+constexpr int monkey_frames = 400;
+
+/// Every room that holds a game, so that a new one is tried too, and those that hold none.
+std::vector<RoomId> rooms_to_try(World& world) {
+  std::vector<RoomId> rooms{rm_main_menu, rm_langSel, rm_parental};
+  for (const RoomId room : world.room_ids()) {
+    if (players::player_of(room.name)) rooms.push_back(room);
+  }
+  return rooms;
+}
+
+/// Takes the game to where a monkey alone would never get.
+void play_for(Driver& game, int frames) {
+  try {
+    game.play(frames);
+  } catch (const DriveError&) {
+    game.lift_all();
+  }
+}
+
+void let_loose(Launch launch) {
+  Driver game(std::move(launch));
+  game.monkey(monkey_frames);
+  game.go_home();
+  for (const RoomId room : rooms_to_try(game.world())) {
+    for (const int frames_played : {0, 300}) {
+      SCOPED_TRACE(testing::Message() << room.name << " after " << frames_played << " frames of play");
+      game.go_to(room);
+      play_for(game, frames_played);
+      game.monkey(monkey_frames);
+      ASSERT_NO_THROW(game.go_home());
+    }
+  }
+  // The town has not been jammed either.
+  game.visit(rm_g3_fueling);
+  game.play();
+  expect_clean(game);
+}
+
+TEST(Monkey, LeavesAWayBackToTownFromEveryRoom) { let_loose({.size = screens::tablet, .seed = 11}); }
+
+TEST(Monkey, LeavesAWayBackToTownThroughTheAgeGateAndTheAds) {
+  let_loose({.size = screens::long_phone,
+             .seed = 12,
+             .build = Build::android,
+             .language = "de",
+             .services = {.ads = ServiceSettings::Ads::demo, .remote = {{"first_inter_timeout", "0"}}}});
+}
+
+}  // namespace
+}  // namespace wf
