@@ -4,6 +4,7 @@ namespace wf {
 namespace {
 
 constexpr double sliding_speed = 10;
+constexpr Paint shade{colours::black, 0.5};
 constexpr Vec2 room_for_picture{162, 132};
 constexpr double greatest_scale = 1.2;  // a small piece that filled its cell would blur
 constexpr double growing_distance = 130;
@@ -24,6 +25,7 @@ void PartsBar::on_draw(Canvas& canvas) {
   const double right_edge = view().left + board.width() * bar_width / full_width;
   canvas.draw(board, {right_edge - board.width() / 2, view().centre().y},
               {.scale = {1, std::max(1.0, view().height() / board.height())}});
+  canvas.fill(Rect::at(view().top_left(), {bar_width, view().height()}), shade);
 }
 
 Mask bar_touch_area(const GameObject& piece) { return Mask::of(piece.builtin("spr_mask_puzzle")); }

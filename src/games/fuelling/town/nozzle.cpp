@@ -16,14 +16,9 @@ constexpr double hanging_up_speed = 25;
 
 constexpr double hose_width = 20;
 constexpr Vec2 hose_inset{-15, 15};  // from the nozzle's top-right corner
-constexpr Vec2 hose_port{-12, 39};   // on the station, from the nozzle's home
-// How the hose leaves the nozzle and the port: in a loop while the nozzle hangs at home, and in a long bow once it has
-// been pulled far enough to the left.
-constexpr double pulled_distance = 260;
-constexpr Vec2 looped_lead{110, 0};
-constexpr Vec2 looped_tail{190, 16};
-constexpr Vec2 pulled_lead{160, 50};
-constexpr Vec2 pulled_tail{-130, -70};
+constexpr Vec2 hose_lead{160, 0};
+constexpr Vec2 hose_bow{100, -80};
+constexpr Vec2 hose_anchor{1100, -320};
 
 Vec2 top_right_of(const Sprite& picture) { return Vec2{picture.width(), -picture.height()} / 2; }
 
@@ -117,14 +112,8 @@ obj_g3_hose::obj_g3_hose(Ref<obj_g3_gun> gun, obj_g3_control* game)
 
 HoseCurve obj_g3_hose::curve() const {
   const Vec2 start = gun->pos + top_right_of(gun->sprite()) + hose_inset;
-  const Vec2 port = gun->start_pos() + hose_port;
-  const double pulled = clamp01((gun->start_pos().x - gun->pos.x) / pulled_distance);
-  return {start, start + lerp(looped_lead, pulled_lead, pulled), port + lerp(looped_tail, pulled_tail, pulled), port};
-}
-
-void obj_g3_hose::on_draw(Canvas& canvas) {
-  ToolHose::on_draw(canvas);
-  if (gun) canvas.draw(loadSprite("g3_fueling/spr_g3_coupling.png"), curve().p4);
+  const Vec2 lead = start + hose_lead;
+  return {start, lead, Vec2{(lead.x + hose_anchor.x) / 2, lead.y} + hose_bow, hose_anchor};
 }
 
 void obj_g3_hose::on_step() { shift = gun->in_tank() && game->station->flowing() ? shift + Hose::flow_per_frame : 0; }

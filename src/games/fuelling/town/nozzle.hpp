@@ -54,7 +54,7 @@ class obj_g3_gun final : public obj_drag {
   double init_depth = 0;
 };
 
-/// A nozzle's hose, plugged into its bay of the station. Gulps of fuel run along it while the gauge is climbing.
+/// A nozzle's hose, hanging from the canopy. Gulps of fuel run along it while the gauge is climbing.
 class obj_g3_hose final : public ToolHose {
  public:
   obj_g3_hose(Ref<obj_g3_gun> gun, obj_g3_control* game);
@@ -63,7 +63,6 @@ class obj_g3_hose final : public ToolHose {
 
  private:
   void on_step() override;
-  void on_draw(Canvas& canvas) override;
 
   Ref<obj_g3_gun> gun;
   Ref<obj_g3_control> game;
