@@ -68,7 +68,7 @@ void obj_new_menu_editor_ctrl::on_key(Key key) {
     case Key::down: nudge({0, 1}); break;
     case Key::del: remove_selected(); break;
     case Key::a: create<obj_road_point>(cursor()); break;
-    case Key::t: create<obj_new_menu_element>(cursor(), -10 * cursor().y)->select(); break;
+    case Key::t: create<obj_new_menu_element>(cursor(), std::round(-10 * cursor().y))->select(); break;
     case Key::b:
       for (const auto& point : sel_point) point->avail = !point->avail;
       break;

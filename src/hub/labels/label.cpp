@@ -43,7 +43,7 @@ void Label::on_create() {
   spr_1 = standing_on_its_foot(load_icon(world(), fmt::format("icon_{}_1", subject)));
   spr_pointer = load_icon(world(), fmt::format("pointer_next_{}{}", subject == "statue" ? "" : "screen_", subject));
   spr_pointer.set_origin(both(spr_pointer.height() / 2));
-  spr_coin = load_icon(world(), "number_coin");
+  spr_coin = loadSprite("new_menu/icons_event/number_coin.png", "event_label_coin");
   reward.set(world(), reward_coins);
   scale = both(label_scale * menu_zoom_size(world()));
   wait_to_dip();

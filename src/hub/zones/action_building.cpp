@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "hub/coins/purse.hpp"
-#include "hub/map/ground.hpp"
 #include "hub/map/map_space.hpp"
 
 namespace wf::hub {
@@ -14,11 +13,12 @@ struct Layer {
   Vec2 pos;
   double depth;
   std::string_view file;
+  std::string_view cache_name;
 };
 constexpr Layer layers[]{
-    {Service::service, {778, 218}, -3530, "puzzle_2.json"},
-    {Service::repair, {2881, 103}, -2100, "garage_1.json"},
-    {Service::repair, {2881, 103}, -2082, "garage_3.json"},
+    {Service::service, {778, 218}, -3530, "puzzle_2.json", "action_building_service"},
+    {Service::repair, {2881, 103}, -2100, "garage_1.json", "action_building_repair_1"},
+    {Service::repair, {2881, 103}, -2082, "garage_3.json", "action_building_repair_3"},
 };
 
 }  // namespace
@@ -44,8 +44,9 @@ void obj_main_menu_action_building::on_animation_end() {
 }
 
 void make_action_buildings(World& world) {
-  for (const auto& [type, place, depth, file] : layers) {
-    world.create<obj_main_menu_action_building>(to_room(world, place), depth, type, load_element(world, file));
+  for (const auto& [type, place, depth, file, cache_name] : layers) {
+    const Sprite skeleton = loadSprite(world, fmt::format("new_menu/elements/{}", file), cache_name);
+    world.create<obj_main_menu_action_building>(to_room(world, place), depth, type, skeleton);
   }
 }
 
