@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <optional>
 #include <random>
 #include <stdexcept>
 
 #include "platform/device/locale.hpp"
 #include "platform/files/files.hpp"
+#include "platform/number_text.hpp"
 
 namespace wf {
 namespace {
@@ -30,16 +30,9 @@ Title title_of(Program program) {
   return {"wheelford-bench", "Measures how fast and how lean Wheelford is."};
 }
 
-template <class Number>
-std::optional<Number> whole_number(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
 PixelSize read_size(const std::string& text) {
   const auto side = [&](std::string_view digits) {
-    const auto pixels = whole_number<int>(digits);
+    const auto pixels = number_in<int>(digits);
     if (pixels && *pixels >= smallest_side && *pixels <= largest_side) return *pixels;
     throw std::runtime_error(
         fmt::format("--size: \"{}\" is not WxH with sides of {} to {}", text, smallest_side, largest_side));
@@ -49,7 +42,7 @@ PixelSize read_size(const std::string& text) {
 }
 
 std::uint64_t read_seed(const std::string& text) {
-  if (const auto seed = whole_number<std::uint64_t>(text)) return *seed;
+  if (const auto seed = number_in<std::uint64_t>(text)) return *seed;
   throw std::runtime_error(fmt::format("--seed: \"{}\" is not a whole number from 0 up", text));
 }
 

@@ -58,6 +58,8 @@ class GameObject : public Instance {
   Screen& screen() const { return world().state<Screen>(); }
   /// What the screen shows of a room that does not scroll.
   Rect view() const { return screen().view(); }
+  /// How much more than that the camera shows, as it does in a town that is zoomed out.
+  double camera_zoom() const { return world().camera.width() / screen().game_width; }
   void align_ui(Align type = Align::both_axes) { wf::align_ui(*this, type); }
   void screen_limitations(BannerCorner corner) { wf::screen_limitations(*this, corner); }
 

@@ -8,7 +8,7 @@
 namespace wf::bake::toys {
 namespace {
 
-constexpr Hue flat(std::uint32_t colour) { return {colour, colour, colour, colour}; }
+constexpr Tones flat(std::uint32_t colour) { return {colour, colour, colour, colour}; }
 
 Part ball(Vec3 centre, double radius, std::uint32_t colour) {
   return {{.core = {{centre.x, centre.z}}, .radius = radius, .y = centre.y, .half_width = radius, .rounding = radius},

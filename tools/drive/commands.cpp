@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/world/kind.hpp"
+#include "platform/number_text.hpp"
 
 namespace wf {
 namespace {
@@ -17,12 +17,6 @@ constexpr std::string_view blanks = " \t\r";
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(blanks);
   return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(blanks) + 1 - first);
-}
-
-template <class Number>
-bool read_number(std::string_view text, Number& number) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size();
 }
 
 /// One command at work. Each reads its words in order, and then acts.
@@ -156,17 +150,16 @@ std::string_view Words::word() {
 
 int Words::count() {
   const std::string_view text = word();
-  int number = 0;
-  if (!read_number(text, number) || number < 0)
-    throw DriveError(fmt::format("{} is not a whole number from 0 up", text));
-  return number;
+  const auto number = number_in<int>(text);
+  if (!number || *number < 0) throw DriveError(fmt::format("{} is not a whole number from 0 up", text));
+  return *number;
 }
 
 double Words::real() {
   const std::string_view text = word();
-  double number = 0;
-  if (!read_number(text, number) || !std::isfinite(number)) throw DriveError(fmt::format("{} is not a number", text));
-  return number;
+  const auto number = number_in<double>(text);
+  if (!number) throw DriveError(fmt::format("{} is not a number", text));
+  return *number;
 }
 
 Vec2 Words::point() { return {real(), real()}; }

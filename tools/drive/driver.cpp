@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include "core/saves/save_format.hpp"
 #include "core/vehicles/catalogue.hpp"
 #include "drive/backstage.hpp"
@@ -237,7 +238,9 @@ Image Driver::screen() {
 }
 
 void Driver::shot(const std::filesystem::path& png) {
-  if (const WriteResult written = write_png(screen(), png); !written) fail(written.error);
+  const std::string bytes = encode_png(screen());
+  std::ofstream file(png, std::ios::binary);
+  if (!file.write(bytes.data(), std::ssize(bytes)).flush()) fail(fmt::format("cannot write {}", png.string()));
 }
 
 GameStats Driver::stats() {

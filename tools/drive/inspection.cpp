@@ -1,8 +1,5 @@
 #include "drive/inspection.hpp"
 
-#include <fmt/core.h>
-#include <png.h>
-
 #include <bit>
 #include <initializer_list>
 
@@ -47,17 +44,6 @@ std::uint64_t hash_of(World& world) {
     hash.add_whole(it.visible ? 1 : 0);
   }
   return hash.value();
-}
-
-WriteResult write_png(const Image& image, const std::filesystem::path& file) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.size.width);
-  png.height = static_cast<png_uint_32>(image.size.height);
-  png.format = PNG_FORMAT_RGBA;
-  png.flags = PNG_IMAGE_FLAG_FAST;
-  if (png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), 0, nullptr) != 0) return {};
-  return {fmt::format("cannot write {}: {}", file.string(), png.message)};
 }
 
 }  // namespace wf

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 
 #include "engine/world/world.hpp"
 
@@ -9,7 +8,5 @@ namespace wf {
 
 /// A fingerprint of the room, the camera, the random numbers, and every instance's kind, place and look.
 std::uint64_t hash_of(World& world);
-
-WriteResult write_png(const Image& image, const std::filesystem::path& file);
 
 }  // namespace wf

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/hints/hand_picture.hpp"
+#include "core/tweens/easing.hpp"
 
 namespace wf {
 namespace {
@@ -75,8 +76,7 @@ bool obj_hand_tr::squeeze_to(double goal, double step) {
 bool obj_hand_tr::glide() {
   spd_var_for_move += svfm_step;
   // The share is of the way that is left, so the hand starts slowly and also slows into its target.
-  const double t = clamp01(spd_var_for_move / full_move_speed);
-  pos = lerp(pos, target, t * t * (3 - 2 * t));
+  pos = lerp(pos, target, easeSmooth(clamp01(spd_var_for_move / full_move_speed)));
   return distance(pos, target) < arrival_distance;
 }
 

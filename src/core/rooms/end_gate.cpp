@@ -72,13 +72,13 @@ void obj_win_end_gate::on_draw_end(Canvas& canvas) {
 
 void obj_win_end_gate::draw_confetti(Canvas& canvas) const {
   const Figure burst(amim_particles.get(), "action_1", counter_particles_anim);
-  canvas.draw(burst, world().camera.centre(), {.scale = both(zoom())});
+  canvas.draw(burst, world().camera.centre(), {.scale = both(camera_zoom())});
 }
 
 // The door is drawn for the largest view. A smaller one shows its lower middle, so that its wheels stay round.
 void obj_win_end_gate::draw_gates(Canvas& canvas) const {
   const Rect& camera = world().camera;
-  const Vec2 size = Vec2{max_width, max_height} * zoom();
+  const Vec2 size = Vec2{max_width, max_height} * camera_zoom();
   const double lower_edge = camera.top + camera.height() * lowered();
   canvas.draw_stretched(spr_gates.get(), Rect::at({camera.centre().x - size.x / 2, lower_edge - size.y}, size));
 }

@@ -28,8 +28,6 @@ class obj_win_end_gate final : public GameObject {
   double lowered() const;
   void draw_confetti(Canvas& canvas) const;
   void draw_gates(Canvas& canvas) const;
-  /// How much larger than the fitted view the camera is.
-  double zoom() const { return world().camera.width() / screen().game_width; }
 
   State state = State::falling;
   std::optional<RoomId> target_room;

@@ -11,7 +11,7 @@ constexpr double voice_priority = 20;
 constexpr int stalled_frames_to_stop = 27;
 
 /// The player stays even when nothing plays, so that its callback comes.
-Ref<obj_snd> watch(World& world, std::string_view name, bool voice, Sound sound, const Streaming& how) {
+Ref<obj_snd> watch(World& world, std::string_view name, bool voice, const Sound& sound, const Streaming& how) {
   const auto player = world.create<obj_snd>({}, 0, name, voice, sound, how);
   return sound ? player : nullptr;
 }

@@ -28,7 +28,7 @@ Sound snd(World& world, std::string_view name, const Effect& how) {
   }
 
   mixer.stop(name);
-  const Sound sound = mixer.play(name, {.loop = how.loop, .priority = how.priority});
+  Sound sound = mixer.play(name, {.loop = how.loop, .priority = how.priority});
   if (how.ends_with_room && name != snd_menu_bg && name != snd_game_music) {
     auto& session = world.state<RoomSounds>().sound_session;
     std::erase_if(session, [](const Sound& earlier) { return !earlier; });

@@ -34,7 +34,7 @@ Ref<obj_tweener> tween_instance_field(Instance& owner, double& field, double sta
 
 Ref<obj_tweener> tween_camera_view_x(World& world, double start, double end, double duration, Easing ease,
                                      Callback on_end) {
-  const auto tweener = tween(world, start, end, duration, std::move(ease), {}, std::move(on_end));
+  auto tweener = tween(world, start, end, duration, std::move(ease), {}, std::move(on_end));
   tweener->on_change = {tweener.get(), [&camera = world.camera](double x) {
                           camera = camera.moved({x - camera.left, 0});
                         }};

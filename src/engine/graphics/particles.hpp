@@ -10,7 +10,7 @@ namespace wf {
 
 /// Each particle draws its own value from between the two. A single number is that number: `.life = 20`.
 struct Spread {
-  constexpr Spread(double value = 0) : low(value), high(value) {}  // NOLINT(google-explicit-constructor)
+  constexpr Spread(double value = 0) : low(value), high(value) {}
   constexpr Spread(double low, double high) : low(low), high(high) {}
 
   double low;

@@ -38,12 +38,11 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  // NOLINTBEGIN(google-explicit-constructor): passed around as freely as a pointer.
+  // Not explicit: it is passed around as freely as a pointer.
   Ref(T* target) : target_(target), alive_(target ? target->Mortal::alive_ : nullptr) {}
   template <class Derived>
   requires std::convertible_to<Derived*, T*> Ref(const Ref<Derived>& other)
       : target_(other.get()), alive_(other.alive_) {}
-  // NOLINTEND(google-explicit-constructor)
 
   T* get() const { return alive_ && *alive_ ? target_ : nullptr; }
   explicit operator bool() const { return get() != nullptr; }

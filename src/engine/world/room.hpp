@@ -13,7 +13,8 @@ class World;
 /// Names a room: `inline constexpr RoomId rm_wash{"rm_wash"};`
 struct RoomId {
   std::string_view name;
-  auto operator<=>(const RoomId&) const = default;
+  bool operator==(const RoomId&) const = default;
+  bool operator<(const RoomId& other) const { return name < other.name; }
 };
 
 /// A scene of the game.

@@ -14,8 +14,8 @@ void obj_btn_close::on_create() {
 
 Ref<obj_btn_close> add_close_button(const Instance& window, Callback on_close) {
   const Vec2 corner{window.box().right, window.box().top};
-  const auto button = window.world().create<obj_btn_close>(corner + close_from_corner * window.scale, window.depth - 1,
-                                                           std::move(on_close));
+  auto button = window.world().create<obj_btn_close>(corner + close_from_corner * window.scale, window.depth - 1,
+                                                     std::move(on_close));
   button->scale = window.scale;
   return button;
 }

@@ -53,7 +53,7 @@ class Furnisher {
   Ref<Element> place(LayoutRow row, double layer, const Sprite& sprite) {
     const Placement stage = dialog_stage(world_);
     const Vec2 place = world_.state<DialogLayout>().position(row).value_or(ref_centre);
-    const auto element = world_.create<Element>(stage.to_room(place - ref_centre), frame_.depth - layer, sprite);
+    auto element = world_.create<Element>(stage.to_room(place - ref_centre), frame_.depth - layer, sprite);
     element->scale = stage.scale;
     made_.emplace_back(element);
     if (world_.desktop()) made_.emplace_back(world_.create<LayoutHandle>({}, 0, *element, row, stage));

@@ -53,7 +53,7 @@ void obj_lang_menu::on_draw(Canvas& canvas) {
 }
 
 void obj_lang_menu::keep_in_corner() {
-  const double zoom = world().camera.width() / screen().game_width;
+  const double zoom = camera_zoom();
   pos = Vec2{world().camera.right, world().camera.top} + town_flag_place * zoom;
   scale = both(town_flag_scale * zoom * squeeze());
 }

@@ -12,7 +12,6 @@ using Trouble = ServiceSettings::AdTrouble;
 
 /// Only the kind of user is kept, never the age.
 constexpr std::string_view consent_file = "ad_consent.txt";
-constexpr int oldest_child = 13;
 
 constexpr int frames_to_load = 5;
 constexpr int frames_of_a_late_answer = 450;

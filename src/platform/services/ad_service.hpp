@@ -37,6 +37,7 @@ enum class BannerPos { none, top_left, top_centre, bottom_left, bottom_right };
 class AdService {
  public:
   static constexpr int frames_of_a_clip = 150;
+  static constexpr int oldest_child = 13;  ///< in years
 
   explicit AdService(const ServiceGround& ground) : ground_(ground) {}
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <sstream>
+#include "platform/owned.hpp"
 
 namespace wf {
 namespace {
@@ -21,9 +21,8 @@ constexpr std::string_view manifest_file = "manifest.sha256";
 constexpr std::string_view unfinished_folder = "unfinished_pack";
 
 std::string sha256(std::string_view bytes) {
-  const std::unique_ptr<gchar, decltype(&g_free)> digits(
-      g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()), bytes.size()),
-      g_free);
+  const Owned<gchar, g_free> digits(
+      g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()), bytes.size()));
   return digits.get();
 }
 

@@ -1,7 +1,6 @@
 #include "platform/services/remote_config.hpp"
 
-#include <charconv>
-#include <cmath>
+#include "platform/number_text.hpp"
 
 namespace wf {
 
@@ -21,9 +20,7 @@ std::optional<double> RemoteConfig::number(std::string_view key) const {
 
 void RemoteConfig::take_fetched_values() {
   for (const auto& [key, text] : ground_.settings.remote) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value)) values_[key] = value;
+    if (const auto value = number_in<double>(text)) values_[key] = *value;
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
+#include "platform/owned.hpp"
 
 namespace wf {
 namespace {
@@ -16,8 +16,7 @@ constexpr std::array<std::string_view, 5> page_names{"privacy", "terms", "store"
 constexpr std::string_view shipped_privacy_page = "text/privacy.html";
 
 std::string address_of(const std::filesystem::path& file) {
-  const std::unique_ptr<gchar, decltype(&g_free)> address(
-      g_filename_to_uri(std::filesystem::absolute(file).c_str(), nullptr, nullptr), g_free);
+  const Owned<gchar, g_free> address(g_filename_to_uri(std::filesystem::absolute(file).c_str(), nullptr, nullptr));
   return address ? address.get() : "";
 }
 

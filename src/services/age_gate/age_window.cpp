@@ -10,8 +10,6 @@
 namespace wf {
 namespace {
 
-constexpr int oldest_child = 13;
-
 constexpr int text_size = 30;
 constexpr Vec2 prompt_place{0, -180};
 constexpr double prompt_ceiling = -232;  // a longer prompt moves down, to stay on the panel
@@ -71,7 +69,7 @@ void obj_age_input_window::confirm() {
   if (!age) return open_wheel();
   world().platform().services.ads.set_user_age(*age);
   send_event(world(), "ads_counter", "age_gate", "age_input", *age);
-  send_event(world(), "ads_counter", "age_gate", "adult", *age > oldest_child);
+  send_event(world(), "ads_counter", "age_gate", "adult", *age > AdService::oldest_child);
   world().mixer().resume_all();
   world().change_room(rm_main_menu);
 }

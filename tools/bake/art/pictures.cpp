@@ -74,8 +74,9 @@ class Export {
     if (length(size - Point{std::round(size.x), std::round(size.y)}) > 1e-3) node_.fail("cuts must be whole pixels");
     parallel_for(columns * rows, [&](std::size_t cut) {
       const int index = int(cut);
-      const Box box =
-          Box::at(box_->left + index % columns * size.x, box_->top + index / columns * size.y, size.x, size.y);
+      const int row = index / columns;
+      const int column = index % columns;
+      const Box box = Box::at(box_->left + column * size.x, box_->top + row * size.y, size.x, size.y);
       const Picture picture = drawing_.render({{&node_}}, view_, box);
       const auto path =
           std::string(paths_.front()).replace(gap, 2, std::to_string(index + int(node_.number("data-first"))));

@@ -1,6 +1,5 @@
 #include "bake/art/retouch.hpp"
 
-#include <array>
 #include <random>
 #include <tuple>
 
@@ -8,8 +7,6 @@
 
 namespace wf::bake {
 namespace {
-
-constexpr double pi = std::numbers::pi;
 
 /// 0 for shadows and glass-clear pixels, 1 for solid ones, and smooth between.
 double solidity(const Image& image, int x, int y) {
@@ -19,13 +16,6 @@ double solidity(const Image& image, int x, int y) {
 }
 
 std::uint32_t opaque(const Paint& paint) { return 0xFF000000 | paint.rgb; }
-
-bool is_alike(std::uint32_t first, std::uint32_t second) {
-  constexpr int tolerance = 12;
-  return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
-    return std::abs(int(first >> shift & 0xFF) - int(second >> shift & 0xFF)) <= tolerance;
-  });
-}
 
 std::uint32_t weighed(std::uint32_t first, double first_weight, std::uint32_t second = 0, double second_weight = 0) {
   std::uint32_t sum = 0;
@@ -202,9 +192,12 @@ std::optional<RepairStages> repair_stages(const Picture& whole, const Picture& b
   const Picture shape = blotch.paint(blank, [&](Canvas& canvas) { blotch.fill_edge(canvas, 0, 1, {}, 0); });
   // The vehicle's own outline stays clean, and so does whatever stands in front of the body.
   constexpr double outline_width = 3;
+  constexpr int colour_tolerance = 12;
   const auto ring = ring_of(outline_width);
   const Image mask = spread(shape.image, int(middle.x), int(middle.y), [&](int x, int y) {
-    return is_alike(panels.image.at(x, y), paintwork.image.at(x, y)) ? interior(panels.image, x, y, ring) : 0;
+    return look_alike(panels.image.at(x, y), paintwork.image.at(x, y), colour_tolerance)
+               ? interior(panels.image, x, y, ring)
+               : 0;
   });
   if (mask.alpha(int(middle.x), int(middle.y)) < 255) return std::nullopt;
 

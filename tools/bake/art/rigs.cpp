@@ -202,7 +202,7 @@ class Rig {
         still.find("box") ? pose.render(still.at("box").box(), scale) : pose.render(pose.bounds(), scale).trimmed();
     if (picture.image.inked().empty()) still.fail(still.key + " comes out empty");
     PictureMeta meta;
-    if (still.number("keep_origin", 0) != 0) meta.origin = picture.origin;
+    if (still.flag("keep_origin")) meta.origin = picture.origin;
     write_picture(job_, still.key, picture.image, meta);
   }
 

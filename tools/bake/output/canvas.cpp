@@ -1,18 +1,18 @@
 #include "bake/output/canvas.hpp"
 
-#include <memory>
 #include <stdexcept>
+#include "platform/owned.hpp"
 
 namespace wf::bake {
 namespace {
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 
 /// Cairo has no read-only surfaces, hence the cast.
 Surface surface_over(const Image& image) {
   auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(image.pixels.data()));
-  return {cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4),
-          cairo_surface_destroy};
+  return Surface(
+      cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4));
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void Canvas::draw(const Picture& picture, const Matrix& placement, double alpha)
 }
 
 Image load_png(const std::string& file) {
-  const Surface png(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
+  const Surface png(cairo_image_surface_create_from_png(file.c_str()));
   if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot read " + file);
   Image image(cairo_image_surface_get_width(png.get()), cairo_image_surface_get_height(png.get()));
   const Canvas canvas(image);

@@ -18,7 +18,20 @@ struct Point {
 };
 
 inline double length(Point vector) { return std::hypot(vector.x, vector.y); }
-constexpr double radians(double degrees) { return degrees * std::numbers::pi / 180; }
+inline Point unit(Point vector) { return vector * (1 / length(vector)); }
+constexpr double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+/// Positive when `b` points to the right of `a` on the screen.
+constexpr double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+
+/// The point at `t`, from 0 to 1, of the cubic curve with these two ends and the two handles between them.
+inline Point on_cubic(Point from, Point first, Point second, Point to, double t) {
+  const double u = 1 - t;
+  return from * (u * u * u) + first * (3 * u * u * t) + second * (3 * u * t * t) + to * (t * t * t);
+}
+
+using std::numbers::pi;
+
+constexpr double radians(double degrees) { return degrees * pi / 180; }
 
 /// An upright box, empty until something is added.
 struct Box {

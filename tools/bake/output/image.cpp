@@ -1,6 +1,13 @@
 #include "bake/output/image.hpp"
+#include <array>
 
 namespace wf::bake {
+
+bool look_alike(std::uint32_t first, std::uint32_t second, int tolerance) {
+  return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+    return std::abs(int(first >> shift & 0xFF) - int(second >> shift & 0xFF)) <= tolerance;
+  });
+}
 
 Box Image::inked(int threshold) const {
   Box box;

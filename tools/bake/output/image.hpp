@@ -40,12 +40,17 @@ struct Picture {
   bool operator==(const Picture&) const = default;
   bool empty() const { return image.pixels.empty(); }
   /// What it covers, in 1x pixels from the origin.
-  Box box() const { return Box::at(-origin.x, -origin.y, image.width / density, image.height / density); }
+  Box box() const {
+    return Box::at(-origin.x, -origin.y, double(image.width) / density, double(image.height) / density);
+  }
   /// The same picture cut or padded to `box`, which is given from the origin and snapped to whole pixels.
   Picture reframed(const Box& box) const;
   /// Without its clear margins; empty if nothing is drawn.
   Picture trimmed() const;
 };
+
+/// Whether red, green and blue each differ by no more than `tolerance`, of 255.
+bool look_alike(std::uint32_t first, std::uint32_t second, int tolerance);
 
 std::string encode_png(const Image& image);
 

@@ -1,8 +1,7 @@
 #include <libdeflate.h>
 
-#include <memory>
-
 #include "bake/output/palette.hpp"
+#include "platform/owned.hpp"
 
 namespace wf::bake {
 namespace {
@@ -30,8 +29,8 @@ void add_straight_colour(std::string& bytes, std::uint32_t pixel) {
 }
 
 std::string deflated(const std::string& bytes) {
-  const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-      libdeflate_alloc_compressor(compression_level), libdeflate_free_compressor);
+  const Owned<libdeflate_compressor, libdeflate_free_compressor> compressor(
+      libdeflate_alloc_compressor(compression_level));
   std::string packed(libdeflate_zlib_compress_bound(compressor.get(), bytes.size()), '\0');
   packed.resize(libdeflate_zlib_compress(compressor.get(), bytes.data(), bytes.size(), packed.data(), packed.size()));
   return packed;

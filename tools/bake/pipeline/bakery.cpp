@@ -51,8 +51,7 @@ class Bakery {
     report_clashes();
     remove_stale_outputs();
     write_file(ledger_file(request_.assets), nlohmann::json(after_).dump());
-    std::ranges::sort(report_.errors);
-    report_.errors.erase(std::ranges::unique(report_.errors).begin(), report_.errors.end());
+    report_.errors.assign(errors_.begin(), errors_.end());
     return report_;
   }
 
@@ -121,7 +120,7 @@ class Bakery {
       after_[source] = std::move(record);
       ++report_.baked;
     } else {
-      report_.errors.push_back(error);
+      errors_.insert(error);
     }
     if (request_.on_progress) request_.on_progress(++finished_, int(work_.size()), source);
   }
@@ -133,7 +132,7 @@ class Bakery {
         const auto [first, is_new] = writers.emplace(output, source);
         if (is_new) continue;
         if (!output.ends_with("@2x.png")) {
-          report_.errors.push_back(SourceError(source, 0, output + " is also written by " + first->second).what());
+          errors_.insert(SourceError(source, 0, output + " is also written by " + first->second).what());
         }
         // Nobody knows whose file is on the disk, so both are baked again.
         record.version.clear();
@@ -160,6 +159,7 @@ class Bakery {
   std::vector<Work> work_;
   std::mutex mutex_;
   BakeReport report_;
+  std::set<std::string> errors_;  ///< A faulty kit file fails all its users in the same words.
   int finished_ = 0;
 };
 

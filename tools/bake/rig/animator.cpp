@@ -35,7 +35,8 @@ class Animator {
     if (last("hold")) timeline.hold(timeline_of(resolve(*last("hold")), depth + 1));
     if (reversed) timeline.reverse(*reversed);
     // Wheels come last, when all that moves them is known.
-    std::ranges::stable_partition(entries, [](const Entry& each) { return !each.value->key.ends_with(".roll"); });
+    std::stable_partition(entries.begin(), entries.end(),
+                          [](const Entry& each) { return !each.value->key.ends_with(".roll"); });
     for (const Entry& entry : entries) apply(timeline, entry);
     return timelines_.emplace(&source, std::move(timeline)).first->second;
   }
@@ -63,10 +64,8 @@ class Animator {
   /// Lists the members of an animation, after those of whatever it is like. One with the same key takes their place.
   void gather(const Value& source, bool shared, int depth, std::vector<Entry>& entries) {
     if (depth > deepest_reference) source.fail("this animation refers to itself");
-    if (const Value* like = source.find("like")) {
-      for (const Value& each : like->one_or_many()) {
-        gather(resolve(each), shared || each.text().find('#') != std::string::npos, depth + 1, entries);
-      }
+    for (const Value& each : source.each("like")) {
+      gather(resolve(each), shared || each.text().find('#') != std::string::npos, depth + 1, entries);
     }
     std::erase_if(entries, [&](const Entry& each) { return source.find(each.value->key); });
     for (const Value& member : source.members()) entries.push_back({&member, shared});

@@ -5,8 +5,6 @@
 namespace wf::bake {
 namespace {
 
-constexpr double pi = std::numbers::pi;
-
 double in_back(double t) { return t * t * (2.70158 * t - 1.70158); }
 double out_back(double t) { return 1 - in_back(1 - t); }
 

@@ -7,7 +7,6 @@ namespace wf::bake {
 namespace {
 
 using enum Skeleton::Channel;
-constexpr double pi = std::numbers::pi;
 
 /// One use of a motion: its bone, its stretch of frames and its options.
 class Motion {
@@ -203,7 +202,7 @@ class Motion {
 
   double strength(int frame) const {
     if (frame < from_ || frame > to_) return 0;
-    const double settling = options_.number("settle", 0) != 0 ? std::pow(1 - progress(frame), 1.5) : 1;
+    const double settling = options_.flag("settle") ? std::pow(1 - progress(frame), 1.5) : 1;
     if (loops() || phase() == 0) return settling;
     // Out of phase, the motion would begin and end with a jump.
     constexpr double ramp = 5;

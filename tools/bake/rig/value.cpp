@@ -74,39 +74,35 @@ class Builder final : public Json::json_sax_t {
   int line_ = 1;
 };
 
-void expect(const Value& value, bool holds, const char* what) {
-  if (!holds) value.fail(fmt::format("expected {}{}", what, value.key.empty() ? "" : " for \"" + value.key + '"'));
-}
-
 }  // namespace
 
 double Value::number() const {
-  expect(*this, is(Type::number) || is(boolean), "a number");
+  expect(is(Type::number) || is(boolean), "a number");
   return std::get<double>(scalar);
 }
 
 const std::string& Value::text() const {
-  expect(*this, is(Type::text), "a text");
+  expect(is(Type::text), "a text");
   return std::get<std::string>(scalar);
 }
 
 Point Value::point() const {
-  expect(*this, is(Type::list) && items.size() == 2, "[x, y]");
-  return {items[0].number(), items[1].number()};
+  const auto [x, y] = numbers<2>("[x, y]");
+  return {x, y};
 }
 
 Box Value::box() const {
-  expect(*this, is(Type::list) && items.size() == 4, "[x, y, width, height]");
-  return Box::at(items[0].number(), items[1].number(), items[2].number(), items[3].number());
+  const auto [x, y, width, height] = numbers<4>("[x, y, width, height]");
+  return Box::at(x, y, width, height);
 }
 
 const std::vector<Value>& Value::list() const {
-  expect(*this, is(Type::list), "a list");
+  expect(is(Type::list), "a list");
   return items;
 }
 
 const std::vector<Value>& Value::members() const {
-  expect(*this, is(object), "{...}");
+  expect(is(object), "{...}");
   return items;
 }
 
@@ -130,12 +126,20 @@ std::string Value::text(std::string_view name, const std::string& otherwise) con
   return find(name) ? at(name).text() : otherwise;
 }
 
+std::span<const Value> Value::each(std::string_view name) const {
+  return find(name) ? at(name).one_or_many() : std::span<const Value>();
+}
+
 void Value::allow_only(std::initializer_list<std::string_view> names) const {
   for (const Value& member : members()) {
     if (std::ranges::count(names, member.key) == 0) {
       member.fail(fmt::format("unknown \"{}\"; there are: {}", member.key, fmt::join(names, ", ")));
     }
   }
+}
+
+void Value::expect(bool holds, std::string_view what) const {
+  if (!holds) fail(fmt::format("expected {}{}", what, key.empty() ? "" : " for \"" + key + '"'));
 }
 
 void Value::fail(const std::string& reason) const { throw SourceError(*file, line, reason); }

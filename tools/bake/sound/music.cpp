@@ -13,6 +13,7 @@
 #include "bake/sound/orchestra.hpp"
 #include "bake/sound/signal/filters.hpp"
 #include "bake/sound/signal/loudness.hpp"
+#include "platform/files/temporary_folder.hpp"
 
 namespace wf::bake {
 namespace {
@@ -20,26 +21,6 @@ namespace {
 using namespace sound;
 
 constexpr double music_loudness = -32;  // dBFS, well below the effects
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "wheelford-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
-    path_ = name;
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-
-  Path operator/(const Path& name) const { return path_ / name; }
-
- private:
-  Path path_;
-};
 
 /// Runs a program to its end, with what it prints going to `log`.
 void run(std::vector<std::string> command, const Path& log) {
@@ -67,7 +48,8 @@ void reject_complaints(const std::string& log, const Path& score) {
 }
 
 std::string midi_of(Job& job) {
-  const ScratchFolder scratch;
+  const TemporaryFolder folder;
+  const Path& scratch = folder.path();
   run({"abc2midi", std::filesystem::absolute(job.depend_on(job.source())), "-o", scratch / "score.mid"},
       scratch / "log");
   reject_complaints(read_file(scratch / "log").value_or(""), job.source());

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <stdexcept>
+#include "platform/owned.hpp"
 
 namespace wf::bake::sound {
 namespace {
@@ -24,7 +24,7 @@ class Synth {
     static std::once_flag started;
     std::call_once(started, [] {
       fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-      const Settings settings(new_fluid_settings(), delete_fluid_settings);
+      const Settings settings(new_fluid_settings());
       delete_fluid_synth(new_fluid_synth(settings.get()));
     });
     fluid_settings_setnum(settings_.get(), "synth.sample-rate", sample_rate);
@@ -58,10 +58,10 @@ class Synth {
   }
 
  private:
-  using Settings = std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)>;
+  using Settings = Owned<fluid_settings_t, delete_fluid_settings>;
 
-  Settings settings_{new_fluid_settings(), delete_fluid_settings};
-  std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth_{nullptr, delete_fluid_synth};
+  Settings settings_{new_fluid_settings()};
+  Owned<fluid_synth_t, delete_fluid_synth> synth_;
   Channels channels_{2};
 };
 
@@ -122,8 +122,7 @@ Samples play_notes(const Instrument& instrument, const std::vector<Note>& notes)
 Performance play_midi(std::string_view midi, double bar_beats) {
   constexpr std::size_t step = 64;
   Synth synth(Acoustics::hall);
-  const std::unique_ptr<fluid_player_t, decltype(&delete_fluid_player)> player(new_fluid_player(synth.get()),
-                                                                               delete_fluid_player);
+  const Owned<fluid_player_t, delete_fluid_player> player(new_fluid_player(synth.get()));
   fluid_player_add_mem(player.get(), midi.data(), midi.size());
   fluid_player_play(player.get());
   do {

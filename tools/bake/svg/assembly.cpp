@@ -30,7 +30,8 @@ class Assembler {
   Assembly run(const Path& file) {
     result_.root = load(file).root;
     expand(result_.root, 0);
-    std::ranges::stable_partition(result_.styles, [&](const Node& style) { return *style.file != file; });
+    std::stable_partition(result_.styles.begin(), result_.styles.end(),
+                          [&](const Node& style) { return *style.file != file; });
     return std::move(result_);
   }
 
@@ -73,7 +74,7 @@ class Assembler {
   std::string define(const Node& user, const std::string& reference) {
     const Target target = find(user, reference);
     if (!is_definition(target.node)) user.fail(fmt::format("\"{}\" is no gradient, clip path or the like", reference));
-    const std::string id = fmt::format("f{}-{}", target.file.number, target.node.get("id"));
+    std::string id = fmt::format("f{}-{}", target.file.number, target.node.get("id"));
     if (const auto [entry, is_new] = result_.definitions.try_emplace(id, target.node); is_new) {
       entry->second.set("id", id);
       expand(entry->second, 0);

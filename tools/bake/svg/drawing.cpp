@@ -6,6 +6,7 @@
 #include "bake/output/canvas.hpp"
 #include "bake/svg/outline.hpp"
 #include "bake/svg/styling.hpp"
+#include "platform/owned.hpp"
 
 namespace wf::bake {
 namespace {
@@ -150,18 +151,13 @@ class Excerpt {
 
 void rasterise(const std::string& svg, Image& image, const Node& blamed) {
   GError* error = nullptr;
-  GInputStream* stream = g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr);
-  RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error);
-  g_object_unref(stream);
-  if (handle) {
-    const RsvgRectangle viewport{0, 0, double(image.width), double(image.height)};
-    rsvg_handle_render_document(handle, Canvas(image).context(), &viewport, &error);
-    g_object_unref(handle);
-  }
-  if (!error) return;
-  const std::string reason = error->message;
-  g_error_free(error);
-  blamed.fail(reason);
+  const Owned<GInputStream, g_object_unref> stream(
+      g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr));
+  const Owned<RsvgHandle, g_object_unref> handle(
+      rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error));
+  const RsvgRectangle viewport{0, 0, double(image.width), double(image.height)};
+  if (handle) rsvg_handle_render_document(handle.get(), Canvas(image).context(), &viewport, &error);
+  if (const Owned<GError, g_error_free> fault{error}) blamed.fail(fault->message);
 }
 
 }  // namespace

@@ -10,8 +10,6 @@ constexpr double least_facing = 0.5;
 constexpr double share_before = 0.42;
 constexpr double share_after = 0.62;
 
-double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
-
 double perimeter(const Contour& contour) {
   double sum = 0;
   for (std::size_t index = 0; index < contour.size(); ++index) {

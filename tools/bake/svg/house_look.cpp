@@ -19,8 +19,7 @@ constexpr const char* geometry_attributes[] = {"d",  "x", "y",  "width", "height
 
 Point light_in(const Look& look) {
   const Matrix back = look.to_page.inverse();
-  const Point light = back * towards_light - back * Point{};
-  return light * (1 / length(light));
+  return unit(back * towards_light - back * Point{});
 }
 
 std::string path_data(const Contour& contour) {

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "bake/svg/node.hpp"
+#include "bake/svg/stylesheet.hpp"
 
 /// The shading that makes a flat shape look like a chunky toy.
 namespace wf::bake {
-
-struct Hue {
-  std::string light, base, shade, line;
-};
 
 /// How one form or tube is to be painted.
 struct Look {

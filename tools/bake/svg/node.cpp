@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <mutex>
+#include "platform/owned.hpp"
 
 namespace wf::bake {
 namespace {
@@ -120,7 +121,7 @@ void Node::fail(const std::string& reason) const { throw SourceError(*file, line
 Node parse_svg(const Path& file, const std::string& text) {
   static std::once_flag started;
   std::call_once(started, xmlInitParser);
-  const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser(xmlNewParserCtxt(), xmlFreeParserCtxt);
+  const Owned<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
   // Later errors only follow from the first, so that is the one to report.
   std::optional<SourceError> first_error;
   std::pair context{&first_error, &file};
@@ -128,8 +129,8 @@ Node parse_svg(const Path& file, const std::string& text) {
     auto [first, path] = *static_cast<decltype(context)*>(data);
     if (!*first && error->level == XML_ERR_FATAL) first->emplace(*path, error->line, trimmed(error->message));
   });
-  const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-      xmlCtxtReadMemory(parser.get(), text.data(), int(text.size()), nullptr, nullptr, XML_PARSE_NONET), xmlFreeDoc);
+  const Owned<xmlDoc, xmlFreeDoc> document(
+      xmlCtxtReadMemory(parser.get(), text.data(), int(text.size()), nullptr, nullptr, XML_PARSE_NONET));
   xmlSetStructuredErrorFunc(nullptr, nullptr);
   if (!document) throw first_error.value_or(SourceError(file, 0, "not an SVG file"));
   return convert(*xmlDocGetRootElement(document.get()), std::make_shared<const Path>(file));

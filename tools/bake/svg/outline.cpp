@@ -7,7 +7,6 @@
 namespace wf::bake {
 namespace {
 
-constexpr double pi = std::numbers::pi;
 constexpr double arc_step = radians(4);
 constexpr int curve_steps = 20;
 
@@ -122,10 +121,7 @@ class PathReader {
 
   void curve(Point first, Point second, Point end) {
     for (int step = 1; step <= curve_steps; ++step) {
-      const double t = double(step) / curve_steps;
-      const double u = 1 - t;
-      contours_.back().push_back(pen_ * (u * u * u) + first * (3 * u * u * t) + second * (3 * u * t * t) +
-                                 end * (t * t * t));
+      contours_.back().push_back(on_cubic(pen_, first, second, end, double(step) / curve_steps));
     }
   }
 
@@ -180,9 +176,7 @@ std::vector<Contour> outline_of(const Node& shape) {
 double signed_area(const Contour& contour) {
   double twice = 0;
   for (std::size_t index = 0; index < contour.size(); ++index) {
-    const Point a = contour[index];
-    const Point b = contour[(index + 1) % contour.size()];
-    twice += a.x * b.y - b.x * a.y;
+    twice += cross(contour[index], contour[(index + 1) % contour.size()]);
   }
   return twice / 2;
 }

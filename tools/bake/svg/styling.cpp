@@ -8,46 +8,8 @@
 namespace wf::bake {
 namespace {
 
-constexpr const char* house_stylesheet = "art/house.css";
-
-using Properties = std::map<std::string, std::string>;
+using Properties = Stylesheet::Properties;
 using HueSwaps = std::map<std::string, std::string>;
-
-/// Rules of the form ".name { property: value }". One that gives the four tones defines a hue.
-struct Stylesheet {
-  std::map<std::string, Hue> hues;
-  std::map<std::string, Properties> classes;
-
-  void add(std::string css, const Path& file, int first_line) {
-    for (auto start = css.find("/*"); start != css.npos; start = css.find("/*", start)) {
-      const auto end = std::min(css.find("*/", start), css.size() - 2) + 2;
-      std::replace_if(
-          css.begin() + start, css.begin() + end, [](char each) { return each != '\n'; }, ' ');
-    }
-    for (std::size_t start = 0, open = css.find('{'); open != css.npos; open = css.find('{', start)) {
-      const int line = first_line + int(std::count(css.begin(), css.begin() + open, '\n'));
-      const auto close = css.find('}', open);
-      if (close == css.npos) throw SourceError(file, line, "this rule is never closed");
-      const Properties properties = parse_declarations(css.substr(open + 1, close - open - 1));
-      for (const std::string& selector : words(css.substr(start, open - start))) {
-        if (selector.rfind('.') != 0) throw SourceError(file, line, "only selectors like .name are understood");
-        if (!add_rule(selector.substr(1), properties)) {
-          throw SourceError(file, line, "a hue needs --light, --base, --shade and --line");
-        }
-      }
-      start = close + 1;
-    }
-  }
-
-  bool add_rule(const std::string& name, Properties properties) {
-    if (!properties.contains("--base")) {
-      for (const auto& [property, value] : properties) classes[name][property] = value;
-      return true;
-    }
-    hues[name] = {properties["--light"], properties["--base"], properties["--shade"], properties["--line"]};
-    return std::ranges::none_of(properties, [](const auto& each) { return each.second.empty(); });
-  }
-};
 
 /// What an element takes over from the groups around it.
 struct Surroundings {
@@ -194,8 +156,7 @@ class Stylist {
 }  // namespace
 
 void apply_house_style(Job& job, Assembly& drawing, const std::string& recolouring) {
-  Stylesheet sheet;
-  sheet.add(job.read(house_stylesheet), house_stylesheet, 1);
+  Stylesheet sheet = Stylesheet::of_the_house(job);
   for (const Node& style : drawing.styles) sheet.add(style.text, *style.file, style.line);
   Stylist(sheet, drawing).run(recolouring);
 }

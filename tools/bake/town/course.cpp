@@ -13,9 +13,7 @@ void add_bend(std::vector<Point>& points, Point from, Point leaving, Point to, P
   const Point first = from + leaving * handle;
   const Point second = to - arriving * handle;
   for (int step = 0; step <= steps_in_bend; ++step) {
-    const double t = double(step) / steps_in_bend;
-    const double u = 1 - t;
-    points.push_back(from * (u * u * u) + first * (3 * u * u * t) + second * (3 * u * t * t) + to * (t * t * t));
+    points.push_back(on_cubic(from, first, second, to, double(step) / steps_in_bend));
   }
 }
 

@@ -7,10 +7,6 @@
 
 namespace wf::bake::town {
 
-inline double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
-/// Positive when `b` points to the right of `a` on the screen.
-inline double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
-inline Point unit(Point vector) { return vector * (1 / length(vector)); }
 inline Point right_of(Point direction) { return {-direction.y, direction.x}; }
 
 /// A smooth line across the map, addressed by the distance along it.

@@ -86,7 +86,7 @@ class DriveLayer {
   /// Lays a drive that leaves a street and comes back to one.
   std::vector<int> lay_loop(const Statement& drive) {
     const int fork = street_point(drive, drive.points.front(), -slip_length);
-    const std::vector<int> points = lay(drive, fork);
+    std::vector<int> points = lay(drive, fork);
     give_way_to(points);
     return points;
   }
@@ -123,7 +123,7 @@ class DriveLayer {
       lane.insert(lane.begin(), roads_.points[lane.front()].previous.front());
     }
     roads_.drives.push_back(course_of(drive, from, merge, &RoadPoint::lane_middle));
-    const std::vector<int> points = roads_.join(from, course_of(drive, from, merge, &RoadPoint::place), merge);
+    std::vector<int> points = roads_.join(from, course_of(drive, from, merge, &RoadPoint::place), merge);
     if (std::ssize(points) < 2 * merge_points) drive.fail("the drive is too short");
     for (const int point : points) roads_.points[point].tag = "unplaceable";
     roads_.exclude({points.end() - merge_points, points.end()}, lane);

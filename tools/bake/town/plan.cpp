@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <charconv>
 #include <sstream>
+#include "platform/number_text.hpp"
 
 namespace wf::bake::town {
 namespace {
@@ -12,17 +12,11 @@ namespace {
 constexpr std::array verbs{"street", "service", "parking", "yard", "crossing", "mark",
                            "stand",  "fixed",   "paint",   "row",  "scatter",  "closed"};
 
-std::optional<double> to_number(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-  return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
-}
-
 std::optional<Point> to_point(std::string_view text) {
   const std::size_t comma = text.find(',');
   if (comma == std::string_view::npos) return std::nullopt;
-  const auto x = to_number(text.substr(0, comma));
-  const auto y = to_number(text.substr(comma + 1));
+  const auto x = number_in<double>(text.substr(0, comma));
+  const auto y = number_in<double>(text.substr(comma + 1));
   return x && y ? std::optional(Point{*x, *y}) : std::nullopt;
 }
 
@@ -50,7 +44,7 @@ void Statement::expect(std::size_t word_count, std::size_t point_count) const {
 
 std::optional<double> Statement::number(const std::string& option) const {
   if (!options.contains(option)) return std::nullopt;
-  const auto value = to_number(options.at(option));
+  const auto value = number_in<double>(options.at(option));
   if (!value) fail(option + " must be a number");
   return value;
 }

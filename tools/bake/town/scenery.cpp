@@ -1,9 +1,8 @@
 #include "bake/town/scenery.hpp"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <ranges>
+#include "platform/number_text.hpp"
 
 namespace wf::bake::town {
 namespace {
@@ -15,18 +14,11 @@ constexpr int colour_tolerance = 24;
 constexpr double lane_clearance = 14;
 constexpr double foot_clearance = 13;
 
-bool alike(std::uint32_t one, std::uint32_t other) {
-  return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
-    return std::abs(int(one >> shift & 0xFF) - int(other >> shift & 0xFF)) <= colour_tolerance;
-  });
-}
-
 std::uint32_t soil_of(const Statement& scatter) {
   if (!scatter.options.contains("on")) return grass_colour;
-  const std::string_view text = scatter.options.at("on");
-  std::uint32_t colour = 0;
-  if (std::from_chars(text.begin(), text.end(), colour, 16).ptr != text.end()) scatter.fail("on=RRGGBB is no colour");
-  return colour;
+  const auto colour = number_in<std::uint32_t>(scatter.options.at("on"), 16);
+  if (!colour) scatter.fail("on=RRGGBB is no colour");
+  return *colour;
 }
 
 double spacing_of(const Statement& statement) {
@@ -88,8 +80,9 @@ class Placer {
 
   bool stands_on(const Thing& thing, std::uint32_t soil) const {
     const double reach = thing.picture->box().width() / 4;
-    return std::ranges::all_of(std::array<Point, 4>{{{-reach, 0}, {reach, 0}, {0, 4}, {0, -6}}},
-                               [&](Point offset) { return alike(ground_.colour_at(thing.place + offset), soil); });
+    return std::ranges::all_of(std::array<Point, 4>{{{-reach, 0}, {reach, 0}, {0, 4}, {0, -6}}}, [&](Point offset) {
+      return look_alike(ground_.colour_at(thing.place + offset), soil, colour_tolerance);
+    });
   }
 
   /// It may peep out from behind what was placed by hand, but must not cover it.
@@ -136,10 +129,10 @@ std::vector<Thing> place_scenery(const Plan& plan, Catalogue& catalogue, const R
 std::string elements_json(const std::vector<Thing>& things) {
   nlohmann::json records = nlohmann::json::array();
   // Front to back, because at equal depth the game shows the first made in front.
-  for (const Thing& thing : things | std::views::reverse) {
-    if (thing.kind != Thing::Kind::element) continue;
+  for (auto thing = things.rbegin(); thing != things.rend(); ++thing) {
+    if (thing->kind != Thing::Kind::element) continue;
     records.push_back(
-        {{"_type", thing.name}, {"_x", int(thing.place.x)}, {"_y", int(thing.place.y)}, {"_depth", thing.depth}});
+        {{"_type", thing->name}, {"_x", int(thing->place.x)}, {"_y", int(thing->place.y)}, {"_depth", thing->depth}});
   }
   return records.dump();
 }

@@ -8,21 +8,21 @@
 
 namespace wf::bake::toys {
 
-/// A colour of the house style in its four tones, each 0xRRGGBB.
-struct Hue {
+/// The four tones of a hue, each 0xRRGGBB.
+struct Tones {
   std::uint32_t light, base, shade, line;
 };
 
 /// Colours whatever of a part's surface lies within its shape: a window, a stripe, a hub.
 struct Paint {
   Shape shape;
-  Hue hue;
+  Tones hue;
   bool outlined;
 };
 
 struct Part {
   Shape shape;
-  Hue hue;
+  Tones hue;
   bool outlined;
   std::vector<Shape> cuts;
   std::vector<Paint> paints;  ///< Later ones cover earlier ones.

@@ -134,7 +134,7 @@ class Painter {
     Sample& sample = at(x, y);
     if (!sample.part) return;
     const Vec3 point = view_.eye_at(screen(x, y)) + gaze_ * sample.depth;
-    const Hue* hue = &sample.part->hue;
+    const Tones* hue = &sample.part->hue;
     for (const Paint& paint : sample.part->paints) {
       if (paint.shape.distance(point) > 0) continue;
       hue = &paint.hue;
@@ -144,7 +144,7 @@ class Painter {
   }
 
   /// Edges that face the sun gleam, tops are bright, the south is the base colour and the east is in shade.
-  std::uint32_t tone(const Hue& hue, Vec3 normal) const {
+  std::uint32_t tone(const Tones& hue, Vec3 normal) const {
     const double lit = dot(normal, sun_);
     if (lit > 0.93) return hue.light;
     if (lit > 0.68) return halfway(hue.base, hue.light);
@@ -171,7 +171,7 @@ class Painter {
     for (int y = std::ceil(centre.y - radius); y <= centre.y + radius; ++y) {
       for (int x = std::ceil(centre.x - radius); x <= centre.x + radius; ++x) {
         Sample& sample = at(x, y);
-        if (length(Point(x, y) - centre) > radius) continue;
+        if (length(Point{double(x), double(y)} - centre) > radius) continue;
         if (depth >= sample.line_depth || depth > sample.depth + hidden_behind) continue;
         sample.line_depth = depth;
         sample.colour = line;
@@ -199,7 +199,8 @@ class Painter {
         sums[channel] += (colour >> 8 * channel & 0xFF) * (solid ? 1 : shadow);
     }
     std::uint32_t result = 0;
-    for (int channel = 0; channel < 4; ++channel) result |= std::uint32_t(sums[channel] / count + 0.5) << 8 * channel;
+    for (int channel = 0; channel < 4; ++channel)
+      result |= std::uint32_t(std::lround(sums[channel] / count)) << 8 * channel;
     return result;
   }
 

@@ -3,9 +3,6 @@
 namespace wf::bake::toys {
 namespace {
 
-double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
-double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
-
 double distance_to_core(const Shape& shape, Point point) {
   double nearest = std::numeric_limits<double>::max();
   bool inside = false;

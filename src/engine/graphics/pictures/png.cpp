@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "engine/graphics/image.hpp"
 #include "engine/graphics/pictures/load_error.hpp"
+#include "platform/owned.hpp"
 
 namespace wf {
 namespace {
@@ -91,8 +91,7 @@ Chunks read_chunks(std::string_view file) {
 }
 
 void inflate(std::string_view packed, Byte* out, std::size_t size) {
-  const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
-      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  const Owned<libdeflate_decompressor, libdeflate_free_decompressor> inflater(libdeflate_alloc_decompressor());
   require(libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(), out, size, nullptr) ==
               LIBDEFLATE_SUCCESS,
           "damaged pixels");
@@ -195,8 +194,8 @@ std::string encode_png(const Image& image) {
     rows += static_cast<char>(Filter::none);
     rows.append(image.at(0, y), image.at(0, y + 1));
   }
-  const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> deflater(
-      libdeflate_alloc_compressor(compression_level), libdeflate_free_compressor);
+  const Owned<libdeflate_compressor, libdeflate_free_compressor> deflater(
+      libdeflate_alloc_compressor(compression_level));
   std::string packed(libdeflate_zlib_compress_bound(deflater.get(), rows.size()), '\0');
   packed.resize(libdeflate_zlib_compress(deflater.get(), rows.data(), rows.size(), packed.data(), packed.size()));
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
+#include "platform/number_text.hpp"
 
 namespace wf::bake::sound {
 namespace {
@@ -19,12 +19,11 @@ std::vector<std::string> split(const std::string& text, char separator) {
 
 double parse_number(std::string_view text, Range range) {
   if (text.starts_with('+')) text.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || !(value >= range.least && value <= range.most)) {
+  const auto value = number_in<double>(text);
+  if (!value || *value < range.least || *value > range.most) {
     throw std::invalid_argument(fmt::format("\"{}\" is not a number from {} to {}", text, range.least, range.most));
   }
-  return value;
+  return *value;
 }
 
 bool is_note(std::string_view text) { return text.size() >= 2 && text[0] >= 'A' && text[0] <= 'G'; }
