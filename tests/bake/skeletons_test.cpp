@@ -1,4 +1,4 @@
-#include "bake/output/canvas.hpp"
+#include "bake/image/canvas.hpp"
 #include "bake/studio.hpp"
 
 namespace wf::bake {

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "bake/output/canvas.hpp"
+#include "bake/image/canvas.hpp"
 #include "bake/pipeline/files.hpp"
-#include "bake/town/roads.hpp"
+#include "bake/town/roads/roads.hpp"
 
 namespace wf::bake::town {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/rooms/end_screen.hpp"
+#include "core/endings/end_screen.hpp"
 #include "support/bare_rooms.hpp"
 
 namespace wf {

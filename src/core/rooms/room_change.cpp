@@ -1,6 +1,6 @@
 #include "core/rooms/room_change.hpp"
 
-#include "core/rooms/end_gate.hpp"
+#include "core/endings/end_gate.hpp"
 #include "core/rooms/release_room.hpp"
 #include "core/rooms/transition.hpp"
 

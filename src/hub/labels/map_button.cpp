@@ -11,10 +11,8 @@ void MapButton::on_click() {
 }
 
 void MapButton::bounce(std::string_view sound, double step) {
-  snd(sound);
   btn_delta_pos = step;
-  PulsingButton::on_press();
-  enable_buttons(false);
+  pulse_with(sound);
 }
 
 }  // namespace wf::hub

@@ -38,9 +38,9 @@ void PulsingButton::on_draw(Canvas& canvas) {
   canvas.draw(spr, pos, {.scale = scale, .tint = col, .alpha = alpha});
 }
 
-void obj_btn::on_press() {
+void obj_btn::pulse_with(std::string_view sound) {
   if (pulsing()) return;
-  snd("fx_button");
+  snd(sound);
   PulsingButton::on_press();
   enable_buttons(false);
 }

@@ -47,10 +47,14 @@ class obj_btn : public PulsingButton {
   using PulsingButton::PulsingButton;
 
  protected:
-  void on_press() override;
+  void on_press() override { pulse_with("fx_button"); }
   void on_pulse_end() override { enable_buttons(true); }
   void on_destroy() override { enable_buttons(true); }
 
+  /// Begins the squeeze with that sound, unless one is under way.
+  void pulse_with(std::string_view sound);
+
+ private:
   void enable_buttons(bool enable);
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rooms/interstitials.hpp"
+#include "core/endings/interstitials.hpp"
 #include "platform/services/ad_service.hpp"
 
 namespace wf {

@@ -3,7 +3,7 @@
 #include <random>
 #include <tuple>
 
-#include "bake/output/canvas.hpp"
+#include "bake/image/canvas.hpp"
 
 namespace wf::bake {
 namespace {

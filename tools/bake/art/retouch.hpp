@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "bake/output/image.hpp"
+#include "bake/image/image.hpp"
 
 /// Pictures made from the pixels of others.
 namespace wf::bake {

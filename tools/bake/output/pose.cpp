@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "bake/output/canvas.hpp"
+#include "bake/image/canvas.hpp"
 
 namespace wf::bake {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bake/output/image.hpp"
+#include "bake/image/image.hpp"
 
 namespace wf::bake {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/rig/value.hpp"
+#include "bake/pipeline/value.hpp"
 
 namespace wf::bake {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "bake/pipeline/value.hpp"
 #include "bake/rig/figure.hpp"
-#include "bake/rig/value.hpp"
 
 namespace wf::bake {
 

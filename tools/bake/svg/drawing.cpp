@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
-#include "bake/output/canvas.hpp"
+#include "bake/image/canvas.hpp"
 #include "bake/svg/outline.hpp"
-#include "bake/svg/styling.hpp"
+#include "bake/svg/style/styling.hpp"
 #include "platform/owned.hpp"
 
 namespace wf::bake {

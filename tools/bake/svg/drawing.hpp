@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "bake/output/image.hpp"
+#include "bake/image/image.hpp"
 #include "bake/svg/assembly.hpp"
 
 namespace wf::bake {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "bake/output/geometry.hpp"
+#include "bake/image/geometry.hpp"
 #include "bake/pipeline/job.hpp"
 
 namespace wf::bake {

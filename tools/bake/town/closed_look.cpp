@@ -1,6 +1,6 @@
 #include "bake/town/closed_look.hpp"
 
-#include "bake/output/canvas.hpp"
+#include "bake/image/canvas.hpp"
 #include "bake/output/writers.hpp"
 
 namespace wf::bake::town {

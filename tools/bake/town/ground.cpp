@@ -4,7 +4,7 @@
 
 #include "bake/output/writers.hpp"
 #include "bake/pipeline/parallel.hpp"
-#include "bake/town/road_paint.hpp"
+#include "bake/town/roads/road_paint.hpp"
 
 namespace wf::bake::town {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "bake/town/catalogue.hpp"
-#include "bake/town/roads.hpp"
+#include "bake/town/roads/roads.hpp"
 
 namespace wf::bake::town {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bake/output/geometry.hpp"
+#include "bake/image/geometry.hpp"
 #include "bake/pipeline/job.hpp"
 
 namespace wf::bake::town {

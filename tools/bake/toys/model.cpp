@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "bake/rig/value.hpp"
-#include "bake/svg/stylesheet.hpp"
+#include "bake/pipeline/value.hpp"
+#include "bake/svg/style/stylesheet.hpp"
 #include "platform/number_text.hpp"
 
 namespace wf::bake::toys {

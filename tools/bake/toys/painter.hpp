@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/output/image.hpp"
+#include "bake/image/image.hpp"
 #include "bake/toys/model.hpp"
 #include "bake/toys/view.hpp"
 

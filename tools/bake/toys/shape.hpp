@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bake/output/geometry.hpp"
+#include "bake/image/geometry.hpp"
 
 namespace wf::bake::toys {
 

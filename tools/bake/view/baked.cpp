@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bake/output/canvas.hpp"
+#include "bake/image/canvas.hpp"
 #include "bake/pipeline/files.hpp"
 
 namespace wf::bake {

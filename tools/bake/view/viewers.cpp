@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <pango/pangocairo.h>
 
-#include "bake/output/canvas.hpp"
+#include "bake/image/canvas.hpp"
 #include "bake/output/pose.hpp"
 #include "bake/pipeline/files.hpp"
 #include "bake/svg/drawing.hpp"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "bake/output/image.hpp"
+#include "bake/image/image.hpp"
 #include "bake/pipeline/job.hpp"
 
 /// Pictures for the artist's eye: of sources, of baked folders and of animations.

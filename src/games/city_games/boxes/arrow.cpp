@@ -16,9 +16,7 @@ void obj_arrow::on_create() {
 
 void obj_arrow::on_press() {
   if (pulsing()) return;
-  snd("tmg_g45_mini_lift_button");
-  PulsingButton::on_press();
-  enable_buttons(false);
+  pulse_with("tmg_g45_mini_lift_button");
   if (!greyed() && transport_id->drive()) md = true;
 }
 

@@ -54,7 +54,7 @@ void obj_race_choose_anm::on_step() {
 }
 
 obj_race_choose_item::obj_race_choose_item(Ref<obj_race_choose_controller> stop, bool target_item)
-    : Piece(BannerCorner::top_left), target_item(target_item), stop(stop) {}
+    : Piece(BannerCorner::top_left), target_item(target_item), stop(std::move(stop)) {}
 
 void obj_race_choose_item::on_create() {
   set_sprite(target_item ? loadSprite(art("choose_puddle/spr_correct_btn.png"), "spr_correct_btn_p")

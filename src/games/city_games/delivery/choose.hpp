@@ -10,7 +10,7 @@ class obj_race_choose_controller;
 /// The puddle in the truck's way.
 class obj_race_choose_anm final : public GameObject {
  public:
-  explicit obj_race_choose_anm(Ref<obj_race_controller> journey) : journey(journey) {}
+  explicit obj_race_choose_anm(Ref<obj_race_controller> journey) : journey(std::move(journey)) {}
 
   void dry_up();
 

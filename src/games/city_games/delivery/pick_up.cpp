@@ -31,7 +31,7 @@ std::string art(std::string_view name, int number) {
 }  // namespace
 
 obj_race_pick_up_item::obj_race_pick_up_item(Ref<Stop> stop, int number)
-    : Piece(BannerCorner::top_left), stop(stop), number(number) {}
+    : Piece(BannerCorner::top_left), stop(std::move(stop)), number(number) {}
 
 void obj_race_pick_up_item::on_create() {
   set_sprite(loadSprite(art("fruits", number), fmt::format("spr_item_pick_up_{}", number)));

@@ -8,7 +8,7 @@ constexpr double lifted_by = 100;  // depth
 
 }  // namespace
 
-void Stop::demonstrate(Instance& piece, Vec2 target, Callback on_up) {
+void Stop::demonstrate(Instance& piece, Vec2 target, const Callback& on_up) {
   const auto lift = [this] {
     snd("gc_drag_start");
     if (hand->drag_instance) hand->drag_instance->depth -= lifted_by;

@@ -11,7 +11,7 @@ class obj_race_controller;
 class Stop : public GameObject {
  public:
   /// Its things stand `offset_x` to the right of their places, for the street to carry them in.
-  Stop(Ref<obj_race_controller> journey, double offset_x) : journey(journey), offset{offset_x, 0} {}
+  Stop(Ref<obj_race_controller> journey, double offset_x) : journey(std::move(journey)), offset{offset_x, 0} {}
 
   /// The street has moved by that much.
   virtual void scroll(Vec2 /*step*/) {}
@@ -28,7 +28,7 @@ class Stop : public GameObject {
  protected:
   virtual void show_hint() {}
   /// Has a hand carry the piece to `target`, let it go there and call `on_up`.
-  void demonstrate(Instance& piece, Vec2 target, Callback on_up = {});
+  void demonstrate(Instance& piece, Vec2 target, const Callback& on_up = {});
 
   Ref<obj_race_controller> journey;
   Vec2 offset;

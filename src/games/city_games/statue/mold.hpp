@@ -10,7 +10,7 @@ class obj_statue_controller;
 class obj_statue_mold final : public Piece {
  public:
   obj_statue_mold(Ref<obj_statue_controller> game, int number)
-      : Piece(BannerCorner::bottom_right), game(game), number(number) {}
+      : Piece(BannerCorner::bottom_right), game(std::move(game)), number(number) {}
 
   bool target_mold() const { return number == lion; }
   /// The choice is made: it leaves the child's hand, and cannot be taken again.

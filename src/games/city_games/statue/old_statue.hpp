@@ -10,7 +10,7 @@ class obj_statue_controller;
 /// The cracked old lion, which trembles on its stand until the child carries it to the bin.
 class obj_statue_old final : public Piece {
  public:
-  explicit obj_statue_old(Ref<obj_statue_controller> game) : Piece(BannerCorner::bottom_right), game(game) {}
+  explicit obj_statue_old(Ref<obj_statue_controller> game) : Piece(BannerCorner::bottom_right), game(std::move(game)) {}
 
   Ref<obj_statue_trash> trash;
 

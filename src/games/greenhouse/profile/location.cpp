@@ -6,7 +6,7 @@ namespace wf::greenhouse {
 namespace {
 
 Ref<obj_interactive> make_toy(World& world, const ToyKind& kind, const Record& record) {
-  const auto toy = kind.make(world);
+  auto toy = kind.make(world);
   toy->restore(record);
   toy->depth = toy.as<obj_interactive_drag>() ? std::clamp(record.depth, held_limit, rearmost_item_depth)
                                               : std::clamp(record.depth, foremost_fixed_depth, rearmost_fixed_depth);

@@ -32,7 +32,7 @@ Sprite yard_art(World& world, std::string_view art) {
 }
 
 Sprite standing_art(World& world, std::string_view art) {
-  const Sprite sprite = yard_art(world, art);
+  Sprite sprite = yard_art(world, art);
   if (!sprite.is_skeleton()) sprite.set_origin({sprite.width() / 2, sprite.height()});
   return sprite;
 }

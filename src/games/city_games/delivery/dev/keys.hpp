@@ -8,7 +8,7 @@ namespace wf::city_games {
 /// Space starts and stops the street; from the puddle on, it also skips to the next stop.
 class DeliveryKeys final : public GameObject {
  public:
-  explicit DeliveryKeys(Ref<obj_race_controller> journey) : journey(journey) {}
+  explicit DeliveryKeys(Ref<obj_race_controller> journey) : journey(std::move(journey)) {}
 
  private:
   void on_key(Key key) override {

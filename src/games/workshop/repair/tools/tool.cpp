@@ -106,8 +106,8 @@ void RepairTool::start_lap(obj_g5_damage& spot) {
 
   std::vector<Vec2> round = spot.outline;
   if (random().chance(0.5)) std::ranges::reverse(round);
-  std::ranges::rotate(round,
-                      std::ranges::min_element(round, {}, [this](Vec2 point) { return distance(point, tip()); }));
+  const auto nearest = std::ranges::min_element(round, {}, [this](Vec2 point) { return distance(point, tip()); });
+  std::rotate(round.begin(), nearest, round.end());
   std::vector<Vec2> way{pos};
   for (int lap = 0; lap < laps; ++lap) {
     for (const Vec2 point : round) way.push_back(point - build.tip);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include <array>
-#include "bake/output/geometry.hpp"
+#include "bake/image/geometry.hpp"
 #include "bake/pipeline/job.hpp"
 
 namespace wf::bake {

@@ -1,4 +1,4 @@
-#include "core/rooms/end_screen.hpp"
+#include "core/endings/end_screen.hpp"
 
 #include "core/rooms/pause_screen.hpp"
 

@@ -1,4 +1,4 @@
-#include "bake/svg/stylesheet.hpp"
+#include "bake/svg/style/stylesheet.hpp"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "bake/output/geometry.hpp"
+#include "bake/image/geometry.hpp"
 
 namespace wf::bake::town {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bake/output/canvas.hpp"
-#include "bake/town/roads.hpp"
+#include "bake/image/canvas.hpp"
+#include "bake/town/roads/roads.hpp"
 
 namespace wf::bake::town {
 

@@ -1,4 +1,4 @@
-#include "bake/town/course.hpp"
+#include "bake/town/roads/course.hpp"
 
 namespace wf::bake::town {
 namespace {

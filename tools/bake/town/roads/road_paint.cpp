@@ -1,4 +1,4 @@
-#include "bake/town/road_paint.hpp"
+#include "bake/town/roads/road_paint.hpp"
 
 namespace wf::bake::town {
 namespace {

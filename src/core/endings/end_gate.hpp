@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/rooms/interstitials.hpp"
+#include "core/endings/interstitials.hpp"
 
 namespace wf {
 

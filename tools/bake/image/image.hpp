@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bake/output/geometry.hpp"
+#include "bake/image/geometry.hpp"
 
 namespace wf::bake {
 

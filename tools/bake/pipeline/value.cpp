@@ -1,4 +1,4 @@
-#include "bake/rig/value.hpp"
+#include "bake/pipeline/value.hpp"
 
 #include <fmt/format.h>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "bake/town/course.hpp"
 #include "bake/town/plan.hpp"
+#include "bake/town/roads/course.hpp"
 
 namespace wf::bake::town {
 

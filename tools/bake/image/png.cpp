@@ -1,6 +1,6 @@
 #include <libdeflate.h>
 
-#include "bake/output/palette.hpp"
+#include "bake/image/palette.hpp"
 #include "platform/owned.hpp"
 
 namespace wf::bake {

@@ -1,4 +1,4 @@
-#include "bake/svg/gloss.hpp"
+#include "bake/svg/style/gloss.hpp"
 
 namespace wf::bake {
 namespace {

@@ -1,9 +1,9 @@
-#include "bake/town/roads.hpp"
+#include "bake/town/roads/roads.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include "bake/town/drives.hpp"
-#include "bake/town/streets.hpp"
+#include "bake/town/roads/drives.hpp"
+#include "bake/town/roads/streets.hpp"
 
 namespace wf::bake::town {
 namespace {

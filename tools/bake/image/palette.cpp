@@ -1,4 +1,4 @@
-#include "bake/output/palette.hpp"
+#include "bake/image/palette.hpp"
 
 #include <unordered_map>
 

@@ -1,4 +1,4 @@
-#include "bake/output/image.hpp"
+#include "bake/image/image.hpp"
 #include <array>
 
 namespace wf::bake {

@@ -1,4 +1,4 @@
-#include "bake/town/drives.hpp"
+#include "bake/town/roads/drives.hpp"
 
 #include <fmt/format.h>
 

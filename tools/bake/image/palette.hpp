@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "bake/output/image.hpp"
+#include "bake/image/image.hpp"
 
 namespace wf::bake {
 

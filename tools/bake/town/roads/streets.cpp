@@ -1,4 +1,4 @@
-#include "bake/town/streets.hpp"
+#include "bake/town/roads/streets.hpp"
 
 namespace wf::bake::town {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include "bake/output/image.hpp"
+#include "bake/image/image.hpp"
 
 namespace wf::bake {
 

@@ -1,9 +1,9 @@
-#include "bake/svg/styling.hpp"
+#include "bake/svg/style/styling.hpp"
 
 #include <fmt/format.h>
 
-#include "bake/svg/house_look.hpp"
 #include "bake/svg/outline.hpp"
+#include "bake/svg/style/house_look.hpp"
 
 namespace wf::bake {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/town/roads.hpp"
+#include "bake/town/roads/roads.hpp"
 
 namespace wf::bake::town {
 

@@ -1,4 +1,4 @@
-#include "core/rooms/end_gate.hpp"
+#include "core/endings/end_gate.hpp"
 
 namespace wf {
 namespace {

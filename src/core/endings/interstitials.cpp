@@ -1,4 +1,4 @@
-#include "core/rooms/interstitials.hpp"
+#include "core/endings/interstitials.hpp"
 
 namespace wf {
 

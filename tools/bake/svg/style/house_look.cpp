@@ -1,8 +1,8 @@
-#include "bake/svg/house_look.hpp"
+#include "bake/svg/style/house_look.hpp"
 
 #include <fmt/format.h>
 
-#include "bake/svg/gloss.hpp"
+#include "bake/svg/style/gloss.hpp"
 
 namespace wf::bake {
 namespace {

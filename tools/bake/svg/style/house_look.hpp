@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/svg/node.hpp"
-#include "bake/svg/stylesheet.hpp"
+#include "bake/svg/style/stylesheet.hpp"
 
 /// The shading that makes a flat shape look like a chunky toy.
 namespace wf::bake {
