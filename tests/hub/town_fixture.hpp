@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/packs/packs.hpp"
-#include "drive/players/town_guide.hpp"
+#include "drive/players/town/town_guide.hpp"
 #include "hub/coins/purse.hpp"
 #include "hub/map/map_space.hpp"
 #include "support/gameplay.hpp"

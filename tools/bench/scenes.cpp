@@ -2,7 +2,7 @@
 
 #include "core/progress/town.hpp"
 #include "drive/players/players.hpp"
-#include "drive/players/town_guide.hpp"
+#include "drive/players/town/town_guide.hpp"
 #include "hub/map/map_space.hpp"
 
 namespace wf::bench {

@@ -42,7 +42,9 @@ struct Graphics::Parts {
         renderer(rendering == Rendering::never ? nullptr : std::make_unique<gl::Renderer>()),
         housekeeper(renderer.get(), rendering == Rendering::each_frame),
         loader(platform.assets, platform.journal,
-               [this](const std::shared_ptr<FileSheet>& sheet, Image image) { housekeeper.adopt(sheet, std::move(image), dense); }),
+               [this](const std::shared_ptr<FileSheet>& sheet, Image image) {
+                 housekeeper.adopt(sheet, std::move(image), dense);
+               }),
         recorder(platform, renderer.get(), rendering == Rendering::each_frame),
         canvas(recorder),
         frame_size(in_pixels(in_units(platform.device.window_size()))) {}

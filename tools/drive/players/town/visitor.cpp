@@ -2,7 +2,7 @@
 
 #include "core/touch/screen_locker.hpp"
 #include "drive/players/players.hpp"
-#include "drive/players/town_guide.hpp"
+#include "drive/players/town/town_guide.hpp"
 #include "hub/coins/area_locker.hpp"
 #include "hub/coins/purse.hpp"
 #include "hub/events/event_label.hpp"

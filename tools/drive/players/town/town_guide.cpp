@@ -1,4 +1,4 @@
-#include "drive/players/town_guide.hpp"
+#include "drive/players/town/town_guide.hpp"
 
 #include "hub/map/camera.hpp"
 
