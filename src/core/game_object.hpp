@@ -41,7 +41,7 @@ class GameObject : public Instance {
 
   // Sound: `snd("fx_pop")`, `sndPlay("sounds/pump", {.loop = true})`, `voicePlay("help/wash", {this, &Wash::begin})`.
 
-  Sound snd(std::string_view name, const Effect& how = {}) const { return wf::snd(world(), name, how); }
+  Sound snd(std::string_view name, const SoundEffect& how = {}) const { return wf::snd(world(), name, how); }
   Ref<obj_snd> sndPlay(std::string_view path, const Streaming& how = {}) const {
     return wf::sndPlay(world(), path, how);
   }

@@ -18,7 +18,7 @@ struct RoomSounds {
 
 }  // namespace
 
-Sound snd(World& world, std::string_view name, const Effect& how) {
+Sound snd(World& world, std::string_view name, const SoundEffect& how) {
   const auto& saves = world.state<Saves>();
   Mixer& mixer = world.mixer();
   if (!saves.sound || (name == snd_menu_bg && !saves.music)) return {};

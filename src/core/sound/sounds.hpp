@@ -12,7 +12,7 @@ class World;
 inline constexpr std::string_view snd_menu_bg = "snd_menu_bg";
 inline constexpr std::string_view snd_game_music = "snd_game_music";
 
-struct Effect {
+struct SoundEffect {
   bool loop = false;
   double priority = 10;
   bool ends_with_room = true;
@@ -20,7 +20,7 @@ struct Effect {
 
 /// Plays a built-in sound, from its start if it was playing. Empty when sound is switched off, and when there is no
 /// such sound, which is only logged.
-Sound snd(World& world, std::string_view name, const Effect& how = {});
+Sound snd(World& world, std::string_view name, const SoundEffect& how = {});
 /// Stops the effects that this room has played, unless it is being left for the pause. Done at every room's end.
 void ss_stop(World& world);
 

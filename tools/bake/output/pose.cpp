@@ -60,6 +60,7 @@ Pose::Pose(const Skeleton& skeleton, const std::string& animation, int frame, co
   }
 
   std::vector<Matrix> placements;
+  placements.reserve(bones.size());
   for (const Skeleton::Bone& bone : bones) {
     placements.push_back((bone.parent ? placements[*bone.parent] : Matrix{}) * Matrix::moving(bone.position) *
                          Matrix::turning(bone.angle) * Matrix::scaling(bone.scale.x, bone.scale.y));

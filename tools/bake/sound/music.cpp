@@ -25,6 +25,7 @@ constexpr double music_loudness = -32;  // dBFS, well below the effects
 /// Runs a program to its end, with what it prints going to `log`.
 void run(std::vector<std::string> command, const Path& log) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   posix_spawn_file_actions_t actions;

@@ -164,6 +164,7 @@ Image film_strip(const Path& skeleton_file, const std::string& animation, const 
   const double columns = std::ceil(std::sqrt(count * box.height() / box.width() * 1.3));
   const double scale = options.scale.value_or(std::min(1.0, (sheet_width / columns - 2 * margin) / box.width()));
   std::vector<Cell> cells;
+  cells.reserve(poses.size());
   for (const auto& [frame, pose] : poses) {
     cells.push_back({pose.render(box, scale), fmt::format("{} {}", animation, frame), options.guides});
   }
