@@ -1,5 +1,6 @@
 #include "platform/window/window.hpp"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -69,6 +70,7 @@ void Window::show() {
   if (Clock::now() >= toast_end_) toast_.reset();
   if (toast_) toast_->draw(window_size(), toast_height, std::min((toast_end_ - Clock::now()) / toast_fade, 1.0));
   SDL_GL_SwapWindow(gl_.window());
+  glFlush();  // with no display a swap does nothing, and undrawn frames would pile up
 }
 
 PixelSize Window::window_size() const {

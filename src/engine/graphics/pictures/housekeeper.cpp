@@ -12,7 +12,7 @@ namespace {
 // Beyond these, only textures that are in use are kept.
 constexpr std::int64_t plain_budget = 14 << 20;
 constexpr std::int64_t dense_budget = 4 * plain_budget;
-constexpr int tidying_interval = 20;  // frames
+constexpr int tidying_interval = 10;  // frames
 
 constexpr std::int64_t notable_bytes = 1 << 20;
 constexpr int calm_frames = 4;  ///< outlasts the gap between two rooms
