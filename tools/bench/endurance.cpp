@@ -22,6 +22,8 @@ void measure_traffic(const Launch& launch) {
 void measure_changes(const Launch& launch) {
   constexpr int least_changes = 200;
   Driver game(launch, Rendering::each_frame);
+  // Frames that nothing waits for would pile up in the graphics driver.
+  game.frame_runner = [](World& world) { cost_of_drawing([&] { world.run_frame(); }); };
   start_in_open_town(game);
   std::vector<RoomId> lap{rm_main_menu};
   std::ranges::copy(game_rooms(game.world()), std::back_inserter(lap));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "app/options.hpp"
@@ -8,6 +9,7 @@ namespace wf::bench {
 namespace {
 
 int measure(const Options& options) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::vector<std::string> unknown = options.measures;
   const auto wanted = [&](std::string_view name) { return options.measures.empty() || std::erase(unknown, name) > 0; };
   if (wanted("launch")) measure_launch(options.launch);

@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <cstdio>
-
 #include "bench/gauges.hpp"
 #include "bench/measures.hpp"
 #include "bench/reference_frame.hpp"
@@ -36,6 +34,7 @@ class TimedGame {
  public:
   TimedGame(const Launch& launch, Rendering rendering) : game_(launch, rendering) {
     if (rendering == Rendering::each_frame) reference_.emplace(launch.size).draw();
+    game_.frame_runner = [this](World&) { run_frame(); };
     start_in_open_town(game_);
   }
 
@@ -47,7 +46,7 @@ class TimedGame {
     scene.enter(game_);
     game_.frame_runner = [&](World&) { read_frame(scene, readings); };
     scene.play(game_);
-    game_.frame_runner = &World::run_frame;
+    game_.frame_runner = [this](World&) { run_frame(); };
     return readings;
   }
 
@@ -94,7 +93,6 @@ void print_row(std::string_view name, const Readings& logic, const Readings& dra
   fmt::print("{:6.1f}{} ", worst(drawn.leaving), mark(worst(drawn.leaving), most_entry));
   fmt::print("{:5} {:8.1f} {:8.1f}{} {:5.1f}\n", drawn.draw_calls, drawn.textures, drawn.resident,
              mark(drawn.resident, most_resident), machine_load());
-  std::fflush(stdout);
 }
 
 }  // namespace

@@ -163,6 +163,7 @@ void Graphics::set_frame_size(PixelSize size) { parts_->frame_size = in_pixels(i
 
 void Graphics::begin_frame(const Rect& view, Colour background) {
   parts_->housekeeper.next_frame(parts_->dense);
+  if (parts_->shown) parts_->recorder.compile_ahead();
   parts_->dense = parts_->frame_size.width >= Recorder::dense_zoom * view.width();
   parts_->start_drawing(view);
   Layer& layer = *parts_->drawing->layer;

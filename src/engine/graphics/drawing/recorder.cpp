@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/graphics/gl/renderer.hpp"
 #include "engine/graphics/pictures/load_error.hpp"
 #include "engine/graphics/pictures/text_sheet.hpp"
 
@@ -45,7 +46,9 @@ void add_fringe(Layer& layer, const Picture& picture, const Rect& box, const Tra
 }  // namespace
 
 Recorder::Recorder(const Platform& platform, gl::Renderer* renderer, bool looks_ahead)
-    : platform_(platform), renderer_(renderer), looks_ahead_(looks_ahead) {}
+    : platform_(platform), renderer_(renderer), looks_ahead_(looks_ahead) {
+  if (looks_ahead) shader_files_ = platform.assets.list("shaders");
+}
 
 void Recorder::aim(std::shared_ptr<SurfaceData> target, const Rect& view) {
   states_.front() = {std::move(target), {.view = view}};
@@ -165,6 +168,14 @@ gl::Shader* Recorder::shader(std::string_view name) {
     }
   }
   return known->second ? &*known->second : nullptr;
+}
+
+void Recorder::compile_ahead() {
+  if (shader_files_.empty()) return;
+  const std::string_view file = shader_files_.back();
+  shader(file.substr(0, file.rfind('.')));
+  shader_files_.pop_back();
+  if (shader_files_.empty()) renderer_->release_compiler();
 }
 
 const Picture& Recorder::debug_text(std::string_view text, double size) {

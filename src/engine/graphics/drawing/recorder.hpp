@@ -23,7 +23,7 @@ class Recorder {
     Settings settings;
   };
 
-  /// With no renderer nothing is ever recorded. One that `looks_ahead` prepares the pictures just out of view.
+  /// With no renderer nothing is ever recorded. One that `looks_ahead` prepares shaders, and pictures just out of view.
   Recorder(const Platform& platform, gl::Renderer* renderer, bool looks_ahead);
 
   /// Sets what is drawn on outside all scopes; with no target, such drawing is dropped.
@@ -51,6 +51,8 @@ class Recorder {
 
   /// Null, and noted as missing the first time, when there is no such shader or it does not compile.
   gl::Shader* shader(std::string_view name);
+  /// Compiles the next of the game's shaders. After the last, the compiler's memory is given back.
+  void compile_ahead();
   const Picture& debug_text(std::string_view text, double size);
 
  private:
@@ -63,6 +65,7 @@ class Recorder {
   bool looks_ahead_;
   std::vector<State> states_{State{}};
   std::map<std::string, std::optional<gl::Shader>, std::less<>> shaders_;
+  std::vector<std::string> shader_files_;  // yet to be compiled ahead
   std::map<std::pair<std::string, double>, Picture> debug_texts_;
 
   // What follows from the current state.

@@ -166,6 +166,11 @@ void Renderer::draw_to_window(const DisplayList& list, PixelSize shape, PixelSiz
   reset_masks();
 }
 
+void Renderer::release_compiler() {
+  for (Shader* shader : {&textured_, &flat_}) shader->program(false);
+  glReleaseShaderCompiler();
+}
+
 /// A sheet may have to be rendered itself, which cannot be done in the middle of another's list.
 void Renderer::fetch_textures(const DisplayList& list) {
   for (const Batch& batch : list.batches) {

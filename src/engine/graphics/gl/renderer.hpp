@@ -29,6 +29,9 @@ class Renderer {
   /// Draws in the middle of the window, as large as a picture of that shape fits, with black around it.
   void draw_to_window(const DisplayList& list, PixelSize shape, PixelSize window);
 
+  /// The shader compiler takes several MiB. It comes back, slowly, if it is needed again.
+  void release_compiler();
+
   int max_texture_side() const { return max_texture_side_; }
   std::int64_t texture_bytes() const { return texture_bytes_.total(); }
 

@@ -12,6 +12,7 @@ namespace {
 // Beyond these, only textures that are in use are kept.
 constexpr std::int64_t plain_budget = 14 << 20;
 constexpr std::int64_t dense_budget = 4 * plain_budget;
+constexpr std::size_t large_picture = 3 << 20;
 constexpr int tidying_interval = 10;  // frames
 
 constexpr std::int64_t notable_bytes = 1 << 20;
@@ -26,8 +27,9 @@ Housekeeper::Housekeeper(gl::Renderer* renderer, bool watched) : renderer_(rende
 void Housekeeper::adopt(const std::shared_ptr<FileSheet>& sheet, Image image, bool dense) {
   if (!renderer_) return;
   sheets_.push_back(sheet);
-  // Nearly all that a small room loads gets drawn, and this saves unpacking it twice.
-  if (watched_ && !dense && renderer_->texture_bytes() < plain_budget) sheet->upload(*renderer_, std::move(image));
+  // Most of what a room loads gets drawn, and this saves unpacking it twice. Of the largest pictures few are in view.
+  const bool affordable = image.pixels.size() < large_picture && renderer_->texture_bytes() < plain_budget;
+  if (watched_ && !dense && affordable) sheet->upload(*renderer_, std::move(image));
 }
 
 void Housekeeper::next_frame(bool dense) {
