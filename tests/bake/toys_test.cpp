@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/pipeline/files.hpp"
+#include "bake/studio.hpp"
 #include "bake/toys/painter.hpp"
 
 namespace wf::bake::toys {
@@ -13,11 +14,6 @@ constexpr Tones flat(std::uint32_t colour) { return {colour, colour, colour, col
 Part ball(Vec3 centre, double radius, std::uint32_t colour) {
   return {{.core = {{centre.x, centre.z}}, .radius = radius, .y = centre.y, .half_width = radius, .rounding = radius},
           flat(colour)};
-}
-
-std::uint32_t colour_at(const Picture& picture, Point screen) {
-  const Point pixel = (picture.origin + screen) * density;
-  return picture.image.at(pixel.x, pixel.y) & 0xFFFFFF;
 }
 
 TEST(Toys, TheNosePointsAlongTheHeadingOnTheScreen) {
@@ -33,8 +29,26 @@ TEST(Toys, WhatLiesSouthHidesWhatLiesNorth) {
   const Model model{.parts = {ball({4, 0, 8}, 8, nose), ball({-4, 0, 8}, 8, tail)}};
   for (const auto& [heading, seen] : {std::pair{90, tail}, {270, nose}}) {
     const View view(heading);
-    EXPECT_EQ(colour_at(paint_toy(model, view), view.to_screen({0, 0, 8})), seen) << heading;
+    EXPECT_EQ(colour_at(paint_toy(model, view), view.to_screen({0, 0, 8})) & 0xFFFFFF, seen) << heading;
   }
+}
+
+TEST_F(Studio, AToyTakesTheHouseHuesAndAFaultyPartIsBlamedByItsLine) {
+  put("transport/toy_parts.json", "{}");
+  put("transport/toy_hues.css", "");
+  const auto model = [&](const std::string& part) {
+    put("car.toy.json", R"({"assets": ["car.json"], "parts": {)"
+                        "\n\"cab\": " +
+                            part + "}}");
+  };
+  for (const char* part : {R"({"ball": [0, 4, 4], "hue": "mauve"})", R"({"ball": [0, 4], "hue": "sun"})",
+                           R"({"ball": [0, 4, 4], "hue": "sun", "miror": true})", R"({"use": "wing", "at": [0, 0]})"}) {
+    model(part);
+    EXPECT_THAT(run().errors, testing::ElementsAre(testing::StartsWith("art/car.toy.json:2:"))) << part;
+  }
+  model(R"({"ball": [0, 4, 4], "hue": "teal"})");
+  bake_soundly();
+  EXPECT_THAT(skeleton("car.json").pictures.front().image.pixels, testing::Contains(teal));
 }
 
 TEST(Toys, EachTownVehicleTurnsFullCircleAtItsSize) {

@@ -103,15 +103,18 @@ Sound Mixer::start(std::string_view name, std::string_view path, const Playing& 
 }
 
 std::optional<double> Mixer::length_of(std::string_view path) {
-  if (const auto known = lengths_.find(path); known != lengths_.end()) return known->second;
-  const bool exists = assets_.exists(path);
-  const auto length = exists ? ogg_length(*assets_.locate(path)) : std::nullopt;
-  if (length) {
-    lengths_.emplace(path, *length);
-  } else {
-    journal_.note(Happening::Type::missing, path, exists ? "not a whole Ogg Vorbis file" : "no such file");
+  // A damaged file is read and reported once, however often it is asked for. An absent one may yet come with a pack.
+  constexpr double damaged = 0;
+  auto known = lengths_.find(path);
+  if (known == lengths_.end()) {
+    if (!assets_.exists(path)) {
+      journal_.note(Happening::Type::missing, path, "no such file");
+      return std::nullopt;
+    }
+    known = lengths_.emplace(path, ogg_length(*assets_.locate(path)).value_or(damaged)).first;
+    if (known->second == damaged) journal_.note(Happening::Type::missing, path, "not a whole Ogg Vorbis file");
   }
-  return length;
+  return known->second == damaged ? std::nullopt : std::optional(known->second);
 }
 
 bool Mixer::free_a_channel(double priority) {

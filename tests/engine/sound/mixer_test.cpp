@@ -87,8 +87,9 @@ TEST_F(Sounds, ABrokenFileIsReportedAsMissing) {
                                 flipped};
 
   for (const std::string& bytes : broken) {
-    ASSERT_TRUE(folder.write("broken.ogg", bytes));
-    EXPECT_FALSE(mixer.stream("broken.ogg")) << bytes.size();
+    const std::string file = std::to_string(bytes.size()) + ".ogg";
+    ASSERT_TRUE(folder.write(file, bytes));
+    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_FALSE(mixer.stream(file)) << file;
   }
   EXPECT_FALSE(mixer.play("absent"));
   EXPECT_EQ(host.names(Happening::Type::missing).size(), std::size(broken) + 1);
