@@ -26,6 +26,17 @@ TEST(Files, AFailedWriteIsReportedAndLeavesOnlyTheOldFile) {
   EXPECT_FALSE(saves.read("house"));
 }
 
+TEST(Files, TheDraftOfAKilledGameGoesWithTheNextWrite) {
+  const TemporaryFolder place;
+  WritableFolder saves(place.path());
+  // No process has a number as high as the first; the second is always running.
+  for (const char* path : {"save.2000000000.tmp", "save.1.tmp", "letter.2000000000.tmp", "save.2000000000.txt"}) {
+    ASSERT_TRUE(saves.append(path, "half"));
+  }
+  ASSERT_TRUE(saves.write("save", "whole"));
+  EXPECT_THAT(saves.list(""), ElementsAre("letter.2000000000.tmp", "save", "save.1.tmp", "save.2000000000.txt"));
+}
+
 TEST(Files, NoPathLeavesItsFolder) {
   const TemporaryFolder place;
   WritableFolder outer(place.path());

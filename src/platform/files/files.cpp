@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -50,6 +52,21 @@ WriteResult outside(std::string_view path) { return {fmt::format("{} lies outsid
 void make_folders_for(const fs::path& file) {
   std::error_code shows_when_the_file_is_opened;
   fs::create_directories(file.parent_path(), shows_when_the_file_is_opened);
+}
+
+/// Each process has its own, so that two games on one folder cannot mix their bytes.
+fs::path draft_of(const fs::path& file, pid_t writer) { return fmt::format("{}.{}.tmp", file.string(), writer); }
+
+/// Removes the drafts of this file whose writers were killed.
+void remove_abandoned_drafts(const fs::path& file) {
+  std::error_code error;
+  for (fs::directory_iterator entry(file.parent_path(), error), end; entry != end; entry.increment(error)) {
+    const std::string number = entry->path().stem().extension().string();
+    pid_t writer = 0;
+    if (!number.empty()) std::from_chars(number.data() + 1, number.data() + number.size(), writer);
+    if (writer <= 0 || entry->path() != draft_of(file, writer)) continue;
+    if (::kill(writer, 0) != 0 && errno == ESRCH) ::unlink(entry->path().c_str());
+  }
 }
 
 }  // namespace
@@ -97,7 +114,8 @@ WriteResult WritableFolder::write(std::string_view path, std::string_view bytes)
   const auto place = locate(path);
   if (!place) return outside(path);
   make_folders_for(*place);
-  const fs::path draft = fmt::format("{}.{}.tmp", place->string(), ::getpid());
+  remove_abandoned_drafts(*place);
+  const fs::path draft = draft_of(*place, ::getpid());
 
   const auto allowed = [this](WriteStep step) {
     if (!fail_at || !fail_at(step)) return true;

@@ -10,6 +10,7 @@ using hub::obj_main_menu_car;
 constexpr int swipe_frames = 4;
 constexpr int long_press_frames = 7;
 constexpr int spots_across = 7;
+constexpr double least_scroll = 5;  // a zoomed map stands on whole pixels, and so never quite where it is sent
 
 /// Points spread over the box, the middle one first.
 std::vector<Vec2> spots_in(const Rect& box) {
@@ -61,7 +62,7 @@ void TownGuide::scroll_to(Vec2 place) {
     game_.glide(before.nearest(from + before.centre() - place), swipe_frames);
     game_.wait();  // so that the map does not coast on
     game_.up();
-    if (world().camera == before) return;
+    if (distance(world().camera.centre(), before.centre()) < least_scroll) return;
   }
 }
 

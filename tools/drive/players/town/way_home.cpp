@@ -1,5 +1,6 @@
 #include "drive/players/players.hpp"
 #include "hub/progress.hpp"
+#include "hub/traffic/car.hpp"
 #include "interface/buttons/common_buttons.hpp"
 #include "interface/language/language_buttons.hpp"
 #include "interface/pause/pause.hpp"
@@ -31,6 +32,13 @@ void choose_year(Driver& game, const obj_age_input_list& wheel) {
   game.tap(ok);
 }
 
+/// Such a car is about to take the child into a game.
+bool car_was_called(World& world) {
+  return std::ranges::any_of(world.all<hub::obj_main_menu_car>(), [](const hub::obj_main_menu_car& car) {
+    return car.role().kind == hub::Role::Kind::called || car.role().kind == hub::Role::Kind::inside;
+  });
+}
+
 void take_one_step(Driver& game) {
   if (hub::dialog_open(game.world())) return game.key(Key::back);
   if (const auto wheel = game.world().find<obj_age_input_list>()) return choose_year(game, *wheel);
@@ -45,7 +53,7 @@ void go_home(Driver& game) {
   game.lift_all();
   for (;;) {
     game.wait(frames_for_a_button);
-    game.wait_until([&] { return game.settled(); });
+    game.wait_until([&] { return game.settled() && !car_was_called(game.world()); });
     if (game.in_room(rm_main_menu) && !hub::dialog_open(game.world())) return;
     take_one_step(game);
   }

@@ -1,3 +1,4 @@
+#include "core/progress/town.hpp"
 #include "drive/players/players.hpp"
 #include "support/gameplay.hpp"
 
@@ -51,6 +52,19 @@ TEST(Monkey, LeavesAWayBackToTownThroughTheAgeGateAndTheAds) {
              .build = Build::android,
              .language = "de",
              .services = {.ads = ServiceSettings::Ads::demo, .remote = {{"first_inter_timeout", "0"}}}});
+}
+
+TEST(SaveFolder, ThatTakesNoWritesLeavesTheGamePlayableAndTheReasonLogged) {
+  Driver game;
+  game.platform().saves.fail_at = [](auto step) { return step == WritableFolder::WriteStep::write; };
+  for (int stage = 1; stage <= 2; ++stage) {
+    game.visit(rm_building);
+    game.play();
+  }
+  EXPECT_EQ(get_progress(game.world()), 2);
+  EXPECT_THAT(game.names(Happening::Type::log),
+              Contains(testing::StartsWith("user_data.json could not be saved: cannot write")));
+  expect_clean(game);
 }
 
 }  // namespace
