@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace wf::gl {
@@ -14,6 +15,11 @@ GLuint generate(void (*generator)(GLsizei, GLuint*)) {
   GLuint name = 0;
   generator(1, &name);
   return name;
+}
+
+bool draws_in_software() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name != nullptr && std::string_view(name).starts_with("llvmpipe");
 }
 
 void set_blend(Blend mode) {
@@ -88,7 +94,8 @@ void draw_mesh(MeshData& mesh) {
 }  // namespace
 
 Renderer::Renderer()
-    : framebuffer_(generate(glGenFramebuffers)),
+    : in_software_(draws_in_software()),
+      framebuffer_(generate(glGenFramebuffers)),
       shrinking_sampler_(generate(glGenSamplers)),
       vertices_(generate(glGenBuffers)),
       flat_({}, "void main() { frag_colour = v_colour; }") {
@@ -145,6 +152,7 @@ void Renderer::draw(const DisplayList& list, const Texture& target) {
   fetch_textures(list);
   attach(target);
   run(list, {{0, 0, 1.0 * target.size.width, 1.0 * target.size.height}});
+  end_pass();
 }
 
 void Renderer::draw_to_window(const DisplayList& list, PixelSize shape, PixelSize window) {
@@ -177,7 +185,9 @@ void Renderer::fetch_textures(const DisplayList& list) {
     if (batch.source.sheet) batch.source.sheet->prepare(batch.source.detail);
   }
   for (const Batch& batch : list.batches) {
-    if (batch.source.sheet) batch.source.sheet->texture(*this, batch.source.cell, batch.source.detail);
+    if (!batch.source.sheet) continue;
+    Texture& texture = batch.source.sheet->texture(*this, batch.source.cell, batch.source.detail);
+    if (batch.source.shrunk && !texture.has_smaller_levels) add_smaller_levels(texture);
   }
   for (const Settings& settings : list.settings) {
     if (!settings.effect) continue;
@@ -252,14 +262,22 @@ void Renderer::use_program(const Settings& settings, bool textured, const Viewpo
 }
 
 void Renderer::bind_texture(const Source& source) {
-  Texture& texture = source.sheet ? source.sheet->texture(*this, source.cell, source.detail) : white_;
+  const Texture& texture = source.sheet ? source.sheet->texture(*this, source.cell, source.detail) : white_;
   glBindTexture(GL_TEXTURE_2D, texture.name());
   glBindSampler(0, source.shrunk ? shrinking_sampler_.name() : 0);
-  if (source.shrunk && !texture.has_smaller_levels) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smaller_levels);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    texture.has_smaller_levels = true;
-  }
+}
+
+void Renderer::add_smaller_levels(Texture& texture) const {
+  glBindTexture(GL_TEXTURE_2D, texture.name());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smaller_levels);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  texture.has_smaller_levels = true;
+  end_pass();
+}
+
+/// Software GL takes 1.5 MiB for each pass that is under way at once, and never gives it back.
+void Renderer::end_pass() const {
+  if (in_software_) glFinish();
 }
 
 }  // namespace wf::gl

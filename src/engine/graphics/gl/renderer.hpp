@@ -47,7 +47,10 @@ class Renderer {
   void attach(const Texture& texture);
   void use_program(const Settings& settings, bool textured, const Viewport& viewport);
   void bind_texture(const Source& source);
+  void add_smaller_levels(Texture& texture) const;
+  void end_pass() const;
 
+  bool in_software_;
   int max_texture_side_ = 0;
   Tally texture_bytes_;
   Object<Kind::framebuffer> framebuffer_;
