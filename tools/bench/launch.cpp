@@ -26,6 +26,7 @@ class LaunchedGame {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("wheelford");
     arguments.insert(arguments.begin(), {program, "--announce-rooms"});
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
