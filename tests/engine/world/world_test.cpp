@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/graphics/image.hpp"
+#include "platform/files/files.hpp"
 #include "platform/headless/headless_platform.hpp"
 
 namespace wf {
@@ -49,6 +51,7 @@ class FrameWitness final : public Witness {
  private:
   void on_begin_step() override { saw("begin"); }
   void on_step() override { saw("step"); }
+  void on_animation_end() override { saw("animation end"); }
   void on_end_step() override { saw("end"); }
   void on_draw(Canvas& /*canvas*/) override { saw("draw"); }
   void on_draw_end(Canvas& /*canvas*/) override { saw("draw end"); }
@@ -56,9 +59,17 @@ class FrameWitness final : public Witness {
   void on_present(Canvas& /*canvas*/, const Sprite& /*frame*/) override { saw("present"); }
 };
 
+/// Puts a strip of two frames into an asset folder.
+const std::filesystem::path& with_a_strip(const TemporaryFolder& folder) {
+  WritableFolder writer(folder.path());
+  EXPECT_TRUE(writer.write("strip.png", encode_png({{2, 1}, std::vector<std::uint8_t>(8, 255)})));
+  EXPECT_TRUE(writer.write("strip.meta", R"({"frames": 2})"));
+  return folder.path();
+}
+
 class WorldTest : public testing::Test {
  protected:
-  WorldTest() {
+  explicit WorldTest(Build build = Build::player) : host({.build = build, .assets = with_a_strip(assets)}) {
     world.add_room({yard});
     world.add_room({shed});
     world.start(yard);
@@ -77,20 +88,36 @@ class WorldTest : public testing::Test {
     return log;
   }
 
+  TemporaryFolder assets;
   Log log;
   HeadlessPlatform host;
   World world{host.platform(), Rendering::never};
 };
 
-TEST_F(WorldTest, AFrameRunsInOrderAndTheRoomChangesAfterIt) {
+/// Where the developer's keys act.
+class DesktopWorldTest : public WorldTest {
+ protected:
+  DesktopWorldTest() : WorldTest(Build::desktop) {}
+};
+
+TEST_F(DesktopWorldTest, AFrameRunsInOrderAndTheRoomChangesAfterIt) {
+  const OwnedSprite strip = world.graphics().load_picture("strip.png");
   const auto a = make<FrameWitness>("a");
   a->timer.start(1);
   a->move_to({5, 0}, 10, [&] { log.emplace_back("a arrival"); });
-  a->also["begin"] = [&] { world.change_room(shed); };
+  a->set_sprite(strip.get());
+  a->figure.frame = 1;
+  a->also["begin"] = [&] {
+    make<FrameWitness>("late", -1);
+    world.change_room(shed);
+  };
   host.platform().answers.post([&] { log.emplace_back("answer"); });
+  host.platform().input.key_down(Key::space);
 
-  EXPECT_THAT(frame(), ElementsAre("answer", "a begin", "a timer", "a step", "a arrival", "a end", "a draw",
-                                   "a draw end", "a gui", "a present", "a room end"));
+  EXPECT_THAT(frame(),
+              ElementsAre("answer", "a begin", "a timer", "a key", "late key", "a step", "late step", "a arrival",
+                          "a animation end", "a end", "late end", "a draw", "late draw", "a draw end", "late draw end",
+                          "a gui", "late gui", "a present", "late present", "a room end", "late room end"));
   EXPECT_TRUE(world.in_room(shed));
   EXPECT_FALSE(a);
 }
