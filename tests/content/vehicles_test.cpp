@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "core/art/loading.hpp"
@@ -26,6 +27,14 @@ class VehicleArt : public testing::TestWithParam<VehicleType> {
     vehicle->figure = Figure(get_transport_animation(world, type), rest_pose);
     vehicle->scale = both(get_scale_ts(*vehicle, type));
     body = Mask::of(vehicle->figure, solid, {.scale = vehicle->scale});
+    Figure wheels_and_driver = vehicle->figure;
+    const auto skeleton =
+        nlohmann::json::parse(host.platform().assets.read(transport_resources(type).animation).value());
+    for (const auto& slot : skeleton.at("slots")) {
+      const auto name = slot.at("name").get<std::string>();
+      if (!name.starts_with("wheel") && !name.starts_with("driver")) wheels_and_driver.set_attachment(name, "");
+    }
+    not_panels = Mask::of(wheels_and_driver, solid, {.scale = vehicle->scale});
   }
   ~VehicleArt() override { EXPECT_THAT(host.names(Happening::Type::missing), testing::IsEmpty()); }
 
@@ -33,11 +42,11 @@ class VehicleArt : public testing::TestWithParam<VehicleType> {
     return loadSprite(world, fmt::format("{}{}_{}.png", folder.path, name, number));
   }
 
-  /// Whether the body is solid at that offset and all round it.
+  /// Whether the body is solid at that offset and all round it, and no wheel or driver is at the offset itself.
   bool on_body(Vec2 offset, double radius) const {
-    return body.contains(offset) && std::ranges::all_of(std::array{0, 60, 120, 180, 240, 300}, [&](int way) {
-             return body.contains(offset + polar(radius, way));
-           });
+    return body.contains(offset) && !not_panels.contains(offset) &&
+           std::ranges::all_of(std::array{0, 60, 120, 180, 240, 300},
+                               [&](int way) { return body.contains(offset + polar(radius, way)); });
   }
 
   /// What `draw` shows about the origin, pixel for pixel.
@@ -59,6 +68,7 @@ class VehicleArt : public testing::TestWithParam<VehicleType> {
   World world{host.platform(), Rendering::on_demand};
   Ref<obj_empty> vehicle = world.create<obj_empty>({512, 512});
   Mask body;
+  Mask not_panels;  ///< the wheels and the driver
 };
 
 TEST_P(VehicleArt, ContourAndSkeletonShareSizeAndCentre) {
@@ -96,6 +106,11 @@ TEST_P(VehicleArt, ThePlacedPiecesAreTheWholeVehicle) {
 }
 
 TEST_P(VehicleArt, RustAndTheFuelCapLieOnTheBody) {
+  for (const char* wheel : {"wheel_front", "wheel_rear"}) {
+    const auto hub = vehicle->figure.bone(wheel, {{}, vehicle->scale});
+    ASSERT_TRUE(hub) << wheel;
+    EXPECT_FALSE(on_body(hub->pos, 0)) << wheel << " is no panel";
+  }
   EXPECT_TRUE(on_body(fuelling::get_fuel_pos(type), 20));
   const PartsFolder folder = get_transport_repair(type);
   for (int part = 0; part < workshop::repair_parts; ++part) {
@@ -120,6 +135,22 @@ TEST_P(VehicleArt, ActionStartsAtRestAndLeavesTheWidestScreen) {
   Figure leaving(skeleton, "action");
   leaving.hold_last_frame();
   EXPECT_GT(leaving.box({{leftmost_start, 0}, vehicle->scale})->left, widest_right_edge);
+}
+
+TEST_P(VehicleArt, ItsWorkingPartsAreRiggedToMove) {
+  const std::map<VehicleType, std::vector<const char*>> working_parts{
+      {vehicles::dumper, {"tipper"}},
+      {vehicles::flatbed_truck, {"bed"}},
+      {vehicles::aerial_platform, {"boom", "upper_arm", "basket"}},
+      {vehicles::concrete_pump, {"boom", "middle_arm", "tip_arm"}},
+      {vehicles::roof_crane, {"boom", "jib"}},
+      {vehicles::mini_lift, {"mast", "fork"}},
+  };
+  for (const char* part : working_parts.at(type)) {
+    Figure moved = vehicle->figure;
+    moved.override_bone(part, {.angle = 40});
+    EXPECT_NE(moved.box(), vehicle->figure.box()) << part << " does not move what it carries";
+  }
 }
 
 TEST_P(VehicleArt, TheMapModelTurnsByTheDegree) {
