@@ -19,7 +19,8 @@
 namespace wf {
 namespace {
 
-constexpr int solid = 160;  // the alpha above which the wash sees a body
+constexpr int solid = 160;     // the alpha above which the wash sees a body
+constexpr double outline = 4;  // the width of the line round every shape
 
 class VehicleArt : public testing::TestWithParam<VehicleType> {
  protected:
@@ -47,6 +48,22 @@ class VehicleArt : public testing::TestWithParam<VehicleType> {
     return body.contains(offset) && !not_panels.contains(offset) &&
            std::ranges::all_of(std::array{0, 60, 120, 180, 240, 300},
                                [&](int way) { return body.contains(offset + polar(radius, way)); });
+  }
+
+  /// The pixels of a rust spot at that offset that would lie over a wheel or the driver, more than an outline deep.
+  int rust_over_wheels_or_driver(const Sprite& rust, Vec2 offset) const {
+    const Mask spot = Mask::of(rust, solid);
+    const Rect box = spot.bounds().value_or(Rect{});
+    int over = 0;
+    for (double y = box.top + 0.5; y < box.bottom; ++y) {
+      for (double x = box.left + 0.5; x < box.right; ++x) {
+        const Vec2 point = offset + Vec2{x, y};
+        over += spot.contains({x, y}) && std::ranges::all_of(std::array{0, 90, 180, 270}, [&](int way) {
+                  return not_panels.contains(point + polar(outline, way));
+                });
+      }
+    }
+    return over;
   }
 
   /// What `draw` shows about the origin, pixel for pixel.
@@ -116,7 +133,9 @@ TEST_P(VehicleArt, RustAndTheFuelCapLieOnTheBody) {
   for (int part = 0; part < workshop::repair_parts; ++part) {
     SCOPED_TRACE(part);
     const Sprite rust = numbered(folder, "rust", part);
-    EXPECT_TRUE(on_body(workshop::get_tran_damaged(type).at(part), 15));
+    const Vec2 spot = workshop::get_tran_damaged(type).at(part);
+    EXPECT_TRUE(on_body(spot, 15));
+    EXPECT_EQ(rust_over_wheels_or_driver(rust, spot), 0);
     EXPECT_TRUE(Mask::of(rust, 250).contains({}));
     EXPECT_NEAR(std::max(rust.width(), rust.height()), 85, 27);
     EXPECT_FALSE(Mask::of(numbered(folder, "polish", part)).empty());
