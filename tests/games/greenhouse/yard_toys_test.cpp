@@ -101,6 +101,10 @@ TEST_F(Toys, TheBagFillsTheBowlAndTheDogEmptiesIt) {
 }
 
 TEST_F(Toys, TheDogStaysInItsBoothUntilItIsCarriedOut) {
+  // Let go by its middle in the doorway, it has its paws below the front of the kennel.
+  carry(the<obj_dog>(), the<obj_booth>().pos + Vec2{0, 40});
+  EXPECT_EQ(record(the<obj_dog>()).at("state"), 1);
+  carry(the<obj_dog>(), {1950, 300});
   give(the<obj_dog>(), the<obj_booth>());
   EXPECT_FALSE(game.world().mixer().find("gh_objects_dog_breathe"));
   restart();

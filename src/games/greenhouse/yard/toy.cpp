@@ -68,8 +68,12 @@ void obj_interactive::calculate_collison_mask() {
 }
 
 bool obj_interactive::catches(Vec2 point) const {
-  const auto touch_area = bounds_of(figure, Bounds::touch_area, placement());
-  return strictly_inside(touch_area ? *touch_area : footprint(placement()).value_or(box()), point);
+  if (const auto touch_area = bounds_of(figure, Bounds::touch_area, placement())) {
+    return strictly_inside(*touch_area, point);
+  }
+  Rect area = footprint(placement()).value_or(box());
+  area.bottom += drop_reach;
+  return strictly_inside(area, point);
 }
 
 std::vector<obj_interactive*> obj_interactive::check_collision(Vec2 place) const {

@@ -97,8 +97,10 @@ class obj_interactive : public mtObj {
   bool end_press();
 
   std::vector<std::string_view> poses{"idle_off", "idle_on"};  ///< by state
-  bool is_click = false;                                       ///< the last release was a tap
-  Vec2 last_pos;                                               ///< when it was last picked up
+  /// How far below its foot a picture without a skeleton still takes what is let go on it, as a touch area would.
+  double drop_reach = 0;
+  bool is_click = false;  ///< the last release was a tap
+  Vec2 last_pos;          ///< when it was last picked up
   double last_depth = 0;
 
  private:

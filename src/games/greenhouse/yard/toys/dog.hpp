@@ -41,10 +41,10 @@ class obj_dog final : public obj_interactive_drag {
   Sound breath;
 };
 
-/// The dog's kennel.
+/// The dog's kennel. The dog is let go by its middle, in the doorway, with its paws below the kennel's front.
 class obj_booth final : public obj_interactive {
  public:
-  obj_booth() : obj_interactive("budka_preview.png") {}
+  obj_booth() : obj_interactive("budka_preview.png") { drop_reach = 60; }
   bool on_action(obj_interactive_drag& item) override;
 };
 
