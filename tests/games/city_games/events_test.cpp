@@ -69,16 +69,25 @@ INSTANTIATE_TEST_SUITE_P(Each, StreetEvent,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StreetEvents, TheDeliveryAndTheStatueEndEvenWhenTheirArtFailsToLoad) {
-  for (const auto& [room, lost] : {std::pair{rm_race_to_shop, "city_minigame"},
-                                   {rm_race_to_shop, "background"},
-                                   {rm_statue_repair, "city_minigame"},
-                                   {rm_statue_repair, "transport"}}) {
-    SCOPED_TRACE(testing::Message() << room.name << " without " << lost);
-    const AssetsWithout assets(lost);
+  struct Case {
+    RoomId room;
+    const char* lost;
+    bool cut_short;  ///< an animation that it waits for is missing, and that is logged
+  };
+  for (const Case& each : {Case{rm_race_to_shop, "city_minigame", true},
+                           {rm_race_to_shop, "background", false},
+                           {rm_statue_repair, "city_minigame", true},
+                           {rm_statue_repair, "transport", true}}) {
+    SCOPED_TRACE(testing::Message() << each.room.name << " without " << each.lost);
+    const AssetsWithout assets(each.lost);
     Driver game({.assets = assets.path()});
-    game.go_to(room);
+    game.go_to(each.room);
     game.play(2000);
     EXPECT_TRUE(game.in_room(rm_main_menu));
+    const auto says_why = [&](const std::string& line) {
+      return line.starts_with(each.room.name) && line.ends_with("is missing");
+    };
+    EXPECT_EQ(std::ranges::any_of(game.names(Happening::Type::log), says_why), each.cut_short);
     EXPECT_THAT(game.faults(), testing::IsEmpty());
   }
 }

@@ -9,6 +9,9 @@
 namespace wf::city_games {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
+
 using LiftState = obj_arrow_control_ts::State;
 
 TEST(LeverEvents, TellTheirStoryWithAnEasyWayAndThenAHardOneAndSurviveAPause) {
@@ -179,6 +182,7 @@ TEST(StreetEvents, AVehicleWhoseSkeletonFailsToLoadSendsTheChildBackToTown) {
     room_goto_ext(game.world(), room);
     game.wait(10);
     EXPECT_EQ(game.count(Happening::Type::room, room.name), 1) << room.name;
+    EXPECT_THAT(game.names(Happening::Type::log), Contains(HasSubstr(std::string(room.name) + " ends early")));
   }
   game.until(rm_main_menu);
   EXPECT_THAT(game.faults(), testing::IsEmpty());
