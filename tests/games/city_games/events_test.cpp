@@ -40,27 +40,30 @@ TEST_P(StreetEvent, IsWonFromItsLabelAndPaysOnce) {
 }
 
 TEST_P(StreetEvent, CanStillBeWonAfterAMonkey) {
-  Driver game;
-  open_town(game);
-  // The monkey often pauses, wins or leaves, so it is brought back until it has spent its time in this game.
-  const auto bring_back = [&] {
-    game.wait(40);
-    game.wait_until([&] { return game.settled(); });
-    if (const auto resume = game.world().find<obj_pBack>()) {
-      game.tap(resume->pos);
-      game.until(GetParam());
+  for (const std::uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    Driver game({.seed = seed});
+    open_town(game);
+    // The monkey often pauses, wins or leaves, so it is brought back until it has spent its time in this game.
+    const auto bring_back = [&] {
+      game.wait(40);
+      game.wait_until([&] { return game.settled(); });
+      if (const auto resume = game.world().find<obj_pBack>()) {
+        game.tap(resume->pos);
+        game.until(GetParam());
+      }
+      if (!game.in_room(GetParam())) game.go_to(GetParam());
+    };
+    constexpr int spell = 100;
+    for (int frames = 0; frames < 2000; frames += spell) {
+      bring_back();
+      game.monkey(spell);
     }
-    if (!game.in_room(GetParam())) game.go_to(GetParam());
-  };
-  constexpr int spell = 100;
-  for (int frames = 0; frames < 2000; frames += spell) {
     bring_back();
-    game.monkey(spell);
+    game.play();
+    EXPECT_TRUE(game.in_room(rm_main_menu));
+    expect_clean(game);
   }
-  bring_back();
-  game.play();
-  EXPECT_TRUE(game.in_room(rm_main_menu));
-  expect_clean(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, StreetEvent,
