@@ -87,6 +87,8 @@ TEST(Delivery, OnlyTheSunClearsThePuddleAndTheShopStopsInView) {
     EXPECT_FALSE(rain);
     EXPECT_EQ(game.heard("gc_drag_fail"), 1);
     EXPECT_EQ(puddle->figure.animation(), "idle_0");
+    game.wait(150);
+    EXPECT_FALSE(game.world().exists<obj_drag_hand>()) << "a drop on the puddle, even the wrong one, arms no hint";
 
     game.drag(sun->pos, puddle->box().centre());
     const auto shop = game.await<obj_race_shop>();

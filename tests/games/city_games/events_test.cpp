@@ -40,27 +40,30 @@ TEST_P(StreetEvent, IsWonFromItsLabelAndPaysOnce) {
 }
 
 TEST_P(StreetEvent, CanStillBeWonAfterAMonkey) {
-  Driver game;
-  open_town(game);
-  // The monkey often pauses, wins or leaves, so it is brought back until it has spent its time in this game.
-  const auto bring_back = [&] {
-    game.wait(40);
-    game.wait_until([&] { return game.settled(); });
-    if (const auto resume = game.world().find<obj_pBack>()) {
-      game.tap(resume->pos);
-      game.until(GetParam());
+  for (const std::uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    Driver game({.seed = seed});
+    open_town(game);
+    // The monkey often pauses, wins or leaves, so it is brought back until it has spent its time in this game.
+    const auto bring_back = [&] {
+      game.wait(40);
+      game.wait_until([&] { return game.settled(); });
+      if (const auto resume = game.world().find<obj_pBack>()) {
+        game.tap(resume->pos);
+        game.until(GetParam());
+      }
+      if (!game.in_room(GetParam())) game.go_to(GetParam());
+    };
+    constexpr int spell = 100;
+    for (int frames = 0; frames < 2000; frames += spell) {
+      bring_back();
+      game.monkey(spell);
     }
-    if (!game.in_room(GetParam())) game.go_to(GetParam());
-  };
-  constexpr int spell = 100;
-  for (int frames = 0; frames < 2000; frames += spell) {
     bring_back();
-    game.monkey(spell);
+    game.play();
+    EXPECT_TRUE(game.in_room(rm_main_menu));
+    expect_clean(game);
   }
-  bring_back();
-  game.play();
-  EXPECT_TRUE(game.in_room(rm_main_menu));
-  expect_clean(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, StreetEvent,
@@ -69,16 +72,25 @@ INSTANTIATE_TEST_SUITE_P(Each, StreetEvent,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StreetEvents, TheDeliveryAndTheStatueEndEvenWhenTheirArtFailsToLoad) {
-  for (const auto& [room, lost] : {std::pair{rm_race_to_shop, "city_minigame"},
-                                   {rm_race_to_shop, "background"},
-                                   {rm_statue_repair, "city_minigame"},
-                                   {rm_statue_repair, "transport"}}) {
-    SCOPED_TRACE(testing::Message() << room.name << " without " << lost);
-    const AssetsWithout assets(lost);
+  struct Case {
+    RoomId room;
+    const char* lost;
+    bool cut_short;  ///< an animation that it waits for is missing, and that is logged
+  };
+  for (const Case& each : {Case{rm_race_to_shop, "city_minigame", true},
+                           {rm_race_to_shop, "background", false},
+                           {rm_statue_repair, "city_minigame", true},
+                           {rm_statue_repair, "transport", true}}) {
+    SCOPED_TRACE(testing::Message() << each.room.name << " without " << each.lost);
+    const AssetsWithout assets(each.lost);
     Driver game({.assets = assets.path()});
-    game.go_to(room);
+    game.go_to(each.room);
     game.play(2000);
     EXPECT_TRUE(game.in_room(rm_main_menu));
+    const auto says_why = [&](const std::string& line) {
+      return line.starts_with(each.room.name) && line.ends_with("is missing");
+    };
+    EXPECT_EQ(std::ranges::any_of(game.names(Happening::Type::log), says_why), each.cut_short);
     EXPECT_THAT(game.faults(), testing::IsEmpty());
   }
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "games/city_games/pausing.hpp"
 #include "games/city_games/statue/repair.hpp"
 
@@ -60,6 +62,14 @@ TEST(Statue, OnlyTheLionIsCastAndOnlyOnce) {
   game.wait(5);
   EXPECT_EQ(world.count<obj_statue_ts>(), 1);
   EXPECT_FALSE(world.exists<obj_statue_mold>());
+
+  // The pump is drawn to stand where the game puts it, and to pour into the mold on the stand.
+  const auto pump = world.find<obj_statue_ts>();
+  EXPECT_LT(distance(pump->bone_pos("casting"), stand), 1);
+  double nearest_pour = std::numeric_limits<double>::infinity();
+  for (; pump; game.wait())
+    nearest_pour = std::min(nearest_pour, distance(pump->bone_pos("nozzle"), pump->bone_pos("funnel")));
+  EXPECT_LT(nearest_pour, 25);
   game.until(rm_main_menu);
   EXPECT_EQ(game.heard("tmg_g26_concrete_pump_pouring"), 1);
   expect_clean(game);

@@ -9,6 +9,9 @@
 namespace wf::city_games {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
+
 using LiftState = obj_arrow_control_ts::State;
 
 TEST(LeverEvents, TellTheirStoryWithAnEasyWayAndThenAHardOneAndSurviveAPause) {
@@ -133,11 +136,19 @@ TEST(Boxes, OnlyTheLiveArrowDrivesAndEachTripTakesOneBoxOutOfSight) {
     game.wait_until([&] { return lift->state == LiftState::standing; });
     game.up();
   };
+  // The lift is drawn facing right, with a place for each kind of box on the fork ahead of it.
+  const auto expect_fork_ahead = [&](int heading) {
+    for (const char* seat : {"lift_box_0", "lift_box_1", "lift_box_2"}) {
+      EXPECT_GT((lift->bone_pos(seat).x - lift->pos.x) * heading, 100) << seat;
+    }
+  };
   EXPECT_EQ(game.await<obj_click_hand>(61)->pos, controller->live_arrow().pos);
+  expect_fork_ahead(1);
 
   const Ref<obj_arrow> left = world.find<obj_arrow>();
   game.drag(left->pos, left->pos, 15);
   EXPECT_EQ(lift->pos, lift->start_pos());
+  EXPECT_EQ(game.heard("tmg_g45_mini_lift_button"), 1) << "a grey arrow still answers";
 
   hold_until_standing();
   EXPECT_EQ(lift->figure.animation(), "idle_up");
@@ -153,6 +164,7 @@ TEST(Boxes, OnlyTheLiveArrowDrivesAndEachTripTakesOneBoxOutOfSight) {
   game.up();
   EXPECT_EQ(game.heard("tmg_g45_mini_lift_capture"), 1) << "it passed a second box on the way";
   EXPECT_EQ(game.await<obj_click_hand>(151)->pos, left->pos);
+  expect_fork_ahead(-1);
 
   game.play();
   EXPECT_EQ(game.heard("tmg_g45_mini_lift_capture"), 4);
@@ -179,6 +191,7 @@ TEST(StreetEvents, AVehicleWhoseSkeletonFailsToLoadSendsTheChildBackToTown) {
     room_goto_ext(game.world(), room);
     game.wait(10);
     EXPECT_EQ(game.count(Happening::Type::room, room.name), 1) << room.name;
+    EXPECT_THAT(game.names(Happening::Type::log), Contains(HasSubstr(std::string(room.name) + " ends early")));
   }
   game.until(rm_main_menu);
   EXPECT_THAT(game.faults(), testing::IsEmpty());

@@ -1,6 +1,10 @@
 #include "drive/players/lever.hpp"
 
+#include <fmt/core.h>
+
+#include "core/art/loading.hpp"
 #include "core/touch/dispatcher.hpp"
+#include "engine/graphics/mask.hpp"
 #include "games/common/lever/tracing_controller.hpp"
 #include "support/gameplay.hpp"
 
@@ -52,6 +56,29 @@ TEST(Lever, EveryWayCanBeTracedSlidingOrFadingOnEveryScreen) {
       EXPECT_GT(game.heard(lever_move_sound), 0);
       expect_clean(game);
     }
+  }
+}
+
+TEST(Lever, EachGrooveIsDrawnAlongItsWay) {
+  // The panel's picture is centred on the place for which the ways are written.
+  constexpr Vec2 panel{900, 350};
+  constexpr double half_groove = 30;  // with its outline and shade
+  Driver game({}, Rendering::never, lever_alone(rm_building, 1));
+  for (int pick_way = 1; pick_way <= lever_ways; ++pick_way) {
+    SCOPED_TRACE(testing::Message() << "way " << pick_way);
+    const LeverWay way = lever_way(pick_way, panel);
+    std::vector<Vec2> corners{way.lever_pos};
+    corners.insert(corners.end(), way.path_point.begin(), way.path_point.end());
+    const Mask groove =
+        Mask::of(loadSprite(game.world(), fmt::format("city_minigame/tracing/way_{}.png", pick_way)), 128);
+    for (std::size_t leg = 1; leg < corners.size(); ++leg) {
+      for (double share = 0; share <= 1; share += 0.05) {
+        const Vec2 point = lerp(corners[leg - 1], corners[leg], share);
+        EXPECT_TRUE(groove.contains(point - panel)) << point.x << ", " << point.y;
+      }
+    }
+    const Rect reach = Rect::holding(corners).grown(half_groove).moved(-panel);
+    EXPECT_EQ(groove.bounds()->joined(reach), reach) << "the groove strays from its way";
   }
 }
 
