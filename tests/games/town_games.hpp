@@ -8,6 +8,7 @@
 #include "core/hints/timed_hands.hpp"
 #include "core/vehicles/catalogue.hpp"
 #include "interface/pause/pause.hpp"
+#include "interface/pause/pause_button.hpp"
 #include "platform/services/outside_services.hpp"
 #include "support/gameplay.hpp"
 #include "support/lost_assets.hpp"
@@ -73,10 +74,19 @@ inline void expect_won_with_an_empty_pose(RoomId room, int reward) {
   EXPECT_THAT(game.faults(), testing::IsEmpty());
 }
 
-/// Pauses with the back key, whatever the fingers are doing, and taps that button.
+enum class Pausing {
+  by_key,     ///< the back key
+  by_button,  ///< the pause button on the screen, with another finger if one is at work
+};
+
+/// Pauses, whatever the fingers are doing, lets go in the pause and taps that button.
 template <class Button>
-void pause_and_choose(Driver& game, RoomId then) {
-  game.key(Key::back);
+void pause_and_choose(Driver& game, RoomId then, Pausing how = Pausing::by_key) {
+  if (how == Pausing::by_key) {
+    game.key(Key::back);
+  } else {
+    game.tap(game.world().find<obj_PauseBtn>()->pos, game.platform().input.finger(0).held ? 1 : 0);
+  }
   game.until(rm_pause);
   game.lift_all();
   game.tap(game.await<Button>()->pos);
@@ -86,14 +96,15 @@ void pause_and_choose(Driver& game, RoomId then) {
 /// Leads a fresh game to some moment, perhaps with a finger down.
 using Moment = std::function<void(Driver&)>;
 
-/// At each moment the game can be continued and won, started again and won, or left without pay.
+/// At each moment the game can be continued and won, started again and won, or left without pay. It is paused by the
+/// button on the screen once, and by the back key twice.
 inline void expect_pause_works(RoomId room, int reward, std::span<const Moment> moments) {
   Driver game;
   for (const Moment& reach : moments) {
     SCOPED_TRACE(testing::Message() << "moment " << &reach - moments.data());
     game.go_to(room, vehicles::dumper);
     reach(game);
-    pause_and_choose<obj_pBack>(game, room);
+    pause_and_choose<obj_pBack>(game, room, Pausing::by_button);
     expect_win(game, reward);
 
     const int earned = coins(game);

@@ -61,6 +61,10 @@ TEST(TownFuel, PauseWorksInEveryPhase) {
       },
       pump(2),
       pump(4),
+      [&pump](Driver& game) {
+        pump(4)(game);
+        game.wait_until([&] { return fuel(game).vehicle->driving_off(); });
+      },
   };
   expect_pause_works(rm_g3_fueling, reward, moments);
 }

@@ -36,6 +36,10 @@ TEST(TownPuzzle, PauseWorksInEveryPhase) {
         while (top_part(game.world())) place_top_part(game);
         game.wait(15);
       },
+      [](Driver& game) {
+        while (top_part(game.world())) place_top_part(game);
+        game.wait_until([&] { return game.world().find<obj_puzle_ts>()->driving_off(); });
+      },
   };
   expect_pause_works(rm_puzzle, reward, moments);
 }

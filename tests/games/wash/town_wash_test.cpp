@@ -214,7 +214,7 @@ std::pair<int, int> differences(const Image& a, const Image& b, const Shape& veh
   return on_and_off;
 }
 
-TEST(TownWash, MudAndFoamLieOnTheVehicleOnly) {
+TEST(TownWash, MudFoamAndWetShineLieOnTheVehicleOnly) {
   Driver game({.size = {1024, 575}}, Rendering::on_demand);
   // The two whose layers are laid out differently: one is scaled, and the other's mud is shifted.
   for (const VehicleType type : {vehicles::concrete_pump, vehicles::mini_lift}) {
@@ -229,9 +229,16 @@ TEST(TownWash, MudAndFoamLieOnTheVehicleOnly) {
       return game.screen();
     };
     const Image clean = picture(ref_width, 0);
-    for (const Image& coated : {picture(0, 0), picture(ref_width, ref_width)}) {
-      const auto [on, off] = differences(clean, coated, vehicle->silhouette);
-      EXPECT_GT(on, 10000);
+    struct Layer {
+      Image picture;
+      int least_on;
+    };
+    std::vector<Layer> layers{{picture(0, 0), 10000}, {picture(ref_width, ref_width), 10000}};
+    vehicle->coat.start_rinse();
+    layers.push_back({picture(ref_width, ref_width), 4000});  // all rinsed and still wet, which is fainter
+    for (const Layer& layer : layers) {
+      const auto [on, off] = differences(clean, layer.picture, vehicle->silhouette);
+      EXPECT_GT(on, layer.least_on);
       EXPECT_EQ(off, 0);
     }
   }

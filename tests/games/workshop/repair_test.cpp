@@ -54,6 +54,11 @@ TEST(Repair, PauseWorksInEveryPhase) {
         work_all<obj_g5_brush>(game);
         game.wait_until([&] { return game.world().find<obj_g5_lift>()->height < obj_g5_lift::maxPos; });
       },
+      [](Driver& game) {
+        work_all<obj_g5_grinder>(game);
+        work_all<obj_g5_brush>(game);
+        game.wait_until([&] { return game.world().find<obj_g5_machine>()->driving_off(); });
+      },
   };
   expect_pause_works(rm_g5_repair, reward, moments);
 }
