@@ -40,6 +40,16 @@ TEST_F(Camera, FollowsTheFingerCoastsAndIsFoundWhereItWasLeft) {
   EXPECT_EQ(sight(), left_at);
 }
 
+TEST_F(Camera, HoldsStillUnderAFingerThatRestsBetweenPixels) {
+  const Rect before = sight();
+  for (const Vec2 finger : {Vec2{500.5, 20.5}, Vec2{500.25, 20.75}}) {
+    game.down(finger);
+    game.wait(30);
+    game.up();
+    EXPECT_EQ(sight().top_left(), before.top_left()) << "under a finger at " << finger.x << ", " << finger.y;
+  }
+}
+
 TEST_F(Camera, PinchesWithinItsRangeAndStaysOnTheMap) {
   pinch(0.2, 0.25);
   EXPECT_NEAR(zoom(), 0.8, 0.01);

@@ -140,8 +140,11 @@ void obj_main_menu_camera::on_release() {
 
 void obj_main_menu_camera::follow_finger() {
   if (!drag) return;
-  scroll_pulse = rounded(drag->finger - mt_mouse);
-  drag->finger = rounded(mt_mouse);
+  // The view moves by whole pixels, and what is left over waits for the next frame: rounding the finger itself would
+  // let a finger that rests halfway between two pixels push the map a pixel in every frame.
+  const Vec2 moved = drag->finger - mt_mouse;
+  scroll_pulse = rounded(moved);
+  drag->finger = mt_mouse + (moved - scroll_pulse);
   if (drag->is_moved || within_tap(corner(), drag->first_corner)) return;
   drag->is_moved = true;
   for (MapButton& button : world().all<MapButton>()) button.forget_press();

@@ -29,7 +29,7 @@ class obj_main_menu_camera final : public mtObj {
     double left = 1;  ///< the share of it that is still to come
   };
   struct Drag {
-    Vec2 finger;  ///< where it was a frame ago
+    Vec2 finger;  ///< where it was a frame ago, less the part of a pixel that the view has yet to follow
     Vec2 first_corner;
     bool is_moved = false;
   };
