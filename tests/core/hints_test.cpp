@@ -1,4 +1,5 @@
 #include "core/effects/effects.hpp"
+#include "core/helpers/base_object.hpp"
 #include "core/hints/hand_scripts.hpp"
 #include "core/hints/timed_hands.hpp"
 #include "core/hoses/hose.hpp"
@@ -22,15 +23,31 @@ TEST(Hints, TapHandKeepsItsBeatAndComesAlone) {
 }
 
 TEST(Hints, DragHandCarriesItsLoadAndLeavesItAtTheTarget) {
-  for (const auto& [target, release_frame] : {std::pair{Vec2{400, 100}, 34}, {Vec2{100, 100}, 15}}) {
+  struct Case {
+    Vec2 target;
+    int release_frame;
+    bool load_lost = false;  ///< the load is destroyed halfway, earlier in the frame than the hand's step
+  };
+  for (const Case& drag : {Case{{400, 100}, 34}, {{100, 100}, 15}, {{400, 100}, 34, true}}) {
     BareGame game;
-    const auto load = game.world().create<Witness>();
+    World& world = game.world();
+    const auto witness = world.create<Witness>();
+    const auto load = world.create<obj_empty>();
+    const auto thief = world.create<base_object>();
+    if (drag.load_lost) {
+      thief->onStep = [&](base_object&) {
+        if (load && load->pos.x > 250) load.destroy();
+      };
+    }
     const auto hand =
-        hand_builder(game.world(), {100, 100}, {.drag_instance = load, .target = target, .on_up = load->note("up")});
+        hand_builder(world, {100, 100}, {.drag_instance = load, .target = drag.target, .on_up = witness->note("up")});
     game.wait(60);
     EXPECT_FALSE(hand);
-    EXPECT_EQ(load->pos, target);
-    EXPECT_THAT(load->notes, ElementsAre(Pair("up", release_frame)));
+    EXPECT_EQ(static_cast<bool>(load), !drag.load_lost);
+    if (load) {
+      EXPECT_EQ(load->pos, drag.target);
+    }
+    EXPECT_THAT(witness->notes, ElementsAre(Pair("up", drag.release_frame)));
   }
 }
 

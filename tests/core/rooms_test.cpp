@@ -1,4 +1,7 @@
+#include "app/dev/menu.hpp"
+#include "app/dev/overlay.hpp"
 #include "core/endings/end_screen.hpp"
+#include "interface/dialogs/dialog.hpp"
 #include "support/bare_rooms.hpp"
 
 namespace wf {
@@ -31,6 +34,19 @@ TEST(StartUp, EachBuildTakesItsOwnTime) {
   android.restart();
   EXPECT_EQ(frames_to_leave(android), logo + 20);
   EXPECT_EQ(android.count(Happening::Type::analytics, "new_session"), 2);
+}
+
+TEST(StartUp, OnlyTheDevelopersBuildHasTheirToolsAndKeys) {
+  for (const Build build : {Build::player, Build::android, Build::desktop}) {
+    const bool desktop = build == Build::desktop;
+    Driver game({.build = build});
+    game.go_to(rm_parental);
+    EXPECT_EQ(game.world().exists<obj_btn_dev>(), desktop) << static_cast<int>(build);
+    for (const Key key : {Key::alt, Key::end, Key::f2, Key::tab, Key::home}) game.key(key);
+    game.wait(2);
+    EXPECT_EQ(game.world().exists<obj_dlg>(), desktop) << static_cast<int>(build);
+    EXPECT_EQ(game.world().exists<obj_dev_functions>(), desktop) << static_cast<int>(build);
+  }
 }
 
 TEST(RoomChanges, TransitionsRunTheirFramesAndOnlyTheReleaseFreesArt) {

@@ -94,19 +94,29 @@ TEST(Saves, ValuesOfTheWrongTypeReadAsTheirDefaults) {
 
 TEST(Saves, AFailedWriteIsLoggedAndLeavesTheOldFile) {
   using enum WritableFolder::WriteStep;
+  // No process can have this number, so its draft is one that a killed game left.
+  constexpr std::string_view abandoned_draft = "setting.json.4194305.tmp";
   for (const auto failing : {create, WritableFolder::WriteStep::write, flush, rename}) {
     Driver game;
     World& world = game.world();
+    WritableFolder& saves = game.platform().saves;
+    ASSERT_TRUE(saves.write(abandoned_draft, "wheelford-save 1"));
     set_progress(world, 0, 5);
     set_progress(world, 0, 3);
+    EXPECT_FALSE(saves.exists(abandoned_draft));
     const int lines = game.count(Happening::Type::log);
-    game.platform().saves.fail_at = [failing](auto step) { return step == failing; };
+    saves.fail_at = [failing](auto step) { return step == failing; };
     set_progress(world, 0, 6);
     world.state<TrainsData>().end_first_run(RailwayGame::wash);
     EXPECT_EQ(game.get("setting.json")["house_0"], 5);
     EXPECT_EQ(game.get("trains_data.json")["first_run_tutor"][5], 1);
     EXPECT_EQ(game.count(Happening::Type::log), lines + 2);
     EXPECT_EQ(game.count(Happening::Type::analytics, "catch_ud_set_json"), 1);
+    EXPECT_THAT(saves.list(""), testing::Not(testing::Contains(testing::EndsWith(".tmp"))));
+
+    saves.fail_at = nullptr;
+    set_progress(world, 0, 7);
+    EXPECT_EQ(game.get("setting.json")["house_0"], 7);
   }
 }
 

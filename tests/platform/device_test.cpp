@@ -50,6 +50,7 @@ TEST(ServiceSettings, AreReadAndEveryFaultIsNamed) {
 
   const std::pair<const char*, const char*> faults[] = {
       {"{", "JSON"},
+      {"{\n  \"ads\": \"demo\"\n  \"online\": false\n}", "not valid JSON (line 3,"},
       {R"({"adds": "demo"})", "adds"},
       {R"({"ads": "real"})", "ads"},
       {R"({"online": 1})", "online"},

@@ -109,6 +109,19 @@ TEST(Promotion, ComesBackAfterItsPauseAndOpensOnlySafeLinks) {
     EXPECT_FALSE(game.world().exists<obj_vantel>());
     game.await<obj_vantel>(20);
   }
+
+  // While it plays an ad it opens nothing: the notice is a toast for the developer, and a log line for a player.
+  for (const Build build : {Build::desktop, Build::player}) {
+    BareGame game(rm_main_menu,
+                  {.build = build, .services = {.promotion = {{.link = links[0].first, .playing = true}}}});
+    const auto present = game.await<obj_vantel>(60);
+    game.wait(20);
+    const int lines = game.count(Happening::Type::log);
+    game.tap(present->pos);
+    EXPECT_EQ(game.count(Happening::Type::link), 0);
+    EXPECT_EQ(game.count(Happening::Type::toast, "IT IS PLAY ADS"), build == Build::desktop ? 1 : 0);
+    EXPECT_EQ(game.count(Happening::Type::log) - lines, build == Build::desktop ? 0 : 1);
+  }
 }
 
 }  // namespace

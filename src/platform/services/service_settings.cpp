@@ -57,6 +57,23 @@ ServiceSettings::Texts read_links(const Json& object) {
   return links;
 }
 
+/// A file that breaks off or goes wrong is named by the line and column where it does.
+Json read_object(std::string_view text) {
+  Json json;
+  try {
+    json = Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    const std::string_view before =
+        text.substr(0, std::min<std::size_t>(error.byte == 0 ? 0 : error.byte - 1, text.size()));
+    const auto line = std::ranges::count(before, '\n') + 1;
+    const std::size_t line_start = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    throw std::runtime_error(
+        fmt::format("it is not valid JSON (line {}, column {})", line, before.size() - line_start + 1));
+  }
+  if (!json.is_object()) throw std::runtime_error("it is not a JSON object");
+  return json;
+}
+
 ServiceSettings::Promotion read_promotion(const Json& object) {
   require(object.is_object(), "promotion", "an object");
   const ServiceSettings::Promotion usual;
@@ -70,8 +87,7 @@ ServiceSettings::Promotion read_promotion(const Json& object) {
 }  // namespace
 
 ServiceSettings ServiceSettings::parse(std::string_view json_text) {
-  const Json json = Json::parse(json_text, nullptr, false);
-  if (!json.is_object()) throw std::runtime_error("it is not a JSON object");
+  const Json json = read_object(json_text);
   ServiceSettings settings;
   for (const auto& [key, value] : json.items()) {
     if (key == "ads") {
