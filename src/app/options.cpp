@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/device/locale.hpp"
+#include "platform/device/memory.hpp"
 #include "platform/files/files.hpp"
 #include "platform/number_text.hpp"
 
@@ -115,6 +116,7 @@ void require_assets(const std::filesystem::path& folder) {
 }  // namespace
 
 int run_program(Program program, std::span<const char* const> arguments, int (*body)(const Options&)) {
+  share_one_heap();
   std::optional<Options> options;
   try {
     options = parse(program, arguments);

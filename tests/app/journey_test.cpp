@@ -77,6 +77,16 @@ TEST_F(Journey, LeadsFromNoSavesToTheWholeTownAndTheFinishedHouse) {
   check_coins();
   restart();
 
+  // The finished house stays finished, and going back to it pays no more.
+  for (int visit = 0; visit < 2; ++visit) {
+    game.visit(rm_building);
+    EXPECT_EQ(game.room(), "rm_building");
+    EXPECT_EQ(get_progress(game.world()), house_stages);
+    game.go_home();
+    check_coins();
+    if (visit == 0) restart();
+  }
+
   EXPECT_EQ(saved("menu_unlock_stage"), 3);
   EXPECT_FALSE(game.world().exists<hub::obj_main_menu_locker>());
   for (const char* lesson : {"car_drag_tutor", "green_house_tutor"}) EXPECT_EQ(saved(lesson), 1) << lesson;

@@ -4,7 +4,10 @@
 /// left, and only what is still free afterwards goes back to the system.
 namespace wf {
 
-/// From now on all threads share one heap, which keeps whatever is freed until `return_free_memory`.
+/// All threads share one heap, so that what one frees another can use. The library fixes the number of heaps when a
+/// second thread first asks for memory, so a program calls this before it starts any, its graphics driver's included.
+void share_one_heap();
+/// From now on the heap keeps whatever is freed until `return_free_memory`; all threads share it.
 void hold_on_to_free_memory();
 void return_free_memory();
 
