@@ -1,4 +1,5 @@
-// The games read the vehicles' art by fixed tables. These tests hold each drawing to them.
+// The games read the vehicles' art through the manifests that the baker writes from each rig. These tests hold each
+// drawing to what the games do with it.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ class VehicleArt : public testing::TestWithParam<VehicleType> {
     body = Mask::of(vehicle->figure, solid, {.scale = vehicle->scale});
     Figure wheels_and_driver = vehicle->figure;
     const auto skeleton =
-        nlohmann::json::parse(host.platform().assets.read(transport_resources(type).animation).value());
+        nlohmann::json::parse(host.platform().assets.read(transport_resources(world, type).animation).value());
     for (const auto& slot : skeleton.at("slots")) {
       const auto name = slot.at("name").get<std::string>();
       if (!name.starts_with("wheel") && !name.starts_with("driver")) wheels_and_driver.set_attachment(name, "");
@@ -99,8 +100,8 @@ TEST_P(VehicleArt, ContourAndSkeletonShareSizeAndCentre) {
 }
 
 TEST_P(VehicleArt, ThePlacedPiecesAreTheWholeVehicle) {
-  const auto rows = puzzles::get_puzzle_pack(type);
-  const PartsFolder folder = get_transport_puzzle(type);
+  const auto rows = puzzles::get_puzzle_pack(world, type);
+  const PartsFolder folder = get_transport_puzzle(world, type);
   ASSERT_EQ(std::ssize(rows), folder.parts_number);
 
   std::multimap<double, std::pair<Sprite, Vec2>, std::greater<>> back_to_front;
@@ -128,12 +129,12 @@ TEST_P(VehicleArt, RustAndTheFuelCapLieOnTheBody) {
     ASSERT_TRUE(hub) << wheel;
     EXPECT_FALSE(on_body(hub->pos, 0)) << wheel << " is no panel";
   }
-  EXPECT_TRUE(on_body(fuelling::get_fuel_pos(type), 20));
-  const PartsFolder folder = get_transport_repair(type);
+  EXPECT_TRUE(on_body(fuelling::get_fuel_pos(world, type), 20));
+  const PartsFolder folder = get_transport_repair(world, type);
   for (int part = 0; part < workshop::repair_parts; ++part) {
     SCOPED_TRACE(part);
     const Sprite rust = numbered(folder, "rust", part);
-    const Vec2 spot = workshop::get_tran_damaged(type).at(part);
+    const Vec2 spot = workshop::get_tran_damaged(world, type).at(part);
     EXPECT_TRUE(on_body(spot, 15));
     EXPECT_EQ(rust_over_wheels_or_driver(rust, spot), 0);
     EXPECT_TRUE(Mask::of(rust, 250).contains({}));
@@ -147,7 +148,7 @@ TEST_P(VehicleArt, ActionStartsAtRestAndLeavesTheWidestScreen) {
   const Sprite skeleton = vehicle->sprite();
   EXPECT_EQ(Figure(skeleton).animation(), "action");
   EXPECT_EQ(get_anim_dim(skeleton, "action"), get_anim_dim(skeleton, rest_pose));
-  EXPECT_TRUE(world.mixer().has(fmt::format("{}_engine_start", get_transport_name(type))));
+  EXPECT_TRUE(world.mixer().has(fmt::format("{}_engine_start", get_transport_name(world, type))));
 
   constexpr double leftmost_start = 380;  // at the fuel station
   constexpr double widest_right_edge = 1232;
@@ -173,7 +174,7 @@ TEST_P(VehicleArt, ItsWorkingPartsAreRiggedToMove) {
 }
 
 TEST_P(VehicleArt, TheMapModelTurnsByTheDegree) {
-  Figure model(loadSprite(world, transport_resources(type).isometry_animation), "0-360pl");
+  Figure model(loadSprite(world, transport_resources(world, type).isometry_animation), "0-360pl");
   ASSERT_EQ(model.frame_count(), 360);
   EXPECT_NEAR(Mask::of(model, solid).bounds()->right, 24, 7) << "the nose";
 
@@ -184,8 +185,10 @@ TEST_P(VehicleArt, TheMapModelTurnsByTheDegree) {
   EXPECT_EQ(headings.size(), 72U);
 }
 
+constexpr std::array<const char*, vehicles::count> test_names{"dumper",        "flatbed_truck", "aerial_platform",
+                                                              "concrete_pump", "roof_crane",    "mini_lift"};
 INSTANTIATE_TEST_SUITE_P(Town, VehicleArt, testing::ValuesIn(vehicles::all),
-                         [](const auto& row) { return std::string(get_transport_name(row.param)); });
+                         [](const auto& row) { return test_names.at(static_cast<std::size_t>(row.param)); });
 
 }  // namespace
 }  // namespace wf

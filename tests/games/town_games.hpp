@@ -49,11 +49,12 @@ inline void expect_every_vehicle_wins(RoomId room, int reward) {
     on_every_screen(
         [&](Driver& game) {
           for (const VehicleType type : vehicles::all) {
-            SCOPED_TRACE(testing::Message() << get_transport_name(type) << ", ads " << static_cast<int>(ads));
+            SCOPED_TRACE(testing::Message()
+                         << get_transport_name(game.world(), type) << ", ads " << static_cast<int>(ads));
             game.go_to(room, type);
             if (ads == ServiceSettings::Ads::demo) await_banner(game);
             expect_win(game, reward);
-            EXPECT_EQ(game.heard(fmt::format("{}_engine_start", get_transport_name(type))), 1);
+            EXPECT_EQ(game.heard(fmt::format("{}_engine_start", get_transport_name(game.world(), type))), 1);
           }
         },
         launch);
@@ -123,7 +124,7 @@ inline void expect_survives_monkey(RoomId room, int reward) {
   constexpr int burst = 50;
   for (const VehicleType type : vehicles::all) {
     Driver game({.seed = static_cast<std::uint64_t>(type + 1)});
-    SCOPED_TRACE(get_transport_name(type));
+    SCOPED_TRACE(get_transport_name(game.world(), type));
     game.go_to(room, type);
     for (int frames = 0; frames < 2000; frames += burst) {
       game.monkey(burst);

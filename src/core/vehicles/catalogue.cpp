@@ -1,69 +1,185 @@
 #include "core/vehicles/catalogue.hpp"
 
-#include <fmt/core.h>
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "core/art/loading.hpp"
 #include "core/art/measuring.hpp"
 #include "core/progress/town.hpp"
 #include "engine/world/world.hpp"
+#include "platform/platform.hpp"
 
 namespace wf {
 namespace {
 
-struct Row {
-  std::string_view name;
-  int puzzle_parts;
-  std::string_view isometry_file;
-};
+using Json = nlohmann::json;
 
-constexpr std::array<Row, vehicles::count> rows{{
-    {"g5_dumper", 6, "dumper.json"},
-    {"g9_flatbed_truck", 5, "truck.json"},
-    {"g14_aerial_platform", 6, "aerial.json"},
-    {"g26_concrete_pump", 6, "concrete_pump.json"},
-    {"g41_roof_crane", 8, "roof_crane.json"},
-    {"g45_mini_lift", 5, "mini_lift.json"},
-}};
-constexpr int repair_parts = 5;
-constexpr double concrete_pump_scale = 1.2494623655914;
+constexpr std::string_view manifest_name = "/vehicle.json";
+constexpr std::string_view town_list = "vehicles/town.json";
+
+Vec2 point_in(const Json& pair) { return {pair.at(0).get<double>(), pair.at(1).get<double>()}; }
+
+/// "#f4573f"
+Colour colour_in(const std::string& text) {
+  std::uint32_t rgb = 0;
+  const char* digits = text.data() + (text.starts_with('#') ? 1 : 0);
+  const auto [end, fault] = std::from_chars(digits, text.data() + text.size(), rgb, 16);
+  if (fault != std::errc{} || end != text.data() + text.size() || end - digits != 6) {
+    throw std::runtime_error("\"" + text + "\" is no colour");
+  }
+  return Colour::hex(rgb);
+}
+
+/// Facts are numbers, texts and points, in objects that give their names: {"fuel": {"cap": [1, 2]}} is "fuel.cap".
+void gather_facts(const Json& object, const std::string& prefix, VehicleEntry& entry) {
+  for (const auto& [key, value] : object.items()) {
+    const std::string name = prefix + key;
+    if (value.is_object()) {
+      gather_facts(value, name + ".", entry);
+    } else if (value.is_number()) {
+      entry.facts.emplace(name, value.get<double>());
+    } else if (value.is_string()) {
+      entry.facts.emplace(name, value.get<std::string>());
+    } else if (value.is_array() && value.size() == 2) {
+      entry.facts.emplace(name, point_in(value));
+    } else {
+      throw std::runtime_error("the fact \"" + name + "\" is no number, text or point");
+    }
+  }
+}
+
+template <class T>
+std::optional<T> fact_of(const VehicleEntry& entry, std::string_view name) {
+  const auto found = entry.facts.find(name);
+  if (found == entry.facts.end() || !std::holds_alternative<T>(found->second)) return std::nullopt;
+  return std::get<T>(found->second);
+}
 
 }  // namespace
 
-TransportResource transport_resources(VehicleType type) {
-  const Row& row = rows.at(type);
-  const auto path = [&](std::string_view file) { return fmt::format("transport/{}/{}", row.name, file); };
-  return {.contour = path("contour.png"),
-          .collection = path("collection.png"),
-          .puzzle = {path("parts/"), row.puzzle_parts},
-          .repair = {path("repair/"), repair_parts},
-          .animation = path("animation/animation.json"),
-          .isometry_animation = path("isometry/").append(row.isometry_file)};
+std::optional<Vec2> VehicleEntry::point(std::string_view fact) const { return fact_of<Vec2>(*this, fact); }
+
+std::optional<std::string_view> VehicleEntry::text(std::string_view fact) const {
+  const auto found = facts.find(fact);
+  if (found == facts.end() || !std::holds_alternative<std::string>(found->second)) return std::nullopt;
+  return std::get<std::string>(found->second);
 }
 
-std::string_view get_transport_name(VehicleType type) {
-  return vehicles::known(type) ? rows.at(type).name : std::string_view();
+std::optional<double> VehicleEntry::number(std::string_view fact) const { return fact_of<double>(*this, fact); }
+
+VehicleEntry read_vehicle_manifest(std::string_view json_text) {
+  try {
+    const Json manifest = Json::parse(json_text);
+    VehicleEntry entry{.name = manifest.at("name").get<std::string>(),
+                       .skeleton = manifest.at("animation").get<std::string>(),
+                       .contour = manifest.at("contour").get<std::string>(),
+                       .collection = manifest.at("collection").get<std::string>(),
+                       .map_skeleton = manifest.value("map", "")};
+    if (manifest.contains("scale")) entry.scale = manifest.at("scale").get<double>();
+    if (const auto puzzle = manifest.find("puzzle"); puzzle != manifest.end()) {
+      entry.puzzle_folder = puzzle->at("path").get<std::string>();
+      for (const Json& piece : puzzle->at("parts")) {
+        entry.puzzle.push_back({.kind = piece.at("kind").get<int>(),
+                                .at = point_in(piece.at("at")),
+                                .depth = piece.at("depth").get<double>()});
+      }
+    }
+    if (const auto repair = manifest.find("repair"); repair != manifest.end()) {
+      entry.repair_folder = repair->at("path").get<std::string>();
+      for (const Json& spot : repair->at("spots")) {
+        const std::string paint = spot.at("paint").get<std::string>();
+        entry.repair.push_back({.rust = point_in(spot.at("rust")),
+                                .polish = point_in(spot.at("polish")),
+                                .fresh = point_in(spot.at("fresh")),
+                                .paint = paint.empty() ? colours::white : colour_in(paint)});
+      }
+    }
+    if (const auto markers = manifest.find("markers"); markers != manifest.end()) {
+      for (const auto& [name, at] : markers->items()) entry.markers.emplace(name, point_in(at));
+    }
+    if (const auto games = manifest.find("games"); games != manifest.end()) gather_facts(*games, "", entry);
+    return entry;
+  } catch (const Json::exception& fault) {
+    throw std::runtime_error(fault.what());
+  }
 }
 
-PartsFolder get_transport_puzzle(VehicleType type) { return transport_resources(type).puzzle; }
+VehicleCatalogue::VehicleCatalogue(const Platform& platform, std::string_view list) {
+  std::vector<std::string> names;
+  try {
+    names = Json::parse(platform.assets.read(list).value_or("")).get<std::vector<std::string>>();
+  } catch (const Json::exception& fault) {
+    platform.journal.note(Happening::Type::missing, list, fault.what());
+  }
+  for (const std::string& name : names) {
+    const std::string file = "transport/" + name + std::string(manifest_name);
+    VehicleEntry entry{.name = name};
+    try {
+      const auto text = platform.assets.read(file);
+      if (!text) throw std::runtime_error("there is no such file");
+      entry = read_vehicle_manifest(*text);
+      if (entry.name != name) throw std::runtime_error("it describes " + entry.name);
+    } catch (const std::runtime_error& fault) {
+      platform.journal.note(Happening::Type::missing, file, fault.what());
+      entry = {.name = name};
+    }
+    entries_.push_back(std::move(entry));
+  }
+}
 
-PartsFolder get_transport_repair(VehicleType type) { return transport_resources(type).repair; }
+const VehicleEntry* VehicleCatalogue::find(std::string_view name) const {
+  const auto found = std::ranges::find(entries_, name, &VehicleEntry::name);
+  return found == entries_.end() ? nullptr : &*found;
+}
+
+std::optional<VehicleType> VehicleCatalogue::type_of(std::string_view name) const {
+  const auto found = std::ranges::find(entries_, name, &VehicleEntry::name);
+  if (found == entries_.end()) return std::nullopt;
+  return static_cast<VehicleType>(found - entries_.begin());
+}
+
+const VehicleEntry& VehicleCatalogue::at(VehicleType type) const {
+  static const VehicleEntry none;
+  return type >= 0 && type < size() ? entries_[static_cast<std::size_t>(type)] : none;
+}
+
+TownVehicles::TownVehicles(World& world) : VehicleCatalogue(world.platform(), town_list) {}
+
+const VehicleEntry& town_vehicle(World& world, VehicleType type) { return world.state<TownVehicles>().at(type); }
+
+TransportResource transport_resources(World& world, VehicleType type) {
+  const VehicleEntry& entry = town_vehicle(world, type);
+  return {.contour = entry.contour,
+          .collection = entry.collection,
+          .puzzle = {entry.puzzle_folder, static_cast<int>(entry.puzzle.size())},
+          .repair = {entry.repair_folder, static_cast<int>(entry.repair.size())},
+          .animation = entry.skeleton,
+          .isometry_animation = entry.map_skeleton};
+}
+
+std::string_view get_transport_name(World& world, VehicleType type) { return town_vehicle(world, type).name; }
+
+PartsFolder get_transport_puzzle(World& world, VehicleType type) { return transport_resources(world, type).puzzle; }
+
+PartsFolder get_transport_repair(World& world, VehicleType type) { return transport_resources(world, type).repair; }
 
 VehicleType get_transport(World& world) { return world.state<TownVisit>().current_machine.value_or(vehicles::dumper); }
 
 Sprite get_transport_contour(World& world, VehicleType type) {
-  return loadSprite(world, transport_resources(type).contour);
+  return loadSprite(world, town_vehicle(world, type).contour);
 }
 
 Sprite get_transport_collection(World& world, VehicleType type) {
-  return loadSprite(world, transport_resources(type).collection);
+  return loadSprite(world, town_vehicle(world, type).collection);
 }
 
 Sprite get_transport_animation(World& world, VehicleType type) {
-  return loadSprite(world, transport_resources(type).animation);
+  return loadSprite(world, town_vehicle(world, type).skeleton);
 }
 
 double get_scale_ts(const Instance& vehicle, VehicleType type) {
-  if (type == vehicles::concrete_pump) return concrete_pump_scale;
+  if (const auto fixed = town_vehicle(vehicle.world(), type).scale) return *fixed;
   const double drawn_width = get_animation_bboxes(vehicle).width();
   return drawn_width > 0 ? get_transport_contour(vehicle.world(), type).width() / drawn_width : 1;
 }

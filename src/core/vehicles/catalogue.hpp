@@ -1,18 +1,26 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
+#include "engine/graphics/colour.hpp"
 #include "engine/graphics/sprite.hpp"
+#include "engine/math/geometry.hpp"
 
-/// The six vehicles that the town and its games share, and where their art is.
+/// The vehicles of the town and of each pack, and what the games know of them. Each vehicle's rig is the only source:
+/// the baker writes a manifest beside its pictures, and a pack's list names the vehicles in the order of its types.
 namespace wf {
 
 class Instance;
 class World;
+struct Platform;
 
-/// 0 to 5: the row of a vehicle in the catalogue and in every game's tables.
+/// The row of a vehicle in its catalogue and in the games' tables: 0 to 5 for the town.
 using VehicleType = int;
 
 namespace vehicles {
@@ -33,6 +41,69 @@ struct PartsFolder {
   int parts_number = 0;
 };
 
+/// Where one piece of a vehicle's puzzle belongs.
+struct PuzzlePiece {
+  int kind = 0;      ///< pieces of one kind fit each other's places
+  Vec2 at;           ///< from the vehicle's centre
+  double depth = 0;  ///< lower is in front
+};
+
+/// A rust spot, and where its polished and freshly painted pictures lie.
+struct RustSpot {
+  Vec2 rust;
+  Vec2 polish;
+  Vec2 fresh;
+  Colour paint;
+};
+
+/// A fact that one game keeps about a vehicle, such as where its tank cap is. Named with dots: "fuel.cap".
+using VehicleFact = std::variant<double, std::string, Vec2>;
+
+/// One vehicle: its pictures, its skeleton and every fact that a game looks up about it.
+struct VehicleEntry {
+  std::string name;  ///< "g5_dumper"; also the stem of its sounds' names
+  std::string skeleton;
+  std::string contour;
+  std::string collection;
+  std::string map_skeleton;     ///< the toy on the town's map, if it has one
+  std::optional<double> scale;  ///< a fixed scale for the games, in place of the one measured from the contour
+  std::string puzzle_folder;
+  std::vector<PuzzlePiece> puzzle;  ///< in the order of the puzzle's table: the last row is "part_0.png"
+  std::string repair_folder;
+  std::vector<RustSpot> repair;
+  std::map<std::string, Vec2, std::less<>> markers;  ///< marker bones at rest, from the vehicle's centre
+  std::map<std::string, VehicleFact, std::less<>> facts;
+
+  std::optional<Vec2> point(std::string_view fact) const;
+  std::optional<std::string_view> text(std::string_view fact) const;
+  std::optional<double> number(std::string_view fact) const;
+};
+
+/// The vehicles of one list, such as the town's "vehicles/town.json", keyed by name and by their place in the list.
+/// A vehicle whose manifest is missing or damaged is reported, and stands in the list with its name alone.
+class VehicleCatalogue {
+ public:
+  VehicleCatalogue(const Platform& platform, std::string_view list);
+
+  int size() const { return static_cast<int>(entries_.size()); }
+  const std::vector<VehicleEntry>& entries() const { return entries_; }
+  const VehicleEntry* find(std::string_view name) const;
+  std::optional<VehicleType> type_of(std::string_view name) const;
+  /// An empty entry for a type outside the list.
+  const VehicleEntry& at(VehicleType type) const;
+
+ private:
+  std::vector<VehicleEntry> entries_;
+};
+
+/// The town's six: `world.state<TownVehicles>()`.
+struct TownVehicles : VehicleCatalogue {
+  explicit TownVehicles(World& world);
+};
+
+/// Reads one vehicle's manifest. Throws `std::runtime_error` with the reason when it cannot.
+VehicleEntry read_vehicle_manifest(std::string_view json_text);
+
 struct TransportResource {
   std::string contour;
   std::string collection;
@@ -47,11 +118,12 @@ struct VehicleOrder {
   std::array<VehicleType, vehicles::count> available_transport = vehicles::all;
 };
 
-TransportResource transport_resources(VehicleType type);
+const VehicleEntry& town_vehicle(World& world, VehicleType type);
+TransportResource transport_resources(World& world, VehicleType type);
 /// "g5_dumper"; empty for a number that is no vehicle.
-std::string_view get_transport_name(VehicleType type);
-PartsFolder get_transport_puzzle(VehicleType type);
-PartsFolder get_transport_repair(VehicleType type);
+std::string_view get_transport_name(World& world, VehicleType type);
+PartsFolder get_transport_puzzle(World& world, VehicleType type);
+PartsFolder get_transport_repair(World& world, VehicleType type);
 
 /// The vehicle that the town has sent into this game; the dumper when it sent none.
 VehicleType get_transport(World& world);

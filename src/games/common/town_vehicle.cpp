@@ -30,7 +30,7 @@ void TownVehicle::show_skeleton() {
 void TownVehicle::drive_off(Callback when_gone) {
   driving = true;
   on_gone = std::move(when_gone);
-  snd(std::string(get_transport_name(transport)) + "_engine_start");
+  snd(std::string(get_transport_name(world(), transport)) + "_engine_start");
   figure.speed = 1;
   // Without its art there is no animation to wait for.
   if (!figure.play("action")) on_animation_end();

@@ -51,6 +51,11 @@ std::array<NozzleOrder, 2> get_fuel_color_comb(World& world, Colour true_colour)
   return {order, order};
 }
 
+std::optional<Colour> fuel_named(std::string_view name) {
+  const Fuel* fuel = std::ranges::find(fuels, name, &Fuel::name);
+  return fuel == std::end(fuels) ? std::nullopt : std::optional(fuel->colour);
+}
+
 std::string_view anal_get_color_name(World& world, Colour colour) {
   if (const Fuel* fuel = fuel_of(colour)) return fuel->name;
   sd(world, "anal_get_color_name() default return");

@@ -27,6 +27,8 @@ using NozzleOrder = std::array<Colour, 3>;
 
 /// The two orders in which a station can offer that colour.
 std::array<NozzleOrder, 2> get_fuel_color_comb(World& world, Colour true_colour);
+/// The fuel of that name ("blue", "pink"), if there is one.
+std::optional<Colour> fuel_named(std::string_view name);
 /// "blue"; "undefined" for a colour that is no fuel.
 std::string_view anal_get_color_name(World& world, Colour colour);
 /// The fuel of a railway vehicle, by the number in its name; none for one that is fuelled without colours.

@@ -5,7 +5,7 @@
 namespace wf::hub {
 
 Figure car_model(World& world, VehicleType type) {
-  Figure model(loadSprite(world, transport_resources(type).isometry_animation), "0-360pl");
+  Figure model(loadSprite(world, transport_resources(world, type).isometry_animation), "0-360pl");
   model.speed = 0;
   return model;
 }

@@ -79,7 +79,7 @@ TEST(TownWash, ThreeSweepsFoamAnyVehicle) {
   for (const VehicleType type : vehicles::all) {
     game.go_to(rm_wash, type);
     foam(game);
-    EXPECT_TRUE(game.world().exists<obj_shetka>()) << get_transport_name(type);
+    EXPECT_TRUE(game.world().exists<obj_shetka>()) << get_transport_name(game.world(), type);
     game.up();
   }
 }
@@ -218,7 +218,7 @@ TEST(TownWash, MudFoamAndWetShineLieOnTheVehicleOnly) {
   Driver game({.size = {1024, 575}}, Rendering::on_demand);
   // The two whose layers are laid out differently: one is scaled, and the other's mud is shifted.
   for (const VehicleType type : {vehicles::concrete_pump, vehicles::mini_lift}) {
-    SCOPED_TRACE(get_transport_name(type));
+    SCOPED_TRACE(get_transport_name(game.world(), type));
     game.go_to(rm_wash, type);
     game.world().destroy_all<obj_gwash_pistol>();
     const auto vehicle = game.await<obj_wash_ts>();

@@ -68,7 +68,7 @@ TEST(Repair, SurvivesTheMonkey) { expect_survives_monkey(rm_g5_repair, reward); 
 TEST(Repair, IsWonWithAnEmptyPose) { expect_won_with_an_empty_pose(rm_g5_repair, reward); }
 
 TEST(Repair, RustTooFaintToHaveAShapeCanStillBeGround) {
-  const std::string folder = get_transport_repair(vehicles::dumper).path;
+  const std::string folder = "transport/g5_dumper/repair/";
   const AssetsWithout assets(std::filesystem::path(folder).parent_path());
   for (int part = 0; part < repair_parts; ++part) {
     assets.substitute(fmt::format("{}rust_{}.png", folder, part), "g3_fueling/spr_g3_glass.png");
@@ -86,7 +86,7 @@ TEST(Repair, DevelopersCanMoveASpotAndLogItsPlace) {
   game.platform().input.key_down(Key::escape);
   game.go_to(rm_g5_repair, vehicles::dumper);
   const auto spot = game.await<obj_g5_damage>();
-  const Vec2 place = get_tran_damaged(vehicles::dumper).at(spot->ind) + Vec2{11, -20};
+  const Vec2 place = get_tran_damaged(game.world(), vehicles::dumper).at(spot->ind) + Vec2{11, -20};
   game.drag(spot->pos, spot->pos + Vec2{10, -20});
   game.key(Key::right);
   game.key(Key::digit_3);
@@ -105,7 +105,7 @@ TEST(Repair, BothToolsReachAllFiveSpotsBelowABanner) {
         game.go_to(rm_g5_repair);
         await_banner(game);
         for (const VehicleType type : vehicles::all) {
-          SCOPED_TRACE(get_transport_name(type));
+          SCOPED_TRACE(get_transport_name(game.world(), type));
           game.go_to(rm_g5_repair, type);
           World& world = game.world();
           const Vec2 origin = game.await<obj_g5_machine>()->pos;

@@ -82,7 +82,8 @@ class Rig {
     }
     if (const Value* vehicle = source_.find("vehicle")) {
       const Subject subject = subject_of(source_, "");
-      write_vehicle_pictures(job_, *vehicle, subject.drawing, subject.root, Matrix::scaling(1 / scale_) * subject.view);
+      write_vehicle_pictures(job_, *vehicle, subject.drawing, subject.root, Matrix::scaling(1 / scale_) * subject.view,
+                             {.skeleton = paths_.front(), .skeleton_data = skeleton, .scale = scale_});
     }
   }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "bake/art/retouch.hpp"
 #include "bake/output/writers.hpp"
 #include "bake/pipeline/parallel.hpp"
@@ -14,6 +16,41 @@ constexpr SilhouetteStyle slot_style{.fill = {0x6F9CD6, 0.14}, .line = {0x4C6894
 /// How far the middle of the drawing may lie from its origin, in pixels.
 constexpr double centring_tolerance = 1;
 constexpr double usual_spot_size = 88;
+
+using Json = nlohmann::ordered_json;
+
+Json to_json(const Value& value) {
+  switch (value.type) {
+    case Value::Type::null: return nullptr;
+    case Value::Type::boolean: return value.number() != 0;
+    case Value::Type::number: return value.number();
+    case Value::Type::text: return value.text();
+    case Value::Type::list: {
+      Json list = Json::array();
+      for (const Value& item : value.list()) list.push_back(to_json(item));
+      return list;
+    }
+    case Value::Type::object: {
+      Json object = Json::object();
+      for (const Value& member : value.members()) object[member.key] = to_json(member);
+      return object;
+    }
+  }
+  return nullptr;
+}
+
+Json to_json(Point point) { return {point.x, point.y}; }
+
+/// Where a bone stands at rest, in the skeleton's coordinates.
+Point rest_position(const Skeleton& skeleton, int bone) {
+  Matrix place;
+  for (std::optional<int> at = bone; at; at = skeleton.bones.at(static_cast<std::size_t>(*at)).parent) {
+    const Skeleton::Bone& link = skeleton.bones.at(static_cast<std::size_t>(*at));
+    place = Matrix::moving(link.position) * Matrix::turning(link.angle) * Matrix::scaling(link.scale.x, link.scale.y) *
+            place;
+  }
+  return place * Point{};
+}
 
 /// Padded so that its centre lies on `centre`.
 Picture centred_on(const Picture& picture, Point centre) {
@@ -32,7 +69,7 @@ class Vehicle {
         root_(root),
         view_(view),
         whole_(drawing.render({{&root}}, view)) {
-    source.allow_only({"folder", "pieces", "repair", "body"});
+    source.allow_only({"folder", "pieces", "repair", "body", "map", "scale", "markers", "games"});
     if (whole_.empty()) source.fail("this vehicle comes out empty");
   }
 
@@ -51,7 +88,7 @@ class Vehicle {
     const auto& rows = source_.at("pieces").list();
     std::set<const Node*> taken;
     for (const Value& row : rows) {
-      row.allow_only({"groups", "at"});
+      row.allow_only({"groups", "at", "kind", "depth"});
       for (const Node* node : nodes_named(row.at("groups"))) taken.insert(node);
     }
     parallel_for(rows.size(), [&](std::size_t index) {
@@ -70,6 +107,51 @@ class Vehicle {
     });
   }
 
+  /// What the games read of this vehicle, so that no table of theirs repeats it.
+  void write_manifest(const VehicleRig& rig) const {
+    const std::string folder = source_.at("folder").text();
+    Json manifest = {{"name", Path(folder).filename().string()},
+                     {"animation", rig.skeleton},
+                     {"contour", folder + "/contour.png"},
+                     {"collection", folder + "/collection.png"}};
+    if (const Value* map = source_.find("map")) manifest["map"] = folder + "/" + map->text();
+    if (const Value* scale = source_.find("scale")) manifest["scale"] = scale->number();
+    if (const Value* pieces = source_.find("pieces")) {
+      Json parts = Json::array();
+      for (std::size_t index = 0; const Value& row : pieces->list()) {
+        parts.push_back({{"kind", static_cast<int>(row.number("kind", static_cast<double>(index++)))},
+                         {"at", to_json(row.at("at").point())},
+                         {"depth", row.number("depth", 0)}});
+      }
+      manifest["puzzle"] = {{"path", folder + "/parts/"}, {"parts", parts}};
+    }
+    if (const Value* repair = source_.find("repair")) {
+      Json spots = Json::array();
+      for (const Value& spot : repair->list()) {
+        const Point rust = spot.at("rust").point();
+        const Point polish = spot.find("polish") ? spot.at("polish").point() : rust;
+        const Point fresh = spot.find("fresh") ? spot.at("fresh").point() : polish;
+        spots.push_back({{"rust", to_json(rust)},
+                         {"polish", to_json(polish)},
+                         {"fresh", to_json(fresh)},
+                         {"paint", spot.text("paint", "")}});
+      }
+      manifest["repair"] = {{"path", folder + "/repair/"}, {"spots", spots}};
+    }
+    Json markers = Json::object();
+    for (const Value& names : source_.each("markers")) {
+      for (const std::string& name : words(names.text())) {
+        const auto bone = std::ranges::find(rig.skeleton_data.bones, name, &Skeleton::Bone::name);
+        if (bone == rig.skeleton_data.bones.end()) names.fail(fmt::format("the skeleton has no bone \"{}\"", name));
+        const Point at = rest_position(rig.skeleton_data, static_cast<int>(bone - rig.skeleton_data.bones.begin()));
+        markers[name] = to_json({at.x / rig.scale, at.y / rig.scale});
+      }
+    }
+    if (!markers.empty()) manifest["markers"] = markers;
+    if (const Value* games = source_.find("games")) manifest["games"] = to_json(*games);
+    job_.write(Path(folder) / "vehicle.json", manifest.dump(2) + '\n');
+  }
+
   void write_repair_spots() const {
     Selection panels;
     if (source_.find("body")) collect(root_, nodes_named(source_.at("body")), panels);
@@ -77,7 +159,7 @@ class Vehicle {
     const auto& spots = source_.at("repair").list();
     parallel_for(spots.size(), [&](std::size_t index) {
       const Value& spot = spots[index];
-      spot.allow_only({"rust", "polish", "fresh", "size"});
+      spot.allow_only({"rust", "polish", "fresh", "size", "paint"});
       const Point rust_at = spot.at("rust").point();
       const Point polish_at = spot.find("polish") ? spot.at("polish").point() : rust_at;
       const Point fresh_at = spot.find("fresh") ? spot.at("fresh").point() : polish_at;
@@ -127,9 +209,10 @@ class Vehicle {
 }  // namespace
 
 void write_vehicle_pictures(Job& job, const Value& vehicle, const Drawing& drawing, const Node& root,
-                            const Matrix& view) {
+                            const Matrix& view, const VehicleRig& rig) {
   const Vehicle pictures(job, vehicle, drawing, root, view);
   pictures.write_whole();
+  pictures.write_manifest(rig);
   if (vehicle.find("pieces")) pictures.write_pieces();
   if (vehicle.find("repair")) pictures.write_repair_spots();
 }

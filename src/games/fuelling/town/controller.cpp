@@ -32,7 +32,7 @@ struct NozzleTurns {
 
 void obj_g3_control::on_create() {
   const VehicleType type = get_transport(world());
-  propper_colour = fuel_for(type);
+  propper_colour = fuel_for(world(), type);
   help_controller = create<obj_g3_help_controller>(pos, depth, this);
   station = create<obj_g3_station>(station_place, station_depth, Callback{this, &obj_g3_control::finish});
   create<obj_g3_shelf>(station_place, shelf_depth);

@@ -60,9 +60,9 @@ void obj_g3_machine::on_create() {
   }
   pos.y = ground - drawn.bottom * scale.y;
 
-  tank = pos + get_fuel_pos(transport);
+  tank = pos + get_fuel_pos(world(), transport);
   pointer = create<obj_g3_pointer>(tank + above_tank, depth - 5);
-  cap = create<obj_g3_cap>(tank, depth - 1, fuel_for(transport));
+  cap = create<obj_g3_cap>(tank, depth - 1, fuel_for(world(), transport));
 }
 
 }  // namespace wf::fuelling

@@ -30,14 +30,14 @@ void obj_puzle_controll::on_create() {
   help_controller = create<obj_puzzle_help_controller>(pos, depth);
   bar = create<PartsBar>(pos, depth, PartsBar::Entry::already_open);
   vehicle = create<obj_puzle_ts>({}, vehicle_depth, get_transport(world()));
-  std::vector<LayoutRow> by_picture = get_puzzle_pack(vehicle->transport);
+  std::vector<LayoutRow> by_picture = get_puzzle_pack(world(), vehicle->transport);
   std::ranges::reverse(by_picture);
   lay_out_slots(by_picture);
   fill_bar(by_picture);
 }
 
 Sprite obj_puzle_controll::picture(std::string_view kind, std::size_t number) const {
-  return loadSprite(fmt::format("{}{}_{}.png", get_transport_puzzle(vehicle->transport).path, kind, number));
+  return loadSprite(fmt::format("{}{}_{}.png", get_transport_puzzle(world(), vehicle->transport).path, kind, number));
 }
 
 void obj_puzle_controll::lay_out_slots(std::span<const LayoutRow> by_picture) {

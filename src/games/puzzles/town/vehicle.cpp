@@ -14,7 +14,7 @@ constexpr double sinking_distance = 33;
 }  // namespace
 
 void obj_puzle_ts::on_create() {
-  pos = get_transport_position(transport);
+  pos = get_transport_position(world(), transport);
   spr_lift = loadSprite("game_puzzle/puzzle_lift.png", "spr_lift");
   spr_contour = get_transport_contour(world(), transport);
   show_skeleton();

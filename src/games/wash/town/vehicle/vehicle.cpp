@@ -15,7 +15,6 @@ constexpr Rect grid_area{0, 0, 1024, 1024};  // before it is scaled about the ve
 constexpr Rect coat_limit{0, 0, ref_width, ref_height};
 constexpr double coat_margin = 6;
 constexpr double twinkle_chance = 0.12;
-constexpr Vec2 mini_lift_mud_offset{100, 100};
 
 /// The whole pixels around a box.
 Rect snapped(const Rect& box) {
@@ -37,7 +36,7 @@ void obj_wash_ts::on_create() {
 
   const Rect body = silhouette.box().value_or(Rect::at(pos, {}));
   coat = Coat(*this, snapped(body.grown(coat_margin).within(coat_limit)), llist_big.points(),
-              transport == vehicles::mini_lift ? mini_lift_mud_offset : Vec2{});
+              town_vehicle(world(), transport).point("wash.mud").value_or(Vec2{}));
 }
 
 double obj_wash_ts::prog_set(const Shape& cone, Marking mode) {

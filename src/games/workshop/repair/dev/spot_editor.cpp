@@ -49,7 +49,7 @@ void SpotEditor::on_key(Key key) {
 }
 
 void SpotEditor::log_places() {
-  dlog(world(), fmt::format("case \"{}\":", get_transport_name(vehicle->transport)));
+  dlog(world(), fmt::format("case \"{}\":", get_transport_name(world(), vehicle->transport)));
   for (const obj_g5_damage& spot : world().all<obj_g5_damage>()) {
     const Vec2 offset = spot.pos - vehicle->pos;
     dlog(world(), fmt::format("\t\tret[ri++]=array({},{});", round_to_int(offset.x), round_to_int(offset.y)));

@@ -1,44 +1,26 @@
 #include "games/workshop/repair/spots/places.hpp"
 
 #include <algorithm>
-#include <functional>
 
 namespace wf::workshop {
 namespace {
 
-struct SpotPlace {
-  Vec2 rust;
-  Vec2 polish = rust;
-  Vec2 fresh = polish;
-};
-
-// clang-format off
-constexpr SpotPlace places[vehicles::count][repair_parts] = {
-    // The dumper.
-    {{{-224, -31}, {-222, -31}}, {{-125, 4}}, {{-19, -76}, {-21, -76}}, {{93, -40}, {95, -40}}, {{225, 17}, {221, 17}}},
-    // The flatbed truck.
-    {{{-295, 37}}, {{-138, 38}}, {{45, 38}}, {{219, 11}, {219, 11}, {204, 11}}, {{302, 78}}},
-    // The aerial platform.
-    {{{-217, 13}}, {{-132, 17}}, {{-24, 13}}, {{95, 43}, {98, 42}}, {{228, 12}}},
-    // The concrete pump.
-    {{{-106, -118}}, {{-147, 30}}, {{17, 25}}, {{137, 18}}, {{239, 16}}},
-    // The roof crane.
-    {{{-262, 19}}, {{29, -159}}, {{-63, 20}}, {{172, -38}}, {{237, 49}}},
-    // The mini lift.
-    {{{-74, -39}}, {{-169, 29}}, {{65, -33}}, {{-206, 88}}, {{-68, 97}}},
-};
-// clang-format on
-
-SpotOffsets offsets_of(VehicleType type, Vec2 SpotPlace::*picture) {
+SpotOffsets offsets_of(World& world, VehicleType type, Vec2 RustSpot::*picture) {
   SpotOffsets offsets{};
-  if (vehicles::known(type)) std::ranges::transform(places[type], offsets.begin(), std::mem_fn(picture));
+  const auto& spots = town_vehicle(world, type).repair;
+  for (std::size_t spot = 0; spot < offsets.size() && spot < spots.size(); ++spot) offsets[spot] = spots[spot].*picture;
   return offsets;
 }
 
 }  // namespace
 
-SpotOffsets get_tran_damaged(VehicleType type) { return offsets_of(type, &SpotPlace::rust); }
-SpotOffsets get_tran_stripped(VehicleType type) { return offsets_of(type, &SpotPlace::polish); }
-SpotOffsets get_tran_painted(VehicleType type) { return offsets_of(type, &SpotPlace::fresh); }
+SpotOffsets get_tran_damaged(World& world, VehicleType type) { return offsets_of(world, type, &RustSpot::rust); }
+SpotOffsets get_tran_stripped(World& world, VehicleType type) { return offsets_of(world, type, &RustSpot::polish); }
+SpotOffsets get_tran_painted(World& world, VehicleType type) { return offsets_of(world, type, &RustSpot::fresh); }
+
+Colour get_tran_paint(World& world, VehicleType type, int spot) {
+  const auto& spots = town_vehicle(world, type).repair;
+  return spot >= 0 && spot < std::ssize(spots) ? spots[static_cast<std::size_t>(spot)].paint : colours::white;
+}
 
 }  // namespace wf::workshop

@@ -15,15 +15,15 @@ constexpr double drying_step = 0.03;
 }  // namespace
 
 void obj_g5_damage::on_create() {
-  const std::string folder = get_transport_repair(type).path;
+  const std::string folder = get_transport_repair(world(), type).path;
   const auto load = [&](std::string_view look) { return loadSprite(fmt::format("{}{}_{}.png", folder, look, ind)); };
   rust = load("rust");
   polish = load("polish");
   fresh = load("fresh");
 
-  polish_centre = pos + get_tran_stripped(type).at(ind);
-  fresh_centre = pos + get_tran_painted(type).at(ind);
-  pos += get_tran_damaged(type).at(ind);
+  polish_centre = pos + get_tran_stripped(world(), type).at(ind);
+  fresh_centre = pos + get_tran_painted(world(), type).at(ind);
+  pos += get_tran_damaged(world(), type).at(ind);
 
   set_sprite(rust);
   mask = Mask::of(rust, solid);

@@ -1,6 +1,7 @@
 #include "games/workshop/repair/tools/airbrush.hpp"
 
 #include "games/workshop/repair/controller.hpp"
+#include "games/workshop/repair/spots/places.hpp"
 
 namespace wf::workshop {
 namespace {
@@ -14,27 +15,8 @@ constexpr RepairTool::Build airbrush{.skeleton = "game_repair/Airbrush.json",
                                      .tutorial_due = keys::repair_tutorial_brush};
 constexpr double hiss_fade = 0.2;  // seconds
 
-// The paint of each spot, as it shows in the cup and in the mist.
-constexpr Colour red = Colour::hex(0xf4573f);
-constexpr Colour yellow = Colour::hex(0xffc629);
-constexpr Colour orange = Colour::hex(0xff922e);
-constexpr Colour cream = Colour::hex(0xfff1d2);
-constexpr Colour green = Colour::hex(0x7ccb4b);
-constexpr Colour teal = Colour::hex(0x35c4b5);
-constexpr Colour sky = Colour::hex(0x8fd8fa);
-constexpr Colour blue = Colour::hex(0x4a8cf0);
-constexpr Colour plum = Colour::hex(0xa579e0);
-constexpr Colour paints[vehicles::count][repair_parts] = {
-    {red, red, red, yellow, yellow},       // dumper
-    {sky, sky, sky, blue, blue},           // flatbed truck
-    {cream, cream, cream, red, red},       // aerial platform
-    {orange, cream, cream, green, green},  // concrete pump
-    {plum, yellow, plum, plum, plum},      // roof crane
-    {cream, teal, teal, teal, teal},       // mini lift
-};
-
-Colour paint_of(VehicleType type, const obj_g5_damage& spot) {
-  return paints[std::clamp(type, 0, vehicles::count - 1)][spot.ind];
+Colour paint_of(World& world, VehicleType type, const obj_g5_damage& spot) {
+  return get_tran_paint(world, type, spot.ind);
 }
 
 }  // namespace
@@ -43,7 +25,7 @@ obj_g5_brush::obj_g5_brush(Ref<obj_g5_control> shop) : RepairTool(std::move(shop
 
 void obj_g5_brush::on_create() {
   RepairTool::on_create();
-  figure.set_slot_colour("paint", paint_of(shop->tran->transport, *spots_to_do().back()));
+  figure.set_slot_colour("paint", paint_of(world(), shop->tran->transport, *spots_to_do().back()));
   hiss = silent_loop("gc_paint_spray");
   create<obj_g5_brushhose>(pos, depth + 1, this);
 }
@@ -51,7 +33,7 @@ void obj_g5_brush::on_create() {
 void obj_g5_brush::on_action(Action action) { hiss.set_gain(action == Action::working ? 1 : 0, hiss_fade); }
 
 void obj_g5_brush::on_work() {
-  const Colour paint = paint_of(shop->tran->transport, *target);
+  const Colour paint = paint_of(world(), shop->tran->transport, *target);
   figure.set_slot_colour("paint", paint);
   spray->particles.burst({.life = {6, 10},
                           .speed = {6, 11},
