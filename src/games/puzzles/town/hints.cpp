@@ -50,15 +50,7 @@ void obj_puzzle_help_controller::start_tutorial() {
   is_tutorial = true;
   const Ref<obj_puzle_part> part = top_part(world());
   if (wait || !part) return;  // a part that the child holds brings the tutorial back when it returns
-  const auto take = [part] {
-    part->lift();
-    part->busy = part->tutorial_action = true;
-  };
-  const auto put_in = [this, part] {
-    snd("gc_drag_success");
-    part->arrive(part->first_slot());
-  };
-  carry(*part, {part.get(), take}, {part.get(), put_in});
+  carry(*part, {part.get(), &Guided::guide_begin}, {part.get(), &Guided::guide_end});
 }
 
 void obj_puzzle_help_controller::show_hint() {

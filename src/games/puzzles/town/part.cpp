@@ -51,7 +51,7 @@ Ref<obj_puzle_el> obj_puzle_part::nearest_slot(std::optional<int> kind) const {
 }
 
 bool obj_puzle_part::can_be_taken() const {
-  if (placed || (busy && !tutorial_action)) return false;
+  if (placed || (busy && !guided())) return false;
   return !following() && !any_part_held(world()) && !puzzle->help_controller->is_tutorial;
 }
 
@@ -59,7 +59,8 @@ void obj_puzle_part::on_press() {
   if (!can_be_taken()) return;
   obj_drag::on_press();
   snd("gc_drag_start");
-  busy = tutorial_action = false;
+  busy = false;
+  stop_guiding();
   mask.reset();
   depth = held_depth;
   puzzle->help_controller->drag_begins(*this);
@@ -96,7 +97,7 @@ void obj_puzle_part::snap_into(const Ref<obj_puzle_el>& slot, double speed) {
 
 void obj_puzle_part::arrive(const Ref<obj_puzle_el>& slot) {
   busy = placed = true;
-  tutorial_action = false;
+  stop_guiding();
   mask.reset();
   depth = tar_depth;
   slot.destroy();
@@ -115,10 +116,21 @@ void obj_puzle_part::lift() {
   depth = hinted_depth;
 }
 
+void obj_puzle_part::on_guide_begin() {
+  lift();
+  busy = true;
+}
+
+void obj_puzle_part::on_guide_end() {
+  snd("gc_drag_success");
+  arrive(first_slot());
+}
+
 void obj_puzle_part::put_back() {
   pos = bar_place;
   depth = bar_depth;
-  busy = tutorial_action = false;
+  busy = false;
+  stop_guiding();
   mask = bar_touch_area(*this);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/touch/touchable.hpp"
+#include "games/common/guided.hpp"
 #include "games/puzzles/town/slot.hpp"
 
 namespace wf::puzzles {
@@ -11,15 +12,14 @@ class obj_puzle_controll;
 
 /// A piece of the vehicle. It waits small in the bar, grows as the child pulls it out, and jumps into a slot of its
 /// kind when it comes near one. Dropped anywhere else it flies back.
-class obj_puzle_part final : public obj_drag {
+class obj_puzle_part final : public obj_drag, public Guided {
  public:
   obj_puzle_part(obj_puzle_controll* puzzle, int ind, Sprite picture, double tar_depth);
 
-  const int ind;                 ///< its kind
-  Vec2 bar_place;                ///< where it rests in the bar
-  bool busy = false;             ///< on its way to a slot, or in one
-  bool placed = false;           ///< in its slot
-  bool tutorial_action = false;  ///< it is the tutorial's hand that is taking it to its slot
+  const int ind;        ///< its kind
+  Vec2 bar_place;       ///< where it rests in the bar
+  bool busy = false;    ///< on its way to a slot, or in one
+  bool placed = false;  ///< in its slot
 
   /// The first free slot that it fits.
   Ref<obj_puzle_el> first_slot() const;
@@ -39,6 +39,9 @@ class obj_puzle_part final : public obj_drag {
   void on_end_step() override;
   void on_release() override;
   void on_draw(Canvas& canvas) override;
+  /// The tutorial's hand takes it out of the bar, and puts it in its slot.
+  void on_guide_begin() override;
+  void on_guide_end() override;
 
   bool can_be_taken() const;
   Ref<obj_puzle_el> nearest_slot(std::optional<int> kind = {}) const;

@@ -29,13 +29,13 @@ void obj_wash_help_controller::demonstrate(WashTool& tool) {
   const auto end = [this, &tool] {
     is_tutorial = false;
     let_go();
-    tool.end_demonstration();
+    tool.guide_end();
   };
   // A way home that is still under way would pull against the hand.
   tool.stop_following();
   show_hand(tool.pos, DragHint{.drag_instance = &tool,
                                .target = tool.pos + tool.tutorial_stroke(),
-                               .on_down = {&tool, &WashTool::begin_demonstration},
+                               .on_down = {&tool, &Guided::guide_begin},
                                .on_up = {&tool, end}});
 }
 

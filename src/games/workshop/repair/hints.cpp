@@ -48,11 +48,11 @@ void obj_g5_help_controller::start_help() {
   const auto end = [this] {
     is_tutorial = false;
     let_go();
-    tool->end_demonstration();
+    tool->guide_end();
   };
   show_hand(tool->pos, DragHint{.drag_instance = tool,
                                 .target = nearest->pos,
-                                .on_down = {tool.get(), &RepairTool::begin_demonstration},
+                                .on_down = {tool.get(), &Guided::guide_begin},
                                 .on_up = {tool.get(), end}});
 }
 

@@ -54,7 +54,7 @@ void obj_gwash_pistol::on_create() {
 void obj_gwash_pistol::on_press() {
   if (busy || following() || md) return;
   md = true;
-  tutorial_action = false;
+  stop_guiding();
   bob_offset = 0;
   grab_offset = pos - mt_mouse;
   if (!soap_s) soap_s = snd("gc_wash_soapspray", {.loop = true});
@@ -72,15 +72,12 @@ void obj_gwash_pistol::on_release() {
   go_home(flying_speed);
 }
 
-void obj_gwash_pistol::end_demonstration() {
-  tutorial_action = false;
-  go_home(speed_after_tutorial);
-}
+void obj_gwash_pistol::on_guide_end() { go_home(speed_after_tutorial); }
 
 void obj_gwash_pistol::on_step() {
   if (md) {
     pos = mt_mouse + grab_offset;
-  } else if (!busy && !tutorial_action) {
+  } else if (!busy && !guided()) {
     bob();
   }
 }
@@ -135,7 +132,8 @@ void obj_gwash_pistol::go_home(double speed) {
 
 void obj_gwash_pistol::leave() {
   busy = true;
-  md = tutorial_action = false;
+  md = false;
+  stop_guiding();
   cone.destroy();
   soap_s.stop();
   world().find<obj_shetka>()->spin_up_soon();

@@ -23,7 +23,7 @@ class obj_gwash_pistol final : public WashTool {
 
   Vec2 hint_stroke() const override { return {-200, 0}; }
   Vec2 tutorial_stroke() const override { return hint_stroke(); }
-  void end_demonstration() override;
+  void on_guide_end() override;
 
  private:
   void on_create() override;

@@ -75,7 +75,7 @@ void RailTool::on_press() {
   if (!is_running || md) return;
   md = true;
   md_x = pos.x - mt_mouse.x;
-  tutorial_action = false;
+  stop_guiding();
   wash->help_controller->tool_taken(kind);
 }
 
@@ -116,7 +116,8 @@ void RailTool::go_home() {
 void RailTool::leave() {
   on_swept(0);
   busy = true;
-  md = tutorial_action = is_running = false;
+  md = is_running = false;
+  stop_guiding();
   figure.play("idle");
   for (const Sound& loop : loops) loop.stop();
   move_to({exit_x, pos.y}, build.leaving_speed, [this] { on_left(); });
@@ -161,8 +162,8 @@ obj_watergun::obj_watergun(Ref<obj_wash_controll> wash)
           Tool::water_gun, std::move(wash),
           {"game_wash/wash_water.json", "spr_watergun", /*depth=*/-120, /*lead=*/0, /*lag=*/0, /*leaving_speed=*/20}) {}
 
-void obj_watergun::end_demonstration() {
-  RailTool::end_demonstration();
+void obj_watergun::on_guide_end() {
+  RailTool::on_guide_end();
   saves().setting.store(keys::wash_tutorial_watergun, false);
 }
 

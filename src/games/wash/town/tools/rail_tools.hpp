@@ -18,7 +18,6 @@ class RailTool : public WashTool {
 
   Vec2 hint_stroke() const override { return {stage == Pass::out ? 100.0 : -100.0, 0}; }
   Vec2 tutorial_stroke() const override { return {300, 0}; }
-  void end_demonstration() override { go_home(); }
 
  protected:
   struct Build {
@@ -35,6 +34,8 @@ class RailTool : public WashTool {
 
   /// Starts it, with these looping sounds.
   void run(std::initializer_list<std::string_view> sounds);
+
+  void on_guide_end() override { go_home(); }
 
   virtual void on_arrived() {}
   /// It has come further than before in this pass, and now works at `edge`.
@@ -80,8 +81,8 @@ class obj_watergun final : public RailTool {
  public:
   explicit obj_watergun(Ref<obj_wash_controll> wash);
 
-  void begin_demonstration() override {}  // the hand only carries it
-  void end_demonstration() override;
+  void on_guide_begin() override { stop_guiding(); }  // the hand only carries it: it works under a finger alone
+  void on_guide_end() override;
 
  private:
   void on_arrived() override { run({"gc_wash_waterspray", "gc_wash_waterspray_over"}); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/touch/touchable.hpp"
+#include "games/common/guided.hpp"
 #include "games/common/spray.hpp"
 
 namespace wf::wash {
@@ -10,23 +11,19 @@ class obj_wash_controll;
 enum class Tool { pistol, brush, water_gun };
 
 /// A tool of the town's car wash, as the hints see it.
-class WashTool : public mtObj {
+class WashTool : public mtObj, public Guided {
  public:
   const Tool kind;
-  bool busy = false;             ///< it has done its work, and is leaving or gone
-  bool tutorial_action = false;  ///< it works for the tutorial's hand, with no finger on it
+  bool busy = false;  ///< it has done its work, and is leaving or gone
 
   /// The way that a hand goes to hint at the work, and the way that it carries the tool to show it.
   virtual Vec2 hint_stroke() const = 0;
   virtual Vec2 tutorial_stroke() const = 0;
-  /// The tutorial's hand takes hold, and lets go.
-  virtual void begin_demonstration() { tutorial_action = true; }
-  virtual void end_demonstration() = 0;
 
  protected:
   WashTool(Tool kind, Ref<obj_wash_controll> wash) : kind(kind), wash(std::move(wash)) {}
 
-  bool working() const { return md || tutorial_action; }
+  bool working() const { return md || guided(); }
 
   Ref<obj_wash_controll> wash;
   Ref<Spray> spray;

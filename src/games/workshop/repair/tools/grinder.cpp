@@ -31,7 +31,7 @@ void obj_g5_grinder::on_create() {
 
 void obj_g5_grinder::on_step() {
   // It goes on turning into a lap, so that its disc comes to lie on the rust.
-  angle = approach(angle, md || tutorial_action || target ? 0 : hanging_angle, tilt_step);
+  angle = approach(angle, md || guided() || target ? 0 : hanging_angle, tilt_step);
   RepairTool::on_step();
 }
 

@@ -57,7 +57,7 @@ void RepairTool::act(Action action) {
 void RepairTool::on_press() {
   if (following() || md) return;
   md = true;
-  tutorial_action = false;
+  stop_guiding();
   act(Action::held);
   shop->help_controller->tool_taken();
 }
@@ -66,18 +66,14 @@ void RepairTool::on_release() {
   if (std::exchange(md, false) && !target) go_home();
 }
 
-void RepairTool::begin_demonstration() {
-  tutorial_action = true;
-  act(Action::held);
-}
+void RepairTool::on_guide_begin() { act(Action::held); }
 
-void RepairTool::end_demonstration() {
-  tutorial_action = false;
+void RepairTool::on_guide_end() {
   if (!following()) go_home();  // the hand missed the spot
 }
 
 void RepairTool::on_step() {
-  if (following() || !(md || tutorial_action)) return;
+  if (following() || !(md || guided())) return;
   if (md) pos = mt_mouse + grip;
   screen_limitations(BannerCorner::near_top);
   if (const Ref<obj_g5_damage> spot = touched_spot()) start_lap(*spot);
@@ -128,7 +124,8 @@ void RepairTool::end_lap() {
 
 void RepairTool::go_home() {
   act(Action::resting);
-  mt_enable = tutorial_action = false;
+  mt_enable = false;
+  stop_guiding();
   move_to(build.home, home_speed, [this] {
     mt_enable = true;
     shop->help_controller->tool_back();
@@ -137,7 +134,8 @@ void RepairTool::go_home() {
 
 void RepairTool::leave() {
   act(Action::resting);
-  mt_enable = md = tutorial_action = false;
+  mt_enable = md = false;
+  stop_guiding();
   shop->help_controller->tool_leaving();
   // All the way out of the view, however wide that is.
   const Vec2 way[] = {pos, build.home, {std::max(build.home.x + exit_run, view().right - build.tip.x), build.home.y}};

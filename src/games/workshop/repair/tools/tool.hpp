@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/touch/touchable.hpp"
+#include "games/common/guided.hpp"
 #include "games/common/spray.hpp"
 #include "games/common/tool_hose.hpp"
 #include "games/workshop/repair/spots/spot.hpp"
@@ -11,7 +12,7 @@ class obj_g5_control;
 
 /// A tool of the repair shop. The child brings it to a spot, and as soon as they touch it runs twice around the spot
 /// by itself. When no spot needs it any more, it leaves.
-class RepairTool : public mtObj {
+class RepairTool : public mtObj, public Guided {
  public:
   struct Build {
     std::string_view skeleton;
@@ -26,16 +27,11 @@ class RepairTool : public mtObj {
   static constexpr Vec2 grip{-30, -18};
 
   const Build build;
-  bool tutorial_action = false;  ///< the tutorial's hand holds it
-  Ref<obj_g5_damage> target;     ///< the spot that it is running around
+  Ref<obj_g5_damage> target;  ///< the spot that it is running around
 
   Vec2 tip() const { return pos + build.tip; }
   /// The spots that still need it, in the order in which they were made.
   std::vector<Ref<obj_g5_damage>> spots_to_do() const;
-
-  /// The tutorial's hand takes hold, and lets go.
-  void begin_demonstration();
-  void end_demonstration();
 
  protected:
   enum class Action { resting, held, working };
@@ -50,6 +46,8 @@ class RepairTool : public mtObj {
 
   void on_create() override;
   void on_step() override;
+  void on_guide_begin() override;
+  void on_guide_end() override;
   /// A looping sound that is silent for now, and ends with the tool.
   Sound silent_loop(std::string_view name);
 
