@@ -102,7 +102,7 @@ void RailTool::work() {
     on_swept(reached);
   }
 
-  PointGrid& points = wash->vehicle->llist_big;
+  CoverageGrid& points = wash->vehicle->llist_big;
   const double share = points.share();
   points.mark([this](Vec2 point) { return point.x < pos.x - build.lag; });
   on_progress(share);

@@ -13,22 +13,16 @@ constexpr Vec2 inset[] = {{0, 0}, {-3, 0}, {3, 0}, {0, -3}, {0, 3}};
 
 }  // namespace
 
-Coat::Coat(const GameObject& vehicle, const Rect& area, std::span<const GridPoint> mud_points, Vec2 mud_offset)
-    : corner_(area.top_left()) {
+Coat::Coat(const GameObject& vehicle, const Rect& area, std::span<const GridPoint> mud_points, Vec2 mud_offset) {
   Graphics& graphics = vehicle.world().graphics();
   Canvas& canvas = graphics.canvas();
 
-  Surface silhouette = graphics.make_surface(area.size());
-  {
-    const auto target = canvas.target(silhouette, corner_);
-    vehicle.draw_self(canvas);
-  }
-  const auto on_the_vehicle = [&](const auto& paint) {
-    Surface layer = graphics.make_surface(area.size());
-    const auto target = canvas.target(layer, corner_);
-    paint();
-    const auto cut = canvas.blend(Blend::keep);
-    for (const Vec2 shift : inset) canvas.draw(silhouette, corner_ + shift);
+  StampLayer silhouette(graphics, area);
+  silhouette.paint(canvas, [&] { vehicle.draw_self(canvas); });
+  const auto on_the_vehicle = [&](const auto& draw) {
+    StampLayer layer(graphics, area);
+    layer.paint(canvas, draw);
+    layer.cut_to(canvas, silhouette, inset);
     return layer;
   };
 
@@ -57,11 +51,11 @@ void Coat::draw(Canvas& canvas) const {
   draw_between(canvas, soap_, 0, soap_xa, thinned_foam_alpha);
 }
 
-void Coat::draw_between(Canvas& canvas, const Surface& layer, double left, double right, double alpha) const {
+void Coat::draw_between(Canvas& canvas, const StampLayer& layer, double left, double right, double alpha) const {
   if (left >= right || alpha <= 0) return;
   const auto window =
       canvas.shader("shd_rectCutOutSmooth", {{"v_rect", Rect{left, 0, right, ref_height}}, {"f_border", soft_edge}});
-  canvas.draw(layer, corner_, {.alpha = alpha});
+  layer.draw(canvas, {.alpha = alpha});
 }
 
 }  // namespace wf::wash

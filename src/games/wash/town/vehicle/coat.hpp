@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/game_object.hpp"
-#include "games/wash/town/vehicle/point_grid.hpp"
+#include "games/common/coverage_grid.hpp"
+#include "games/common/stamp_layer.hpp"
 
 namespace wf::wash {
 
@@ -27,12 +28,11 @@ class Coat {
   void draw(Canvas& canvas) const;
 
  private:
-  void draw_between(Canvas& canvas, const Surface& layer, double left, double right, double alpha) const;
+  void draw_between(Canvas& canvas, const StampLayer& layer, double left, double right, double alpha) const;
 
-  Vec2 corner_;
-  Surface dirt_;
-  Surface soap_;
-  Surface water_;
+  StampLayer dirt_;
+  StampLayer soap_;
+  StampLayer water_;
   bool rinsing_ = false;
   double wetness_ = 1;
   double drying_ = 0;  // a frame

@@ -31,8 +31,8 @@ void obj_wash_ts::on_create() {
 
   silhouette = {Mask::of(figure, solid), placement()};
   const Rect area = placement().to_room(grid_area.moved(-pos));
-  llist = PointGrid(silhouette, area, fine_step);
-  llist_big = PointGrid(silhouette, area, coarse_step);
+  llist = CoverageGrid(silhouette, area, fine_step);
+  llist_big = CoverageGrid(silhouette, area, coarse_step);
 
   const Rect body = silhouette.box().value_or(Rect::at(pos, {}));
   coat = Coat(*this, snapped(body.grown(coat_margin).within(coat_limit)), llist_big.points(),

@@ -11,8 +11,8 @@ class obj_wash_ts final : public TownVehicle {
  public:
   using TownVehicle::TownVehicle;
 
-  PointGrid llist;      ///< fine, for the foam
-  PointGrid llist_big;  ///< coarse, for the brush and the water gun
+  CoverageGrid llist;      ///< fine, for the foam
+  CoverageGrid llist_big;  ///< coarse, for the brush and the water gun
   Coat coat;
   Suds suds;
   Shape silhouette;

@@ -34,7 +34,7 @@ void obj_g5_damage::on_create() {
 
 void obj_g5_damage::begin_work() {
   state = state == State::rust ? State::grinding : State::painting;
-  psurf = world().graphics().make_surface(next_picture().size());
+  psurf = StampLayer(world().graphics(), Rect::at(next_centre() - next_picture().origin(), next_picture().size()));
 }
 
 void obj_g5_damage::end_work() {
@@ -43,13 +43,7 @@ void obj_g5_damage::end_work() {
 }
 
 void obj_g5_damage::reveal(const Rect& patch, double strength) {
-  Canvas& canvas = world().graphics().canvas();
-  const auto target = canvas.target(psurf, next_centre() - next_picture().origin());
-  {
-    const auto rub_out = canvas.blend(Blend::erase);
-    canvas.fill_ellipse(patch, {});
-  }
-  canvas.fill_ellipse(patch, {.alpha = strength});
+  psurf.stamp(world().graphics().canvas(), patch, strength);
 }
 
 void obj_g5_damage::on_step() {
@@ -67,7 +61,7 @@ void obj_g5_damage::on_draw(Canvas& canvas) {
 }
 
 void obj_g5_damage::draw_revealed(Canvas& canvas) const {
-  const auto masked = canvas.shader("shd_amask", {{"s_tex", psurf}});
+  const auto masked = canvas.shader("shd_amask", {{"s_tex", psurf.surface()}});
   canvas.draw(next_picture(), next_centre());
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game_object.hpp"
+#include "games/common/stamp_layer.hpp"
 #include "games/workshop/repair/spots/places.hpp"
 
 namespace wf::workshop {
@@ -41,8 +42,8 @@ class obj_g5_damage final : public GameObject {
   VehicleType type;
   Vec2 polish_centre;
   Vec2 fresh_centre;
-  Surface psurf;   // how much of the next picture shows
-  double dry = 2;  // the fresh paint starts to fade when this falls below 1
+  StampLayer psurf;  // how much of the next picture shows
+  double dry = 2;    // the fresh paint starts to fade when this falls below 1
 };
 
 }  // namespace wf::workshop

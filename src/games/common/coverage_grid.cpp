@@ -1,8 +1,8 @@
-#include "games/wash/town/vehicle/point_grid.hpp"
+#include "games/common/coverage_grid.hpp"
 
-namespace wf::wash {
+namespace wf {
 
-PointGrid::PointGrid(const Shape& silhouette, const Rect& area, double step) {
+CoverageGrid::CoverageGrid(const Shape& silhouette, const Rect& area, double step) {
   const int columns = round_to_int(area.width() / step);
   const int rows = round_to_int(area.height() / step);
   for (int column = 0; column < columns; ++column) {
@@ -13,17 +13,17 @@ PointGrid::PointGrid(const Shape& silhouette, const Rect& area, double step) {
   }
 }
 
-double PointGrid::share() const {
+double CoverageGrid::share() const {
   if (points_.empty()) return 1;
   return static_cast<double>(std::ranges::count_if(points_, &GridPoint::done)) / static_cast<double>(points_.size());
 }
 
-void PointGrid::mark_all() {
+void CoverageGrid::mark_all() {
   for (GridPoint& point : points_) point.done = true;
 }
 
-void PointGrid::reset() {
+void CoverageGrid::reset() {
   for (GridPoint& point : points_) point.done = false;
 }
 
-}  // namespace wf::wash
+}  // namespace wf

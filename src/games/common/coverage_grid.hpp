@@ -5,19 +5,20 @@
 
 #include "engine/graphics/mask.hpp"
 
-namespace wf::wash {
+namespace wf {
 
 struct GridPoint {
   Vec2 pos;
   bool done = false;
 };
 
-/// Points laid evenly over a vehicle, by which a tool's progress is measured.
-class PointGrid {
+/// Points laid evenly over a vehicle, by which a tool's progress is measured: how much of the vehicle has been foamed,
+/// brushed, rinsed or painted.
+class CoverageGrid {
  public:
-  PointGrid() = default;
+  CoverageGrid() = default;
   /// The points of `silhouette` that lie whole steps from the corner of `area`, column by column.
-  PointGrid(const Shape& silhouette, const Rect& area, double step);
+  CoverageGrid(const Shape& silhouette, const Rect& area, double step);
 
   std::span<const GridPoint> points() const { return points_; }
   /// How much is done, from 0 to 1. With no points there is nothing left to do.
@@ -35,4 +36,4 @@ class PointGrid {
   std::vector<GridPoint> points_;
 };
 
-}  // namespace wf::wash
+}  // namespace wf
