@@ -10,7 +10,7 @@ constexpr int idle_wait = 5 * 30 + 5;
 int free_slots(Driver& game) { return game.world().count<obj_puzle_el>(); }
 
 Ref<obj_puzle_part> place_top_part(Driver& game) {
-  const Ref<obj_puzle_part> part = top_part(game.world());
+  const Ref<obj_puzle_part> part = top_part(game.world()).as<obj_puzle_part>();
   game.drag(part->pos, part->first_slot()->pos);
   game.wait(5);
   EXPECT_TRUE(part->placed);
@@ -69,7 +69,7 @@ TEST(TownPuzzle, TheTutorialPlacesOnePartAndHintsOnlyShow) {
 TEST(TownPuzzle, ATutorialThatFindsAPartHeldComesSoonAfterItsReturn) {
   Driver game;
   game.go_to(rm_puzzle, vehicles::dumper);
-  const Ref<obj_puzle_part> part = top_part(game.world());
+  const Ref<obj_puzle_part> part = top_part(game.world()).as<obj_puzle_part>();
   game.down(part->pos);
   game.world().find<obj_puzzle_help_controller>()->start_tutorial();
   game.up();
@@ -82,12 +82,12 @@ TEST(TownPuzzle, ATutorialThatFindsAPartHeldComesSoonAfterItsReturn) {
 TEST(TownPuzzle, AGrabSendsAHintedPartBackButLeavesAPlacedOne) {
   Driver game;
   game.go_to(rm_puzzle, vehicles::dumper);
-  const Ref<obj_puzle_part> taught = top_part(game.world());
+  const Ref<obj_puzle_part> taught = top_part(game.world()).as<obj_puzle_part>();
   const Vec2 slot = taught->first_slot()->pos;
   game.wait_until([&] { return taught->placed; });
   game.wait(3);
   ASSERT_TRUE(game.world().exists<obj_drag_hand>());
-  const Ref<obj_puzle_part> hinted = top_part(game.world());
+  const Ref<obj_puzle_part> hinted = top_part(game.world()).as<obj_puzle_part>();
   game.tap(hinted->pos);
   EXPECT_EQ(taught->pos, slot);
 
@@ -118,7 +118,7 @@ TEST(TownPuzzle, APartIsPulledInOrSnapsOrFliesBackByItsDistance) {
     game.go_to(rm_puzzle, vehicles::dumper);
     constexpr int tipper = 5;
     while (top_part(game.world())->ind != tipper) place_top_part(game);
-    const Ref<obj_puzle_part> part = top_part(game.world());
+    const Ref<obj_puzle_part> part = top_part(game.world()).as<obj_puzle_part>();
     game.down(part->pos);
     game.move(part->first_slot()->pos - Vec2{drop.away, 0});
     EXPECT_EQ(part->busy, drop.pulled_in);
@@ -138,7 +138,7 @@ TEST(TownPuzzle, AHeldPartStaysInViewAndClearOfTheBanner) {
         const Screen& screen = game.world().state<Screen>();
         game.wait_until([&] { return screen.banner_endX > 215; }, 600, "a banner");
         game.go_to(rm_puzzle, vehicles::dumper);
-        const Ref<obj_puzle_part> part = top_part(game.world());
+        const Ref<obj_puzle_part> part = top_part(game.world()).as<obj_puzle_part>();
         game.down(part->pos);
         game.move(screen.view().top_left() + Vec2{215, 0});
         EXPECT_NEAR(part->box().top, screen.view_y + screen.banner_endY, 1);

@@ -61,7 +61,7 @@ void obj_puzle_controll::fill_bar(std::span<const LayoutRow> by_picture) {
 
 double obj_puzle_controll::bar_spacing() const { return PartsBar::spacing * screen().game_height / ref_height; }
 
-void obj_puzle_controll::part_placed(const obj_puzle_part& part) {
+void obj_puzle_controll::part_placed(BarPart& part) {
   help_controller->part_placed();
   for (obj_puzle_part& other : world().all<obj_puzle_part>()) {
     if (!other.busy && other.bar_place.y > part.bar_place.y) other.move_up(bar_spacing());

@@ -11,14 +11,19 @@ namespace wf::puzzles {
 
 /// The town's assembly hall. The child drags a vehicle's parts from the bar on the left onto its contour; then the
 /// lift sinks and the vehicle drives off.
-class obj_puzle_controll final : public GameObject {
+class obj_puzle_controll final : public PuzzleBoard {
  public:
   Ref<obj_puzzle_help_controller> help_controller;
 
-  /// Closes the gap that the part has left in the bar.
-  void part_placed(const obj_puzle_part& part);
-
  private:
+  bool parts_free() const override { return !help_controller->is_tutorial; }
+  void part_taken(BarPart& part) override { help_controller->drag_begins(part); }
+  void part_released(BarPart&) override { help_controller->released(); }
+  void part_fits(BarPart&) override { help_controller->end_tutorial_for_good(); }
+  void part_returned(BarPart&) override { help_controller->part_returned(); }
+  /// Closes the gap that the part has left in the bar.
+  void part_placed(BarPart& part) override;
+
   void on_create() override;
   void on_draw(Canvas& canvas) override;
   void on_room_end() override;

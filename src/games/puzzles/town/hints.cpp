@@ -7,11 +7,11 @@ constexpr double tutorial_retry_seconds = 0.7;
 
 }  // namespace
 
-void obj_puzzle_help_controller::drag_begins(const obj_puzle_part& grabbed) {
+void obj_puzzle_help_controller::drag_begins(const BarPart& grabbed) {
   wait = true;
   until_tutorial.stop();
   idle_hint.stop();
-  const auto carried = stop_hand().as<obj_puzle_part>();
+  const auto carried = stop_hand().as<BarPart>();
   if (carried && carried != &grabbed) carried->put_back();
 }
 
@@ -35,7 +35,7 @@ void obj_puzzle_help_controller::end_tutorial_for_good() {
   if (saves().setting.get(keys::puzzle_tutorial)) saves().setting.store(keys::puzzle_tutorial, false);
 }
 
-void obj_puzzle_help_controller::carry(obj_puzle_part& part, const Callback& take, const Callback& drop) {
+void obj_puzzle_help_controller::carry(BarPart& part, const Callback& take, const Callback& drop) {
   const auto release = [this, drop] {
     let_go();  // or a grab while the hand is fading would send even a placed part back to the bar
     drop();
@@ -48,19 +48,19 @@ void obj_puzzle_help_controller::carry(obj_puzle_part& part, const Callback& tak
 void obj_puzzle_help_controller::start_tutorial() {
   if (!saves().setting.get(keys::puzzle_tutorial)) return rearm(idle_hint);
   is_tutorial = true;
-  const Ref<obj_puzle_part> part = top_part(world());
+  const Ref<BarPart> part = top_part(world());
   if (wait || !part) return;  // a part that the child holds brings the tutorial back when it returns
   carry(*part, {part.get(), &Guided::guide_begin}, {part.get(), &Guided::guide_end});
 }
 
 void obj_puzzle_help_controller::show_hint() {
-  const Ref<obj_puzle_part> part = top_part(world());
+  const Ref<BarPart> part = top_part(world());
   if (!part || !hint_allowed()) return;
   const auto put_back = [this, part] {
     part->put_back();
     rearm(idle_hint);
   };
-  carry(*part, {part.get(), &obj_puzle_part::lift}, {part.get(), put_back});
+  carry(*part, {part.get(), &BarPart::lift}, {part.get(), put_back});
 }
 
 }  // namespace wf::puzzles

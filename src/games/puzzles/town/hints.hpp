@@ -13,7 +13,7 @@ class obj_puzzle_help_controller final : public HelpController {
   void start_tutorial();
 
   // What the parts tell it.
-  void drag_begins(const obj_puzle_part& grabbed);
+  void drag_begins(const BarPart& grabbed);
   void released();
   void part_returned();
   void part_placed();
@@ -25,7 +25,7 @@ class obj_puzzle_help_controller final : public HelpController {
 
   void show_hint();
   /// Has the hand carry a part to its slot.
-  void carry(obj_puzle_part& part, const Callback& take, const Callback& drop);
+  void carry(BarPart& part, const Callback& take, const Callback& drop);
 
   Timer until_tutorial{this, &obj_puzzle_help_controller::start_tutorial};
   Timer idle_hint{this, &obj_puzzle_help_controller::show_hint};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <optional>
+
+#include "core/touch/touchable.hpp"
+#include "games/common/guided.hpp"
+
+/// A vehicle put together from its parts: they wait small in the bar at the left, grow as the child pulls them out,
+/// and go into the slots of their kind on the vehicle. Dropped anywhere else a part flies back. Each puzzle says how
+/// near is near enough and how fast the parts go, and hears of what the child does through its board.
+namespace wf {
+
+class BarPart;
+
+/// The game that the parts belong to.
+class PuzzleBoard : public GameObject {
+ public:
+  /// Whether a finger may take a part now.
+  virtual bool parts_free() const { return true; }
+  virtual void part_taken(BarPart& part) = 0;
+  virtual void part_released(BarPart& part) = 0;
+  /// It is on its way into a slot.
+  virtual void part_fits(BarPart& part) = 0;
+  /// It is back in the bar.
+  virtual void part_returned(BarPart& part) = 0;
+  /// It is in its slot, which has gone.
+  virtual void part_placed(BarPart& part) = 0;
+};
+
+/// The outline of a missing part on the vehicle. A part of its kind fits.
+class PartSlot : public GameObject {
+ public:
+  PartSlot(int ind, Sprite outline) : ind(ind) { set_sprite(std::move(outline)); }
+
+  const int ind;  ///< the kind of part that fits
+};
+
+class BarPart : public obj_drag, public Guided {
+ public:
+  /// How a puzzle's parts move. Distances in pixels, speeds in pixels a frame.
+  struct Rules {
+    std::optional<double> pull_in_distance;  ///< a held part this near its slot is drawn in, if at all
+    double pull_in_speed = 0;
+    double snap_distance = 0;  ///< a part let go this near its slot goes in
+    double snap_speed = 0;
+    double return_speed = 0;  ///< back to the bar, and that much more for each pixel of the way
+    double return_speed_per_pixel = 0;
+    double closing_up_speed = 0;  ///< up the bar, into the gap that a placed part has left
+    double bar_depth = 0;
+    double hinted_depth = 0;  ///< when a hand takes it
+    double held_depth = 0;
+  };
+
+  BarPart(Ref<PuzzleBoard> board, const Rules& rules, int ind, Sprite picture, double placed_depth);
+
+  const int ind;        ///< its kind
+  Vec2 bar_place;       ///< where it rests in the bar
+  bool busy = false;    ///< on its way to a slot, or in one
+  bool placed = false;  ///< in its slot
+
+  /// The first free slot that it fits.
+  Ref<PartSlot> first_slot() const;
+  /// A hint hand picks it up.
+  void lift();
+  /// It is back in the bar at once.
+  void put_back();
+  /// It has reached its slot, which goes.
+  void arrive(const Ref<PartSlot>& slot);
+  /// A part above it has left the bar.
+  void move_up(double by);
+
+ protected:
+  void on_create() override;
+  void on_press() override;
+  void on_step() override;
+  void on_end_step() override;
+  void on_release() override;
+  void on_draw(Canvas& canvas) override;
+  /// A demonstrating hand takes it out of the bar, and puts it in its slot.
+  void on_guide_begin() override;
+  void on_guide_end() override;
+
+  /// Keeps a held part where the child can see all of it.
+  virtual void keep_in_view();
+  /// How it is drawn, growing from its cell in the bar to its real size.
+  Placement drawn() const;
+
+ private:
+  bool can_be_taken() const;
+  Ref<PartSlot> nearest_slot(std::optional<int> kind = {}) const;
+  void snap_into(const Ref<PartSlot>& slot, double speed);
+  void fly_to_bar(double speed);
+  void set_shown(bool shown);
+
+  Ref<PuzzleBoard> board;
+  const Rules rules;
+  double placed_depth;
+};
+
+bool any_part_held(World& world);
+/// The part at the top of the bar; empty when the bar is.
+Ref<BarPart> top_part(World& world);
+
+}  // namespace wf
