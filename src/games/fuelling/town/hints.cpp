@@ -31,12 +31,11 @@ void obj_g3_help_controller::teach_nozzle() {
   obj_g3_gun& nozzle = *game->right_nozzle;
   const auto put_in = [this, &nozzle] {
     let_go();
-    game->choose_nozzle();
-    nozzle.dock();
+    nozzle.guide_end();
   };
   show_hand(nozzle.pos, DragHint{.drag_instance = &nozzle,
                                  .target = nozzle.docked_place(),
-                                 .on_down = {&nozzle, &obj_g3_gun::lift},
+                                 .on_down = {&nozzle, &Guided::guide_begin},
                                  .on_up = {&nozzle, put_in}});
 }
 
