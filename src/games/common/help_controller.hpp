@@ -19,6 +19,14 @@ class HelpController : public GameObject {
   Ref<Instance> stop_hand();
   /// The hand goes on, but without what it was carrying, which it gives.
   Ref<Instance> let_go();
+  /// The child has taken `taken` while a hand may be at work: the child is busy now, and the hand stops. Gives what
+  /// the hand was carrying if that was something else of the same kind, for the caller to put back.
+  template <class Carried>
+  Ref<Carried> taken_over(const Instance& taken) {
+    wait = true;
+    const auto carried = stop_hand().as<Carried>();
+    return carried.get() != &taken ? carried : Ref<Carried>();
+  }
 
  protected:
   bool hint_allowed() const { return !wait && !is_tutorial; }

@@ -1,15 +1,10 @@
 #include "games/wash/rooms.hpp"
 
+#include "games/common/game_room.hpp"
 #include "games/wash/town/controller.hpp"
-#include "interface/pause/pause_button.hpp"
 
 namespace wf {
 
-void add_wash_rooms(World& world) {
-  world.add_room({.id = rm_wash, .enter = [](World& entered) {
-                    entered.create<wash::obj_wash_controll>();
-                    add_pause_button(entered);
-                  }});
-}
+void add_wash_rooms(World& world) { add_game_room<wash::obj_wash_controll>(world, rm_wash); }
 
 }  // namespace wf

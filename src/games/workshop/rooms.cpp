@@ -1,15 +1,10 @@
 #include "games/workshop/rooms.hpp"
 
+#include "games/common/game_room.hpp"
 #include "games/workshop/repair/controller.hpp"
-#include "interface/pause/pause_button.hpp"
 
 namespace wf {
 
-void add_workshop_rooms(World& world) {
-  world.add_room({.id = rm_g5_repair, .enter = [](World& entered) {
-                    entered.create<workshop::obj_g5_control>();
-                    add_pause_button(entered);
-                  }});
-}
+void add_workshop_rooms(World& world) { add_game_room<workshop::obj_g5_control>(world, rm_g5_repair); }
 
 }  // namespace wf

@@ -15,11 +15,9 @@ void obj_g3_help_controller::offer_nozzle() {
 }
 
 void obj_g3_help_controller::nozzle_taken(const obj_g3_gun& taken) {
-  wait = true;
   until_first_offer.stop();
   nozzle_hint.stop();
-  const auto carried = stop_hand().as<obj_g3_gun>();
-  if (carried && carried != &taken) carried->go_home();
+  if (const auto other = taken_over<obj_g3_gun>(taken)) other->go_home();
 }
 
 void obj_g3_help_controller::nozzle_chosen() {

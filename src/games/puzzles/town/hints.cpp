@@ -8,11 +8,9 @@ constexpr double tutorial_retry_seconds = 0.7;
 }  // namespace
 
 void obj_puzzle_help_controller::drag_begins(const BarPart& grabbed) {
-  wait = true;
   until_tutorial.stop();
   idle_hint.stop();
-  const auto carried = stop_hand().as<BarPart>();
-  if (carried && carried != &grabbed) carried->put_back();
+  if (const auto other = taken_over<BarPart>(grabbed)) other->put_back();
 }
 
 void obj_puzzle_help_controller::released() {
