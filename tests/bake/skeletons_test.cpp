@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "bake/image/canvas.hpp"
 #include "bake/studio.hpp"
 
@@ -154,6 +156,28 @@ TEST_F(Skeletons, AVehiclesPicturesRegisterWithItsRestPose) {
   EXPECT_EQ(colour_at(rust, {-22, 0}), clear) << "beyond the body";
   EXPECT_EQ(sides(Matrix::moving({-80, 0}) * rust.trimmed().box()),
             sides(Matrix::moving({-70, 2}) * fresh.trimmed().box()));
+}
+
+TEST_F(Skeletons, AVehiclesManifestTellsTheGamesWhatTheyNeedToKnow) {
+  const Skeleton cart = rigged(R"("scale": 0.5, "vehicle": {"folder": "v/g7_cart", "map": "toy.json", "markers": "arm",
+    "pieces": [{"groups": "front", "at": [55, 47], "kind": 3, "depth": -2}, {"groups": "arm", "at": [70, -45]}],
+    "repair": [{"rust": [-80, 0], "fresh": [-70, 2], "paint": "#f4573f"}],
+    "games": {"fuel": {"colour": "pink", "cap": [-7, 9]}}})");
+  const auto manifest = nlohmann::json::parse(read_file(assets / "v/g7_cart/vehicle.json").value());
+  EXPECT_EQ(manifest.at("name"), "g7_cart");
+  EXPECT_EQ(manifest.at("animation"), "cart.json");
+  EXPECT_EQ(manifest.at("map"), "v/g7_cart/toy.json");
+  EXPECT_EQ(manifest.at("puzzle").at("parts"), nlohmann::json::parse(R"([{"kind": 3, "at": [55, 47], "depth": -2},
+                                                                          {"kind": 1, "at": [70, -45], "depth": 0}])"));
+  EXPECT_EQ(manifest.at("repair").at("spots").at(0),
+            nlohmann::json::parse(R"({"rust": [-80, 0], "polish": [-80, 0], "fresh": [-70, 2], "paint": "#f4573f"})"));
+  EXPECT_EQ(manifest.at("games").at("fuel").at("cap"), nlohmann::json::parse("[-7, 9]"));
+  // Drawn pixels, whatever the skeleton's scale.
+  const Point arm = cart.bones[1].position + cart.bones[2].position;
+  EXPECT_EQ(manifest.at("markers").at("arm"), nlohmann::json({2 * arm.x, 2 * arm.y}));
+
+  put("cart.rig.json", R"({"root": "cart", "vehicle": {"folder": "v/g7_cart", "markers": "axle"}})");
+  EXPECT_THAT(run().errors, ElementsAre(testing::HasSubstr("the skeleton has no bone \"axle\"")));
 }
 
 }  // namespace
