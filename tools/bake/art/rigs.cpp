@@ -5,6 +5,7 @@
 #include <list>
 
 #include "bake/art/pictures.hpp"
+#include "bake/art/rolling_stock.hpp"
 #include "bake/art/vehicle.hpp"
 #include "bake/output/pose.hpp"
 #include "bake/output/writers.hpp"
@@ -45,7 +46,7 @@ class Rig {
  public:
   Rig(Job& job, Drawings& drawings, const Value& source) : job_(job), drawings_(drawings), source_(source) {
     source.allow_only(
-        {"skeleton", "drawing", "root", "origin", "scale", "recolour", "skins", "animations", "pictures", "vehicle"});
+        {"skeleton", "drawing", "root", "origin", "scale", "recolour", "skins", "animations", "pictures", "vehicle", "train"});
     scale_ = source.number("scale", 1);
     if (scale_ <= 0) source.fail("\"scale\" must be above 0");
     if (const Value* paths = source.find("skeleton")) {
@@ -82,8 +83,14 @@ class Rig {
     }
     if (const Value* vehicle = source_.find("vehicle")) {
       const Subject subject = subject_of(source_, "");
-      write_vehicle_pictures(job_, *vehicle, subject.drawing, subject.root, Matrix::scaling(1 / scale_) * subject.view);
+      if (vehicle->text("puzzle", "") == "railway") {
+        write_railway_vehicle(job_, *vehicle, skeleton, subject.drawing, subject.root, subject.view);
+      } else {
+        write_vehicle_pictures(job_, *vehicle, subject.drawing, subject.root,
+                               Matrix::scaling(1 / scale_) * subject.view);
+      }
     }
+    if (const Value* train = source_.find("train")) write_train_cars(job_, *train, skeleton);
   }
 
  private:

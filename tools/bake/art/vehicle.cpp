@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "bake/art/pieces.hpp"
 #include "bake/art/retouch.hpp"
 #include "bake/output/writers.hpp"
 #include "bake/pipeline/parallel.hpp"
@@ -9,19 +10,9 @@
 namespace wf::bake {
 namespace {
 
-constexpr SilhouetteStyle contour_style{.fill = {0xE9F1FA, 1}, .line = {0x8496B3, 1}, .line_width = 4};
-constexpr SilhouetteStyle slot_style{.fill = {0x6F9CD6, 0.14}, .line = {0x4C6894, 0.9}, .line_width = 3};
 /// How far the middle of the drawing may lie from its origin, in pixels.
 constexpr double centring_tolerance = 1;
 constexpr double usual_spot_size = 88;
-
-/// Padded so that its centre lies on `centre`.
-Picture centred_on(const Picture& picture, Point centre) {
-  const Box box = picture.box();
-  const double x = std::ceil(std::max(centre.x - box.left, box.right - centre.x));
-  const double y = std::ceil(std::max(centre.y - box.top, box.bottom - centre.y));
-  return picture.reframed({centre.x - x, centre.y - y, centre.x + x, centre.y + y});
-}
 
 class Vehicle {
  public:
@@ -56,11 +47,7 @@ class Vehicle {
     }
     parallel_for(rows.size(), [&](std::size_t index) {
       const Value& row = rows[index];
-      Selection selection{.without = taken};
-      const auto own = nodes_named(row.at("groups"));
-      for (const Node* node : own) selection.without.erase(node);
-      collect(root_, own, selection);
-      const Picture drawn = drawing_.render(selection, view_);
+      const Picture drawn = drawing_.render(piece_of(root_, nodes_named(row.at("groups")), taken), view_);
       if (drawn.empty()) row.fail("this piece comes out empty");
       const Picture piece = centred_on(drawn, row.at("at").point());
       // The puzzle numbers its pictures against the order of its table.
@@ -72,7 +59,7 @@ class Vehicle {
 
   void write_repair_spots() const {
     Selection panels;
-    if (source_.find("body")) collect(root_, nodes_named(source_.at("body")), panels);
+    if (source_.find("body")) panels = piece_of(root_, nodes_named(source_.at("body")), {});
     const Picture body = panels.nodes.empty() ? whole_ : drawing_.render(panels, view_);
     const auto& spots = source_.at("repair").list();
     parallel_for(spots.size(), [&](std::size_t index) {
@@ -94,27 +81,7 @@ class Vehicle {
     write_picture(job_, Path(source_.at("folder").text()) / name, picture.image);
   }
 
-  std::set<const Node*> nodes_named(const Value& ids) const {
-    std::set<const Node*> nodes;
-    for (const Value& text : ids.one_or_many()) {
-      for (const std::string& id : words(text.text())) {
-        const Node* node = Drawing::find(root_, id);
-        if (!node) text.fail(fmt::format("the vehicle has no group \"{}\"", id));
-        nodes.insert(node);
-      }
-    }
-    return nodes;
-  }
-
-  /// Selects the `wanted` elements in the order of painting, each once.
-  static void collect(const Node& node, const std::set<const Node*>& wanted, Selection& selection, bool drawn = false) {
-    if (selection.without.contains(&node)) drawn = false;
-    if (!drawn && wanted.contains(&node)) {
-      selection.nodes.push_back(&node);
-      drawn = true;
-    }
-    for (const Node& child : node.children) collect(child, wanted, selection, drawn);
-  }
+  std::set<const Node*> nodes_named(const Value& ids) const { return bake::nodes_named(root_, ids); }
 
   Job& job_;
   const Value& source_;
