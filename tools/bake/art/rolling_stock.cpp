@@ -13,7 +13,7 @@ namespace wf::bake {
 namespace {
 
 /// How far the middle of a piece or car may lie from the place that its row or slot gives it, in pixels.
-constexpr double placing_tolerance = 999;
+constexpr double placing_tolerance = 16;
 /// How far two pieces of one kind may differ in any channel of any pixel, of 255.
 constexpr int likeness_tolerance = 12;
 
@@ -81,7 +81,6 @@ class RailwayVehicle {
       if (drawn[index].empty()) row.fail("this piece comes out empty");
       const Point own = drawn[index].box().centre() - middle;
       const Point offset = row.find("offset") ? row.at("offset").point() : rounded(own);
-      fmt::print(stderr, "{} row {}: own ({}, {}) box {} {} {} {}\n", name_, index, own.x, own.y, drawn[index].box().left, drawn[index].box().top, drawn[index].box().right, drawn[index].box().bottom);
       if (length(offset - own) > placing_tolerance) {
         row.fail(fmt::format("this piece's middle lies at ({}, {}) from the outline's, {:.0f} px from its row's place",
                              own.x, own.y, length(offset - own)));
