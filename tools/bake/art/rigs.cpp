@@ -45,8 +45,8 @@ class Drawings {
 class Rig {
  public:
   Rig(Job& job, Drawings& drawings, const Value& source) : job_(job), drawings_(drawings), source_(source) {
-    source.allow_only(
-        {"skeleton", "drawing", "root", "origin", "scale", "recolour", "skins", "animations", "pictures", "vehicle", "train"});
+    source.allow_only({"skeleton", "drawing", "root", "origin", "scale", "recolour", "skins", "animations", "pictures",
+                       "vehicle", "train"});
     scale_ = source.number("scale", 1);
     if (scale_ <= 0) source.fail("\"scale\" must be above 0");
     if (const Value* paths = source.find("skeleton")) {

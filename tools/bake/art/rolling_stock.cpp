@@ -123,15 +123,17 @@ class RailwayVehicle {
   /// A smaller depth is drawn in front, so the pieces painted later must not be deeper than those painted before.
   static void settle_depths(const std::vector<Value>& rows, std::vector<Placed>& table) {
     for (Placed& placed : table) {
-      placed.settled = int(std::ranges::count_if(table, [&](const Placed& other) { return other.painted > placed.painted; }));
+      placed.settled =
+          int(std::ranges::count_if(table, [&](const Placed& other) { return other.painted > placed.painted; }));
       if (placed.depth) placed.settled = int(placed.depth->number());
     }
     for (std::size_t front = 0; front < table.size(); ++front) {
       for (const Placed& back : table) {
         if (back.painted < table[front].painted && back.settled < table[front].settled) {
-          rows[front].fail(fmt::format("the drawing paints this piece in front of one of depth {}, so its depth must "
-                                       "not be above that",
-                                       back.settled));
+          rows[front].fail(
+              fmt::format("the drawing paints this piece in front of one of depth {}, so its depth must "
+                          "not be above that",
+                          back.settled));
         }
       }
     }
@@ -141,8 +143,8 @@ class RailwayVehicle {
     const Box box = outline_.box();
     std::string rows;
     for (const Placed& placed : table) {
-      rows += fmt::format("{}[{}, {}, {}, {}]", rows.empty() ? "" : ", ", placed.kind, placed.offset.x,
-                          placed.offset.y, placed.settled);
+      rows += fmt::format("{}[{}, {}, {}, {}]", rows.empty() ? "" : ", ", placed.kind, placed.offset.x, placed.offset.y,
+                          placed.settled);
     }
     job_.write(folder_ / "layout.json", fmt::format("{{\"outline\": [{}, {}, {}, {}], \"rows\": [{}]}}\n", box.left,
                                                     box.top, box.width(), box.height(), rows));
