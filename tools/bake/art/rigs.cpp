@@ -5,6 +5,7 @@
 #include <list>
 
 #include "bake/art/pictures.hpp"
+#include "bake/art/rolling_stock.hpp"
 #include "bake/art/vehicle.hpp"
 #include "bake/output/pose.hpp"
 #include "bake/output/writers.hpp"
@@ -44,8 +45,8 @@ class Drawings {
 class Rig {
  public:
   Rig(Job& job, Drawings& drawings, const Value& source) : job_(job), drawings_(drawings), source_(source) {
-    source.allow_only(
-        {"skeleton", "drawing", "root", "origin", "scale", "recolour", "skins", "animations", "pictures", "vehicle"});
+    source.allow_only({"skeleton", "drawing", "root", "origin", "scale", "recolour", "skins", "animations", "pictures",
+                       "vehicle", "train"});
     scale_ = source.number("scale", 1);
     if (scale_ <= 0) source.fail("\"scale\" must be above 0");
     if (const Value* paths = source.find("skeleton")) {
@@ -82,9 +83,15 @@ class Rig {
     }
     if (const Value* vehicle = source_.find("vehicle")) {
       const Subject subject = subject_of(source_, "");
-      write_vehicle_pictures(job_, *vehicle, subject.drawing, subject.root, Matrix::scaling(1 / scale_) * subject.view,
-                             {.skeleton = paths_.front(), .skeleton_data = skeleton, .scale = scale_});
+      const VehicleRig rig{.skeleton = paths_.front(), .skeleton_data = skeleton, .scale = scale_};
+      if (vehicle->text("puzzle", "") == "railway") {
+        write_railway_vehicle(job_, *vehicle, rig, subject.drawing, subject.root, subject.view);
+      } else {
+        write_vehicle_pictures(job_, *vehicle, subject.drawing, subject.root,
+                               Matrix::scaling(1 / scale_) * subject.view, rig);
+      }
     }
+    if (const Value* train = source_.find("train")) write_train_cars(job_, *train, skeleton);
   }
 
  private:

@@ -40,7 +40,8 @@ const Skeleton::Animation* find_animation(const Skeleton& skeleton, const std::s
   return name.empty() || name == "__setup" ? nullptr : &named(skeleton.animations, name, "animation");
 }
 
-Pose::Pose(const Skeleton& skeleton, const std::string& animation, int frame, const std::string& skin) {
+Pose::Pose(const Skeleton& skeleton, const std::string& animation, int frame, const std::string& skin)
+    : skeleton_(&skeleton) {
   auto bones = skeleton.bones;
   auto slots = skeleton.slots;
   if (const auto* playing = find_animation(skeleton, animation)) {
@@ -69,7 +70,7 @@ Pose::Pose(const Skeleton& skeleton, const std::string& animation, int frame, co
   for (int index = 0; index < std::ssize(slots); ++index) {
     const Skeleton::Slot& slot = slots[index];
     const Picture* picture = slot.attachment ? picture_of(skeleton, worn, index, *slot.attachment) : nullptr;
-    if (picture && slot.alpha > 0) layers_.push_back({picture, placements[slot.bone], slot.alpha});
+    if (picture && slot.alpha > 0) layers_.push_back({picture, placements[slot.bone], slot.alpha, slot.bone});
   }
 }
 
@@ -77,6 +78,20 @@ Box Pose::bounds() const {
   Box box;
   for (const Layer& layer : layers_) box.add(layer.placement * layer.picture->box());
   return box;
+}
+
+Pose Pose::under(const std::string& bone) const {
+  const auto& bones = skeleton_->bones;
+  const int top = int(&named(bones, bone, "bone") - bones.data());
+  const auto hangs = [&](std::optional<int> each) {
+    for (; each; each = bones[*each].parent) {
+      if (*each == top) return true;
+    }
+    return false;
+  };
+  Pose part = *this;
+  std::erase_if(part.layers_, [&](const Layer& layer) { return !hangs(layer.bone); });
+  return part;
 }
 
 Picture Pose::render(const Box& box, double scale) const {

@@ -14,13 +14,17 @@ class Pose {
   Box bounds() const;
   /// What lies in `box`, at `scale` times its size.
   Picture render(const Box& box, double scale = 1) const;
+  /// Only what hangs on this bone or below it. Throws std::runtime_error at an unknown name.
+  Pose under(const std::string& bone) const;
 
  private:
   struct Layer {
     const Picture* picture;
     Matrix placement;
     double alpha;
+    int bone;
   };
+  const Skeleton* skeleton_;
   std::vector<Layer> layers_;
 };
 

@@ -1,0 +1,255 @@
+// The railway's vehicles and trains: their puzzles are cut from the drawing and registered on the skeleton's pose.
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "bake/image/canvas.hpp"
+#include "bake/pipeline/files.hpp"
+#include "bake/studio.hpp"
+
+namespace wf::bake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The share of a picture's pixels whose colour or alpha differs plainly from the other's.
+double unlike_share(const Picture& first, const Picture& second) {
+  const auto& a = first.image.pixels;
+  const auto& b = second.image.pixels;
+  if (a.size() != b.size()) return 1;
+  int unlike = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unlike += std::abs(int(a[i] >> 24) - int(b[i] >> 24)) > 60 || !look_alike(a[i], b[i], 60);
+  }
+  return double(unlike) / double(a.size());
+}
+
+/// The placed pieces, deepest first, on a picture the size of `frame`; each is centred on its place.
+Picture assembled(const Box& frame, const std::vector<std::pair<Picture, Point>>& back_to_front) {
+  Picture whole = Picture{}.reframed(frame);
+  for (const auto& [piece, centre] : back_to_front) {
+    Canvas(whole.image).draw(piece, Matrix::scaling(density) * Matrix::moving(whole.origin + centre));
+  }
+  return whole;
+}
+
+struct Layout {
+  Box outline;
+  std::vector<std::array<int, 4>> rows;
+
+  explicit Layout(const Path& file) {
+    const auto puzzle = nlohmann::json::parse(read_file(file).value()).at("puzzle");
+    const auto box = puzzle.at("outline").get<std::array<double, 4>>();
+    outline = Box::at(box[0], box[1], box[2], box[3]);
+    for (const auto& part : puzzle.at("parts")) {
+      rows.push_back({part.at("kind").get<int>(), part.at("at").at(0).get<int>(), part.at("at").at(1).get<int>(),
+                      part.at("depth").get<int>()});
+    }
+  }
+
+  /// Each row's full piece at its place, deepest first.
+  std::vector<std::pair<Picture, Point>> pieces(const std::function<Picture(int kind)>& picture) const {
+    auto sorted = rows;
+    std::ranges::stable_sort(sorted, std::greater{}, [](const auto& row) { return row[3]; });
+    std::vector<std::pair<Picture, Point>> placed;
+    for (const auto& [kind, dx, dy, depth] : sorted) {
+      placed.emplace_back(picture(kind), outline.centre() + Point{double(dx), double(dy)});
+    }
+    return placed;
+  }
+};
+
+class RailwayPuzzle : public Studio {
+ protected:
+  RailwayPuzzle() {
+    draw("kit/wheel.svg", R"(<g id="wheel" data-pivot="0 0"><circle class="plum-base" r="20"/></g>)");
+    draw("cart.svg", R"svg(
+      <g id="cart" transform="translate(300 200)">
+        <use id="front" href="kit/wheel.svg#wheel" x="60" y="40"/>
+        <use id="back" href="kit/wheel.svg#wheel" x="-60" y="40"/>
+        <g id="body" data-pivot="0 20">
+          <rect id="hull" class="sun-base" x="-100" y="-40" width="200" height="80"/>
+          <rect id="roof" class="tomato-base" x="-70" y="-60" width="100" height="24"/>
+        </g>
+      </g>)svg");
+  }
+
+  /// The errors of a bake of the cart with these pieces and this first animation.
+  std::vector<std::string> rigged(const std::string& pieces, const std::string& first = "action") const {
+    put("cart.rig.json", R"({"root": "cart", "skeleton": "cart.json", "animations": {")" + first +
+                             R"(": {"frames": 21, "root.x": [[1, 0], [20, 900]]}},
+      "vehicle": {"folder": "v/cart", "puzzle": "railway", "pieces": [)" +
+                             pieces + "]}}");
+    return run().errors;
+  }
+};
+
+TEST_F(RailwayPuzzle, PiecesFillTheOutlineOfTheFirstFrameAndTakeTheirDepthFromThePainting) {
+  ASSERT_THAT(rigged(R"({"kind": 2, "groups": "roof"}, {"kind": 1, "groups": "hull"},
+                        {"kind": 0, "groups": "front", "offset": [62, 40]},
+                        {"kind": 0, "groups": "back", "offset": [-58, 40]})"),
+              testing::IsEmpty());
+  const Layout layout(assets / "v/cart/vehicle.json");
+  EXPECT_THAT(sides(layout.outline), ElementsAre(-100, -60, 100, 60));
+  EXPECT_THAT(layout.rows, ElementsAre(ElementsAre(2, -20, -48, 0), ElementsAre(1, 0, 0, 1), ElementsAre(0, 62, 40, 3),
+                                       ElementsAre(0, -58, 40, 2)));
+
+  const Picture contour = picture("v/cart/spr_c_cart_0.png");
+  EXPECT_EQ(contour.box().width(), layout.outline.width());
+  EXPECT_EQ(contour.box().height(), layout.outline.height());
+  const Picture rest = Pose(skeleton("cart.json"), "action", 1).render(layout.outline);
+  const Picture placed =
+      assembled(layout.outline,
+                layout.pieces([&](int kind) { return picture(fmt::format("v/cart/spr_p_cart_{}_0.png", kind)); }));
+  EXPECT_LT(unlike_share(placed, rest), 0.002);
+  EXPECT_EQ(picture("v/cart/spr_pc_cart_1_0.png").box().width(), picture("v/cart/spr_p_cart_1_0.png").box().width());
+}
+
+TEST_F(RailwayPuzzle, ARowThatTheDrawingContradictsIsAnError) {
+  const struct {
+    std::string pieces, first, fault;
+  } cases[] = {
+      {R"({"kind": 0, "groups": "hull", "offset": [30, 0]})", "action", "30 px from its row's place"},
+      {R"({"kind": 1, "groups": "hull", "depth": 0}, {"kind": 2, "groups": "roof", "depth": 4})", "action",
+       "must not be above that"},
+      {R"({"kind": 0, "groups": "front"}, {"kind": 0, "groups": "roof"})", "action", "must look alike"},
+      {R"({"kind": 0, "groups": "wheel"})", "action", "no group \"wheel\""},
+      {R"({"kind": 0, "groups": "hull"})", "leave", "first animation is \"action\""},
+  };
+  for (const auto& [pieces, first, fault] : cases) {
+    EXPECT_THAT(rigged(pieces, first), ElementsAre(HasSubstr(fault))) << pieces;
+  }
+}
+
+TEST_F(RailwayPuzzle, ATrainsCarsStandOnTheirSlotsAsTheirStepsBegin) {
+  put("cart.rig.json", R"({"root": "cart", "skeleton": "cart.json", "animations": {
+      "action_1": {"frames": 10, "front.x": [[0, 25], [10, 0]]}, "action_2": {"frames": 10}},
+      "train": {"folder": "t", "cars": [
+        {"picture": "wheel_1", "bone": "front", "animation": "action_1", "slot": [85, 40]},
+        {"picture": "wheel_2", "bone": "back", "animation": "action_2", "slot": [-60, 40]}]}})");
+  bake_soundly();
+  // The room draws each picture centred on its slot.
+  const Picture wheel = picture("t/wheel_1.png");
+  EXPECT_THAT(sides(wheel.box()), ElementsAre(-20, -20, 20, 20)) << "only the car's own bones";
+  EXPECT_EQ(colour_at(wheel, {-18, 0}), plum);
+  EXPECT_EQ(colour_at(picture("t/wheel_2.png"), {18, 0}), plum);
+  EXPECT_FALSE(picture("t/wheel_2_slot.png").empty());
+
+  put("cart.rig.json", R"({"root": "cart", "skeleton": "cart.json", "animations": {"action_1": {"frames": 10}},
+      "train": {"folder": "t", "cars": [{"picture": "w", "bone": "front", "animation": "action_1", "slot": [0, 0]}]}})");
+  EXPECT_THAT(run().errors, ElementsAre(HasSubstr("the car stands 72 px from its slot")));
+}
+
+// The real rolling stock, as the games will ask for it.
+const Path baked = WHEELFORD_ASSETS;
+const Path animations = baked / "trains_game/transport/animations";
+
+struct Telling {
+  std::string name;
+  std::vector<std::array<int, 4>> rows;  ///< Empty where the layout is the drawing's own.
+};
+
+class RailwayVehicle : public testing::TestWithParam<Telling> {};
+
+TEST_P(RailwayVehicle, RollsAwayAndIsCutIntoPiecesThatMakeItsFirstFrame) {
+  const std::string& name = GetParam().name;
+  const Path folder = baked / "trains_game/transport/puzzle" / name;
+  const Skeleton skeleton = load_skeleton(animations / (name + "_garage.json"));
+  ASSERT_FALSE(skeleton.animations.empty());
+  EXPECT_EQ(skeleton.animations.front().name, "action");
+  EXPECT_EQ(skeleton.animations.front().frames, 21);
+  EXPECT_EQ(sides(Pose(skeleton, "action", 1).bounds()), sides(Pose(skeleton).bounds())) << "it starts at rest";
+  EXPECT_GT(Pose(skeleton, "action", 19).bounds().left, 720) << "gone past the widest screen";
+
+  const Layout layout(folder / "vehicle.json");
+  const Picture frame = Pose(skeleton, "action", 1).render(layout.outline);
+  EXPECT_EQ(frame.trimmed().box().corner(), layout.outline.corner()) << "the outline is cut tight";
+  EXPECT_LT(layout.outline.width(), 955);
+  const Picture contour = load_picture(folder / fmt::format("spr_c_{}_0.png", name));
+  EXPECT_EQ(contour.box().width(), layout.outline.width());
+  EXPECT_EQ(contour.box().height(), layout.outline.height());
+  if (!GetParam().rows.empty()) {
+    EXPECT_EQ(layout.rows, GetParam().rows);
+  }
+
+  EXPECT_THAT(layout.rows.size(), testing::AllOf(testing::Ge(4U), testing::Le(7U)));
+  const Picture placed = assembled(layout.outline, layout.pieces([&](int kind) {
+    const Picture piece = load_picture(folder / fmt::format("spr_p_{}_{}_0.png", name, kind));
+    EXPECT_EQ(sides(load_picture(folder / fmt::format("spr_pc_{}_{}_0.png", name, kind)).box()), sides(piece.box()));
+    return piece;
+  }));
+  EXPECT_LT(unlike_share(placed, frame), 0.004);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stock, RailwayVehicle,
+                         testing::Values(Telling{"g57_locomotive_subway",
+                                                 {{5, -9, -35, -5},
+                                                  {4, 181, -6, -4},
+                                                  {3, 96, -26, -3},
+                                                  {2, -154, -25, 8},
+                                                  {0, 50, 134, 10},
+                                                  {0, -162, 134, 10}}},
+                                         Telling{"g56_underground_carriage",
+                                                 {{0, 104, 133, 10},
+                                                  {0, -108, 133, 10},
+                                                  {2, -120, -24, 8},
+                                                  {3, 77, -26, 7},
+                                                  {4, -94, -66, -4},
+                                                  {5, 82, -36, -5}}},
+                                         Telling{"g1_grader",
+                                                 {{5, 187, 73, -5},
+                                                  {4, 282, 87, -4},
+                                                  {3, -214, 116, -3},
+                                                  {2, -209, 17, -2},
+                                                  {1, -114, -76, -1},
+                                                  {0, 29, 48, 0}}},
+                                         Telling{"g16_locomotive", {}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(FinalTrain, TheSubwayTrainGrowsCarByCarOnItsSlots) {
+  const Skeleton train = load_skeleton(animations / "all_locomotive_subway_garage.json");
+  std::vector<std::string> steps, skins;
+  for (const auto& animation : train.animations) steps.push_back(animation.name);
+  for (const auto& skin : train.skins) skins.push_back(skin.name);
+  EXPECT_THAT(steps, ElementsAre("action_1", "action_2", "action_3"));
+  EXPECT_THAT(skins, testing::IsSupersetOf({"1", "2", "3"}));
+
+  // Each car lies in its slot at (x, 322) of the room, and the train stands at (512, 288).
+  const struct {
+    std::string picture, bone, step, skin;
+    double slot_x;
+  } cars[] = {{"spr_g57_locomotive_subway_1", "loco", "action_1", "1", 605},
+              {"spr_g56_underground_carriage", "carriage", "action_2", "2", 760},
+              {"spr_g157_locomotive_subway_3", "rear", "action_3", "3", 707}};
+  for (const auto& car : cars) {
+    SCOPED_TRACE(car.picture);
+    const Picture picture =
+        load_picture(baked / "trains_game/transport/puzzle/subway_end_puzzle" / (car.picture + ".png"));
+    const Point slot{car.slot_x - 512, 322 - 288};
+    const Box around = Matrix::moving(slot) * picture.box();
+    const Pose standing = Pose(train, car.step, 0, car.skin).under(car.bone);
+    EXPECT_LT(unlike_share(standing.render(around), picture), 0.002);
+  }
+  // Where one step ends, the next begins with the cars in the same place (only the wheels have turned).
+  const struct {
+    std::string ending, next;
+    int last;
+    std::string skin, bone;
+  } joins[] = {{"action_1", "action_2", 65, "1", "loco"},
+               {"action_2", "action_3", 75, "2", "loco"},
+               {"action_2", "action_3", 75, "2", "carriage"}};
+  const Box depot{-1400, -200, 600, 260};
+  for (const auto& join : joins) {
+    const auto reach = [&](const std::string& step, int frame) {
+      return sides(Pose(train, step, frame, join.skin).under(join.bone).render(depot).trimmed().box());
+    };
+    const auto ended = reach(join.ending, join.last);
+    const auto begun = reach(join.next, 0);
+    for (int side = 0; side < 4; ++side) EXPECT_NEAR(ended[side], begun[side], 1) << join.next << ' ' << join.bone;
+  }
+}
+
+}  // namespace
+}  // namespace wf::bake

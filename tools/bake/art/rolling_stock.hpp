@@ -1,0 +1,18 @@
+#pragma once
+
+#include "bake/art/manifest.hpp"
+#include "bake/pipeline/value.hpp"
+#include "bake/svg/drawing.hpp"
+
+namespace wf::bake {
+
+/// The railway puzzle's pictures and its manifest, as a rig's "vehicle" with "puzzle": "railway" asks. The outline is
+/// frame 1 of "action", cut tight, and every row counts from its middle. `view` maps the page as the skeleton's does.
+void write_railway_vehicle(Job& job, const Value& vehicle, const VehicleRig& rig, const Drawing& drawing,
+                           const Node& root, const Matrix& view);
+
+/// A final train's cars, as a rig's "train" asks: each car as it stands when the animation that it starts begins,
+/// centred on its slot, and the slot's outline.
+void write_train_cars(Job& job, const Value& train, const Skeleton& skeleton);
+
+}  // namespace wf::bake
