@@ -185,6 +185,20 @@ TEST_P(VehicleArt, TheMapModelTurnsByTheDegree) {
   EXPECT_EQ(headings.size(), 72U);
 }
 
+TEST(RailwayStock, EveryVehicleOfItsListHasAManifestAndAPuzzle) {
+  HeadlessPlatform host;
+  World world{host.platform(), Rendering::never};
+  const auto& stock = world.state<RailwayVehicles>();
+  EXPECT_GE(stock.size(), 4);
+  for (const VehicleEntry& vehicle : stock.entries()) {
+    SCOPED_TRACE(vehicle.name);
+    EXPECT_TRUE(host.platform().assets.exists(vehicle.skeleton));
+    EXPECT_TRUE(host.platform().assets.exists(vehicle.contour));
+    EXPECT_THAT(vehicle.puzzle.size(), testing::AllOf(testing::Ge(4U), testing::Le(7U)));
+  }
+  EXPECT_THAT(host.names(Happening::Type::missing), testing::IsEmpty());
+}
+
 constexpr std::array<const char*, vehicles::count> test_names{"dumper",        "flatbed_truck", "aerial_platform",
                                                               "concrete_pump", "roof_crane",    "mini_lift"};
 INSTANTIATE_TEST_SUITE_P(Town, VehicleArt, testing::ValuesIn(vehicles::all),

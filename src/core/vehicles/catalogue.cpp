@@ -17,6 +17,8 @@ using Json = nlohmann::json;
 
 constexpr std::string_view manifest_name = "/vehicle.json";
 constexpr std::string_view town_list = "vehicles/town.json";
+constexpr std::string_view railway_list = "vehicles/trains.json";
+constexpr std::string_view railway_folder = "trains_game/transport/puzzle/";
 
 Vec2 point_in(const Json& pair) { return {pair.at(0).get<double>(), pair.at(1).get<double>()}; }
 
@@ -105,7 +107,7 @@ VehicleEntry read_vehicle_manifest(std::string_view json_text) {
   }
 }
 
-VehicleCatalogue::VehicleCatalogue(const Platform& platform, std::string_view list) {
+VehicleCatalogue::VehicleCatalogue(const Platform& platform, std::string_view list, std::string_view folder) {
   std::vector<std::string> names;
   try {
     names = Json::parse(platform.assets.read(list).value_or("")).get<std::vector<std::string>>();
@@ -113,7 +115,7 @@ VehicleCatalogue::VehicleCatalogue(const Platform& platform, std::string_view li
     platform.journal.note(Happening::Type::missing, list, fault.what());
   }
   for (const std::string& name : names) {
-    const std::string file = "transport/" + name + std::string(manifest_name);
+    const std::string file = std::string(folder) + name + std::string(manifest_name);
     VehicleEntry entry{.name = name};
     try {
       const auto text = platform.assets.read(file);
@@ -145,6 +147,8 @@ const VehicleEntry& VehicleCatalogue::at(VehicleType type) const {
 }
 
 TownVehicles::TownVehicles(World& world) : VehicleCatalogue(world.platform(), town_list) {}
+
+RailwayVehicles::RailwayVehicles(World& world) : VehicleCatalogue(world.platform(), railway_list, railway_folder) {}
 
 const VehicleEntry& town_vehicle(World& world, VehicleType type) { return world.state<TownVehicles>().at(type); }
 

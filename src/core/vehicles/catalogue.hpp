@@ -80,10 +80,11 @@ struct VehicleEntry {
 };
 
 /// The vehicles of one list, such as the town's "vehicles/town.json", keyed by name and by their place in the list.
-/// A vehicle whose manifest is missing or damaged is reported, and stands in the list with its name alone.
+/// Each manifest is "vehicle.json" in a folder of the vehicle's name under `folder`. A vehicle whose manifest is
+/// missing or damaged is reported, and stands in the list with its name alone.
 class VehicleCatalogue {
  public:
-  VehicleCatalogue(const Platform& platform, std::string_view list);
+  VehicleCatalogue(const Platform& platform, std::string_view list, std::string_view folder = "transport/");
 
   int size() const { return static_cast<int>(entries_.size()); }
   const std::vector<VehicleEntry>& entries() const { return entries_; }
@@ -99,6 +100,11 @@ class VehicleCatalogue {
 /// The town's six: `world.state<TownVehicles>()`.
 struct TownVehicles : VehicleCatalogue {
   explicit TownVehicles(World& world);
+};
+
+/// The railway's rolling stock: `world.state<RailwayVehicles>()`.
+struct RailwayVehicles : VehicleCatalogue {
+  explicit RailwayVehicles(World& world);
 };
 
 /// Reads one vehicle's manifest. Throws `std::runtime_error` with the reason when it cannot.
