@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "bake/image/canvas.hpp"
@@ -146,15 +147,28 @@ TEST_F(RailwayPuzzle, ATrainsCarsStandOnTheirSlotsAsTheirStepsBegin) {
 const Path baked = WHEELFORD_ASSETS;
 const Path animations = baked / "trains_game/transport/animations";
 
-struct Telling {
-  std::string name;
-  std::vector<std::array<int, 4>> rows;  ///< Empty where the layout is the drawing's own.
+/// The layouts that the railway puzzle's table gives. Every other vehicle's is its drawing's own.
+const std::map<std::string, std::vector<std::array<int, 4>>, std::less<>> given_layouts{
+    {"g57_locomotive_subway",
+     {{5, -9, -35, -5}, {4, 181, -6, -4}, {3, 96, -26, -3}, {2, -154, -25, 8}, {0, 50, 134, 10}, {0, -162, 134, 10}}},
+    {"g56_underground_carriage",
+     {{0, 104, 133, 10}, {0, -108, 133, 10}, {2, -120, -24, 8}, {3, 77, -26, 7}, {4, -94, -66, -4}, {5, 82, -36, -5}}},
+    {"g1_grader",
+     {{5, 187, 73, -5}, {4, 282, 87, -4}, {3, -214, 116, -3}, {2, -209, 17, -2}, {1, -114, -76, -1}, {0, 29, 48, 0}}},
+    {"g20_logger",
+     {{5, 0, 0, -2}, {0, -216, 159, 0}, {1, 161, 152, 0}, {2, -200, 9, 0}, {4, 165, 29, -1}, {3, 34, -128, -1}}},
+    {"g15_trolley", {{0, -1, -40, 0}, {1, 0, 7, -1}, {3, 58, 58, -3}, {3, -51, 58, -3}}},
 };
 
-class RailwayVehicle : public testing::TestWithParam<Telling> {};
+/// The rolling stock's list, as the game reads it.
+std::vector<std::string> rolling_stock() {
+  return nlohmann::json::parse(read_file(baked / "vehicles/trains.json").value()).get<std::vector<std::string>>();
+}
+
+class RailwayVehicle : public testing::TestWithParam<std::string> {};
 
 TEST_P(RailwayVehicle, RollsAwayAndIsCutIntoPiecesThatMakeItsFirstFrame) {
-  const std::string& name = GetParam().name;
+  const std::string& name = GetParam();
   const Path folder = baked / "trains_game/transport/puzzle" / name;
   const Skeleton skeleton = load_skeleton(animations / (name + "_garage.json"));
   ASSERT_FALSE(skeleton.animations.empty());
@@ -170,8 +184,8 @@ TEST_P(RailwayVehicle, RollsAwayAndIsCutIntoPiecesThatMakeItsFirstFrame) {
   const Picture contour = load_picture(folder / fmt::format("spr_c_{}_0.png", name));
   EXPECT_EQ(contour.box().width(), layout.outline.width());
   EXPECT_EQ(contour.box().height(), layout.outline.height());
-  if (!GetParam().rows.empty()) {
-    EXPECT_EQ(layout.rows, GetParam().rows);
+  if (const auto given = given_layouts.find(name); given != given_layouts.end()) {
+    EXPECT_EQ(layout.rows, given->second);
   }
 
   EXPECT_THAT(layout.rows.size(), testing::AllOf(testing::Ge(4U), testing::Le(7U)));
@@ -183,30 +197,8 @@ TEST_P(RailwayVehicle, RollsAwayAndIsCutIntoPiecesThatMakeItsFirstFrame) {
   EXPECT_LT(unlike_share(placed, frame), 0.004);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stock, RailwayVehicle,
-                         testing::Values(Telling{"g57_locomotive_subway",
-                                                 {{5, -9, -35, -5},
-                                                  {4, 181, -6, -4},
-                                                  {3, 96, -26, -3},
-                                                  {2, -154, -25, 8},
-                                                  {0, 50, 134, 10},
-                                                  {0, -162, 134, 10}}},
-                                         Telling{"g56_underground_carriage",
-                                                 {{0, 104, 133, 10},
-                                                  {0, -108, 133, 10},
-                                                  {2, -120, -24, 8},
-                                                  {3, 77, -26, 7},
-                                                  {4, -94, -66, -4},
-                                                  {5, 82, -36, -5}}},
-                                         Telling{"g1_grader",
-                                                 {{5, 187, 73, -5},
-                                                  {4, 282, 87, -4},
-                                                  {3, -214, 116, -3},
-                                                  {2, -209, 17, -2},
-                                                  {1, -114, -76, -1},
-                                                  {0, 29, 48, 0}}},
-                                         Telling{"g16_locomotive", {}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Stock, RailwayVehicle, testing::ValuesIn(rolling_stock()),
+                         [](const auto& info) { return info.param; });
 
 TEST(FinalTrain, TheSubwayTrainGrowsCarByCarOnItsSlots) {
   const Skeleton train = load_skeleton(animations / "all_locomotive_subway_garage.json");
