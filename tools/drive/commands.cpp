@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/art/loading.hpp"
 #include "engine/world/kind.hpp"
 #include "platform/number_text.hpp"
 
@@ -75,13 +76,20 @@ struct Call {
     for (const Instance& it : game.world().all<Instance>()) {
       if (kind != "all" && !is_kind_named(it, kind)) continue;
       const Rect box = it.box();
-      instances.push_back({{"id", it.id()},
-                           {"kind", kind_name(it)},
-                           {"x", it.pos.x},
-                           {"y", it.pos.y},
-                           {"depth", it.depth},
-                           {"visible", it.visible},
-                           {"box", {box.left, box.top, box.right, box.bottom}}});
+      Json& found = instances.emplace_back(Json{{"id", it.id()},
+                                                {"kind", kind_name(it)},
+                                                {"x", it.pos.x},
+                                                {"y", it.pos.y},
+                                                {"depth", it.depth},
+                                                {"visible", it.visible},
+                                                {"box", {box.left, box.top, box.right, box.bottom}},
+                                                {"scale", {it.scale.x, it.scale.y}},
+                                                {"angle", it.angle},
+                                                {"sprite", sprite_name(game.world(), it.sprite())}});
+      if (it.sprite().is_skeleton()) {
+        found["animation"] = it.figure.animation();
+        found["frame"] = it.figure.frame;
+      }
     }
   }
   void put() {
