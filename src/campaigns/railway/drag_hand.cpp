@@ -19,12 +19,12 @@ void obj_helper_dnd::on_create() {
 
 void obj_helper_dnd::on_step() {
   if (!anim_start) {
-    alpha = std::min(alpha + fade_step, 1.0);
+    alpha = approach(alpha, 1, fade_step);
     anim_start = alpha == 1;
   }
   if (anim_end) {
-    alpha -= fade_step;
-    if (alpha <= 0) destroy();
+    alpha = approach(alpha, 0, fade_step);
+    if (alpha == 0) destroy();
   }
 }
 
