@@ -107,16 +107,29 @@ TEST(DrivingTheRailway, CannotEnterARailwayRoomThatTheGameHasNotGot) {
 }
 
 TEST(DrivingTheRailway, PlaysAnEventToTheEndAsTheRouterLeads) {
+  struct Case {
+    int stage;
+    std::vector<std::string_view> rooms;
+    int progress;  ///< of the building, once in town again
+  };
+  // The town's own three turns: the last stage's clip ends the chain and never counts as played.
+  const Case cases[] = {
+      {12, {"rm_game_stock", "rm_gm_building", "rm_game_driver", "rm_main_menu"}, 13},
+      {13, {"rm_game_stock", "rm_gm_building", "rm_game_wash", "rm_main_menu"}, 14},
+      {14, {"rm_gm_building", "rm_main_menu"}, 14},
+  };
   Driver game({}, Rendering::never, [](World& world) { start_with_tapped_railway(world); });
   teach_the_railway(game);
-  game.go_to(rm_game_puzzle, 6, 12);
-  std::vector<std::string_view> rooms;
-  while (!game.in_room(rm_main_menu)) {
-    game.play();
-    rooms.emplace_back(game.room());
+  for (const Case& event : cases) {
+    game.go_to(rm_game_puzzle, 6, event.stage);
+    std::vector<std::string_view> rooms;
+    while (!game.in_room(rm_main_menu)) {
+      game.play();
+      rooms.emplace_back(game.room());
+    }
+    EXPECT_THAT(rooms, testing::ElementsAreArray(event.rooms));
+    EXPECT_EQ(game.get("trains_data.json").at("progress").at(6), event.progress);
   }
-  EXPECT_THAT(rooms, testing::ElementsAre("rm_game_stock", "rm_gm_building", "rm_game_driver", "rm_main_menu"));
-  EXPECT_EQ(game.get("trains_data.json").at("progress").at(6), 13);
   expect_clean(game);
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "campaigns/railway_fixture.hpp"
@@ -171,6 +173,16 @@ TEST_F(RailwayRouter, SwitchesTakeTheDriverAndWeldingOffTheRouteOrPlayOnlyTheCli
     game.until(switches.after_clip);
     EXPECT_EQ(record().curr_stage, 6);
   }
+}
+
+TEST_F(RailwayRouter, TheStationsClipHasTheFirstStationsIdleWhenItHasNoSoundOfItsOwn) {
+  constexpr std::string_view first_idle = "h0/snd_building/h1_action_idle";
+  EXPECT_EQ(get_snd_building(world(), 0, 6, 12), first_idle);
+  world().state<RailwayNeighbours>().station_sound = [](World&, int phase, int building, int stage) {
+    return building == 6 ? std::optional(fmt::format("h6/snd_building/h{}_action_{}", stage + 1, phase)) : std::nullopt;
+  };
+  EXPECT_EQ(get_snd_building(world(), 2, 6, 12), "h6/snd_building/h13_action_2");
+  EXPECT_EQ(get_snd_building(world(), 0, 3, 1), first_idle);
 }
 
 TEST_F(RailwayRouter, DoesNothingOutsideTheChain) {
