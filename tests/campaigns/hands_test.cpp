@@ -66,7 +66,7 @@ TEST(RailwayHints, DriversHandWaitsSlidesWithItsLoadAndFadesAndAlwaysCallsBack) 
   EXPECT_EQ(slid - made, 15);           // half a second
   EXPECT_EQ(let_go - slid, 12);         // 49 pixels at 4 a frame
   EXPECT_EQ(game.frame() - let_go, 5);  // a fifth of the way out in each frame
-  EXPECT_EQ(lever->pos, Vec2(150, 400));
+  EXPECT_EQ(lever->pos, (Vec2{150, 400}));
   EXPECT_THAT(witness->notes, ElementsAre(Pair("gone", 32)));
 
   const auto early = hand_dnd(world, {100, 300}, {150, 300}, {}, witness->note("dismissed"), 0);

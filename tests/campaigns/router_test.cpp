@@ -9,7 +9,6 @@
 namespace wf {
 namespace {
 
-using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 /// The chain of one building, stage by stage. After the puzzle: W the warehouse, C colour fuelling, H the water

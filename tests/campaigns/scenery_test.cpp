@@ -6,9 +6,6 @@
 namespace wf {
 namespace {
 
-using testing::Each;
-using testing::Ne;
-
 std::vector<Ref<obj_oblako>> clouds_of(World& world) {
   std::vector<Ref<obj_oblako>> clouds;
   for (obj_oblako& cloud : world.all<obj_oblako>()) clouds.emplace_back(&cloud);
@@ -35,8 +32,8 @@ TEST(RailwayScenery, CloudsDriftInARowOfDifferentNeighboursAndComeRoundBehindThe
   EXPECT_NE(clouds[0]->sprite(), loadSprite(world, "trains_game/oblaka/cloud_1_1.png", "cloud_1_1"));
 
   // The first leaves on the left, and joins the row behind the last.
-  const auto first = clouds.front();
-  const auto last = clouds.back();
+  const auto& first = clouds.front();
+  const auto& last = clouds.back();
   game.wait_until([&] { return first->pos.x > 0 && first->last_int > 0; });
   // The last has drifted on in that frame, after the first had taken its place.
   const double behind_last = last->pos.x + 0.3 + last->drawn_size().x / 2 + first->drawn_size().x / 2 + 100;
@@ -98,7 +95,7 @@ TEST(RailwayScenery, DecorStandsWhereItIsPutAndVehiclesTellOfTheirFloorAndTheirN
   BareGame game;
   World& world = game.world();
   const auto cloud = create_obj_spr(world, "trains_game/oblaka/cloud_2_1.png", "decor_cloud", 10);
-  EXPECT_EQ(cloud->pos, Vec2(512, 288));
+  EXPECT_EQ(cloud->pos, (Vec2{512, 288}));
   EXPECT_EQ(cloud->depth, 10);
   EXPECT_TRUE(cloud->sprite());
 

@@ -50,7 +50,7 @@ void obj_helper_dnd::let_go() {
 }
 
 Ref<obj_helper_dnd> hand_dnd(World& world, Vec2 from, Vec2 to, Ref<Instance> target, Callback on_gone, double depth) {
-  const auto hand = world.create<obj_helper_dnd>(from, depth);
+  auto hand = world.create<obj_helper_dnd>(from, depth);
   hand->end = to;
   hand->target_obj = std::move(target);
   hand->on_gone = std::move(on_gone);

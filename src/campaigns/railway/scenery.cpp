@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 11> floor_vehicles{
     "g51_grab_excavator", "g53_truck_crane", "g54_bridge_layer"};
 
 Ref<obj_spr_in_room> decor(World& world, Sprite sprite, double depth, Vec2 at) {
-  const auto made = world.create<obj_spr_in_room>(at, depth);
+  auto made = world.create<obj_spr_in_room>(at, depth);
   made->set_sprite(std::move(sprite));
   return made;
 }
@@ -52,7 +52,7 @@ Ref<obj_spr_in_room> create_obj_spr(World& world, std::string_view path, std::st
 
 Ref<obj_spr_in_room> create_obj_anim(World& world, std::string_view path, std::string_view name, double depth,
                                      const Pose& pose, Vec2 at) {
-  const auto made = decor(world, loadSprite(world, path, name), depth, at);
+  auto made = decor(world, loadSprite(world, path, name), depth, at);
   if (!pose.animation.empty()) made->figure.play(pose.animation);
   made->figure.frame = pose.frame;
   made->figure.speed = pose.speed;
@@ -102,7 +102,9 @@ PushResult ins_out_of_square(Instance& piece, Rect square, double growth, std::o
   double best = 0;
   for (int number = 0; number < 9; ++number) {
     if (number == 4) continue;
-    const Vec2 centre = box.top_left() + Vec2{number % 3 + 0.5, number / 3 + 0.5} * cell;
+    const int column = number % 3;
+    const int row = number / 3;
+    const Vec2 centre = box.top_left() + Vec2{column + 0.5, row + 0.5} * cell;
     const double far = distance_squared(at, centre);
     if (number == 0 || far < best) {
       nearest = number;
@@ -156,7 +158,7 @@ bool get_bg_doski_bool(std::string_view vehicle) {
 
 Ref<obj_mt_spr_in_room> create_obj_mt_spr(World& world, std::string_view path, std::string_view name, double depth,
                                           Vec2 at) {
-  const auto made = world.create<obj_mt_spr_in_room>(at, depth);
+  auto made = world.create<obj_mt_spr_in_room>(at, depth);
   made->set_sprite(loadSprite(world, path, name));
   return made;
 }

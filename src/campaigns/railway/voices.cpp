@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 #include "campaigns/railway/neighbours.hpp"
 #include "core/progress/railway_stages.hpp"
@@ -100,8 +101,11 @@ std::string opening_words(World& world, OpeningLine line, std::string_view vehic
 }  // namespace
 
 std::optional<int> spoken_vehicle_number(std::string_view vehicle) {
+  constexpr int first_locomotive = 16;
+  constexpr std::array younger_locomotives{22, 30};
   const std::optional<int> number = get_transp_id(vehicle);
-  return number == 22 || number == 30 ? 16 : number;
+  if (number && std::ranges::find(younger_locomotives, *number) != younger_locomotives.end()) return first_locomotive;
+  return number;
 }
 
 Ref<obj_snd> voice_start_gm(World& world, OpeningLine line, std::optional<std::string_view> vehicle,
