@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <ranges>
 
 #include "drive/commands.hpp"
 #include "drive/inspection.hpp"
@@ -37,14 +37,12 @@ std::vector<std::string> replay_names() {
   return names;
 }
 
+/// The pieces between the separators, with no blanks around them; empty ones are left out.
 std::vector<std::string> split(std::string_view text, char separator) {
   std::vector<std::string> pieces;
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t end = std::min(text.find(separator, start), text.size());
-    if (const Words piece(text.substr(start, end - start)); !piece.empty()) {
-      pieces.emplace_back(Words(text.substr(start, end - start)).rest());
-    }
-    start = end + 1;
+  for (const auto piece : std::views::split(text, separator)) {
+    Words words(std::string_view(piece.begin(), piece.end()));
+    if (!words.empty()) pieces.emplace_back(words.rest());
   }
   return pieces;
 }

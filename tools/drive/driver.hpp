@@ -31,7 +31,7 @@ struct GameStats {
   int streams = 0;
   GraphicsCounts graphics;
   Rect view;
-  std::uint64_t hash = 0;  ///< of the room, the camera, the random numbers and every instance
+  std::uint64_t hash = 0;  ///< of all that a fingerprint holds but the sounds: see inspection.hpp
 };
 
 /// The real game on a simulated clock, with no window, played by touch:
