@@ -54,7 +54,14 @@ struct Call {
   }
   void go_to() {
     const RoomId room{words.word()};
-    game.go_to(room, words.empty() ? std::nullopt : std::optional(words.count()));
+    if (words.empty()) return game.go_to(room);
+    const std::string_view first = words.word();
+    if (!words.empty()) {
+      const int stage = words.count();
+      return game.go_to(room, Words(first).count(), stage);
+    }
+    if (number_in<int>(first)) return game.go_to(room, Words(first).count());
+    game.go_to(room, first);
   }
   void visit() {
     const RoomId room{words.word()};
@@ -121,7 +128,7 @@ constexpr Command commands[] = {
     {"tap", "X Y", &Call::tap},
     {"drag", "X Y X2 Y2 FRAMES", &Call::drag},
     {"key", "NAME", &Call::key},
-    {"goto", "ROOM [VEHICLE]", &Call::go_to},
+    {"goto", "ROOM [VEHICLE|NAME|B] [S]", &Call::go_to},
     {"visit", "ROOM [MAX]", &Call::visit},
     {"play", "[MAX]", &Call::play},
     {"home", "[MAX]", &Call::home},

@@ -1,10 +1,17 @@
 #include "games/fuelling/rooms.hpp"
 
+#include "campaigns/railway/neighbours.hpp"
 #include "games/common/game_room.hpp"
+#include "games/fuelling/fuel_colours.hpp"
 #include "games/fuelling/town/controller.hpp"
 
 namespace wf {
 
-void add_fuelling_rooms(World& world) { add_game_room<fuelling::obj_g3_control>(world, rm_g3_fueling); }
+void add_fuelling_rooms(World& world) {
+  add_game_room<fuelling::obj_g3_control>(world, rm_g3_fueling);
+  world.state<RailwayNeighbours>().has_fuel_colour = [](World& asking, int vehicle_number) {
+    return fuelling::get_fuel_trans_color(asking, vehicle_number).has_value();
+  };
+}
 
 }  // namespace wf
