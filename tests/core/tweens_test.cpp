@@ -50,5 +50,19 @@ TEST(Tweens, EndExactlyAndCallBackHoweverTheyEnd) {
               ElementsAre(Pair("instant", 1), Pair("cancelled", 6), Pair("arrived", 15), Pair("orphan", 30)));
 }
 
+TEST(Tweens, CountSecondsOfTheRoomsOwnFrames) {
+  constexpr RoomId deck{"deck"};
+  BareGame game;
+  game.world().add_room({.id = deck, .enter = add_pause_button, .speed = 60});
+  game.go_to(deck);
+  const auto witness = game.world().create<Witness>();
+  game.world().create<obj_empty>()->tween_x(0, 1, 0.5, easeLinear, witness->note("arrived"));
+  const auto before = game.device().now();
+  game.wait(40);
+  EXPECT_THAT(witness->notes, ElementsAre(Pair("arrived", 30)));
+  // The driver's clock moves on with the room's frames.
+  EXPECT_NEAR(std::chrono::duration<double>(game.device().now() - before).count(), 40.0 / 60, 1e-6);
+}
+
 }  // namespace
 }  // namespace wf

@@ -54,6 +54,7 @@ class Figure {
   bool has_animation(std::string_view animation) const;
   std::vector<std::string_view> animations() const;
   std::vector<std::string_view> bones() const;
+  std::vector<std::string_view> slots() const;
 
   // These last across animations.
   void set_skin(std::string_view skin);
@@ -65,6 +66,13 @@ class Figure {
   void reset_attachment(std::string_view slot);
   /// Replaces any earlier override of that bone.
   void override_bone(std::string_view bone, const BoneOverride& values);
+  /// Drops the override of that bone, which the animation moves again.
+  void release_bone(std::string_view bone);
+
+  /// A bone in its parent's space, in the rest pose. None for a bone that the skeleton lacks.
+  std::optional<Placement> bone_rest(std::string_view name) const;
+  /// The same in the pose shown now: as the animation has moved it, and then overridden.
+  std::optional<Placement> bone_local(std::string_view name) const;
 
   // Where things are when the figure stands at `placement`.
   std::optional<Placement> bone(std::string_view name, const Placement& placement = {}) const;
@@ -80,6 +88,8 @@ class Figure {
 
   /// Null unless the sprite is a skeleton that is still there.
   Pose* pose() const;
+  /// The index of that bone; none without a skeleton or such a bone.
+  std::optional<int> bone_index(std::string_view name) const;
 
   Sprite sprite_;
   std::unique_ptr<Pose> pose_;

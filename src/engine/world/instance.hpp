@@ -106,6 +106,7 @@ class Instance : public Mortal {
   virtual void on_present(Canvas& /*canvas*/, const Sprite& /*frame*/) {}
 
  private:
+  friend class Population;
   friend class Timer;
   friend class World;
 

@@ -15,7 +15,11 @@ void Population::sweep() {
   const auto destroyed = [](const auto& instance) { return !instance->alive(); };
   if (std::ranges::none_of(everyone_, destroyed)) return;
   for (auto& [test, members] : kinds_) std::erase_if(members, destroyed);
-  std::erase_if(everyone_, destroyed);
+  Owned living;
+  Owned gone;
+  for (auto& instance : everyone_) (instance->alive() ? living : gone).push_back(std::move(instance));
+  everyone_ = std::move(living);
+  free(std::move(gone));
 }
 
 Population::Owned Population::take_residents() {
@@ -26,6 +30,17 @@ Population::Owned Population::take_residents() {
     (instance->persistent ? everyone_ : residents).push_back(std::move(instance));
   }
   return residents;
+}
+
+Population::Owned Population::take_everyone() {
+  kinds_.clear();
+  return std::exchange(everyone_, {});
+}
+
+void Population::free(Owned instances) {
+  std::ranges::sort(instances, {}, &Instance::id);
+  for (const auto& instance : instances) instance->die();
+  while (!instances.empty()) instances.pop_back();
 }
 
 void Population::bring_back(Owned residents) {

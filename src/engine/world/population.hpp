@@ -59,7 +59,13 @@ class Population {
   void sweep();
   /// Gives up every instance that is not persistent.
   Owned take_residents();
+  /// Gives up every instance.
+  Owned take_everyone();
   void bring_back(Owned residents);
+
+  /// Ends them all, with no handler: every `Ref` to them is empty before the first is freed, and they are freed from
+  /// the last made to the first, so that what one made earlier owns outlives whatever came to depend on it.
+  static void free(Owned instances);
 
   /// Everyone, the destroyed included until the next sweep.
   const Owned& everyone() const { return everyone_; }

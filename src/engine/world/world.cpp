@@ -1,5 +1,7 @@
 #include "engine/world/world.hpp"
 
+#include <iterator>
+
 #include "engine/world/kind.hpp"
 
 namespace wf {
@@ -17,7 +19,14 @@ bool drawn_before(const Instance* a, const Instance* b) {
 World::World(const Platform& platform, Rendering rendering)
     : platform_(platform), graphics_(platform_, rendering), mixer_(platform_), random_(platform.seed) {}
 
-World::~World() { tell_everyone(&Instance::on_game_end); }
+World::~World() {
+  tell_everyone(&Instance::on_game_end);
+  // Those of kept rooms go in the same order as the rest.
+  Population::Owned everyone = population_.take_everyone();
+  for (auto& [id, kept] : kept_rooms_) std::ranges::move(kept.residents, std::back_inserter(everyone));
+  kept_rooms_.clear();
+  Population::free(std::move(everyone));
+}
 
 void World::start(RoomId first) {
   change_room(first);
@@ -135,8 +144,7 @@ void World::leave_room() {
     kept_rooms_[room_->id] = {std::move(residents), camera};
     return;
   }
-  // All are gone before the first is freed, so that no destructor finds a neighbour half there.
-  for (const auto& resident : residents) resident->die();
+  Population::free(std::move(residents));
 }
 
 void World::enter_room(const Room& room) {

@@ -22,6 +22,40 @@ TEST_F(FigureTest, BonesFollowTheirKeysParentsAndPlacement) {
   EXPECT_FALSE(figure.bone("tail"));
 }
 
+TEST_F(FigureTest, ABoneIsReadAtRestAndAsPosedAndCanBeSetOverItsAnimation) {
+  const auto angle_of = [&](std::string_view bone) { return figure.bone_local(bone)->angle; };
+  figure.frame = 5;
+  const Placement rest = *figure.bone_rest("arm");
+  EXPECT_EQ(rest.pos, (Vec2{20, 0}));
+  EXPECT_EQ(rest.scale, both(1));
+  EXPECT_EQ(rest.angle, 0);
+  EXPECT_EQ(figure.bone_local("arm")->pos, rest.pos);
+  EXPECT_NEAR(angle_of("arm"), 90, 1e-9);
+
+  // As a game drives a bone from what it reads: only the values given take the animation's place.
+  figure.override_bone("arm", {.angle = angle_of("arm") - 45});
+  figure.frame = 8;
+  EXPECT_NEAR(angle_of("arm"), 45, 1e-9);
+  EXPECT_LT(distance(figure.bone("tip")->pos, polar(40, 45) + rest.pos), 1e-9);
+  figure.override_bone("arm", {.scale = Vec2{0, 0}});
+  EXPECT_EQ(figure.bone_local("arm")->scale, both(0));
+  EXPECT_NEAR(angle_of("arm"), 144, 1e-9);
+  EXPECT_EQ(figure.bone("tip")->pos, rest.pos);
+
+  figure.release_bone("arm");
+  EXPECT_NEAR(angle_of("arm"), 144, 1e-9);
+  EXPECT_LT(distance(figure.bone("tip")->pos, polar(40, 144) + rest.pos), 1e-9);
+  figure.play(rest_pose);
+  EXPECT_EQ(angle_of("arm"), 0);
+
+  EXPECT_FALSE(figure.bone_rest("tail"));
+  EXPECT_FALSE(figure.bone_local("tail"));
+  EXPECT_EQ(figure.slots(), (std::vector<std::string_view>{"mast", "arm"}));
+  const Figure picture(studio.picture(png({4, 4}, red_pixel)).get());
+  EXPECT_FALSE(picture.bone_rest("root"));
+  EXPECT_TRUE(picture.slots().empty());
+}
+
 TEST_F(FigureTest, WrapsAtEachEndInEitherDirection) {
   struct Case {
     double speed;

@@ -1,9 +1,13 @@
 #include "engine/world/world.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/graphics/image.hpp"
 #include "platform/files/files.hpp"
@@ -237,6 +241,97 @@ TEST_F(WorldTest, APathEndsExactlyOnceAndAReplacedOneNever) {
   frame();
   frame();
   EXPECT_EQ(arrivals, 2);
+}
+
+TEST_F(WorldTest, ARoomsSpeedSetsItsFrameForTimersAnimationsAndSounds) {
+  const auto tone = assets.path() / "tone.ogg";
+  ASSERT_EQ(std::system(fmt::format("sox -n -r 44100 -c 1 '{}' synth 2 sine 440", tone.string()).c_str()), 0);
+  const OwnedSprite strip = world.graphics().load_picture("strip.png");  // two frames at 30 a second
+  struct Case {
+    RoomId room;
+    int speed;
+    int first_wrap;
+  };
+  for (const auto& [room, speed, first_wrap] : {Case{{"deck"}, 60, 4}, Case{{"quay"}, 30, 2}}) {
+    world.add_room({.id = room, .speed = speed});
+    world.change_room(room);
+    frame();
+    EXPECT_EQ(world.frame_time(), 1.0 / speed);
+    EXPECT_EQ(world.seconds(0.5), speed / 2);
+
+    const auto sailor = make<FrameWitness>("sailor");
+    sailor->timer.start(sailor->seconds(1));
+    sailor->set_sprite(strip.get());
+    const Sound song = world.mixer().stream("tone.ogg");
+    std::map<std::string, std::vector<int>> seen;
+    for (int count = 1; count <= speed; ++count) {
+      for (const std::string& line : frame()) seen[line].push_back(count);
+    }
+    EXPECT_EQ(seen["sailor timer"], std::vector{speed}) << "at " << speed;
+    EXPECT_EQ(seen["sailor animation end"].front(), first_wrap) << "at " << speed;
+    EXPECT_NEAR(song.position(), 1, 1e-9) << "at " << speed;
+    song.stop();
+  }
+}
+
+/// What a tool owns and its hose uses to the hose's last moment.
+struct Reel {
+  explicit Reel(Log& log) : log(log) {}
+  Reel(const Reel&) = delete;
+  Reel& operator=(const Reel&) = delete;
+  ~Reel() { log.emplace_back("reel freed"); }
+
+  void wind_in() const { log.emplace_back("hose wound in"); }
+
+  Log& log;
+};
+
+class Tool final : public Instance {
+ public:
+  explicit Tool(Log& log) : reel(log) {}
+  const Reel reel;
+};
+
+/// Made after its tool, it counts on the tool's reel outliving it.
+class Hose final : public Instance {
+ public:
+  explicit Hose(const Reel& reel) : reel(reel) {}
+  Hose(const Hose&) = delete;
+  Hose& operator=(const Hose&) = delete;
+  ~Hose() override { reel.wind_in(); }
+
+ private:
+  const Reel& reel;
+};
+
+TEST(Teardown, WhatAnInstanceOwnsOutlivesWhatCameToDependOnIt) {
+  using Ending = std::function<void(std::optional<World>&)>;
+  const std::pair<std::string, Ending> endings[] = {
+      {"the room ends",
+       [](auto& world) {
+         world->change_room(shed);
+         world->run_frame();
+       }},
+      {"both are destroyed in one frame",
+       [](auto& world) {
+         world->template destroy_all<Instance>();
+         world->run_frame();
+       }},
+      {"the game ends", [](auto& world) { world.reset(); }},
+  };
+  for (const auto& [ending, end] : endings) {
+    Log log;
+    HeadlessPlatform host;
+    std::optional<World> world(std::in_place, host.platform(), Rendering::never);
+    world->add_room({yard});
+    world->add_room({shed});
+    world->start(yard);
+    const auto tool = world->create<Tool>({}, 0, log);
+    world->create<Hose>({}, 0, tool->reel);
+    end(world);
+    EXPECT_THAT(log, ElementsAre("hose wound in", "reel freed")) << "when " << ending;
+    world.reset();
+  }
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ struct Figure::Pose {
   std::optional<Moment> posed_at;
   Posture altered;
 
+  /// What shows when the figure has come to that frame.
+  Moment at(double frame) const {
+    return {animation, SpriteData::shown_frame(frame, skeleton->frame_count(animation)), skin};
+  }
+
   Alterations& alter() {
     posed_at.reset();
     return alterations;
@@ -127,6 +132,10 @@ std::vector<std::string_view> Figure::bones() const {
   return pose() ? names_of(pose_->skeleton->bones) : std::vector<std::string_view>{};
 }
 
+std::vector<std::string_view> Figure::slots() const {
+  return pose() ? names_of(pose_->skeleton->slots) : std::vector<std::string_view>{};
+}
+
 void Figure::set_skin(std::string_view skin) {
   if (pose()) pose_->skin = index_named(pose_->skeleton->skins, skin).value_or(pose_->skin);
 }
@@ -155,15 +164,34 @@ void Figure::reset_attachment(std::string_view slot) {
 }
 
 void Figure::override_bone(std::string_view bone, const BoneOverride& values) {
-  if (!pose()) return;
-  if (const auto index = index_named(pose_->skeleton->bones, bone)) pose_->alter().bones[*index] = values;
+  if (const auto index = bone_index(bone)) pose_->alter().bones[*index] = values;
+}
+
+void Figure::release_bone(std::string_view bone) {
+  if (const auto index = bone_index(bone); index && pose_->alterations.bones.contains(*index)) {
+    pose_->alter().bones.erase(*index);
+  }
+}
+
+std::optional<int> Figure::bone_index(std::string_view name) const {
+  return pose() ? index_named(pose_->skeleton->bones, name) : std::nullopt;
+}
+
+std::optional<Placement> Figure::bone_rest(std::string_view name) const {
+  const auto index = bone_index(name);
+  return index ? std::optional(pose_->skeleton->bones[*index].rest) : std::nullopt;
+}
+
+std::optional<Placement> Figure::bone_local(std::string_view name) const {
+  const auto index = bone_index(name);
+  return index ? std::optional(pose_->skeleton->local_pose(*index, pose_->at(frame), pose_->alterations))
+               : std::nullopt;
 }
 
 const Posture* Figure::posture() const {
   if (!pose()) return nullptr;
   const Skeleton& skeleton = *pose_->skeleton;
-  const int shown = SpriteData::shown_frame(frame, skeleton.frame_count(pose_->animation));
-  const Moment now{pose_->animation, shown, pose_->skin};
+  const Moment now = pose_->at(frame);
   if (pose_->alterations.empty()) return &skeleton.posture(now);
   if (pose_->posed_at != now) {
     pose_->altered = skeleton.posture(now, pose_->alterations);
@@ -173,7 +201,7 @@ const Posture* Figure::posture() const {
 }
 
 std::optional<Placement> Figure::bone(std::string_view name, const Placement& placement) const {
-  const auto index = pose() ? index_named(pose_->skeleton->bones, name) : std::nullopt;
+  const auto index = bone_index(name);
   if (!index) return std::nullopt;
   const Transform bone = Transform::of(placement) * posture()->bones[*index];
   const double width = length(bone.x_axis);

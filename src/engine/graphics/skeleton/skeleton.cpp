@@ -38,17 +38,26 @@ Joints at_rest(const Skeleton& skeleton) {
   return joints;
 }
 
-void animate(Joints& joints, const Skeleton::Animation& animation, int frame) {
+/// Moves a bone by a key's value, which adds to its rest pose or, for a scale, multiplies it.
+void move_bone(Placement& bone, Skeleton::Channel channel, double value) {
   using enum Skeleton::Channel;
+  switch (channel) {
+    case x: bone.pos.x += value; break;
+    case y: bone.pos.y += value; break;
+    case angle: bone.angle += value; break;
+    case scale_x: bone.scale.x *= value; break;
+    case scale_y: bone.scale.y *= value; break;
+    case alpha: break;
+  }
+}
+
+void animate(Joints& joints, const Skeleton::Animation& animation, int frame) {
   for (const auto& track : animation.tracks) {
     const double value = sample(track, frame);
-    switch (track.channel) {
-      case x: joints.bones[track.target].pos.x += value; break;
-      case y: joints.bones[track.target].pos.y += value; break;
-      case angle: joints.bones[track.target].angle += value; break;
-      case scale_x: joints.bones[track.target].scale.x *= value; break;
-      case scale_y: joints.bones[track.target].scale.y *= value; break;
-      case alpha: joints.slots[track.target].alpha = value; break;
+    if (track.channel == Skeleton::Channel::alpha) {
+      joints.slots[track.target].alpha = value;
+    } else {
+      move_bone(joints.bones[track.target], track.channel, value);
     }
   }
   for (const auto& track : animation.attachment_tracks) {
@@ -57,11 +66,12 @@ void animate(Joints& joints, const Skeleton::Animation& animation, int frame) {
   }
 }
 
+void override_bone(Placement& bone, const BoneOverride& values) {
+  bone = {values.pos.value_or(bone.pos), values.scale.value_or(bone.scale), values.angle.value_or(bone.angle)};
+}
+
 void override_bones(Joints& joints, const std::map<int, BoneOverride>& overrides) {
-  for (const auto& [index, values] : overrides) {
-    Placement& bone = joints.bones[index];
-    bone = {values.pos.value_or(bone.pos), values.scale.value_or(bone.scale), values.angle.value_or(bone.angle)};
-  }
+  for (const auto& [index, values] : overrides) override_bone(joints.bones[index], values);
 }
 
 std::optional<Posture::Piece> piece_in_slot(const Skeleton& skeleton, int skin, int slot, Joints::Slot state,
@@ -107,6 +117,20 @@ const Posture& Skeleton::posture(const Moment& moment) const {
   auto& known = frames[moment.frame];
   if (!known) known = std::make_unique<Posture>(posture(moment, {}));
   return *known;
+}
+
+Placement Skeleton::local_pose(int bone, const Moment& moment, const Alterations& alterations) const {
+  Placement pose = bones[bone].rest;
+  if (moment.animation) {
+    for (const auto& track : animations[*moment.animation].tracks) {
+      if (track.channel == Channel::alpha || track.target != bone) continue;
+      move_bone(pose, track.channel, sample(track, moment.frame));
+    }
+  }
+  if (const auto changed = alterations.bones.find(bone); changed != alterations.bones.end()) {
+    override_bone(pose, changed->second);
+  }
+  return pose;
 }
 
 Posture Skeleton::posture(const Moment& moment, const Alterations& alterations) const {

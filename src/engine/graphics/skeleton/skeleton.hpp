@@ -77,6 +77,8 @@ struct Skeleton {
   /// Lives as long as the skeleton.
   const Posture& posture(const Moment& moment) const;
   Posture posture(const Moment& moment, const Alterations& alterations) const;
+  /// Where a bone stands in its parent's space at that moment.
+  Placement local_pose(int bone, const Moment& moment, const Alterations& alterations) const;
 };
 
 /// The place of the first item of that name.
