@@ -2,16 +2,11 @@
 
 #include <string_view>
 
+#include "core/progress/dev_choice.hpp"
 #include "interface/buttons/button.hpp"
 
 /// The developer's menu, whose buttons jump straight into the event games. Its way in is in the parents' room.
 namespace wf {
-
-/// What a developer's button can pick besides a room.
-struct DevChoice {
-  int cur_chapter = 0;
-  int cur_stage = 0;
-};
 
 /// A labelled button that exists only on the desktop build.
 class obj_btn_dev final : public obj_btn_text {

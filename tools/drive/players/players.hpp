@@ -49,5 +49,7 @@ void scroll_to_house(Driver& game);
 void build_house(Driver& game);
 
 // The railway and the island
+/// Taps the station's clip on whenever it rests, and works the lever or the pieces of its episodes.
+void build_station(Driver& game);
 
 }  // namespace wf::players

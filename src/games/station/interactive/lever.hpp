@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "core/touch/touchable.hpp"
+
+/// The lever episode: the scene plays by itself up to a stop and waits there; while the child holds the lever over to
+/// the side that drives it, it steps on a frame at a time, and held the other way it steps back, never past the stop.
+/// At the stop's continue frame it plays on by itself. Each stop is driven from the other side than the one before.
+namespace wf::station {
+
+class obj_richag;
+
+/// The frames at which a lever-driven layer of a stage waits, and those at which it goes on by itself.
+struct LeverStops {
+  std::vector<int> pos_stop;
+  std::vector<int> pos_continue;
+};
+LeverStops get_obj_anim_interactive_richag_poss(int building, int stage);
+
+/// The scene's first lever-driven layer. Its end is the end of the episode.
+class obj_anim_interactive_richag : public GameObject {
+ public:
+  bool ypravlenie_on = false;  ///< waiting at a stop, under the lever
+  std::vector<int> pos_stop;
+  std::vector<int> pos_continue;
+
+  int frame() const;
+  /// One frame on, or back.
+  void step_by(int frames);
+  /// Plays on by itself, and forgets the stop it has passed.
+  void pass_stop();
+
+ protected:
+  void on_create() override;
+  void on_step() override;
+  void on_animation_end() override;
+
+  /// Where the lever keeps this layer.
+  virtual void make_known(obj_richag& lever);
+};
+
+/// The second and the third: they wait and move with the first, and their ends end nothing.
+class obj_anim_interactive_richag_2 final : public obj_anim_interactive_richag {
+ private:
+  void on_animation_end() override;
+  void make_known(obj_richag& lever) override;
+};
+class obj_anim_interactive_richag_3 final : public obj_anim_interactive_richag {
+ private:
+  void on_animation_end() override;
+  void make_known(obj_richag& lever) override;
+};
+
+class obj_richag final : public mtObj {
+ public:
+  int push = 0;                                      ///< 1 towards the left, -1 towards the right, 0 none
+  int zerkalo_pos = 1;                               ///< the push that drives the scene on
+  int auto_nazhatie_richaga = 0;                     ///< the light tutor's push
+  Ref<obj_anim_interactive_richag> anim_ypravlenie;  ///< the first layer while it waits
+  Ref<obj_anim_interactive_richag> anim_ypravlenie_2;
+  Ref<obj_anim_interactive_richag> anim_ypravlenie_3;
+
+  Timer hint_timer{this, &obj_richag::give_hint};
+  Timer tutor_timer{this, &obj_richag::tutor};
+
+ private:
+  void on_create() override;
+  void on_step() override;
+  void on_press() override;
+  void on_release() override;
+  void on_draw(Canvas& canvas) override;
+
+  void drive();
+  void pass_stop();
+  int side_of_finger() const { return mt_mouse.x > pos.x ? -1 : 1; }
+  void show_drag_hint();
+  void give_hint();
+  void tutor();
+
+  Sprite spr_1;
+  Sprite spr_2;
+};
+
+}  // namespace wf::station
