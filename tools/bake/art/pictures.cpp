@@ -7,6 +7,15 @@
 namespace wf::bake {
 namespace {
 
+/// The asset paths of an export, each with "%20" standing for a space, which a list of paths cannot hold.
+std::vector<std::string> export_paths(std::string_view text) {
+  std::vector<std::string> paths = words(text);
+  for (std::string& path : paths) {
+    for (std::size_t at = path.find("%20"); at != std::string::npos; at = path.find("%20", at + 1)) path.replace(at, 3, " ");
+  }
+  return paths;
+}
+
 /// One element on its way to becoming a picture, a strip or a row of cuts.
 class Export {
  public:
@@ -107,7 +116,7 @@ void bake_drawing(Job& job) {
   const Drawing drawing(job, source);
   std::vector<Export> exports;
   drawing.root().each([&](const Node& node) {
-    if (node.has("data-export")) exports.emplace_back(job, drawing, node, words(node.get("data-export")));
+    if (node.has("data-export")) exports.emplace_back(job, drawing, node, export_paths(node.get("data-export")));
   });
   if (exports.empty() && !is_rigged) {
     const std::string path = source.lexically_relative("art").replace_extension(".png");
