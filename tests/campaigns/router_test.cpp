@@ -176,6 +176,7 @@ TEST_F(RailwayRouter, SwitchesTakeTheDriverAndWeldingOffTheRouteOrPlayOnlyTheCli
 
 TEST_F(RailwayRouter, TheStationsClipHasTheFirstStationsIdleWhenItHasNoSoundOfItsOwn) {
   constexpr std::string_view first_idle = "h0/snd_building/h1_action_idle";
+  world().state<RailwayNeighbours>().station_sound = {};  // a station that says nothing
   EXPECT_EQ(get_snd_building(world(), 0, 6, 12), first_idle);
   world().state<RailwayNeighbours>().station_sound = [](World&, int phase, int building, int stage) {
     return building == 6 ? std::optional(fmt::format("h6/snd_building/h{}_action_{}", stage + 1, phase)) : std::nullopt;

@@ -11,7 +11,8 @@ namespace {
 std::vector<std::string> export_paths(std::string_view text) {
   std::vector<std::string> paths = words(text);
   for (std::string& path : paths) {
-    for (std::size_t at = path.find("%20"); at != std::string::npos; at = path.find("%20", at + 1)) path.replace(at, 3, " ");
+    for (std::size_t at = path.find("%20"); at != std::string::npos; at = path.find("%20", at + 1))
+      path.replace(at, 3, " ");
   }
   return paths;
 }
