@@ -32,11 +32,21 @@ class Reader {
     }
     if (!table.is_object()) fail("", "the table is an object of \"vehicles\", \"lines\" and \"same\"");
     for (const auto& [key, value] : table.items()) {
-      if (key != "vehicles" && key != "lines" && key != "same") fail(key, "is not a part of the table");
+      if (key != "vehicles" && key != "lines" && key != "same" && key != "say") fail(key, "is not a part of the table");
     }
     const json vehicles = table.value("vehicles", json::object());
     const json lines = table.value("lines", json::object());
     const json same = table.value("same", json::object());
+    const json say = table.value("say", json::object());
+    for (const auto& [language, spellings] : say.items()) {
+      if (std::ranges::find(languages_, language) == languages_.end()) fail(language, "is no language of the game");
+      for (const auto& [written, said] : spellings.items()) {
+        if (written.empty() || !said.is_string()) fail(written, "needs the spelling that the synthesiser reads");
+        spellings_[language].emplace_back(written, said.get<std::string>());
+      }
+      // The longest first, so that a longer word is not spoiled by a shorter one inside it.
+      std::ranges::sort(spellings_[language], std::greater{}, [](const auto& pair) { return pair.first.size(); });
+    }
     for (const auto& [number, names] : vehicles.items()) {
       if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
         fail(number, "a vehicle is named by its number");
@@ -46,11 +56,24 @@ class Reader {
     for (const auto& [name, words] : lines.items()) add_lines(name, words);
     for (const auto& [name, like] : same.items()) add_same(name, like);
     std::vector<Line> table_lines;
-    for (auto& [name, words] : lines_) table_lines.push_back({name, std::move(words)});
+    for (auto& [name, words] : lines_) table_lines.push_back({name, words, spoken(words)});
     return table_lines;
   }
 
  private:
+  std::map<std::string, std::string> spoken(std::map<std::string, std::string> words) const {
+    for (auto& [language, text] : words) {
+      const auto found = spellings_.find(language);
+      if (found == spellings_.end()) continue;
+      for (const auto& [written, said] : found->second) {
+        for (auto at = text.find(written); at != std::string::npos; at = text.find(written, at + said.size())) {
+          text.replace(at, written.size(), said);
+        }
+      }
+    }
+    return words;
+  }
+
   [[noreturn]] void fail(const std::string& key, const std::string& reason) const {
     throw SourceError(file_, key.empty() ? 0 : line_of(key),
                       key.empty() ? reason : fmt::format("\"{}\" {}", key, reason));
@@ -127,6 +150,7 @@ class Reader {
   const std::vector<std::string>& languages_;
   std::map<std::string, std::map<std::string, std::string>> vehicles_;
   std::map<std::string, std::map<std::string, std::string>> lines_;
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> spellings_;
 };
 
 /// Whether a word holds anything but punctuation: French writes "!" apart.

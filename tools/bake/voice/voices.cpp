@@ -81,7 +81,7 @@ void bake_voices(Job& job) {
   // Each language's words are spoken once, however many files say them, and only when they are not kept already.
   std::map<std::pair<std::string, std::string>, Utterance> to_say;
   for (const Line& line : lines) {
-    for (const auto& [language, words] : line.words) {
+    for (const auto& [language, words] : line.spoken) {
       if (!speaker_of(language)) continue;
       to_say.try_emplace({language, words}, Utterance{language, words, digest(how + language + '\n' + words)});
     }
@@ -115,7 +115,7 @@ void bake_voices(Job& job) {
 
   std::set<Path> used;
   for (const Line& line : lines) {
-    for (const auto& [language, words] : line.words) {
+    for (const auto& [language, words] : line.spoken) {
       if (!speaker_of(language)) continue;
       const Path file = kept(to_say.at({language, words}));
       auto bytes = read_file(file);
