@@ -25,7 +25,6 @@ constexpr int voice_rate = 22050;
 constexpr double english_pace = 0.85;  // festival's own slow-down blurs the words; a time-stretch does not
 constexpr int espeak_words_a_minute = 150;
 constexpr const char* variant_name = "wheelford";
-constexpr const char* espeak_data = "/usr/lib/x86_64-linux-gnu/espeak-ng-data";
 constexpr const char* english_voice_folder = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts";
 constexpr const char* vorbis_quality = "1";
 
@@ -201,17 +200,18 @@ void fade_edges(Samples& samples) {
   }
 }
 
-/// The finished file: the speech at the common loudness, its peaks held down, with silence around it.
+/// The finished file: the speech with silence around it, at the common loudness, its peaks held down.
 std::string finish(Samples speech, const Path& scratch) {
   block_direct_current(speech);
   trim_silence(speech);
   fade_edges(speech);
-  const auto gain = static_cast<float>(from_decibels(voice_loudness) / root_mean_square(speech));
-  for (float& sample : speech) sample *= gain;
-  double ceiling = from_decibels(voice_ceiling - 1);
   Samples clip(samples_in(silence_before), 0.0F);
   clip.insert(clip.end(), speech.begin(), speech.end());
   clip.resize(clip.size() + samples_in(silence_after), 0.0F);
+  // The loudness is that of the whole file, as a player or a meter takes it.
+  const auto gain = static_cast<float>(from_decibels(voice_loudness) / root_mean_square(clip));
+  for (float& sample : clip) sample *= gain;
+  double ceiling = from_decibels(voice_ceiling - 1);
   // Encoding moves the peaks, so they are measured on what a player will decode.
   for (int attempt = 0;; ++attempt) {
     limit(clip, ceiling);
@@ -267,6 +267,19 @@ Samples espeak_speaks(const std::string& line, const std::string& voice, const P
   return std::move(recording.samples);
 }
 
+/// Where espeak-ng keeps its voices, as it says itself: the folder differs from one processor to another.
+const Path& espeak_data() {
+  static const Path folder = [] {
+    const TemporaryFolder scratch;
+    const std::string said = run({"espeak-ng", "--version"}, scratch.path() / "version");
+    const auto at = said.find("Data at: ");
+    if (at == std::string::npos) throw std::runtime_error("espeak-ng does not say where its data is");
+    const auto end = said.find_first_of("\r\n", at);
+    return Path(said.substr(at + 9, end == std::string::npos ? std::string::npos : end - at - 9));
+  }();
+  return folder;
+}
+
 }  // namespace
 
 std::optional<Speaker> speaker_of(const std::string& language) {
@@ -281,12 +294,9 @@ std::optional<Speaker> speaker_of(const std::string& language) {
 }
 
 std::vector<Path> synthesiser_files() {
-  return {Path(espeak_data) / "phondata",
-          Path(espeak_data) / "phontab",
-          "/usr/bin/espeak-ng",
-          Path(english_voice_folder) / "festvox/cmu_us_slt_arctic_hts.scm",
-          "/usr/bin/festival",
-          "/usr/bin/sox",
+  return {espeak_data() / "phondata", espeak_data() / "phontab",
+          "/usr/bin/espeak-ng",       Path(english_voice_folder) / "festvox/cmu_us_slt_arctic_hts.scm",
+          "/usr/bin/festival",        "/usr/bin/sox",
           "/usr/bin/oggenc"};
 }
 
@@ -295,10 +305,10 @@ Booth::Booth(const std::string& variant) {
   const Path data = folder_.path() / "espeak";
   const Path variants = data / "voices" / "!v";
   fs::create_directories(variants);
-  for (const auto& entry : fs::directory_iterator(espeak_data)) {
+  for (const auto& entry : fs::directory_iterator(espeak_data())) {
     if (entry.path().filename() != "voices") fs::create_symlink(entry.path(), data / entry.path().filename());
   }
-  for (const auto& entry : fs::directory_iterator(Path(espeak_data) / "voices")) {
+  for (const auto& entry : fs::directory_iterator(espeak_data() / "voices")) {
     if (entry.path().filename() != "!v") fs::create_symlink(entry.path(), data / "voices" / entry.path().filename());
   }
   write_file(variants / variant_name, variant);

@@ -36,7 +36,7 @@ class Booth {
 
 inline constexpr double silence_before = 0.15;  // seconds
 inline constexpr double silence_after = 0.35;
-inline constexpr double voice_loudness = -20;  // dBFS, the root mean square of the speech
+inline constexpr double voice_loudness = -20;  // dBFS, the root mean square of a whole file
 inline constexpr double voice_ceiling = -2;    // dBFS, which no peak reaches once decoded
 
 }  // namespace wf::bake::voice
