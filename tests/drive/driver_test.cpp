@@ -1,8 +1,15 @@
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/options.hpp"
+#include "core/art/loading.hpp"
+#include "core/saves/saves.hpp"
+#include "core/sound/player.hpp"
 #include "drive/script.hpp"
+#include "platform/files/temporary_folder.hpp"
+#include "platform/services/outside_services.hpp"
 #include "support/gameplay.hpp"
 
 namespace wf {
@@ -23,6 +30,13 @@ class obj_ball final : public Squeaky, public obj_toy {
   void on_step() override {
     if (world().platform().input.finger(1).held) pos = world().touch_pos(1);
     angle = world().random().real(0, 360);
+  }
+};
+
+/// Stops the hum when a finger comes down.
+class obj_hum_stopper final : public Instance {
+  void on_step() override {
+    if (world().platform().input.finger(0).held) world().mixer().stop("gc_wash_sparkle");
   }
 };
 
@@ -57,8 +71,128 @@ TEST(Script, TouchesInRoomCoordinatesAndListsDerivedKinds) {
                                         "events": [{"frame": 0, "type": "room", "name": "rm_yard"}]})"));
   EXPECT_EQ(answers[1]["events"], Json::array());
   EXPECT_EQ(answers[2]["instances"].size(), 2);
-  EXPECT_EQ(answers[3]["instances"], Json::parse(R"([{"id": 1, "kind": "obj_ball", "x": 228, "y": 114, "depth": 0,
-                                                     "visible": true, "box": [228, 114, 228, 114]}])"));
+  Json ball = answers[3]["instances"].at(0);
+  EXPECT_THAT(ball["angle"].get<double>(), testing::AllOf(testing::Ge(0), testing::Lt(360)));
+  ball.erase("angle");
+  EXPECT_EQ(ball, Json::parse(R"({"id": 1, "kind": "obj_ball", "x": 228, "y": 114, "depth": 0, "visible": true,
+                                  "box": [228, 114, 228, 114], "scale": [1, 1], "sprite": ""})"));
+}
+
+/// Art as the game loads it: under a name of its own, under its path, built in, and missing.
+void start_studio(World& world) {
+  world.add_room({rm_yard, [](World& studio) {
+                    const auto place = [&](Sprite sprite, Vec2 scale, double angle) {
+                      Instance& it = *studio.create<obj_toy>();
+                      it.set_sprite(std::move(sprite));
+                      it.scale = scale;
+                      it.angle = angle;
+                      return &it;
+                    };
+                    place(loadSprite(studio, "menu/pause/spr_frame.png", "spr_pause_substrate"), {2, 0.5}, 30);
+                    place(loadSprite(studio, "game_repair/Grinder.json"), {-1, 1}, 0)->figure.play("action_2");
+                    place(studio.graphics().builtin("spr_age_button"), {1, 1}, 0);
+                    place(loadSprite(studio, "absent.png"), {1, 1}, 0);
+                  }});
+  world.start(rm_yard);
+}
+
+TEST(Script, ListsEachSpriteByItsLoadedNameAndASkeletonsAnimation) {
+  const auto [ok, answers] = run("wait 12\nlist obj_toy\n", {}, start_studio);
+  EXPECT_TRUE(ok);
+  const Json& toys = answers.at(1)["instances"];
+  ASSERT_EQ(toys.size(), 4);
+  EXPECT_EQ(toys[0]["sprite"], "spr_pause_substrate");
+  EXPECT_EQ(toys[0]["scale"], Json::parse("[2, 0.5]"));
+  EXPECT_EQ(toys[0]["angle"], 30);
+  EXPECT_EQ(toys[1]["sprite"], "game_repair/Grinder.json");
+  EXPECT_EQ(toys[1]["scale"], Json::parse("[-1, 1]"));
+  EXPECT_EQ(toys[1]["animation"], "action_2");
+  EXPECT_GT(toys[1]["frame"].get<double>(), 0);
+  EXPECT_EQ(toys[2]["sprite"], "spr_age_button");
+  EXPECT_EQ(toys[3]["sprite"], "spr_gear") << "the stand-in for a picture that failed";
+  for (const int picture : {0, 2, 3}) {
+    EXPECT_FALSE(toys[picture].contains("animation") || toys[picture].contains("frame")) << toys[picture];
+  }
+}
+
+/// Starts a click, a hum that a finger's press stops, and a voice line that speaks to its end.
+void start_sounds(World& world) {
+  world.add_room({rm_yard, [](World& room) {
+                    room.state<Saves>().current_mod = "en";
+                    room.mixer().play("fx_button");
+                    room.mixer().play("gc_wash_sparkle", {.loop = true});
+                    voicePlay(room, "hello");
+                    room.create<obj_hum_stopper>();
+                  }});
+  world.start(rm_yard);
+}
+
+TEST(Script, TellsWhenASoundEndsOrIsStoppedAndWhichAreVoices) {
+  Driver game({}, Rendering::never, start_sounds);
+  const auto click = game.platform().assets.read("builtin/fx_button.ogg");
+  ASSERT_TRUE(click);
+  ASSERT_TRUE(game.platform().saves.write(fmt::format("{}/en/voice/hello.ogg", installed_packs_folder), *click));
+  std::istringstream commands("wait 5\ntap 200 100\nwait 300\n");
+  std::stringstream lines;
+  ASSERT_TRUE(run_script(game, commands, lines));
+
+  std::vector<Json> sounds;
+  for (std::string line; std::getline(lines, line);) {
+    Json answer = Json::parse(line);
+    for (Json& event : answer["events"]) {
+      if (event["type"] != "room") sounds.push_back(std::move(event));
+    }
+  }
+  const auto said = [&](std::string_view type, std::string_view name) {
+    return std::ranges::find_if(sounds,
+                                [&](const Json& event) { return event["type"] == type && event["name"] == name; });
+  };
+  for (const auto* name : {"fx_button", "gc_wash_sparkle", "en/voice/hello"}) {
+    const auto start = said("sound", name);
+    const auto end = said("sound_end", name);
+    ASSERT_NE(start, sounds.end()) << name;
+    ASSERT_NE(end, sounds.end()) << name;
+    EXPECT_EQ(start->value("voice", false), std::string_view(name).ends_with("hello")) << *start;
+    EXPECT_EQ(end->value("voice", false), std::string_view(name).ends_with("hello")) << *end;
+  }
+  EXPECT_EQ(said("sound_end", "gc_wash_sparkle")->at("frame"), 6) << "stopped by the press, while it loops";
+  EXPECT_LT(said("sound_end", "fx_button")->at("frame"), 60);
+}
+
+/// Asks for a pack that can be installed and for another while that one comes, and later for one that is damaged.
+class obj_pack_asker final : public Instance {
+  void on_create() override {
+    ask("trains_game");
+    ask("island_game");
+    later.start(30);
+  }
+  void ask(std::string_view pack) { world().platform().services.packs.remote_assets_download(pack); }
+
+  Timer later{this, [this] { ask("game_policeracing"); }};
+};
+
+TEST(Script, TellsOfEachPackAskedForAndHowItsDownloadEnded) {
+  TemporaryFolder source;
+  const std::string hash_of_abc = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+  for (const auto& [pack, contents] : {std::pair{"trains_game", "abc"}, std::pair{"game_policeracing", "abd"}}) {
+    WritableFolder folder(source.path() / pack);
+    ASSERT_TRUE(folder.write("a.png", contents) && folder.write("manifest.sha256", hash_of_abc + "  a.png\n"));
+  }
+  const auto [ok, answers] = run("wait 60\n", {.services = {.pack_source = source.path()}}, [](World& world) {
+    world.add_room({rm_yard, [](World& yard) { yard.create<obj_pack_asker>(); }});
+    world.start(rm_yard);
+  });
+  EXPECT_TRUE(ok);
+  std::vector<std::pair<std::string, std::string>> told;
+  for (const Json& event : answers.at(0)["events"]) {
+    if (event["type"] == "pack") told.emplace_back(event["name"], event["state"]);
+  }
+  const std::vector<std::pair<std::string, std::string>> expected{{"trains_game", "start"},
+                                                                  {"island_game", "refused"},
+                                                                  {"trains_game", "complete"},
+                                                                  {"game_policeracing", "start"},
+                                                                  {"game_policeracing", "error"}};
+  EXPECT_EQ(told, expected);
 }
 
 TEST(Script, AFailedCommandSaysWhyAndTheNextStillRuns) {

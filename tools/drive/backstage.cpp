@@ -1,5 +1,6 @@
 #include "drive/backstage.hpp"
 
+#include "campaigns/railway/router.hpp"
 #include "core/progress/town.hpp"
 #include "core/rooms/room_change.hpp"
 #include "hub/events/map_events.hpp"
@@ -28,6 +29,21 @@ void enter(World& world, RoomId room, std::optional<int> vehicle) {
   visit.enter_mode = vehicle && room == rm_building ? EnterMode::move_car : EnterMode::tap;
   if (const auto event = hub::event_beginning_in(world, room)) hub::begin_event(world, *event);
   room_goto_ext(world, room, is_service(room) ? Transition::slide : Transition::fade);
+}
+
+void enter_railway(World& world, RoomId room, int building, int stage) {
+  TownVisit& visit = world.state<TownVisit>();
+  visit.current_machine = std::nullopt;
+  visit.enter_mode = EnterMode::tap;
+  if (const auto event = hub::event_beginning_in(world, rm_game_puzzle)) hub::begin_event(world, *event);
+  enter_railway_stage(world, room, building, stage);
+  room_goto_ext(world, room);
+}
+
+std::optional<RoomId> railway_next(World& world) {
+  // The last stage's clip ends the chain by itself.
+  if (world.in_room(rm_gm_building) && at_last_stage(world)) return rm_main_menu;
+  return next_room_trains(world);
 }
 
 }  // namespace wf::backstage

@@ -13,5 +13,10 @@ bool settled(World& world);
 bool asks_to_quit(World& world);
 /// Leaves for the room as the hub does.
 void enter(World& world, RoomId room, std::optional<int> vehicle);
+/// Leaves for a room of the railway's chain at that building and stage, within the railway event, as the railway's
+/// router would. The caller has made sure that the stage exists.
+void enter_railway(World& world, RoomId room, int building, int stage);
+/// Where the railway's chain goes once the game of this room is won; none outside the chain.
+std::optional<RoomId> railway_next(World& world);
 
 }  // namespace wf::backstage

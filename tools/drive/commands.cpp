@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/art/loading.hpp"
 #include "engine/world/kind.hpp"
 #include "platform/number_text.hpp"
 
@@ -53,7 +54,14 @@ struct Call {
   }
   void go_to() {
     const RoomId room{words.word()};
-    game.go_to(room, words.empty() ? std::nullopt : std::optional(words.count()));
+    if (words.empty()) return game.go_to(room);
+    const std::string_view first = words.word();
+    if (!words.empty()) {
+      const int stage = words.count();
+      return game.go_to(room, Words(first).count(), stage);
+    }
+    if (number_in<int>(first)) return game.go_to(room, Words(first).count());
+    game.go_to(room, first);
   }
   void visit() {
     const RoomId room{words.word()};
@@ -68,13 +76,20 @@ struct Call {
     for (const Instance& it : game.world().all<Instance>()) {
       if (kind != "all" && !is_kind_named(it, kind)) continue;
       const Rect box = it.box();
-      instances.push_back({{"id", it.id()},
-                           {"kind", kind_name(it)},
-                           {"x", it.pos.x},
-                           {"y", it.pos.y},
-                           {"depth", it.depth},
-                           {"visible", it.visible},
-                           {"box", {box.left, box.top, box.right, box.bottom}}});
+      Json& found = instances.emplace_back(Json{{"id", it.id()},
+                                                {"kind", kind_name(it)},
+                                                {"x", it.pos.x},
+                                                {"y", it.pos.y},
+                                                {"depth", it.depth},
+                                                {"visible", it.visible},
+                                                {"box", {box.left, box.top, box.right, box.bottom}},
+                                                {"scale", {it.scale.x, it.scale.y}},
+                                                {"angle", it.angle},
+                                                {"sprite", sprite_name(game.world(), it.sprite())}});
+      if (it.sprite().is_skeleton()) {
+        found["animation"] = it.figure.animation();
+        found["frame"] = it.figure.frame;
+      }
     }
   }
   void put() {
@@ -113,7 +128,7 @@ constexpr Command commands[] = {
     {"tap", "X Y", &Call::tap},
     {"drag", "X Y X2 Y2 FRAMES", &Call::drag},
     {"key", "NAME", &Call::key},
-    {"goto", "ROOM [VEHICLE]", &Call::go_to},
+    {"goto", "ROOM [VEHICLE|NAME|B] [S]", &Call::go_to},
     {"visit", "ROOM [MAX]", &Call::visit},
     {"play", "[MAX]", &Call::play},
     {"home", "[MAX]", &Call::home},

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include "campaigns/railway/router.hpp"
+#include "core/progress/railway_stages.hpp"
 #include "core/saves/save_format.hpp"
 #include "core/vehicles/catalogue.hpp"
 #include "drive/backstage.hpp"
@@ -161,13 +163,40 @@ void Driver::lift_all() {
   step();
 }
 
+void Driver::enter(const std::function<void(World&)>& leave) {
+  wait_until([this] { return settled(); }, usual_wait, "a room to leave from");
+  leave(world());
+  step();
+}
+
 void Driver::go_to(RoomId room, std::optional<int> vehicle) {
   require_room(room);
   if (vehicle && (*vehicle < 0 || *vehicle >= vehicles::count)) fail(fmt::format("there is no vehicle {}", *vehicle));
-  wait_until([this] { return settled(); }, usual_wait, "a room to leave from");
-  backstage::enter(world(), *world().room_named(room.name), vehicle);
-  step();
+  const RoomId entered = *world().room_named(room.name);
+  enter([&](World& game) { backstage::enter(game, entered, vehicle); });
   until(room);
+}
+
+void Driver::go_to(RoomId room, int building, int stage) {
+  require_room(room);
+  if (!is_railway_room(room))
+    fail(fmt::format("{} is no room of the railway, and has no building and stage", room.name));
+  if (get_cnt_stages(building) <= 0) fail(fmt::format("the railway has no building {}", building));
+  if (stage < 0 || stage >= get_cnt_stages(building)) {
+    fail(fmt::format("building {} of the railway has no stage {}: it has {}", building, stage,
+                     get_cnt_stages(building)));
+  }
+  const RoomId entered = *world().room_named(room.name);
+  enter([&](World& game) { backstage::enter_railway(game, entered, building, stage); });
+  until(room);
+}
+
+void Driver::go_to(RoomId room, std::string_view vehicle) {
+  require_room(room);
+  if (!is_railway_room(room)) fail(fmt::format("{} takes no railway vehicle", room.name));
+  const auto stage = find_railway_vehicle(room, vehicle);
+  if (!stage) fail(fmt::format("no stage of the railway plays {} with {}", room.name, vehicle));
+  go_to(room, stage->first, stage->second);
 }
 
 void Driver::visit(RoomId room, int max) {
@@ -183,14 +212,22 @@ void Driver::visit(RoomId room, int max) {
 void Driver::play(int max) {
   within(max, "the end of the game", [&] {
     wait_until([this] { return settled(); }, max);
-    const players::Player player = players::player_of(room());
-    if (player == nullptr) fail("there is no game to win here");
+    const auto taught = taught_.find(world().room().id);
+    const std::function<void(Driver&)> player =
+        taught != taught_.end() ? taught->second : std::function<void(Driver&)>(players::player_of(room()));
+    if (!player) fail("there is no game to win here");
+    const std::optional<RoomId> chosen = backstage::railway_next(world());
     const int entries = count(Happening::Type::room);
     player(*this);
     lift_all();
     wait_until([&] { return settled() && count(Happening::Type::room) > entries; }, max);
+    if (chosen && !in_room(*chosen)) {
+      fail(fmt::format("the game went on to {}, but the railway's router chose {}", room(), chosen->name));
+    }
   });
 }
+
+void Driver::teach(RoomId room, std::function<void(Driver&)> player) { taught_[room] = std::move(player); }
 
 void Driver::go_home(int max) {
   within(max, "the town", [&] { players::go_home(*this); });

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -30,7 +31,7 @@ struct GameStats {
   int streams = 0;
   GraphicsCounts graphics;
   Rect view;
-  std::uint64_t hash = 0;  ///< of the room, the camera, the random numbers and every instance
+  std::uint64_t hash = 0;  ///< of all that a fingerprint holds but the sounds: see inspection.hpp
 };
 
 /// The real game on a simulated clock, with no window, played by touch:
@@ -102,10 +103,18 @@ class Driver {
 
   /// Enters a room as the hub would, with that vehicle type, and waits as `until` does.
   void go_to(RoomId room, std::optional<int> vehicle = {});
+  /// Enters a room of the railway's chain at that building and stage, counted from 0, within the railway event, as
+  /// the railway's router would: the game plays with that stage's vehicle.
+  void go_to(RoomId room, int building, int stage);
+  /// Enters a room that takes one vehicle, with the railway vehicle of that name: at the first stage that has it.
+  void go_to(RoomId room, std::string_view vehicle);
   /// From the hub, reaches that game by touch alone.
   void visit(RoomId room, int max = usual_game);
-  /// Wins the current game by touch alone, and runs until the next playable room shows.
+  /// Wins the current game by touch alone, and runs until the next playable room shows. In the railway's chain that
+  /// must be the room that the router chose.
   void play(int max = usual_game);
+  /// Has `play` win the game of that room so, rather than by the players' own table.
+  void teach(RoomId room, std::function<void(Driver&)> player);
   /// From wherever the game is, reaches the hub by touch and the back key.
   void go_home(int max = usual_wait);
   /// Seeded random taps, drags and holds with up to five fingers, and back keys. It never confirms quitting.
@@ -152,6 +161,7 @@ class Driver {
   void step();
   void within(int frames, std::string_view journey, const std::function<void()>& travel);
   void require_room(RoomId room);
+  void enter(const std::function<void(World&)>& leave);
   void require_slot(int slot) const;
   PicturePoint on_picture(Vec2 point);
   std::vector<std::string> complaints(Happening::Type type) const;
@@ -161,6 +171,7 @@ class Driver {
   std::unique_ptr<GlContext> gl_;
   HeadlessPlatform host_;
   std::unique_ptr<World> world_;
+  std::map<RoomId, std::function<void(Driver&)>> taught_;
   Random monkey_random_;
   std::optional<Deadline> deadline_;
   bool picture_settled_ = true;  ///< the frame in which a transition ends still shows a trace of it

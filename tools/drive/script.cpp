@@ -12,8 +12,13 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json describe(const Recorded& happening) {
+  using enum Happening::Type;
   Json event{{"frame", happening.frame}, {"type", name_of(happening.type)}, {"name", happening.name}};
-  if (happening.type == Happening::Type::analytics || !happening.value.empty()) {
+  if (happening.type == sound || happening.type == sound_end) {
+    if (happening.value == "voice") event["voice"] = true;
+  } else if (happening.type == pack) {
+    event["state"] = happening.value;
+  } else if (happening.type == analytics || !happening.value.empty()) {
     const Json parsed = Json::parse(happening.value, nullptr, false);
     event["value"] = parsed.is_structured() ? parsed : Json(happening.value);
   }

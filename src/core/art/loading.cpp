@@ -48,6 +48,15 @@ Sprite loaded_sprite(World& world, std::string_view name) {
   return known == names.end() ? Sprite() : known->second.sprite;
 }
 
+std::string_view sprite_name(World& world, const Sprite& sprite) {
+  const auto data = sprite.data();
+  if (!data) return {};
+  for (const auto& [name, named] : world.state<LoadedArt>().names) {
+    if (!named.placeholder && named.sprite.data() == data) return name;
+  }
+  return world.graphics().builtin_name(sprite);
+}
+
 Sprite keep_until_release(World& world, OwnedSprite sprite) {
   return world.state<LoadedArt>().load_res.emplace_back(std::move(sprite)).get();
 }

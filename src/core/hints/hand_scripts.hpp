@@ -8,7 +8,7 @@ namespace wf {
 
 template <std::derived_from<obj_hand_tr> Hand = obj_hand_tr>
 Ref<Hand> helper_custom(World& world, Vec2 at, std::initializer_list<HandAction> actions, Vec2 target = {}) {
-  const Ref<Hand> hand = world.create<Hand>(at);
+  Ref<Hand> hand = world.create<Hand>(at);
   hand->target = target;
   hand->action_list = actions;
   hand->run_hand = true;

@@ -75,9 +75,12 @@ Building building_numbered(int number) {
 int get_cnt_stages(int building) { return static_cast<int>(building_numbered(building).vehicles.size()); }
 
 std::string_view get_lvl_transp(World& world, int building, int stage) {
+  return get_lvl_transp(building, stage, world.room().id);
+}
+
+std::string_view get_lvl_transp(int building, int stage, RoomId room) {
   if (stage < 0 || stage >= get_cnt_stages(building)) return {};
-  if (building == 2 && stage == 2 && equals_to_oneof(world.room().id, rm_game_puzzle, rm_game_wash))
-    return "g5_trolley";
+  if (building == 2 && stage == 2 && equals_to_oneof(room, rm_game_puzzle, rm_game_wash)) return "g5_trolley";
   return building_numbered(building).vehicles[stage];
 }
 
@@ -101,8 +104,12 @@ bool ckstage(World& world, int building, int stage) {
 
 bool is_driver_stage(World& world) {
   const auto& record = world.state<TrainsData>();
-  if (get_lvl_transp(world).empty()) return false;
-  return (building_numbered(record.curr_building).driver_stages & stages(record.curr_stage)) != 0;
+  return is_driver_stage(record.curr_building, record.curr_stage);
+}
+
+bool is_driver_stage(int building, int stage) {
+  if (stage < 0 || stage >= get_cnt_stages(building)) return false;
+  return (building_numbered(building).driver_stages & stages(stage)) != 0;
 }
 
 bool lt_access(World& world) {

@@ -77,7 +77,8 @@ Ref<obj_snd> voicePlay(World& world, std::string_view name, const Streaming& how
     for (obj_snd& player : world.all<obj_snd>()) player.stop();
   }
   const double gain = world.state<Saves>().sound ? 1 : 0;
-  const Sound sound = world.mixer().stream(*file, {.loop = how.loop, .priority = voice_priority, .gain = gain});
+  const Sound sound =
+      world.mixer().stream(*file, {.loop = how.loop, .priority = voice_priority, .gain = gain, .voice = true});
   return watch(world, name, true, sound, how);
 }
 

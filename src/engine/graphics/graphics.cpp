@@ -125,6 +125,15 @@ Sprite Graphics::builtin(std::string_view name) {
   return known->second.get();
 }
 
+std::string_view Graphics::builtin_name(const Sprite& sprite) const {
+  const auto data = sprite.data();
+  if (!data) return {};
+  for (const auto& [name, owned] : parts_->builtins) {
+    if (owned.get().data() == data) return name;
+  }
+  return {};
+}
+
 OwnedSprite Graphics::empty_skeleton() { return parts_->own(SpriteData::of(Skeleton{})); }
 
 OwnedSprite Graphics::render_text(std::string_view text, const TextStyle& style) {

@@ -39,6 +39,8 @@ class Graphics {
   OwnedSprite load_skeleton(std::string_view path);
   /// A sprite that lives as long as the game: loaded at its first use, with the origin that its artist gave it.
   Sprite builtin(std::string_view name);
+  /// The name of a built-in sprite; empty for any other.
+  std::string_view builtin_name(const Sprite& sprite) const;
   OwnedSprite empty_skeleton();
   /// White glyphs, with the origin at the centre.
   OwnedSprite render_text(std::string_view text, const TextStyle& style);

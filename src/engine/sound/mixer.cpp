@@ -14,6 +14,9 @@ constexpr std::string_view extension = ".ogg";
 
 std::string builtin_path(std::string_view name) { return fmt::format("builtin/{}{}", name, extension); }
 
+/// What the journal tells of a sound beside its name.
+std::string_view kind_of(const Playback& playback) { return playback.voice() ? "voice" : ""; }
+
 }  // namespace
 
 std::shared_ptr<Playback> Sound::live() const {
@@ -98,7 +101,7 @@ Sound Mixer::start(std::string_view name, std::string_view path, const Playing& 
   if (!length || !free_a_channel(how.priority)) return {};
   device_.start(++last_channel_, *assets_.locate(path), how.loop);
   playbacks_.push_back(std::make_shared<Playback>(device_, last_channel_, std::string(name), *length, how));
-  journal_.note(Happening::Type::sound, name);
+  journal_.note(Happening::Type::sound, name, kind_of(*playbacks_.back()));
   return Sound(playbacks_.back());
 }
 
@@ -127,7 +130,10 @@ bool Mixer::free_a_channel(double priority) {
 }
 
 void Mixer::forget_finished() {
-  std::erase_if(playbacks_, [](const auto& playback) { return playback->over(); });
+  std::erase_if(playbacks_, [this](const auto& playback) {
+    if (playback->over()) journal_.note(Happening::Type::sound_end, playback->name(), kind_of(*playback));
+    return playback->over();
+  });
 }
 
 }  // namespace wf

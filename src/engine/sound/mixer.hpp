@@ -44,9 +44,11 @@ struct Playing {
   bool loop = false;
   double priority = 10;  ///< when channels run out, the lowest gives way
   double gain = 1;
+  bool voice = false;  ///< a voice line, as the journal tells
 };
 
 /// Plays the game's sounds. A file that cannot be played gives an empty sound and is noted in the journal as missing.
+/// The journal notes each sound as it starts, and as it ends or is stopped, by the next frame at the latest.
 class Mixer {
  public:
   explicit Mixer(const Platform& platform);

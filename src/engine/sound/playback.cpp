@@ -19,7 +19,8 @@ Playback::Playback(AudioDevice& device, AudioDevice::Channel channel, std::strin
       name_(std::move(name)),
       length_(length),
       loop_(how.loop),
-      priority_(how.priority) {
+      priority_(how.priority),
+      voice_(how.voice) {
   set_gain(how.gain, 0);
 }
 

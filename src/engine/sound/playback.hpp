@@ -14,6 +14,7 @@ class Playback {
 
   const std::string& name() const { return name_; }
   double priority() const { return priority_; }
+  bool voice() const { return voice_; }
   bool over() const { return over_; }
   bool paused() const { return controls_.paused; }
   double position() const { return position_; }
@@ -35,6 +36,7 @@ class Playback {
   double length_;
   bool loop_;
   double priority_;
+  bool voice_;
   AudioDevice::Controls controls_;
   double position_ = 0;
   double target_gain_ = 1;

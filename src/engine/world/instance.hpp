@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +77,8 @@ class Instance : public Mortal {
 
   /// That long a time, in frames of this room.
   int seconds(double time) const;
+  /// Its timers, in the order in which they were made: for those who watch the game from outside.
+  std::span<const Timer* const> timers() const { return timers_; }
 
  protected:
   Instance();

@@ -1,5 +1,7 @@
 #include "games/fuelling/rooms.hpp"
 
+#include "campaigns/railway/neighbours.hpp"
+#include "games/fuelling/fuel_colours.hpp"
 #include "games/fuelling/town/controller.hpp"
 #include "interface/pause/pause_button.hpp"
 
@@ -10,6 +12,9 @@ void add_fuelling_rooms(World& world) {
                     entered.create<fuelling::obj_g3_control>();
                     add_pause_button(entered);
                   }});
+  world.state<RailwayNeighbours>().has_fuel_colour = [](World& asking, int vehicle_number) {
+    return fuelling::get_fuel_trans_color(asking, vehicle_number).has_value();
+  };
 }
 
 }  // namespace wf

@@ -7,11 +7,13 @@ std::string_view name_of(Happening::Type type) {
     case Happening::Type::log: return "log";
     case Happening::Type::room: return "room";
     case Happening::Type::sound: return "sound";
+    case Happening::Type::sound_end: return "sound_end";
     case Happening::Type::analytics: return "analytics";
     case Happening::Type::missing: return "missing";
     case Happening::Type::link: return "link";
     case Happening::Type::toast: return "toast";
     case Happening::Type::fault: return "fault";
+    case Happening::Type::pack: return "pack";
   }
   return {};
 }

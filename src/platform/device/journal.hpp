@@ -12,12 +12,14 @@ struct Happening {
   enum class Type {
     log,        ///< a line of the debug output
     room,       ///< a room was entered
-    sound,      ///< a sound started
+    sound,      ///< a sound started; `value` is "voice" for a voice line
+    sound_end,  ///< a sound ended or was stopped; `value` as for `sound`
     analytics,  ///< an event was sent, with its `value`
     missing,    ///< an asset failed to load; `value` says why
     link,       ///< a link was opened
     toast,      ///< a short message was shown
     fault,      ///< a mistake in the game's own code that it has survived
+    pack,       ///< a pack was asked for, or its download ended; `value` is its state
   };
 
   Type type;

@@ -71,7 +71,11 @@ std::vector<std::string> PackService::remote_assets_find(std::string_view folder
 
 std::string_view PackService::remote_assets_download(std::string_view pack) {
   const fs::path& source = ground_.settings.pack_source;
-  if (!pack_.empty() || source.empty() || !is_pack_name(pack) || !ground_.device.online()) return refused;
+  if (!pack_.empty() || source.empty() || !is_pack_name(pack) || !ground_.device.online()) {
+    ground_.journal.note(Happening::Type::pack, pack, "refused");
+    return refused;
+  }
+  ground_.journal.note(Happening::Type::pack, pack, "start");
   pack_ = pack;
   ground_.answers.post([this] {
     discard_unfinished();
@@ -111,6 +115,7 @@ bool PackService::move_into_place() {
 
 void PackService::finish(PackEvent::Status status) {
   if (status == PackEvent::Status::error) ground_.journal.log(fmt::format("the pack {} could not be installed", pack_));
+  ground_.journal.note(Happening::Type::pack, pack_, status == PackEvent::Status::complete ? "complete" : "error");
   discard_unfinished();
   pack_.clear();
   if (on_event) on_event({status});

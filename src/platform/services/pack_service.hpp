@@ -20,7 +20,8 @@ struct PackEvent {
 
 /// The packs of art and sound. A game's pack is a folder of the assets; a language's is "sound/" and its code.
 /// One that did not ship with the game is installed from the settings' source folder, a file a frame, and only becomes
-/// readable once every file has matched the pack's "manifest.sha256".
+/// readable once every file has matched the pack's "manifest.sha256". The journal notes each request for a download,
+/// "start" or "refused", and how each download ended, "complete" or "error".
 class PackService {
  public:
   static constexpr std::string_view ready = R"({"r":"ready"})";

@@ -1,0 +1,184 @@
+#include "campaigns/railway/router.hpp"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "campaigns/railway/neighbours.hpp"
+#include "core/helpers/values.hpp"
+#include "core/progress/railway_stages.hpp"
+#include "core/progress/switches.hpp"
+#include "core/progress/town.hpp"
+#include "core/progress/trains_data.hpp"
+#include "core/rooms/room_change.hpp"
+#include "engine/world/world.hpp"
+
+namespace wf {
+namespace {
+
+struct Stage {
+  int building;
+  int stage;
+  bool operator==(const Stage&) const = default;
+};
+
+constexpr Stage water_station_stages[] = {{0, 12}, {1, 7}, {2, 12}, {4, 12}};
+/// The last stages of the seven stations that have a final train, which the puzzle assembles.
+constexpr Stage final_train_stages[] = {{0, 14}, {1, 8}, {2, 14}, {3, 8}, {4, 14}, {5, 8}, {6, 14}};
+
+constexpr std::array chain_rooms{rm_game_puzzle,  rm_gm_waterstation, rm_game_stock,
+                                 rm_game_fueling, rm_game_color_fuel, rm_gm_building,
+                                 rm_game_driver,  rm_game_welding,    rm_game_wash};
+
+/// The station's idle, for a clip that has no sound of its own.
+constexpr std::string_view first_station_idle = "h0/snd_building/h1_action_idle";
+
+bool is_one_of(std::span<const Stage> stages, Stage stage) { return std::ranges::find(stages, stage) != stages.end(); }
+
+Stage record_stage(World& world) {
+  const auto& record = world.state<TrainsData>();
+  return {record.curr_building, record.curr_stage};
+}
+
+/// Each answer of the neighbours, with "no row" for a question that nobody answers.
+struct NeighbourRows {
+  World& world;
+  const RailwayNeighbours& tables = world.state<RailwayNeighbours>();
+
+  bool stock_config(Stage at) const {
+    return tables.has_stock_config && tables.has_stock_config(world, at.building, at.stage);
+  }
+  bool tank(std::string_view vehicle) const { return tables.has_tank && tables.has_tank(world, vehicle); }
+  bool fuel_colour(std::string_view vehicle) const {
+    const auto number = get_transp_id(vehicle);
+    return number && tables.has_fuel_colour && tables.has_fuel_colour(world, *number);
+  }
+  bool welding_row(std::string_view vehicle) const {
+    return tables.has_welding_row && tables.has_welding_row(world, vehicle);
+  }
+};
+
+/// The stage's progress as it stands, without growing the record.
+bool is_replay(World& world, Stage played) {
+  const auto& progress = world.state<TrainsData>().progress;
+  const auto index = static_cast<std::size_t>(played.building);
+  return played.building >= 0 && index < progress.size() && progress[index] >= played.stage + 1;
+}
+
+RoomId fuelling(const NeighbourRows& answers, std::string_view vehicle) {
+  return answers.fuel_colour(vehicle) ? rm_game_color_fuel : rm_game_fueling;
+}
+
+RoomId after_puzzle(World& world) {
+  const Stage at = record_stage(world);
+  if (is_one_of(water_station_stages, at)) return rm_gm_waterstation;
+  if (is_one_of(final_train_stages, at)) return rm_gm_building;
+  const NeighbourRows answers{world};
+  const std::string_view vehicle = get_lvl_transp(world);
+  if (!answers.stock_config(at)) return fuelling(answers, vehicle);
+  if (!answers.tank(vehicle)) return rm_game_stock;
+  return get_number_random_stage(world) == 0 ? rm_game_stock : fuelling(answers, vehicle);
+}
+
+/// `next` is the stage after the one whose clip was just shown.
+RoomId after_station_clip(World& world, Stage next, bool replay) {
+  const Switches& switches = world.state<Switches>();
+  if (switches.only_moovies_mode && next.stage < get_cnt_stages(next.building)) return rm_gm_building;
+  if (switches.driver_enable && is_driver_stage(next.building, next.stage)) return rm_game_driver;
+  if (!switches.welding_visible) return rm_game_wash;
+  // Even stages are welded when first played, odd ones when played again.
+  const bool welded = NeighbourRows{world}.welding_row(get_lvl_transp(world, next.building, next.stage - 1));
+  const bool weld_now = next.stage % 2 == 0 ? !replay : replay;
+  return welded && weld_now ? rm_game_welding : rm_game_wash;
+}
+
+}  // namespace
+
+bool is_railway_room(RoomId room) { return std::ranges::find(chain_rooms, room) != chain_rooms.end(); }
+
+bool follows_station_clip(RoomId room) { return equals_to_oneof(room, rm_game_driver, rm_game_welding, rm_game_wash); }
+
+bool at_last_stage(World& world) {
+  const Stage at = record_stage(world);
+  return at.stage == get_cnt_stages(at.building) - 1;
+}
+
+std::optional<RoomId> next_room_trains(World& world) {
+  const RoomId room = world.room().id;
+  if (room == rm_game_puzzle) return after_puzzle(world);
+  if (equals_to_oneof(room, rm_game_fueling, rm_game_color_fuel, rm_gm_waterstation, rm_game_stock))
+    return rm_gm_building;
+  if (room == rm_gm_building) {
+    const Stage played = record_stage(world);
+    return after_station_clip(world, {played.building, played.stage + 1}, is_replay(world, played));
+  }
+  if (follows_station_clip(room)) return rm_main_menu;
+  return std::nullopt;
+}
+
+void next_game_trains(World& world) {
+  const std::optional<RoomId> next = next_room_trains(world);
+  if (!next) return;
+  if (*next == rm_main_menu) return end_railway_chain(world);
+  if (world.in_room(rm_gm_building)) {
+    TrainsData& record = world.state<TrainsData>();
+    const Stage played = record_stage(world);
+    if (played.building >= 0 && record.get_progress(played.building) < played.stage + 1) {
+      record.progress.at(played.building) = played.stage + 1;
+    }
+    record.set_json();
+    record.curr_stage = played.stage + 1;  // saved with the next change
+  }
+  room_goto_ext_i(world, *next);
+}
+
+void end_railway_chain(World& world) {
+  remove_label(world);
+  room_goto_ext_i(world, rm_main_menu);
+}
+
+int get_number_random_stage(World& world) {
+  const auto [building, stage] = record_stage(world);
+  const NeighbourRows answers{world};
+  int turn = building == 2 ? 1 : 0;
+  for (int earlier = 0; earlier < stage; ++earlier) {
+    if (answers.stock_config({building, earlier}) && answers.tank(get_lvl_transp(world, building, earlier))) ++turn;
+  }
+  turn += world.state<TrainsData>().get_finish_build(building);
+  return turn % 2;
+}
+
+std::string_view railway_vehicle(World& world) {
+  const auto [building, stage] = record_stage(world);
+  return get_lvl_transp(world, building, follows_station_clip(world.room().id) ? stage - 1 : stage);
+}
+
+bool enter_railway_stage(World& world, RoomId room, int building, int stage) {
+  if (stage < 0 || stage >= get_cnt_stages(building)) return false;
+  TrainsData& record = world.state<TrainsData>();
+  record.curr_building = building;
+  record.curr_stage = follows_station_clip(room) ? stage + 1 : stage;
+  return true;
+}
+
+std::optional<std::pair<int, int>> find_railway_vehicle(RoomId room, std::string_view vehicle) {
+  for (const int building : railway_buildings) {
+    for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
+      if (get_lvl_transp(building, stage, room) == vehicle) return std::pair(building, stage);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string get_snd_building(World& world, int phase) {
+  const auto [building, stage] = record_stage(world);
+  return get_snd_building(world, phase, building, stage);
+}
+
+std::string get_snd_building(World& world, int phase, int building, int stage) {
+  const auto& sound = world.state<RailwayNeighbours>().station_sound;
+  std::optional<std::string> path = sound ? sound(world, phase, building, stage) : std::nullopt;
+  return path.value_or(std::string(first_station_idle));
+}
+
+}  // namespace wf

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "campaigns/railway/neighbours.hpp"
+#include "campaigns/railway/router.hpp"
+#include "core/progress/railway_stages.hpp"
+#include "core/progress/trains_data.hpp"
+#include "support/bare_rooms.hpp"
+
+namespace wf {
+
+inline constexpr std::array railway_rooms{rm_game_puzzle,  rm_gm_waterstation, rm_game_stock,
+                                          rm_game_fueling, rm_game_color_fuel, rm_gm_building,
+                                          rm_game_driver,  rm_game_welding,    rm_game_wash};
+
+/// The town's start-up, with every room of the railway's chain standing empty but for its pause button.
+inline void start_with_bare_railway(World& world) {
+  start_with_bare_rooms(world);
+  for (const RoomId room : railway_rooms) world.add_room({.id = room, .enter = add_pause_button});
+}
+
+/// The answers that the warehouse, fuelling and welding will give the router, from their own tables. Fuelling's
+/// colours are its own already.
+inline void connect_neighbour_tables(World& world) {
+  static const std::map<int, std::set<int>> stock_stages{{0, {1, 2, 3, 5, 6, 7, 8, 9, 13}},
+                                                         {1, {1, 2, 3, 4, 5, 6}},
+                                                         {2, {0, 1, 2, 3, 5, 6, 7, 9, 10, 11, 13}},
+                                                         {3, {1, 2, 3, 4, 5, 6}},
+                                                         {4, {1, 2, 3, 6, 7, 10, 11, 13}},
+                                                         {5, {0, 4, 6}},
+                                                         {6, {7, 8, 9, 10, 11, 12, 13}},
+                                                         {7, {0, 1, 2, 3, 4}},
+                                                         {16, {0, 1, 2, 3, 4}}};
+  static const std::set<std::string_view> tanks{"g1_grader",
+                                                "g2_tipper",
+                                                "g3_digger",
+                                                "g4_rail_stacker",
+                                                "g6_rail_excavator",
+                                                "g7_rail_concrete_mixer",
+                                                "g9_truck_mounted_crane",
+                                                "g12_rail_crane_without_body",
+                                                "g14_rail_aerial_platform",
+                                                "g20_logger",
+                                                "g26_old_truck",
+                                                "g27_rail_pile_driver",
+                                                "g34_mini_bulldozer",
+                                                "g36_children_locomotive",
+                                                "g40_roadheader",
+                                                "g41_assembly_railcar",
+                                                "g42_crushing_roller",
+                                                "g43_motor_car",
+                                                "g48_rail_grinding_train",
+                                                "g49_excavator_destroyer",
+                                                "g50_traction_locomotive",
+                                                "g51_grab_excavator",
+                                                "g52_shunting_locomotive",
+                                                "g53_truck_crane",
+                                                "g54_bridge_layer",
+                                                "g55_rail_welding_train"};
+  static const std::set<std::string_view> welded{"g1_grader",
+                                                 "g2_tipper",
+                                                 "g3_digger",
+                                                 "g4_rail_stacker",
+                                                 "g6_rail_excavator",
+                                                 "g7_rail_concrete_mixer",
+                                                 "g13_green_freight_car",
+                                                 "g9_truck_mounted_crane",
+                                                 "g10_blue_freight_car",
+                                                 "g11_glass_car",
+                                                 "g12_rail_crane_without_body",
+                                                 "g14_rail_aerial_platform",
+                                                 "g20_logger",
+                                                 "g21_garbage_truck",
+                                                 "g26_old_truck",
+                                                 "g27_rail_pile_driver",
+                                                 "g28_platform_with_container",
+                                                 "g29_technical_car",
+                                                 "g34_mini_bulldozer",
+                                                 "g40_roadheader",
+                                                 "g41_assembly_railcar",
+                                                 "g42_crushing_roller",
+                                                 "g43_motor_car",
+                                                 "g48_rail_grinding_train",
+                                                 "g49_excavator_destroyer",
+                                                 "g50_traction_locomotive",
+                                                 "g35_platform_with_container",
+                                                 "g51_grab_excavator",
+                                                 "g52_shunting_locomotive",
+                                                 "g53_truck_crane",
+                                                 "g54_bridge_layer",
+                                                 "g55_rail_welding_train"};
+  auto& tables = world.state<RailwayNeighbours>();
+  tables.has_stock_config = [](World&, int building, int stage) {
+    const auto found = stock_stages.find(building);
+    return found != stock_stages.end() && found->second.contains(stage);
+  };
+  tables.has_tank = [](World&, std::string_view vehicle) { return tanks.contains(vehicle); };
+  tables.has_welding_row = [](World&, std::string_view vehicle) { return welded.contains(vehicle); };
+}
+
+/// What the station's clip does once it has played: the last stage's ends the chain, any other asks the router.
+inline void finish_station_clip(World& world) {
+  world.state<TrainsData>().set_json();
+  at_last_stage(world) ? end_railway_chain(world) : next_game_trains(world);
+}
+
+}  // namespace wf
