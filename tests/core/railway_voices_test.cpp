@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "campaigns/railway/neighbours.hpp"
+#include "campaigns/railway/voices.hpp"
 #include "core/saves/saves.hpp"
 #include "core/sound/player.hpp"
 #include "core/sound/railway_voices.hpp"
@@ -81,17 +83,26 @@ TEST(RailwayVoices, EveryLineThatTheTablesCanAskForIsSpokenInEveryVoicedLanguage
   EXPECT_EQ(voiced, 18);
 }
 
-/// The lines that a game waits for before it goes on, in the order in which one campaign stage could bring them.
-std::vector<std::string> waited_for_lines() {
+/// The lines that the games wait for before they go on, each asked as its game asks for it, in the order in which one
+/// campaign stage could bring them.
+using Speaking = std::function<void(World&, Callback)>;
+std::vector<Speaking> waited_for_lines() {
+  const auto said = [](std::string name) {
+    return [name](World& world, Callback on_end) { voicePlay(world, name, {std::move(on_end)}); };
+  };
+  const auto opening = [](OpeningLine line, std::string_view vehicle) {
+    return [line, vehicle](World& world, Callback on_end) { voice_start_gm(world, line, vehicle, std::move(on_end)); };
+  };
+  const WarehouseLine stock = *warehouse_start_voice(6, 12);
   return {
-      opening_voice(*opening_line(10), 57, 3),  // the puzzle's first run, before its tutor's hand
-      fmt::format("{}{}", warehouse_start_voice(6, 12)->stem, warehouse_start_voice(6, 12)->endings[0]),
-      opening_voice(*opening_line(111), 1, 2),  // fuelling's first run, before its guiding hand
-      "help/ph_light_tutor_water_2",            // the water station's tutor, before it presses the pedal
-      fmt::format("lets_build/{}", *station_start_voice(6, 12)),  // the station, plain and interactive
-      "help/ph_help_plant",                     // the interactive station's second voice, before its hints
-      opening_voice(*opening_line(13), 56, 1),  // the wash's first run, before its demonstration
-      "lets/ph_lets_drive_2",                   // the driver, before its lever hints
+      opening(OpeningLine::assemble_first, "g57_locomotive_subway"),  // before the puzzle's tutor hand
+      said(fmt::format("{}{}", stock.stem, stock.endings[0])),        // before the warehouse's auto hand
+      opening(OpeningLine::fuel_first, "g1_grader"),                  // before fuelling's guiding hand
+      said("help/ph_light_tutor_water_2"),                            // before the water station presses the pedal
+      opening(OpeningLine::build_first, {}),                          // before the station's demonstration
+      said("help/ph_help_plant"),                                     // the interactive station, before its hints
+      opening(OpeningLine::wash_first, "g56_underground_carriage"),   // before the wash's demonstration
+      said("lets/ph_lets_drive_2"),                                   // before the driver's lever hints
   };
 }
 
@@ -104,6 +115,8 @@ TEST_P(WaitingGame, ReachesItsEndByTheCallbacksOfItsLines) {
   World& world = game.world();
   world.state<Saves>().current_mod = language;
   world.state<Saves>().sound = sound;
+  // As the station's game answers for its stage.
+  world.state<RailwayNeighbours>().build_start_voice = [](World&) { return std::string(*station_start_voice(6, 12)); };
   const auto lines = waited_for_lines();
   const Ref<Witness> witness = world.create<Witness>();
   std::function<void(std::size_t)> say = [&](std::size_t next) {
@@ -111,7 +124,7 @@ TEST_P(WaitingGame, ReachesItsEndByTheCallbacksOfItsLines) {
       witness->note("end")();
       return;
     }
-    voicePlay(world, lines[next], {Callback(witness.get(), [&say, next] { say(next + 1); })});
+    lines[next](world, Callback(witness.get(), [&say, next] { say(next + 1); }));
   };
   say(0);
   game.wait_until([&] { return !witness->notes.empty(); }, 30 * 5 * static_cast<int>(lines.size()), "the end");

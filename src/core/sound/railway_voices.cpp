@@ -15,7 +15,7 @@ constexpr int two[] = {1, 2}, three[] = {1, 2, 3}, odd[] = {1, 3};
 
 struct Opening {
   int code;
-  OpeningLine line;
+  OpeningWords line;
 };
 
 // The first runs of the games pick among three variants, where the plain games pick among two.
@@ -188,7 +188,7 @@ constexpr std::string_view named[] = {
 
 }  // namespace
 
-std::optional<OpeningLine> opening_line(int code) {
+std::optional<OpeningWords> opening_line(int code) {
   const auto found = std::ranges::find(openings, code, &Opening::code);
   return found == std::end(openings) ? std::nullopt : std::optional(found->line);
 }
@@ -197,7 +197,7 @@ std::span<const int> opening_codes() { return codes; }
 
 int spoken_vehicle_number(int number) { return number == 22 || number == 30 ? 16 : number; }
 
-std::string opening_voice(const OpeningLine& line, int vehicle_number, int variant) {
+std::string opening_voice(const OpeningWords& line, int vehicle_number, int variant) {
   return fmt::format("{}{}_{}", line.stem, spoken_vehicle_number(vehicle_number), variant);
 }
 
@@ -231,7 +231,7 @@ std::vector<std::string> every_railway_voice(World& world) {
       const auto vehicle = get_transp_id(get_lvl_transp(world, building, stage));
       if (!vehicle) continue;
       for (const int code : opening_codes()) {
-        const OpeningLine line = *opening_line(code);
+        const OpeningWords line = *opening_line(code);
         for (const int variant : line.variants) names.insert(opening_voice(line, *vehicle, variant));
       }
     }

@@ -15,7 +15,7 @@ namespace wf {
 class World;
 
 /// How a game opens: which line, and from which variants it picks one at random.
-struct OpeningLine {
+struct OpeningWords {
   std::string_view stem;  ///< "lets/ph_lets_fuel", followed by the vehicle's number, "_" and the variant
   std::span<const int> variants;
   bool station = false;  ///< the line of the station stage instead: "lets_build/" and `station_start_voice`
@@ -23,13 +23,13 @@ struct OpeningLine {
 
 /// The codes are 0 assemble, 1 fuel, 2 load, 3 wash, 4 the station, 5 mend, and 10, 12, 13, 14 and 111 for the same
 /// in the games' first runs, which wait for the line. None for any other code.
-std::optional<OpeningLine> opening_line(int code);
+std::optional<OpeningWords> opening_line(int code);
 /// Every code that has a line.
 std::span<const int> opening_codes();
 /// The number that a vehicle is spoken of by: the locomotives 22 and 30 have the lines of 16.
 int spoken_vehicle_number(int number);
 /// "lets/ph_lets_fuel16_2".
-std::string opening_voice(const OpeningLine& line, int vehicle_number, int variant);
+std::string opening_voice(const OpeningWords& line, int vehicle_number, int variant);
 
 /// "inspiration/gc_inspiration_" and 1 to `praise_count`.
 inline constexpr int praise_count = 10;

@@ -208,13 +208,17 @@ std::string finish(Samples speech, const Path& scratch) {
   Samples clip(samples_in(silence_before), 0.0F);
   clip.insert(clip.end(), speech.begin(), speech.end());
   clip.resize(clip.size() + samples_in(silence_after), 0.0F);
-  // The loudness is that of the whole file, as a player or a meter takes it.
-  const auto gain = static_cast<float>(from_decibels(voice_loudness) / root_mean_square(clip));
-  for (float& sample : clip) sample *= gain;
-  double ceiling = from_decibels(voice_ceiling - 1);
-  // Encoding moves the peaks, so they are measured on what a player will decode.
-  for (int attempt = 0;; ++attempt) {
+  // The loudness is that of the whole file, as a player or a meter takes it. Holding the peaks down takes a little
+  // loudness away, so the two are done by turns until the loudness stays.
+  const double ceiling = from_decibels(voice_ceiling - 1);
+  for (int round = 0; round < 3; ++round) {
+    const auto gain = static_cast<float>(from_decibels(voice_loudness) / root_mean_square(clip));
+    for (float& sample : clip) sample *= gain;
     limit(clip, ceiling);
+  }
+  // Encoding moves the peaks, so they are measured on what a player will decode, with a little room to spare.
+  const double highest_allowed = from_decibels(voice_ceiling - 0.2);
+  for (int attempt = 0;; ++attempt) {
     write_wave(scratch / "clip.wav", clip);
     run({"oggenc", "--quiet", "--serial", "1", "--quality", vorbis_quality, "--output", scratch / "clip.ogg",
          scratch / "clip.wav"},
@@ -222,9 +226,11 @@ std::string finish(Samples speech, const Path& scratch) {
     std::string bytes = read_file(scratch / "clip.ogg").value_or("");
     const auto decoded = sound::decode_ogg(bytes);
     const float highest = decoded.channels.empty() ? 1 : peak_of(decoded.channels.front());
-    if (highest < from_decibels(voice_ceiling)) return bytes;
-    if (attempt == 3) throw std::runtime_error("the voice keeps peaking too high");
-    ceiling *= 0.97 * from_decibels(voice_ceiling) / highest;
+    if (highest < highest_allowed) return bytes;
+    if (attempt == 5) throw std::runtime_error("the voice keeps peaking too high");
+    // The encoder overshoots on a sharp sound; turning the whole file down a little lowers that too.
+    const auto turn_down = static_cast<float>(0.97 * highest_allowed / highest);
+    for (float& sample : clip) sample *= turn_down;
   }
 }
 
