@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
+#include <set>
 
 #include "bake/sound/ogg.hpp"
 #include "bake/voice/speech.hpp"
@@ -112,9 +112,14 @@ TEST_F(Voices, AreTheSameAtEachBakeAndOnlyAChangedLineIsSpokenAgain) {
   write_table("Let's wash the big crane!");
   bake_soundly();
   const auto respoken = tree(kept);
+  const auto keys = [](const std::map<std::string, std::string>& files) {
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : files) names.insert(name);
+    return names;
+  };
   std::vector<std::string> gone, added;
-  std::ranges::set_difference(spoken | std::views::keys, respoken | std::views::keys, std::back_inserter(gone));
-  std::ranges::set_difference(respoken | std::views::keys, spoken | std::views::keys, std::back_inserter(added));
+  std::ranges::set_difference(keys(spoken), keys(respoken), std::back_inserter(gone));
+  std::ranges::set_difference(keys(respoken), keys(spoken), std::back_inserter(added));
   EXPECT_EQ(gone.size(), 1);
   EXPECT_EQ(added.size(), 1);
   const auto rebaked = tree(assets);

@@ -87,7 +87,7 @@ TEST(RailwayVoices, EveryLineThatTheTablesCanAskForIsSpokenInEveryVoicedLanguage
 /// campaign stage could bring them.
 using Speaking = std::function<void(World&, Callback)>;
 std::vector<Speaking> waited_for_lines() {
-  const auto said = [](std::string name) {
+  const auto said = [](const std::string& name) {
     return [name](World& world, Callback on_end) { voicePlay(world, name, {std::move(on_end)}); };
   };
   const auto opening = [](OpeningLine line, std::string_view vehicle) {

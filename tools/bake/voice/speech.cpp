@@ -1,10 +1,6 @@
 #include "bake/voice/speech.hpp"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +9,7 @@
 #include <map>
 
 #include "bake/pipeline/files.hpp"
+#include "bake/pipeline/programs.hpp"
 #include "bake/sound/ogg.hpp"
 
 namespace wf::bake::voice {
@@ -30,27 +27,12 @@ constexpr const char* vorbis_quality = "1";
 
 double from_decibels(double decibels) { return std::pow(10.0, decibels / 20); }
 
-/// Runs a program to its end and gives what it said on its error output; throws if it failed.
+/// Runs a program to its end and gives what it said; throws if it failed.
 std::string run(std::vector<std::string> command, const Path& log) {
-  std::vector<char*> arguments;
-  arguments.reserve(command.size() + 1);
-  for (std::string& word : command) arguments.push_back(word.data());
-  arguments.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t child = 0;
-  const int failure = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failure != 0)
-    throw std::runtime_error(fmt::format("cannot run {}: install the packages of packages.txt", command[0]));
-  int status = 0;
-  waitpid(child, &status, 0);
+  const std::string program = command.front();
+  const int status = run_program(std::move(command), log);
   std::string said = read_file(log).value_or("");
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw std::runtime_error(fmt::format("{} failed: {}", command[0], said));
-  }
+  if (status != 0) throw std::runtime_error(fmt::format("{} failed: {}", program, said));
   return said;
 }
 
@@ -331,6 +313,7 @@ std::vector<std::string> Booth::speak(const Speaker& speaker, const std::vector<
     }
   }
   std::vector<std::string> files;
+  files.reserve(spoken.size());
   for (Samples& speech : spoken) files.push_back(finish(std::move(speech), scratch.path()));
   return files;
 }

@@ -83,7 +83,8 @@ void bake_voices(Job& job) {
   for (const Line& line : lines) {
     for (const auto& [language, words] : line.spoken) {
       if (!speaker_of(language)) continue;
-      to_say.try_emplace({language, words}, Utterance{language, words, digest(how + language + '\n' + words)});
+      to_say.try_emplace({language, words},
+                         Utterance{language, words, digest(fmt::format("{}{}\n{}", how, language, words))});
     }
   }
   // Without a keep of its own, the job speaks everything into a folder that goes when it is done.
