@@ -45,7 +45,7 @@ struct WarehouseLine {
 };
 std::optional<WarehouseLine> warehouse_start_voice(int building, int stage);
 
-/// What the games say by name: the driver's, the water station's, the tutors' and the helpers' lines.
+/// What the games say by name: the driver's, the water station's, the tutors' and the hints' lines.
 std::span<const std::string_view> game_voices();
 
 /// Every name above, for every building, stage and vehicle of the railway, each once and sorted.
