@@ -163,11 +163,20 @@ void Driver::lift_all() {
 
 void Driver::go_to(RoomId room, std::optional<int> vehicle) {
   require_room(room);
+  if (room == rm_race) return go_to_race(vehicle);
   if (vehicle && (*vehicle < 0 || *vehicle >= vehicles::count)) fail(fmt::format("there is no vehicle {}", *vehicle));
   wait_until([this] { return settled(); }, usual_wait, "a room to leave from");
   backstage::enter(world(), *world().room_named(room.name), vehicle);
   step();
   until(room);
+}
+
+void Driver::go_to_race(std::optional<int> level) {
+  wait_until([this] { return settled(); }, usual_wait, "a room to leave from");
+  if (level) backstage::set_race_level(world(), *level);
+  backstage::enter(world(), rm_race, std::nullopt);
+  step();
+  until(rm_race);
 }
 
 void Driver::visit(RoomId room, int max) {

@@ -100,7 +100,8 @@ class Driver {
 
   // Whole journeys.
 
-  /// Enters a room as the hub would, with that vehicle type, and waits as `until` does.
+  /// Enters a room as the hub would, with that vehicle type, and waits as `until` does. The police race takes a
+  /// level in place of the vehicle, 0 for its tutorial.
   void go_to(RoomId room, std::optional<int> vehicle = {});
   /// From the hub, reaches that game by touch alone.
   void visit(RoomId room, int max = usual_game);
@@ -152,6 +153,7 @@ class Driver {
   void step();
   void within(int frames, std::string_view journey, const std::function<void()>& travel);
   void require_room(RoomId room);
+  void go_to_race(std::optional<int> level);
   void require_slot(int slot) const;
   PicturePoint on_picture(Vec2 point);
   std::vector<std::string> complaints(Happening::Type type) const;

@@ -232,9 +232,13 @@ void obj_race_control::on_step() {
     road_check_counter = static_cast<int>(check_interval);
     for (obj_race_ground& segment : world().all<obj_race_ground>()) segment.check();
   }
-  // Whatever happened to the robbers on the road, a level that is not won always has one more to come.
+  // Whatever happened to the robbers on the road, a level that is not won always has one more to come: when none is
+  // about, none is asked for, and nothing on its way will ask for one.
   const bool bar_full = progress_ && progress_->won;
-  if (!to_house && !bar_full && create_robber == 0 && !world().exists<obj_race_robber>()) robber_request();
+  const bool one_coming = create_robber > 0 || world().exists<obj_race_robber>() || world().exists<obj_race_star>() ||
+                          world().exists<obj_race_copter>() ||
+                          std::ranges::any_of(world().all<obj_race_luke>(), &obj_race_luke::closing);
+  if (!to_house && !bar_full && !one_coming) robber_request();
   lay_ahead();
 }
 

@@ -242,6 +242,9 @@ Vec2 on_screen(World& world, Vec2 point) {
 void scr_pause_for_help(World& world, Vec2 point) {
   obj_race_control& control = *world.find<obj_race_control>();
   if (control.pause) return;
+  // A race held still for a thing that the child cannot see would never go on, as when the car is up in the air
+  // over it; the piece asks again a little later.
+  if (!world.camera.contains(point)) return;
   world.mixer().pause_all();
   control.pause = true;
   if (const auto car = control.car()) car->hold_for_pause();

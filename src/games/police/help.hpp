@@ -95,7 +95,8 @@ Ref<obj_help_pr> help_set(World& world, const obj_help_pr::Setup& setup, bool so
 Ref<obj_help_pr> help_on(Instance& piece);
 void help_remove(World& world);
 
-/// Freezes the race with a spotlight on that point of the room, unless a help pause holds already.
+/// Freezes the race with a spotlight on that point of the room, unless a help pause holds already or the point is
+/// out of sight.
 void scr_pause_for_help(World& world, Vec2 point);
 /// Lets the race go on just as it was.
 void scr_unpause_after_help(World& world);

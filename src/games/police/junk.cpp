@@ -244,7 +244,10 @@ void obj_race_byaka::on_draw(Canvas& canvas) {
   draw_physics(canvas, race(), body);
 }
 
-void obj_race_byaka::on_destroy() { help.destroy(); }
+void obj_race_byaka::on_destroy() {
+  help.destroy();
+  body.reset();
+}
 
 void obj_race_byaka_part::on_create() {
   RaceObject::on_create();

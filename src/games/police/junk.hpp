@@ -69,6 +69,7 @@ class obj_race_byaka_part final : public RaceObject<> {
 
  private:
   void on_create() override;
+  void on_destroy() override { body.reset(); }
   void on_room_start() override;
   void on_step() override;
   void on_draw(Canvas& canvas) override;

@@ -231,7 +231,10 @@ void obj_race_tramplin::on_draw(Canvas& canvas) {
   draw_physics(canvas, race(), body);
 }
 
-void obj_race_tramplin::on_destroy() { help.destroy(); }
+void obj_race_tramplin::on_destroy() {
+  help.destroy();
+  body.reset();
+}
 
 void obj_race_samokat::on_create() {
   RaceObject::on_create();

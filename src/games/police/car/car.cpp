@@ -409,6 +409,7 @@ void obj_race_car::on_room_start() {
 }
 
 void obj_race_car::on_destroy() {
+  body.reset();
   for (Sound* sound : {&snd_slow, &snd_fast, &snd_boosted, &snd_brocken, &snd_alarm}) sound->stop();
   repair.destroy();
   for (const auto& wheel :

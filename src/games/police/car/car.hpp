@@ -112,6 +112,7 @@ class obj_race_wheel final : public RaceObject<> {
   Body body;
 
  private:
+  void on_destroy() override { body.reset(); }
   void on_end_step() override;
   void on_draw(Canvas& canvas) override;
 };
@@ -123,6 +124,7 @@ class obj_race_antiwheel final : public RaceObject<> {
   Body body;
 
  private:
+  void on_destroy() override { body.reset(); }
   void on_draw(Canvas& canvas) override;
 };
 

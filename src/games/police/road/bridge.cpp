@@ -90,6 +90,7 @@ void obj_race_bridge::on_draw(Canvas& canvas) {
 }
 
 void obj_race_bridge::on_destroy() {
+  body.reset();
   if (corner && !left) race().free_ground += race().bridge_len;
 }
 

@@ -63,6 +63,7 @@ class obj_race_ground_c final : public RaceObject<> {
 
  private:
   void on_create() override;
+  void on_destroy() override { body.reset(); }
   void on_room_start() override;
   void on_draw(Canvas& canvas) override;
 

@@ -25,6 +25,7 @@ class obj_race_tonnel_luke final : public RaceObject<> {
 
  private:
   void on_create() override;
+  void on_destroy() override { body.reset(); }
   void on_room_start() override;
   void on_step() override;
   void on_draw(Canvas& canvas) override;

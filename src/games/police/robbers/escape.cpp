@@ -34,12 +34,12 @@ void obj_race_luke::on_step() {
   // already been counted as gone.
   if (awaiting && !robber) {
     awaiting = false;
-    if (!closing && figure.animation() != "idle_close") close(false);
+    if (!closing_ && figure.animation() != "idle_close") close(false);
   }
 }
 
 void obj_race_luke::close(bool ask_for_robber) {
-  if (std::exchange(closing, true)) return;
+  if (std::exchange(closing_, true)) return;
   ask_when_shut = ask_for_robber;
   snd_close = race().sounds.play(RaceSound::luke_close);
   figure.play("hatch_close2");
@@ -51,6 +51,7 @@ void obj_race_luke::on_animation_end() {
     figure.play("idle_open");
   } else if (figure.animation() == "hatch_close2") {
     figure.play("idle_close");
+    closing_ = false;
     if (ask_when_shut) race().robber_request();
   }
 }

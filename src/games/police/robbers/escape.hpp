@@ -17,6 +17,8 @@ class obj_race_luke final : public RaceObject<> {
 
   /// Shuts after the robber that dropped in, and asks for another robber once it is shut.
   void close(bool ask_for_robber = true);
+  /// It is shutting, and will then ask for a robber.
+  bool closing() const { return closing_ && ask_when_shut; }
 
  private:
   void on_create() override;
@@ -25,7 +27,7 @@ class obj_race_luke final : public RaceObject<> {
   void on_step() override;
   void on_animation_end() override;
 
-  bool closing = false;
+  bool closing_ = false;
   bool ask_when_shut = true;
 };
 

@@ -34,6 +34,7 @@ constexpr double platform_reach = 100;
 constexpr double gap_reach = 200;
 constexpr double ramp_run = 80;
 constexpr double hatch_hold = 90;
+constexpr double hatch_above_feet = 40;
 
 double slope_between(double y1, double y2) { return direction({-feet, y1}, {feet, y2}); }
 
@@ -283,7 +284,10 @@ void obj_race_robber::step_to_luke() {
       state = State::run_off;
       return;
     }
-    if (std::abs(luke->pos.x - 40 - pos.x) < 30 && std::abs(luke->pos.y - pos.y) < 40) {
+    // A hatch lies 40 px above the feet of a robber beside it on flat road, and a slope adds to that: the robber has
+    // reached it within 40 px of where it would stand there.
+    const double above_feet = pos.y - hatch_above_feet - luke->pos.y;
+    if (std::abs(luke->pos.x - 40 - pos.x) < 30 && std::abs(above_feet) < 40) {
       pos.x = luke->pos.x - 50;
       pos.y -= 10;
       figure.play("hatch_drop");
