@@ -16,6 +16,9 @@ constexpr double strip_layer_step = 200;
 constexpr double flower_below = 64;
 constexpr double first_flower_x = 64;
 constexpr double second_flower_x = 160;
+/// A haze of sky over the far and the middle layer, so that each lies paler than the one in front of it.
+constexpr Colour haze = Colour::hex(0xD2F0FD);
+constexpr std::array<double, 2> haze_alpha{0.42, 0.22};
 
 }  // namespace
 
@@ -146,14 +149,16 @@ void obj_race_bg_pr::on_draw(Canvas& canvas) {
       }
     }
     const Strip& strip = strips.at(layer);
-    if (!loop_strip || !flower_1 || !flower_2) continue;
-    for (int k = 0; k < 3; ++k) {
-      const Vec2 at = strip.drawn + Vec2{k * width, strip_layer_step * layer};
-      canvas.draw(loop_strip, at);
-      const bool first_kind = (strip.flower_order == 1) == (k != 1);
-      canvas.draw(first_kind ? flower_1 : flower_2,
-                  at + Vec2{first_kind ? first_flower_x : second_flower_x, flower_below});
+    if (loop_strip && flower_1 && flower_2) {
+      for (int k = 0; k < 3; ++k) {
+        const Vec2 at = strip.drawn + Vec2{k * width, strip_layer_step * layer};
+        canvas.draw(loop_strip, at);
+        const bool first_kind = (strip.flower_order == 1) == (k != 1);
+        canvas.draw(first_kind ? flower_1 : flower_2,
+                    at + Vec2{first_kind ? first_flower_x : second_flower_x, flower_below});
+      }
     }
+    if (layer < 2) canvas.fill(world().camera, {haze, haze_alpha.at(layer)});
   }
 }
 

@@ -82,13 +82,24 @@ void obj_race_robber::on_create() {
     figure.speed = 1;
     return;
   }
-  sample_ground();
+  place_on_road();
+}
+
+void obj_race_robber::place_on_road() {
+  for (const int side : {-1, 1}) {
+    const double at = pos.x + side * feet;
+    if (const auto segment = nearest_segment(world(), {at, pos.y})) {
+      (side < 0 ? x1 : x2) = at - segment->pos.x;
+      (side < 0 ? y1 : y2) = road_height(*segment, at);
+    }
+  }
   follow_ground();
 }
 
 void obj_race_robber::wait_in(const Ref<obj_race_luke>& hatch) {
   luke = hatch;
   pos += polar(hatch_hold, hatch->angle + 1);
+  place_on_road();
   figure.play("hatch_jump_1");
   figure.frame = 0;
   figure.speed = 0;

@@ -84,6 +84,8 @@ class obj_race_robber final : public RaceObject<> {
   void on_animation_end() override;
   void on_draw(Canvas& canvas) override;
 
+  /// On the road below it, as the segments nearest to its feet have it.
+  void place_on_road();
   void sample_ground();
   void follow_ground();
   void leave_play();
