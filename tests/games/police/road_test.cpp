@@ -5,6 +5,7 @@
 #include "games/police/road/height.hpp"
 #include "games/police/road/platform.hpp"
 #include "games/police/road/segment.hpp"
+#include "games/police/road/tunnel.hpp"
 #include "games/police/robbers/robber.hpp"
 
 #include "race_fixture.hpp"
@@ -28,8 +29,9 @@ TEST(RoadHeight, StartsAtTheSameHeightForEverySeedAndFollowsItsSeed) {
   }
 }
 
-/// The car on a generated road, chasing all the way: no robber or junk gets in its way, and the platform's flash is
-/// tapped as the child would. It must keep going over every hill, bridge and platform.
+/// The car on a generated road, chasing all the way: no robber or junk gets in its way, and the platform's flash and
+/// the tunnels' signs are tapped as the child would. It must keep going over every hill, bridge and platform, and
+/// through every tunnel.
 struct Drive {
   double cruise_frame = -1;
   double slowest_climb = 1e9;
@@ -37,6 +39,8 @@ struct Drive {
   int gaps_jumped = 0;
   int gaps_fallen = 0;
   int bridges_crossed = 0;
+  int tunnels_entered = 0;
+  int tunnels_left = 0;
 };
 
 Drive drive_road(std::uint64_t seed, int frames) {
@@ -57,6 +61,10 @@ Drive drive_road(std::uint64_t seed, int frames) {
                               trigger.pos.x > car.pos.x && !car.boosted;
       if (before_gap) car.boost_request();
     }
+    for (obj_race_tonnel_sign& sign : world.all<obj_race_tonnel_sign>()) {
+      if (sign.pos.x > car.pos.x + 150 && sign.pos.x < car.pos.x + 600) sign.send_press();
+    }
+    const bool was_in_tunnel = car.in_tonel;
     const std::size_t triggers = static_cast<std::size_t>(std::ranges::count_if(
         world.all<obj_race_platform>(), [](const auto& piece) { return piece.type == PlatformType::trigger; }));
     const bool section_was_on =
@@ -70,6 +78,7 @@ Drive drive_road(std::uint64_t seed, int frames) {
           std::ranges::all_of(world.all<obj_race_platform>(), [](const auto& piece) { return piece.deactivate; });
       ++(switched_off ? drive.gaps_fallen : drive.gaps_jumped);
     }
+    if (car.in_tonel != was_in_tunnel) ++(car.in_tonel ? drive.tunnels_entered : drive.tunnels_left);
     for (const obj_race_bridge& post : world.all<obj_race_bridge>()) {
       if (!post.corner || post.left || car.pos.x < post.pos.x + 100 || crossed.contains(post.id())) continue;
       crossed.insert(post.id());
@@ -93,6 +102,7 @@ Drive drive_road(std::uint64_t seed, int frames) {
 TEST(RaceCar, CruisesClimbsAndJumpsOnThirtyRoads) {
   int jumped = 0;
   int bridges = 0;
+  int tunnels = 0;
   for (std::uint64_t seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE(testing::Message() << "road " << seed);
     const Drive drive = drive_road(seed, 1800);
@@ -101,12 +111,15 @@ TEST(RaceCar, CruisesClimbsAndJumpsOnThirtyRoads) {
     EXPECT_EQ(drive.stalls, 0);
     EXPECT_GT(drive.slowest_climb, 1);
     EXPECT_EQ(drive.gaps_fallen, 0);
+    EXPECT_GE(drive.tunnels_left, drive.tunnels_entered - 1);
     jumped += drive.gaps_jumped;
     bridges += drive.bridges_crossed;
+    tunnels += drive.tunnels_left;
   }
-  // The roads are long enough to hold platforms and bridges, so the car has met both.
+  // The roads are long enough to hold platforms, bridges and tunnels, so the car has met them all.
   EXPECT_GT(jumped, 10);
   EXPECT_GT(bridges, 10);
+  EXPECT_GT(tunnels, 10);
 }
 
 TEST(Road, KeepsAboutAsManySegmentsAsTheViewNeeds) {
