@@ -11,6 +11,9 @@ constexpr double body_margin = 10;
 constexpr double behind_and_ahead = 512;
 constexpr int grass_edge_share = 102;  // the grass's right edge is cut this fine, so its columns never bleed
 constexpr Material road_surface{.friction = 2.1, .group = track_group};
+/// Below the road picture the earth goes on, as deep as the tallest screen can show, in the colour of its lowest band.
+constexpr double deeper = 520;
+constexpr Paint deep_earth{Colour::hex(0x855839)};
 
 Vertex corner(Vec2 pos, Vec2 uv) { return {pos, uv, {}}; }
 
@@ -38,6 +41,12 @@ void obj_race_ground::build() {
     const double u = static_cast<double>(k) / wc;
     road_strip.push_back(corner({x, heights[k]}, {u, 0}));
     road_strip.push_back(corner({x, heights[k] + road_height}, {u, 1}));
+  }
+  deep_strip.clear();
+  for (int k = 0; k <= wc; ++k) {
+    const double x = pos.x + piece_width * k;
+    deep_strip.push_back({{x, heights[k] + road_height - 1}, {}, deep_earth});
+    deep_strip.push_back({{x, heights[k] + road_height + deeper}, {}, deep_earth});
   }
   wall_strip.clear();
   if (tonel) {
@@ -111,6 +120,7 @@ void obj_race_ground::on_draw(Canvas& canvas) {
   if (tonel_out) {
     canvas.draw(control.spr_tonel_corner, {pos.x + segment_width - 4, my[1] + 3}, {.scale = {-1, 1}});
   }
+  canvas.draw_strip(deep_strip);
   canvas.draw_strip(road_strip, control.spr_road);
 }
 

@@ -45,6 +45,7 @@ class obj_race_ground final : public RaceObject<> {
   void on_draw(Canvas& canvas) override;
 
   std::vector<Vertex> road_strip;
+  std::vector<Vertex> deep_strip;
   std::vector<Vertex> wall_strip;
 };
 
