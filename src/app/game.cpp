@@ -8,6 +8,7 @@
 #include "games/city_games/rooms.hpp"
 #include "games/fuelling/rooms.hpp"
 #include "games/greenhouse/rooms.hpp"
+#include "games/police/rooms.hpp"
 #include "games/puzzles/rooms.hpp"
 #include "games/wash/rooms.hpp"
 #include "games/workshop/rooms.hpp"
@@ -38,6 +39,7 @@ void add_rooms(World& world) {
   add_greenhouse_rooms(world);
   add_wash_rooms(world);
   add_workshop_rooms(world);
+  add_police_rooms(world);
 }
 
 }  // namespace

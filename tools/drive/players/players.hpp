@@ -48,6 +48,9 @@ void scroll_to_house(Driver& game);
 /// Sees one stage built, pulling the lever unless a vehicle was brought, and goes back to town.
 void build_house(Driver& game);
 
+// The police race
+void play_race(Driver& game);
+
 // The railway and the island
 
 }  // namespace wf::players

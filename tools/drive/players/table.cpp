@@ -30,6 +30,9 @@ Player player_of(std::string_view room) {
       // The green house
       {rm_building.name, build_house},
 
+      // The police race
+      {rm_race.name, play_race},
+
       // The railway and the island
   };
   // clang-format on
