@@ -66,15 +66,29 @@ class RailwayPuzzle : public Studio {
  protected:
   RailwayPuzzle() {
     draw("kit/wheel.svg", R"(<g id="wheel" data-pivot="0 0"><circle class="plum-base" r="20"/></g>)");
-    draw("cart.svg", R"svg(
+    draw_cart(-60);
+  }
+
+  /// A cart whose roof reaches up to `roof_top` (its hull spans -40 to 40).
+  void draw_cart(int roof_top) const {
+    draw("cart.svg", fmt::format(R"svg(
       <g id="cart" transform="translate(300 200)">
         <use id="front" href="kit/wheel.svg#wheel" x="60" y="40"/>
         <use id="back" href="kit/wheel.svg#wheel" x="-60" y="40"/>
         <g id="body" data-pivot="0 20">
           <rect id="hull" class="sun-base" x="-100" y="-40" width="200" height="80"/>
-          <rect id="roof" class="tomato-base" x="-70" y="-60" width="100" height="24"/>
+          <rect id="roof" class="tomato-base" x="-70" y="{}" width="100" height="{}"/>
         </g>
-      </g>)svg");
+      </g>)svg",
+                                 roof_top, -36 - roof_top));
+  }
+
+  /// The share of the first frame that the placed pieces do not cover as it shows.
+  double misplaced(const Layout& layout) const {
+    const Picture rest = Pose(skeleton("cart.json"), "action", 1).render(layout.outline);
+    return unlike_share(rest, assembled(layout.outline, layout.pieces([&](int kind) {
+                          return picture(fmt::format("v/cart/spr_p_cart_{}_0.png", kind));
+                        })));
   }
 
   /// The errors of a bake of the cart with these pieces and this first animation.
@@ -100,12 +114,16 @@ TEST_F(RailwayPuzzle, PiecesFillTheOutlineOfTheFirstFrameAndTakeTheirDepthFromTh
   const Picture contour = picture("v/cart/spr_c_cart_0.png");
   EXPECT_EQ(contour.box().width(), layout.outline.width());
   EXPECT_EQ(contour.box().height(), layout.outline.height());
-  const Picture rest = Pose(skeleton("cart.json"), "action", 1).render(layout.outline);
-  const Picture placed =
-      assembled(layout.outline,
-                layout.pieces([&](int kind) { return picture(fmt::format("v/cart/spr_p_cart_{}_0.png", kind)); }));
-  EXPECT_LT(unlike_share(placed, rest), 0.002);
+  EXPECT_LT(misplaced(layout), 0.002);
   EXPECT_EQ(picture("v/cart/spr_pc_cart_1_0.png").box().width(), picture("v/cart/spr_p_cart_1_0.png").box().width());
+}
+
+TEST_F(RailwayPuzzle, AnOutlineOfOddSizeKeepsItsPiecesOnItsPixels) {
+  draw_cart(-61);  // the outline's middle now lies between two rows of pixels
+  ASSERT_THAT(rigged(R"({"kind": 1, "groups": "roof"}, {"kind": 0, "groups": "hull front back"})"), testing::IsEmpty());
+  const Layout layout(assets / "v/cart/vehicle.json");
+  ASSERT_EQ(layout.outline.height(), 121);
+  EXPECT_LT(misplaced(layout), 0.002);
 }
 
 TEST_F(RailwayPuzzle, ARowThatTheDrawingContradictsIsAnError) {
