@@ -199,7 +199,8 @@ TEST_P(RailwayVehicle, RollsAwayAndIsCutIntoPiecesThatMakeItsFirstFrame) {
   const Picture frame = Pose(skeleton, "action", 1).render(layout.outline);
   EXPECT_EQ(frame.trimmed().box().corner(), layout.outline.corner()) << "the outline is cut tight";
   EXPECT_LT(layout.outline.width(), 955);
-  EXPECT_NEAR(layout.outline.bottom, 168, 2) << "every vehicle stands on the line of the rails, 168 px below its origin";
+  EXPECT_NEAR(layout.outline.bottom, 168, 2)
+      << "every vehicle stands on the line of the rails, 168 px below its origin";
   const Picture contour = load_picture(folder / fmt::format("spr_c_{}_0.png", name));
   EXPECT_EQ(contour.box().width(), layout.outline.width());
   EXPECT_EQ(contour.box().height(), layout.outline.height());
