@@ -200,48 +200,78 @@ TEST_P(RailwayVehicle, RollsAwayAndIsCutIntoPiecesThatMakeItsFirstFrame) {
 INSTANTIATE_TEST_SUITE_P(Stock, RailwayVehicle, testing::ValuesIn(rolling_stock()),
                          [](const auto& info) { return info.param; });
 
-TEST(FinalTrain, TheSubwayTrainGrowsCarByCarOnItsSlots) {
-  const Skeleton train = load_skeleton(animations / "all_locomotive_subway_garage.json");
-  std::vector<std::string> steps, skins;
+/// A final train as the depot puzzle sets it out: each car with the step that brings it (1 for "action_1", which it
+/// stands in at the start and whose skin shows it first) and the room point of its slot. The room puts the train at
+/// (512, 288).
+struct TrainCar {
+  std::string picture, bone;
+  int step;
+  Point slot;
+};
+struct FinalTrainSet {
+  std::string name, folder;
+  std::vector<TrainCar> cars;
+};
+void PrintTo(const FinalTrainSet& set, std::ostream* out) { *out << set.name; }
+
+const FinalTrainSet final_trains[] = {
+    {"all_locomotive",
+     "london_end_puzzle",
+     {{"g16_locomotive", "loco", 1, {625, 299}},
+      {"g17_coach", "coach", 2, {831, 315}},
+      {"g18_carriage_restaurant", "diner", 2, {487, 314}},
+      {"g19_open_wagon", "wagon", 3, {584, 314}}}},
+    {"all_locomotive_subway",
+     "subway_end_puzzle",
+     {{"spr_g57_locomotive_subway_1", "loco", 1, {605, 322}},
+      {"spr_g56_underground_carriage", "carriage", 2, {760, 322}},
+      {"spr_g157_locomotive_subway_3", "rear", 3, {707, 322}}}},
+};
+
+class FinalTrain : public testing::TestWithParam<FinalTrainSet> {};
+
+TEST_P(FinalTrain, GrowsCarByCarOnItsSlots) {
+  const FinalTrainSet& set = GetParam();
+  const Skeleton train = load_skeleton(animations / (set.name + "_garage.json"));
+  const int last_step = std::ranges::max(set.cars, {}, &TrainCar::step).step;
+  std::vector<std::string> steps, skins, wanted_steps, wanted_skins;
+  for (int step = 1; step <= last_step; ++step) {
+    wanted_steps.push_back(fmt::format("action_{}", step));
+    wanted_skins.push_back(std::to_string(step));
+  }
   for (const auto& animation : train.animations) steps.push_back(animation.name);
   for (const auto& skin : train.skins) skins.push_back(skin.name);
-  EXPECT_THAT(steps, ElementsAre("action_1", "action_2", "action_3"));
-  EXPECT_THAT(skins, testing::IsSupersetOf({"1", "2", "3"}));
+  EXPECT_EQ(steps, wanted_steps);
+  EXPECT_THAT(skins, testing::IsSupersetOf(wanted_skins));
 
-  // Each car lies in its slot at (x, 322) of the room, and the train stands at (512, 288).
-  const struct {
-    std::string picture, bone, step, skin;
-    double slot_x;
-  } cars[] = {{"spr_g57_locomotive_subway_1", "loco", "action_1", "1", 605},
-              {"spr_g56_underground_carriage", "carriage", "action_2", "2", 760},
-              {"spr_g157_locomotive_subway_3", "rear", "action_3", "3", 707}};
-  for (const auto& car : cars) {
+  // Each car's picture is the car as it stands in its slot when its step begins.
+  for (const auto& car : set.cars) {
     SCOPED_TRACE(car.picture);
-    const Picture picture =
-        load_picture(baked / "trains_game/transport/puzzle/subway_end_puzzle" / (car.picture + ".png"));
-    const Point slot{car.slot_x - 512, 322 - 288};
-    const Box around = Matrix::moving(slot) * picture.box();
-    const Pose standing = Pose(train, car.step, 0, car.skin).under(car.bone);
+    const Picture picture = load_picture(baked / "trains_game/transport/puzzle" / set.folder / (car.picture + ".png"));
+    const Box around = Matrix::moving(car.slot - Point{512, 288}) * picture.box();
+    const Pose standing = Pose(train, wanted_steps[car.step - 1], 0, wanted_skins[car.step - 1]).under(car.bone);
     EXPECT_LT(unlike_share(standing.render(around), picture), 0.002);
   }
   // Where one step ends, the next begins with the cars in the same place (only the wheels have turned).
-  const struct {
-    std::string ending, next;
-    int last;
-    std::string skin, bone;
-  } joins[] = {{"action_1", "action_2", 65, "1", "loco"},
-               {"action_2", "action_3", 75, "2", "loco"},
-               {"action_2", "action_3", 75, "2", "carriage"}};
   const Box depot{-1400, -200, 600, 260};
-  for (const auto& join : joins) {
-    const auto reach = [&](const std::string& step, int frame) {
-      return sides(Pose(train, step, frame, join.skin).under(join.bone).render(depot).trimmed().box());
-    };
-    const auto ended = reach(join.ending, join.last);
-    const auto begun = reach(join.next, 0);
-    for (int side = 0; side < 4; ++side) EXPECT_NEAR(ended[side], begun[side], 1) << join.next << ' ' << join.bone;
+  for (int step = 1; step < last_step; ++step) {
+    const std::string& ending = wanted_steps[step - 1];
+    const int last = find_animation(train, ending)->frames - 1;
+    for (const auto& car : set.cars) {
+      if (car.step > step) continue;
+      const auto reach = [&](const std::string& animation, int frame) {
+        return sides(
+            Pose(train, animation, frame, wanted_skins[step - 1]).under(car.bone).render(depot).trimmed().box());
+      };
+      const auto ended = reach(ending, last);
+      const auto begun = reach(wanted_steps[step], 0);
+      for (int side = 0; side < 4; ++side) EXPECT_NEAR(ended[side], begun[side], 1) << ending << ' ' << car.bone;
+    }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stock, FinalTrain, testing::ValuesIn(final_trains),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace wf::bake
