@@ -160,6 +160,10 @@ const std::map<std::string, std::vector<std::array<int, 4>>, std::less<>> given_
     {"g15_trolley", {{0, -1, -40, 0}, {1, 0, 7, -1}, {3, 58, 58, -3}, {3, -51, 58, -3}}},
 };
 
+/// The vehicles whose nearest two pieces of one kind lie so close that a drop can reach both, and how far apart.
+const std::map<std::string, double, std::less<>> close_twins{
+    {"g15_trolley", 109}, {"g52_shunting_locomotive", 146}, {"g18_carriage_restaurant", 147}};
+
 /// The rolling stock's list, as the game reads it.
 std::vector<std::string> rolling_stock() {
   return nlohmann::json::parse(read_file(baked / "vehicles/trains.json").value()).get<std::vector<std::string>>();
@@ -186,6 +190,16 @@ TEST_P(RailwayVehicle, RollsAwayAndIsCutIntoPiecesThatMakeItsFirstFrame) {
   EXPECT_EQ(contour.box().height(), layout.outline.height());
   if (const auto given = given_layouts.find(name); given != given_layouts.end()) {
     EXPECT_EQ(layout.rows, given->second);
+  }
+  if (const auto twins = close_twins.find(name); twins != close_twins.end()) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const auto& one : layout.rows) {
+      for (const auto& other : layout.rows) {
+        if (&one != &other && one[0] == other[0])
+          nearest = std::min(nearest, std::hypot(one[1] - other[1], one[2] - other[2]));
+      }
+    }
+    EXPECT_NEAR(nearest, twins->second, 0.5) << "the nearest two pieces of one kind";
   }
 
   EXPECT_THAT(layout.rows.size(), testing::AllOf(testing::Ge(4U), testing::Le(7U)));
