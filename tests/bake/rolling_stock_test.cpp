@@ -178,6 +178,10 @@ const std::map<std::string, std::vector<std::array<int, 4>>, std::less<>> given_
     {"g15_trolley", {{0, -1, -40, 0}, {1, 0, 7, -1}, {3, 58, 58, -3}, {3, -51, 58, -3}}},
 };
 
+/// The vehicles whose nearest two pieces of one kind lie so close that a drop can reach both, and how far apart.
+const std::map<std::string, double, std::less<>> close_twins{
+    {"g15_trolley", 109}, {"g52_shunting_locomotive", 146}, {"g18_carriage_restaurant", 147}};
+
 /// The rolling stock's list, as the game reads it.
 std::vector<std::string> rolling_stock() {
   return nlohmann::json::parse(read_file(baked / "vehicles/trains.json").value()).get<std::vector<std::string>>();
@@ -206,6 +210,16 @@ TEST_P(RailwayVehicle, RollsAwayAndIsCutIntoPiecesThatMakeItsFirstFrame) {
   EXPECT_EQ(contour.box().height(), layout.outline.height());
   if (const auto given = given_layouts.find(name); given != given_layouts.end()) {
     EXPECT_EQ(layout.rows, given->second);
+  }
+  if (const auto twins = close_twins.find(name); twins != close_twins.end()) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const auto& one : layout.rows) {
+      for (const auto& other : layout.rows) {
+        if (&one != &other && one[0] == other[0])
+          nearest = std::min(nearest, std::hypot(one[1] - other[1], one[2] - other[2]));
+      }
+    }
+    EXPECT_NEAR(nearest, twins->second, 0.5) << "the nearest two pieces of one kind";
   }
 
   EXPECT_THAT(layout.rows.size(), testing::AllOf(testing::Ge(4U), testing::Le(7U)));
@@ -286,7 +300,28 @@ TEST_P(FinalTrain, GrowsCarByCarOnItsSlots) {
     EXPECT_EQ(sides(load_picture(folder / (car.picture + "_slot.png")).box()), sides(picture.box()));
     const Box around = Matrix::moving(car.slot - Point{512, 288}) * picture.box();
     const Pose standing = Pose(train, fmt::format("action_{}", car.step), 0, skin).under(car.bone);
-    EXPECT_LT(unlike_share(standing.render(around), picture), 0.002);
+    {"all_locomotive",
+     "london_end_puzzle",
+     3,
+     {{"g16_locomotive", "loco", 1, {625, 299}},
+      {"g17_coach", "coach", 2, {831, 315}},
+      {"g18_carriage_restaurant", "diner", 2, {487, 314}},
+      {"g19_open_wagon", "wagon", 3, {584, 314}}}},
+        {"all_locomotive_magic",
+         "wizard_end_puzzle",
+         3,
+         {{"g22_locomotive", "loco", 1, {550, 312}},
+          {"g23_railway_carriage_adult", "adults", 2, {831, 315}},
+          {"g24_railway_carriage_kids", "kids", 2, {487, 314}},
+          {"g25_railway_carriage_other", "horsebox", 3, {584, 314}}}},
+        {"all_locomotive_western",
+         "western_end_puzzle",
+         3,
+         {{"g30_locomotive", "loco", 1, {605, 302}},
+          {"g32_coach_wild_west", "coach", 2, {831, 303}},
+          {"g31_mail_wagon", "mail", 2, {487, 303}},
+          {"g33_hopper", "hopper", 3, {584, 357}}}},
+        EXPECT_LT(unlike_share(standing.render(around), picture), 0.002);
     if (car.step > 1) {
       const Pose before = Pose(train, fmt::format("action_{}", car.step - 1), 0, std::to_string(car.step - 1));
       EXPECT_TRUE(before.under(car.bone).render(depot).trimmed().empty()) << "shown before it is placed";
