@@ -276,6 +276,27 @@ const FinalTrainSet final_trains[] = {
       {"g8_red_freight_car", "hopper", 2, {587, 378}},
       {"g10_blue_freight_car", "box_car", 3, {596, 339}},
       {"g13_green_freight_car", "stake_car", 4, {605, 372}}}},
+    {"all_locomotive",
+     "london_end_puzzle",
+     3,
+     {{"g16_locomotive", "loco", 1, {625, 299}},
+      {"g17_coach", "coach", 2, {831, 315}},
+      {"g18_carriage_restaurant", "diner", 2, {487, 314}},
+      {"g19_open_wagon", "wagon", 3, {584, 314}}}},
+    {"all_locomotive_magic",
+     "wizard_end_puzzle",
+     3,
+     {{"g22_locomotive", "loco", 1, {550, 312}},
+      {"g23_railway_carriage_adult", "adults", 2, {831, 315}},
+      {"g24_railway_carriage_kids", "kids", 2, {487, 314}},
+      {"g25_railway_carriage_other", "horsebox", 3, {584, 314}}}},
+    {"all_locomotive_western",
+     "western_end_puzzle",
+     3,
+     {{"g30_locomotive", "loco", 1, {605, 302}},
+      {"g32_coach_wild_west", "coach", 2, {831, 303}},
+      {"g31_mail_wagon", "mail", 2, {487, 303}},
+      {"g33_hopper", "hopper", 3, {584, 357}}}},
 };
 
 class FinalTrain : public testing::TestWithParam<FinalTrainSet> {};
@@ -300,28 +321,7 @@ TEST_P(FinalTrain, GrowsCarByCarOnItsSlots) {
     EXPECT_EQ(sides(load_picture(folder / (car.picture + "_slot.png")).box()), sides(picture.box()));
     const Box around = Matrix::moving(car.slot - Point{512, 288}) * picture.box();
     const Pose standing = Pose(train, fmt::format("action_{}", car.step), 0, skin).under(car.bone);
-    {"all_locomotive",
-     "london_end_puzzle",
-     3,
-     {{"g16_locomotive", "loco", 1, {625, 299}},
-      {"g17_coach", "coach", 2, {831, 315}},
-      {"g18_carriage_restaurant", "diner", 2, {487, 314}},
-      {"g19_open_wagon", "wagon", 3, {584, 314}}}},
-        {"all_locomotive_magic",
-         "wizard_end_puzzle",
-         3,
-         {{"g22_locomotive", "loco", 1, {550, 312}},
-          {"g23_railway_carriage_adult", "adults", 2, {831, 315}},
-          {"g24_railway_carriage_kids", "kids", 2, {487, 314}},
-          {"g25_railway_carriage_other", "horsebox", 3, {584, 314}}}},
-        {"all_locomotive_western",
-         "western_end_puzzle",
-         3,
-         {{"g30_locomotive", "loco", 1, {605, 302}},
-          {"g32_coach_wild_west", "coach", 2, {831, 303}},
-          {"g31_mail_wagon", "mail", 2, {487, 303}},
-          {"g33_hopper", "hopper", 3, {584, 357}}}},
-        EXPECT_LT(unlike_share(standing.render(around), picture), 0.002);
+    EXPECT_LT(unlike_share(standing.render(around), picture), 0.002);
     if (car.step > 1) {
       const Pose before = Pose(train, fmt::format("action_{}", car.step - 1), 0, std::to_string(car.step - 1));
       EXPECT_TRUE(before.under(car.bone).render(depot).trimmed().empty()) << "shown before it is placed";
