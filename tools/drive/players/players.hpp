@@ -49,5 +49,7 @@ void scroll_to_house(Driver& game);
 void build_house(Driver& game);
 
 // The railway and the island
+/// Puts the railway's vehicle together, or its station's final train.
+void play_railway_puzzle(Driver& game);
 
 }  // namespace wf::players
