@@ -53,25 +53,31 @@ TEST(WalkingDriver, StartsJustOffTheEdgeOfTheViewOnEveryScreen) {
 
 /// Puts the vehicle of that stage together, and gives the frame in which its last part went in.
 std::int64_t assemble(Driver& game, int building, int stage) {
-  game.go_to(rm_game_puzzle, building, stage);
+  if (!game.in_room(rm_game_puzzle)) game.go_to(rm_game_puzzle, building, stage);
   while (game.world().exists<obj_pzl_el>()) place_top_part(game);
   return game.frame();
 }
 
 TEST(WalkingDriver, TheVehicleWaitsUntilHisJumpIsOverAndStartsItsEngineAtItsOwnFrame) {
-  Driver game = railway_game();
-  first_run_done(game);
-  assemble(game, 0, 0);
-  const std::string engine = engine_of(game, "g1_grader");
-  const auto vehicle = game.await<obj_pzl_transport>();
-  const auto driver = game.await<obj_vodila>();
-  game.wait_until([&] { return !driver; }, 300, "the driver gone into the cab");
-  EXPECT_FALSE(heard_at(game, engine));
-  const std::int64_t gone = game.frame();
-  game.wait_until([&] { return vehicle->figure.frame >= 15; }, 60, "the engine's frame");
-  game.wait();
-  ASSERT_TRUE(heard_at(game, engine));
-  EXPECT_NEAR(static_cast<double>(*heard_at(game, engine) - gone), 16, 2);
+  // The grader's engine starts at frame 15 of its "action"; one due at 21, past the animation's 21 frames, at its last.
+  for (const int engine_frame : {15, 21}) {
+    SCOPED_TRACE(engine_frame);
+    Driver game = railway_game();
+    first_run_done(game);
+    game.go_to(rm_game_puzzle, 0, 0);
+    const auto vehicle = game.await<obj_pzl_transport>();
+    EXPECT_EQ(vehicle->sound_zaderzhka, 15);
+    vehicle->sound_zaderzhka = engine_frame;
+    assemble(game, 0, 0);
+    const std::string engine = engine_of(game, "g1_grader");
+    const auto driver = game.await<obj_vodila>();
+    EXPECT_EQ(vehicle->figure.speed, 0);
+    game.wait_until([&] { return !driver; }, 300, "the driver gone into the cab");
+    EXPECT_FALSE(heard_at(game, engine));
+    const std::int64_t gone = game.frame();
+    game.wait_until([&] { return heard_at(game, engine).has_value(); }, 60, "the engine");
+    EXPECT_NEAR(static_cast<double>(*heard_at(game, engine) - gone), std::min(engine_frame, 20) + 1, 2);
+  }
 }
 
 TEST(WalkingDriver, WithoutADriverTheVehicleSetsOffAtOnce) {

@@ -45,7 +45,9 @@ void obj_pzl_transport::start_engine() {
 }
 
 void obj_pzl_transport::on_step() {
-  if (started && !engine_started && figure.frame >= sound_zaderzhka) start_engine();
+  // An engine due at a frame that the animation never reaches starts on its last one.
+  const int last_frame = std::max(0, figure.frame_count() - 1);
+  if (started && !engine_started && figure.frame >= std::min(sound_zaderzhka, last_frame)) start_engine();
 }
 
 void obj_pzl_transport::on_animation_end() {
