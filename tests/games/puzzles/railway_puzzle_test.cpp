@@ -185,12 +185,19 @@ TEST(RailwayPuzzle, LaterRunsShowASilentHintAfterEightSecondsWithoutARelease) {
   EXPECT_EQ(hint->target, puzzle(game)->target_of(*top)->pos);
 }
 
-TEST(RailwayPuzzle, AFingerTakesOverThePartThatTheHandCarries) {
-  Driver game = railway_game();
+/// On a first run, the tutor's hand on its way with the first part.
+Ref<obj_hand_autoclicker_tr> await_hand_under_way(Driver& game) {
   game.go_to(rm_game_puzzle, hub_building, locomotive_stage);
   const auto hand = game.await<obj_hand_autoclicker_tr>(10);
   const Ref<obj_pzl_el> carried = hand->id_item;
   game.wait_until([&] { return carried->pos.x > carried->bar_place.x + 60; }, 200, "the hand under way");
+  return hand;
+}
+
+TEST(RailwayPuzzle, AFingerTakesOverThePartThatTheHandCarries) {
+  Driver game = railway_game();
+  const auto hand = await_hand_under_way(game);
+  const Ref<obj_pzl_el> carried = hand->id_item;
   game.down(carried->pos);
   EXPECT_FALSE(game.world().exists<obj_hand_tr>());
   game.glide({640, 300});
@@ -202,10 +209,8 @@ TEST(RailwayPuzzle, AFingerTakesOverThePartThatTheHandCarries) {
 
 TEST(RailwayPuzzle, TouchingAnotherPartSendsTheCarriedOneHomeAndTakesThatOne) {
   Driver game = railway_game();
-  game.go_to(rm_game_puzzle, hub_building, locomotive_stage);
-  const auto hand = game.await<obj_hand_autoclicker_tr>(10);
+  const auto hand = await_hand_under_way(game);
   const Ref<obj_pzl_el> carried = hand->id_item;
-  game.wait_until([&] { return carried->pos.x > carried->bar_place.x + 60; }, 200, "the hand under way");
   Ref<obj_pzl_el> other;
   for (obj_pzl_el& part : game.world().all<obj_pzl_el>()) {
     if (&part != carried.get() && game.world().state<Screen>().view().contains(part.pos)) other = &part;

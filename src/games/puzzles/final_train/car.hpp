@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/puzzles/railway/contour.hpp"
 #include "games/puzzles/railway/part.hpp"
 
 namespace wf::final_train {
@@ -14,17 +15,10 @@ class obj_pzl_poezd_el final : public railway_puzzle::RailwayPart {
 };
 
 /// Where a car couples on: its outline, and the car itself once it is in.
-class obj_pzl_poezd_el_contour final : public PartSlot {
+class obj_pzl_poezd_el_contour final : public railway_puzzle::ShowingSlot {
  public:
-  obj_pzl_poezd_el_contour(int ind, Sprite outline, Sprite full) : PartSlot(ind, std::move(outline)), spr_full(full) {}
-
-  const Sprite spr_full;
-  bool placed() const { return filled; }
-
-  void fill() override {
-    filled = true;
-    set_sprite(spr_full);
-  }
+  obj_pzl_poezd_el_contour(int ind, Sprite outline, Sprite full)
+      : ShowingSlot(ind, std::move(outline), std::move(full), 0) {}
 };
 
 /// A car for the bar, inactive, at (512, 288) unless told otherwise.

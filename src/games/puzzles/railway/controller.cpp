@@ -103,17 +103,13 @@ void obj_puzzle_controll::part_placed(BarPart& part) {
   set_parts_active(world(), true);
   for (obj_pzl_el& other : world().all<obj_pzl_el>()) {
     if (&other == &part || other.bar_place.y <= part.bar_place.y) continue;
-    other.active = false;
     other.move_up(bar_item_slot_height);
   }
   if (any_part_moving(world())) set_parts_active(world(), false);
   part.destroy();
 
   ++event_user_runs;
-  if (tutor_mode) tutor_hint.start(seconds(3));
-  if (event_user_runs == 2 && world().state<TrainsData>().first_run(RailwayGame::puzzle)) {
-    world().state<TrainsData>().end_first_run(RailwayGame::puzzle);
-  }
+  tutor_after_placement();
   if (!world().exists<obj_pzl_el>() && !finish_game) finish();
 }
 

@@ -69,6 +69,7 @@ class obj_puzzle_controll final : public PuzzleBoard {
   void decide_tutor();
   void speak_start();
   void start_voice_spoken();
+  void tutor_after_placement();
   void rearm_hints();
   void show_idle_hint();
   void show_tutor_hint();

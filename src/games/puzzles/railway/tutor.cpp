@@ -46,6 +46,15 @@ void obj_puzzle_controll::start_voice_spoken() {
   if (tutor_mode) tutor_hint.start(soon_after_the_line);
 }
 
+void obj_puzzle_controll::tutor_after_placement() {
+  constexpr int first_run_lasts = 2;  // placements
+  if (tutor_mode) tutor_hint.start(seconds(after_a_placement));
+  TrainsData& record = world().state<TrainsData>();
+  if (event_user_runs == first_run_lasts && record.first_run(RailwayGame::puzzle)) {
+    record.end_first_run(RailwayGame::puzzle);
+  }
+}
+
 void obj_puzzle_controll::rearm_hints() {
   if (tutor_mode) {
     tutor_hint.start(seconds(lt_time_help));
