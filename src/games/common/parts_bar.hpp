@@ -24,7 +24,6 @@ class PartsBar final : public GameObject {
 
   bool bar_hide = false;  ///< it slides away
   bool shown() const { return bar_width == look.width; }
-  double width() const { return bar_width; }
 
  private:
   void on_step() override;
