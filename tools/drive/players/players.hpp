@@ -52,5 +52,7 @@ void build_house(Driver& game);
 void play_race(Driver& game);
 
 // The railway and the island
+/// Puts the railway's vehicle together, or its station's final train.
+void play_railway_puzzle(Driver& game);
 
 }  // namespace wf::players
