@@ -141,13 +141,16 @@ TEST(RailwayPuzzle, WhenTheGameBeganWithAdsAPartKeepsClearOfTheBannersCorner) {
   game.up();
 }
 
+/// The longest opening line, in frames: no line lasts over five seconds.
+constexpr int longest_line_frames = 150;
+
 TEST(RailwayPuzzle, OnAFirstRunAHandPutsTheTopPartInAndVoicedHintsFollow) {
   Driver game = railway_game();
   game.go_to(rm_game_puzzle, hub_building, locomotive_stage);
   const Ref<obj_pzl_el> shown = puzzle(game)->hinted_part();
   const Ref<obj_pzl_el_contour> piece = puzzle(game)->target_of(*shown);
-  // With no spoken line in this build, the hand comes as soon as the line would have ended.
-  const auto hand = game.await<obj_hand_autoclicker_tr>(10);
+  // The hand comes once the opening line has been spoken.
+  const auto hand = game.await<obj_hand_autoclicker_tr>(longest_line_frames);
   EXPECT_EQ(hand->id_item, shown);
   game.wait_until([&] { return piece->placed(); }, 300, "the part in its piece");
   EXPECT_FALSE(shown);
@@ -188,7 +191,7 @@ TEST(RailwayPuzzle, LaterRunsShowASilentHintAfterEightSecondsWithoutARelease) {
 /// On a first run, the tutor's hand on its way with the first part.
 Ref<obj_hand_autoclicker_tr> await_hand_under_way(Driver& game) {
   game.go_to(rm_game_puzzle, hub_building, locomotive_stage);
-  const auto hand = game.await<obj_hand_autoclicker_tr>(10);
+  const auto hand = game.await<obj_hand_autoclicker_tr>(longest_line_frames);
   const Ref<obj_pzl_el> carried = hand->id_item;
   game.wait_until([&] { return carried->pos.x > carried->bar_place.x + 60; }, 200, "the hand under way");
   return hand;
