@@ -195,7 +195,7 @@ TEST_P(RailwayVehicle, RollsAwayAndIsCutIntoPiecesThatMakeItsFirstFrame) {
   const Skeleton skeleton = load_skeleton(animations / (name + "_garage.json"));
   ASSERT_FALSE(skeleton.animations.empty());
   EXPECT_EQ(skeleton.animations.front().name, "action");
-  EXPECT_EQ(skeleton.animations.front().frames, 21);
+  EXPECT_GT(skeleton.animations.front().frames, 21) << "an engine may start at frame 21";
   EXPECT_EQ(sides(Pose(skeleton, "action", 1).bounds()), sides(Pose(skeleton).bounds())) << "it starts at rest";
   EXPECT_GT(Pose(skeleton, "action", 19).bounds().left, 720) << "gone past the widest screen";
 
