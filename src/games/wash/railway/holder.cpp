@@ -13,11 +13,10 @@ constexpr double dirt_scale[] = {0.1, 0.4};
 constexpr double wet_dirt_scale[] = {1, 1.5};
 constexpr int stamp_spread_px = 20;
 constexpr int wet_dirt_frame = 2;
-constexpr double dirt_alpha = 0.85;
+constexpr double dirt_alpha = 0.8;
 constexpr double foam_scale = 1.5;
 constexpr double foam_alpha = 0.6;
 constexpr double stripe_edge = 6;
-constexpr Colour wet_grime = Colour::hex(0x6b5a48);
 
 }  // namespace
 
@@ -147,7 +146,7 @@ void obj_g2_bubleholder::build(Canvas& canvas) {
   const Sprite wet_dirt = loadSprite("trains_game/wash/spr_g2_dirtw_strip4.png", "spr_g2_dirtw", 4);
   wet_.paint(canvas, [&] {
     for (const Stamp& stamp : wet_dirt_) {
-      canvas.draw(wet_dirt, stamp.at, {.scale = both(stamp.scale), .tint = wet_grime, .frame = stamp.frame});
+      canvas.draw(wet_dirt, stamp.at, {.scale = both(stamp.scale), .frame = stamp.frame});
     }
   });
   wet_.cut_to(canvas, shape_, in_place);
@@ -186,15 +185,23 @@ void obj_g2_bubleholder::on_draw(Canvas& canvas) {
 void obj_g2_bubleholder::draw_striped(Canvas& canvas, const StampLayer& layer, bool inverse, double alpha) const {
   const Rect layers = layer_area();
   const double width = area.width() / Stripes::count;
-  for (int stripe = 0; stripe < Stripes::count; ++stripe) {
+  const auto shown = [&](int stripe) {
     const double value = stripes.values[static_cast<std::size_t>(stripe)];
-    const double shown = (inverse ? 1 - value : value) * alpha;
-    if (shown <= 0) continue;
-    const double left = stripe == 0 ? layers.left : area.left + stripe * width;
-    const double right = stripe == Stripes::count - 1 ? layers.right : area.left + (stripe + 1) * width;
-    const auto window = canvas.shader(
-        "shd_rectCutOutSmooth", {{"v_rect", Rect{left, layers.top, right, layers.bottom}}, {"f_border", stripe_edge}});
-    layer.draw(canvas, {.alpha = shown});
+    return (inverse ? 1 - value : value) * alpha;
+  };
+  // Neighbours that show alike are drawn together, so that only the tool's own edge shows between stripes.
+  for (int first = 0; first < Stripes::count;) {
+    int last = first;
+    while (last + 1 < Stripes::count && shown(last + 1) == shown(first)) ++last;
+    const double left = first == 0 ? layers.left : area.left + first * width;
+    const double right = last == Stripes::count - 1 ? layers.right : area.left + (last + 1) * width;
+    if (shown(first) > 0) {
+      const auto window =
+          canvas.shader("shd_rectCutOutSmooth",
+                        {{"v_rect", Rect{left, layers.top, right, layers.bottom}}, {"f_border", stripe_edge}});
+      layer.draw(canvas, {.alpha = shown(first)});
+    }
+    first = last + 1;
   }
 }
 
