@@ -64,7 +64,10 @@ void obj_wash_controler_generator::on_create() {
 double obj_wash_controll_trains::hint_seconds() const { return afk_time_help; }
 
 void obj_wash_controll_trains::on_create() {
-  machine_name = get_lvl_transp(world());
+  // The router has moved the record on past the stage that built the vehicle.
+  const TrainsData& record = world().state<TrainsData>();
+  // Entered before any stage was built, it washes the building's first vehicle.
+  machine_name = get_lvl_transp(world(), record.curr_building, std::max(record.curr_stage - 1, 0));
   const auto hall = create<obj_wash_bg>(stage_centre, background_depth);
   hall->draw_doski = get_bg_doski_bool(machine_name);
 

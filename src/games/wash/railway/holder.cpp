@@ -34,7 +34,8 @@ FoamZones::FoamZones(const Shape& pose, const Rect& area) : area_(area) {
     for (int column = 0; column < columns_; ++column) {
       const Vec2 corner = area.top_left() + Vec2{column * zone_size, row * zone_size};
       const Rect zone{corner.x, corner.y, corner.x + zone_size, corner.y + zone_size};
-      if (!pose.overlaps(zone.within(area))) continue;
+      const Rect part = zone.within(area);
+      if (part.width() <= 0 || part.height() <= 0 || !pose.overlaps(part)) continue;
       zone_of_cell_[static_cast<std::size_t>(row * columns_ + column)] = count();
       inside_.push_back(zone);
     }

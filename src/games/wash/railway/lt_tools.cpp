@@ -135,7 +135,8 @@ template class StrokeDemo<obj_g2_water_figater>;
 void obj_g2_brush_lt::on_begin_step() {
   if (demo.status == -1) {
     // Asks for the brush's first hint as soon as it has come in.
-    if (!busy && pos.x >= minx && wash) wash->hint_timer.start(1);
+    // (A timer started anew in every frame would never come due.)
+    if (wash && !busy && pos.x >= minx && wash->hint_timer.remaining() != 1) wash->hint_timer.start(1);
     return;
   }
   step_demo(true);
