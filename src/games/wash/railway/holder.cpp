@@ -93,6 +93,15 @@ void obj_g2_bubleholder::on_create() {
 void obj_g2_bubleholder::land(Vec2 at, Vec2 second_stamp, double bubble_scale, double bubble_angle, int frame) {
   foam_.push_back({at, second_stamp, bubble_scale, bubble_angle, frame});
   zones.land(at);
+  check_thresholds();
+}
+
+void obj_g2_bubleholder::on_step() {
+  // A vehicle without a picture has no zones, and so counts as foamed without a bubble landing on it.
+  if (zones.count() == 0 && state == Phase::foam) check_thresholds();
+}
+
+void obj_g2_bubleholder::check_thresholds() {
   if (!wash) return;
   if (zones.past(brush_threshold, allowance)) {
     for (obj_g2_brush& brush : world().all<obj_g2_brush>()) {
@@ -111,7 +120,7 @@ void obj_g2_bubleholder::land(Vec2 at, Vec2 second_stamp, double bubble_scale, d
 }
 
 void obj_g2_bubleholder::sweep(StrokeTool& tool) {
-  const double u = (tool.pos.x - area.left) / area.width() * Stripes::count;
+  const double u = (tool.pos.x - area.left) / std::max(area.width(), 1.0) * Stripes::count;
   const bool rightward = tool.pos.x - tool.previous_x > 0;
   const int stripe = rightward ? floor_to_int(u) : static_cast<int>(std::ceil(u));
   stripes.sweep(stripe, tool.mcnt / 2.0);

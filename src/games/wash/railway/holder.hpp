@@ -93,7 +93,10 @@ class obj_g2_bubleholder final : public GameObject {
   };
 
   void on_create() override;
+  void on_step() override;
   void on_draw(Canvas& canvas) override;
+  /// Starts the brush, and sends the gun away, once enough of the vehicle is foamed.
+  void check_thresholds();
 
   Rect layer_area() const { return area.grown(margin); }
   void build(Canvas& canvas);
