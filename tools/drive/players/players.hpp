@@ -54,5 +54,7 @@ void play_race(Driver& game);
 // The railway and the island
 /// Puts the railway's vehicle together, or its station's final train.
 void play_railway_puzzle(Driver& game);
+/// Washes a railway vehicle with the gun, the brush and the sprayer.
+void railway_wash(Driver& game);
 
 }  // namespace wf::players

@@ -35,6 +35,7 @@ Player player_of(std::string_view room) {
 
       // The railway and the island
       {rm_game_puzzle.name, play_railway_puzzle},
+      {rm_game_wash.name, railway_wash},
   };
   // clang-format on
   const auto found = by_room.find(room);
