@@ -52,5 +52,6 @@ void build_house(Driver& game);
 void play_race(Driver& game);
 
 // The railway and the island
+void railway_fuel(Driver& game);
 
 }  // namespace wf::players

@@ -34,6 +34,7 @@ Player player_of(std::string_view room) {
       {rm_race.name, play_race},
 
       // The railway and the island
+      {rm_game_fueling.name, railway_fuel},
   };
   // clang-format on
   const auto found = by_room.find(room);
