@@ -79,6 +79,7 @@ void obj_gfuel_pistol::on_lifted() {
 void obj_gfuel_pistol::on_taken() { game->nozzle_taken(); }
 
 void obj_gfuel_pistol::on_chosen() {
+  busy = true;
   hand_p_alpha = 0;
   game->nozzle_docked();
 }
