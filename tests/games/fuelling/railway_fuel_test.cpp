@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app/game.hpp"
 #include "campaigns/railway/router.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/progress/trains_data.hpp"

@@ -53,5 +53,6 @@ void play_race(Driver& game);
 
 // The railway and the island
 void railway_fuel(Driver& game);
+void railway_colour_fuel(Driver& game);
 
 }  // namespace wf::players

@@ -35,6 +35,7 @@ Player player_of(std::string_view room) {
 
       // The railway and the island
       {rm_game_fueling.name, railway_fuel},
+      {rm_game_color_fuel.name, railway_colour_fuel},
   };
   // clang-format on
   const auto found = by_room.find(room);
