@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "app/game.hpp"
@@ -139,6 +140,27 @@ TEST(RailwayColourFuel, PausedInMidDragTheNozzleIsLetGoAndTheGameIsWon) {
   game.play();
   EXPECT_EQ(game.room(), "rm_gm_building");
   expect_clean(game);
+}
+
+/// CIE lightness, from 0 for black to 100 for white.
+double lightness(Colour colour) {
+  const auto linear = [](std::uint8_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double y = 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
+  return y > 0.008856 ? 116 * std::cbrt(y) - 16 : 903.3 * y;
+}
+
+TEST(RailwayColourFuel, TheSixFuelsAreShownAtClearlyDifferentLightness) {
+  for (const Colour a : fuel_colors) {
+    for (const Colour b : fuel_colors) {
+      if (a == b) continue;
+      SCOPED_TRACE(testing::Message() << std::hex << int(a.red) << " " << int(a.green) << " " << int(a.blue)
+                                      << " against " << int(b.red) << " " << int(b.green) << " " << int(b.blue));
+      EXPECT_GE(std::abs(lightness(shown_colour(a)) - lightness(shown_colour(b))), 10);
+    }
+  }
 }
 
 TEST(RailwayColourFuel, SurvivesAMonkeyAndIsWonAfterIt) {

@@ -59,7 +59,7 @@ obj_color_fuel_pistol::obj_color_fuel_pistol(obj_color_fuel_controller* game, Co
 
 void obj_color_fuel_pistol::on_create() {
   set_sprite(loadSprite("trains_game/train_fuelling/color/rm2_2_1_gas_station_colour_pistol.json", "fuel_pistol"));
-  figure.set_slot_colour("white_01", my_color);
+  figure.set_slot_colour("white_01", shown_colour(my_color));
   angle = nozzle_angle;
   mt_enable = false;
   DockingTool::on_create();
@@ -180,8 +180,8 @@ void obj_color_fuel_transport::on_create() {
   set_sprite(loadSprite("trains_game/transport/animations/" + vehicle + "_garage.json", "trans_fuel_color"));
   figure.play("gascolor_enter");
   figure.speed = 0;
-  figure.set_slot_colour("shine", my_color);
-  figure.set_slot_colour("color_k1", my_color);
+  figure.set_slot_colour("shine", shown_colour(my_color));
+  figure.set_slot_colour("color_k1", shown_colour(my_color));
   until_enter.start(seconds(1));
 }
 
