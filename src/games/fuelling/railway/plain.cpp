@@ -87,8 +87,16 @@ void obj_gfuel_pistol::on_chosen() {
 void obj_gfuel_pistol::on_all_home() { game->nozzle_missed(); }
 
 void obj_gfuel_pistol::on_draw(Canvas& canvas) {
-  if (!gun_inside()) canvas.draw(end, pos, look());
-  draw_self(canvas);
+  // On a vehicle whose opening lies high, the part of the docked nozzle below it is hidden; Space shows that look
+  // at any time, for laying out a tank.
+  const bool trying = world().key_held(Key::space);
+  if ((gun_inside() && game->obrezka_pistolet) || trying) {
+    const auto cut = canvas.clip({-50, -30, 1074, pos.y + 65});
+    draw_self(canvas);
+  } else {
+    if (!gun_inside()) canvas.draw(end, pos, look());
+    draw_self(canvas);
+  }
   if (md && hand_p_alpha > 0) {
     const Vec2 over_tank = game->krishka_location + Vec2{31, -110 - 5 * (anim_val + 1)};
     canvas.draw(hand_for_point, over_tank, {.alpha = hand_p_alpha});
@@ -165,7 +173,7 @@ void obj_gfuel_controll::on_create() {
                  background_depth - 0.2, 1, scene_centre + Vec2{0, 88});
   if (get_bg_doski_bool(machine_name)) {
     create_obj_spr(world(), "trains_game/game_fueling/rm2_2_1_gas_station_bg_2_flooring.png", "spr_gfuel_bg_1",
-                   background_depth - 0.1, 1, scene_centre + Vec2{0, 220});
+                   background_depth - 0.3, 1, scene_centre + Vec2{0, 220});
   }
   gauge =
       create<obj_gfuel_pump>(scene_centre, gauge_depth, this,
