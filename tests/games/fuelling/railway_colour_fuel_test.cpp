@@ -6,42 +6,17 @@
 #include "core/progress/trains_data.hpp"
 #include "core/vehicles/catalogue.hpp"
 #include "games/fuelling/railway/colour.hpp"
+#include "games/fuelling/railway_stations.hpp"
 #include "games/town_games.hpp"
 #include "support/gameplay.hpp"
 
 namespace wf::fuelling {
 namespace {
 
-struct Stage {
-  int building;
-  int stage;
-};
-
 obj_color_fuel_controller& fuel(Driver& game) { return *game.world().find<obj_color_fuel_controller>(); }
-
-void start_with_station(World& world) {
-  start_game(world);
-  world.add_room({.id = rm_gm_building, .enter = add_pause_button});
-}
 
 /// A returning child, whom the station no longer shows how it is done.
 void has_been_here(Driver& game) { game.world().state<TrainsData>().fuel_color_tutor = false; }
-
-/// One stage for each vehicle with a fuel colour whose drawing is in.
-std::vector<Stage> colour_stages(Driver& game) {
-  std::vector<Stage> found;
-  std::set<std::string_view> seen;
-  for (const int building : railway_buildings) {
-    for (int stage = 0; stage < get_cnt_stages(building) - 1; ++stage) {
-      const std::string_view vehicle = get_lvl_transp(building, stage, rm_game_color_fuel);
-      const auto number = get_transp_id(vehicle);
-      const VehicleEntry* entry = game.world().state<RailwayVehicles>().find(vehicle);
-      if (!number || !get_fuel_trans_color(game.world(), *number) || !entry || entry->skeleton.empty()) continue;
-      if (seen.insert(vehicle).second) found.push_back({building, stage});
-    }
-  }
-  return found;
-}
 
 Ref<obj_color_fuel_pistol> nozzle_of(Driver& game, bool right) {
   for (const auto& nozzle : fuel(game).pistols) {
@@ -68,7 +43,7 @@ TEST(RailwayColourFuel, EveryVehicleWithAColourIsFuelledAndSentToTheStationBuild
     SCOPED_TRACE(testing::Message() << "at " << size);
     Driver game({.size = size}, Rendering::never, start_with_station);
     has_been_here(game);
-    const std::vector<Stage> stages = colour_stages(game);
+    const std::vector<Stage> stages = stages_of(game, rm_game_color_fuel, true);
     EXPECT_EQ(stages.size(), 26U);
     for (const Stage at : stages) {
       SCOPED_TRACE(testing::Message() << get_lvl_transp(at.building, at.stage, rm_game_color_fuel));
@@ -163,20 +138,7 @@ TEST(RailwayColourFuel, TheSixFuelsAreShownAtClearlyDifferentLightness) {
   }
 }
 
-TEST(RailwayColourFuel, SurvivesAMonkeyAndIsWonAfterIt) {
-  Driver game({}, Rendering::never, start_with_station);
-  game.go_to(rm_game_color_fuel, 0, 0);
-  for (int frames = 0; frames < 1500 && game.in_room(rm_game_color_fuel); frames += 50) {
-    game.monkey(50);
-    game.wait_until([&] { return game.settled(); });
-    if (game.in_room(rm_pause)) game.key(Key::back);
-    game.wait_until([&] { return game.settled(); });
-  }
-  if (game.in_room(rm_game_color_fuel)) game.play();
-  EXPECT_THAT(game.room(), testing::AnyOf("rm_gm_building", "rm_main_menu"));
-  EXPECT_THAT(game.faults(), testing::IsEmpty());
-  EXPECT_THAT(game.missing(), testing::IsEmpty());
-}
+TEST(RailwayColourFuel, SurvivesAMonkeyAndIsWonAfterIt) { expect_won_after_a_monkey(rm_game_color_fuel, {0, 0}); }
 
 }  // namespace
 }  // namespace wf::fuelling

@@ -8,41 +8,14 @@
 #include "games/fuelling/fuel_colours.hpp"
 #include "games/fuelling/railway/plain.hpp"
 #include "games/fuelling/railway/tanks.hpp"
+#include "games/fuelling/railway_stations.hpp"
 #include "games/town_games.hpp"
 #include "support/gameplay.hpp"
 
 namespace wf::fuelling {
 namespace {
 
-struct Stage {
-  int building;
-  int stage;
-};
-
 obj_gfuel_controll& fuel(Driver& game) { return *game.world().find<obj_gfuel_controll>(); }
-
-/// The game as it ships, with a bare station building to arrive at.
-void start_with_station(World& world) {
-  start_game(world);
-  world.add_room({.id = rm_gm_building, .enter = add_pause_button});
-}
-
-/// One stage for each vehicle that comes to this station and whose drawing is in: a vehicle without a fuel colour.
-std::vector<Stage> plain_stages(Driver& game) {
-  std::vector<Stage> found;
-  std::set<std::string_view> seen;
-  const auto& stock = game.world().state<RailwayVehicles>();
-  for (const int building : railway_buildings) {
-    for (int stage = 0; stage < get_cnt_stages(building) - 1; ++stage) {
-      const std::string_view vehicle = get_lvl_transp(building, stage, rm_game_fueling);
-      const auto number = get_transp_id(vehicle);
-      const VehicleEntry* entry = stock.find(vehicle);
-      if (!number || get_fuel_trans_color(game.world(), *number) || !entry || entry->skeleton.empty()) continue;
-      if (seen.insert(vehicle).second) found.push_back({building, stage});
-    }
-  }
-  return found;
-}
 
 void pump_to_the_end(Driver& game) {
   while (!fuel(game).finish_game) {
@@ -55,7 +28,7 @@ TEST(RailwayFuel, EveryVehicleThatComesIsFuelledAndSentToTheStationBuilding) {
   for (const PixelSize size : screens::all) {
     SCOPED_TRACE(testing::Message() << "at " << size);
     Driver game({.size = size}, Rendering::never, start_with_station);
-    const std::vector<Stage> stages = plain_stages(game);
+    const std::vector<Stage> stages = stages_of(game, rm_game_fueling, false);
     EXPECT_GE(stages.size(), 10U);
     for (const Stage at : stages) {
       SCOPED_TRACE(testing::Message() << "building " << at.building << " stage " << at.stage);
@@ -156,20 +129,7 @@ TEST(RailwayFuel, PausedInMidDragTheNozzleGoesBackAndTheGameIsWon) {
   expect_clean(game);
 }
 
-TEST(RailwayFuel, SurvivesAMonkeyAndIsWonAfterIt) {
-  Driver game({}, Rendering::never, start_with_station);
-  game.go_to(rm_game_fueling, 0, 3);
-  for (int frames = 0; frames < 1500 && game.in_room(rm_game_fueling); frames += 50) {
-    game.monkey(50);
-    game.wait_until([&] { return game.settled(); });
-    if (game.in_room(rm_pause)) game.key(Key::back);
-    game.wait_until([&] { return game.settled(); });
-  }
-  if (game.in_room(rm_game_fueling)) game.play();
-  EXPECT_THAT(game.room(), testing::AnyOf("rm_gm_building", "rm_main_menu"));
-  EXPECT_THAT(game.faults(), testing::IsEmpty());
-  EXPECT_THAT(game.missing(), testing::IsEmpty());
-}
+TEST(RailwayFuel, SurvivesAMonkeyAndIsWonAfterIt) { expect_won_after_a_monkey(rm_game_fueling, {0, 3}); }
 
 TEST(RailwayFuel, TheTankTableGivesTheMiddleOfTheSceneForAVehicleWithoutATank) {
   Driver game;
