@@ -56,5 +56,7 @@ void play_race(Driver& game);
 void play_railway_puzzle(Driver& game);
 /// Washes a railway vehicle with the gun, the brush and the sprayer.
 void railway_wash(Driver& game);
+void railway_fuel(Driver& game);
+void railway_colour_fuel(Driver& game);
 
 }  // namespace wf::players

@@ -36,6 +36,8 @@ Player player_of(std::string_view room) {
       // The railway and the island
       {rm_game_puzzle.name, play_railway_puzzle},
       {rm_game_wash.name, railway_wash},
+      {rm_game_fueling.name, railway_fuel},
+      {rm_game_color_fuel.name, railway_colour_fuel},
   };
   // clang-format on
   const auto found = by_room.find(room);
