@@ -52,5 +52,7 @@ void build_house(Driver& game);
 void play_race(Driver& game);
 
 // The railway and the island
+/// Welds, grinds and paints the crack, and waits for the vehicle to leave.
+void railway_welding(Driver& game);
 
 }  // namespace wf::players
