@@ -30,7 +30,6 @@ constexpr double spray_speed = 6;
 constexpr double approach_speed = 40;
 constexpr double bar_width = 150;
 constexpr Vec2 hose_end{1300, -120};
-constexpr std::string_view sounds = "trains_game/sounds/mg_welding/";
 
 const WeldingTool::Build torch{.skeleton = "trains_game/welding/instruments/minigame_welding.json",
                                .rest_animation = "idle",
@@ -49,9 +48,7 @@ const WeldingTool::Build grinder{.skeleton = "trains_game/welding/instruments/gr
                                  .hose = "spr_hose_grinder",
                                  .loop = "gc_grinder_work_over"};
 
-Sound tool_sound(World& world, std::string_view name, bool loop = false) {
-  return snd(world, fmt::format("{}{}", sounds, name), {.loop = loop});
-}
+Sound tool_sound(World& world, std::string_view name, bool loop = false) { return snd(world, name, {.loop = loop}); }
 
 }  // namespace
 
@@ -99,6 +96,7 @@ void obj_w_ctrl::bring_paint() {
 
 void obj_w_ctrl::drive_off() {
   damage->repair_stage = Phase::done;
+  sndPlay(fmt::format("trains_game/sounds/{}", get_snd_engine_car(world(), transport)));
   vehicle->drive_off({this, [this] { next_game_trains(world()); }});
 }
 
@@ -372,6 +370,9 @@ void obj_w_bulb::on_draw(Canvas& canvas) {
   canvas.draw(glass, pos, {.alpha = alpha});
 }
 
+// The demonstration stops short of the slot, and the bulb flies home.
+void obj_w_bulb::on_guide_end() { go_home(); }
+
 void obj_w_bulb::on_taken() { world().find<obj_w_ctrl>()->helper->taken(); }
 
 void obj_w_bulb::on_let_go() { pos.x = std::max(pos.x, start_pos().x); }
@@ -443,7 +444,7 @@ void obj_w_helper::demonstrate() {
                                  .target = sprayer->slot() - Vec2{100, 0},
                                  .on_down = {carried.get(), &Guided::guide_begin},
                                  .on_up = {this, [this, carried] {
-                                             if (carried) carried->go_home();
+                                             if (carried) carried->guide_end();
                                              demonstrating = false;
                                              until_hint.start(seconds(8));
                                            }}});
@@ -477,11 +478,13 @@ void obj_w_helper::hint() {
 // The vehicle.
 
 VehicleStage obj_w_trans::staging() const {
-  return {.vehicle = world().state<RailwayVehicles>().find(transport),
-          .drive_off_animation = "action",
-          .engine_sound = std::string(get_snd_engine_car(world(), transport))};
+  return {
+      .vehicle = world().state<RailwayVehicles>().find(transport), .drive_off_animation = "action", .engine_sound = {}};
 }
 
-void obj_w_trans::on_create() { show_skeleton(); }
+void obj_w_trans::on_create() {
+  // A vehicle of the chain that the stock does not have yet stands as nothing, and its crack is mended all the same.
+  if (!vehicle().skeleton.empty()) show_skeleton();
+}
 
 }  // namespace wf::welding

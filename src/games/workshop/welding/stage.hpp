@@ -209,6 +209,7 @@ class obj_w_bulb final : public DockingTool {
  private:
   void on_create() override;
   void on_draw(Canvas& canvas) override;
+  void on_guide_end() override;
   void on_taken() override;
   void on_let_go() override;
   void on_chosen() override;
