@@ -5,6 +5,7 @@
 
 #include "core/vehicles/catalogue.hpp"
 #include "drive/driver.hpp"
+#include "games/workshop/welding/crack.hpp"
 #include "games/workshop/welding/tables/table_file.hpp"
 #include "games/workshop/welding/tables/tables.hpp"
 #include "platform/files/files.hpp"
@@ -168,6 +169,44 @@ TEST_F(TableWriter, NothingIsWrittenWhenATableCannotTakeTheRow) {
     folder.fail_at = {};
     EXPECT_TRUE(folder.write(paths.paint, before));
   }
+}
+
+}  // namespace
+}  // namespace wf::welding
+
+namespace wf::welding {
+namespace {
+
+TEST(WeldingCrack, SamplesStandEvery20PxAndSidesWithoutLengthOrWidthHaveNoPieces) {
+  struct Case {
+    std::array<Vec2, 4> seam;
+    std::size_t samples;
+  };
+  const Case cases[] = {
+      {{Vec2{281, 185}, {387, 181}, {504, 182}, {646, 173}}, 20},  // 106.1, 117.0 and 142.3 px
+      {{Vec2{0, 0}, {40, 0}, {70, 0}, {110, 0}}, 6},               // whole multiples of 20 get no more
+      {{Vec2{5, 5}, {5, 5}, {5, 5}, {5, 5}}, 0},
+  };
+  for (const auto& [seam, count] : cases) EXPECT_EQ(seam_samples(seam).size(), count);
+
+  Random random(1);
+  DamageVariant flat;
+  flat.seam = {Vec2{300, 200}, {300, 200}, {300, 200}, {300, 200}};
+  flat.edges.fill({300, 200});
+  const auto none = seam_samples(flat.seam);
+  EXPECT_TRUE(crack_pieces(flat, none, 40, random).empty()) << "a crack without length draws no pieces";
+  EXPECT_TRUE(crack_cells(flat, none).empty());
+
+  DamageVariant upright;
+  upright.seam = {Vec2{300, 200}, {300, 260}, {360, 262}, {420, 262}};
+  upright.edges = {Vec2{298, 200}, {302, 200}, {302, 260}, {298, 260}, {360, 257}, {360, 267}, {420, 260}, {420, 264}};
+  const auto samples = seam_samples(upright.seam);
+  for (const CrackPiece& piece : crack_pieces(upright, samples, 40, random)) {
+    EXPECT_TRUE(std::isfinite(piece.at.x) && std::isfinite(piece.at.y));
+    EXPECT_FALSE(piece.at.y < 259 && (nearly(piece.at.x, 298) || nearly(piece.at.x, 302)))
+        << "the upright sides are cut away whole";
+  }
+  EXPECT_EQ(crack_cells(upright, samples).size(), samples.size());
 }
 
 }  // namespace

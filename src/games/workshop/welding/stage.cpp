@@ -214,7 +214,10 @@ void WeldingTool::on_guide_begin() {
   held(true);
 }
 
-void WeldingTool::on_guide_end() { on_release(); }
+void WeldingTool::on_guide_end() {
+  stage->helper->drop_pointers();
+  on_release();
+}
 
 void WeldingTool::held(bool now) {
   resting = false;
@@ -396,7 +399,41 @@ void obj_w_bulb::on_docked() {
 
 // The hints.
 
-void obj_w_helper::on_create() { auto_tutor = world().state<TrainsData>().first_run_tutor_welding; }
+void obj_w_helper::on_create() {
+  auto_tutor = world().state<TrainsData>().first_run_tutor_welding;
+  if (auto_tutor) point_at_crack(-3);
+}
+
+Ref<obj_w_helper_pointer> obj_w_helper::point_at_crack(double at_depth) {
+  return create<obj_w_helper_pointer>(world().find<obj_w_ctrl>()->pos - Vec2{0, 90}, at_depth);
+}
+
+void obj_w_helper::drop_pointers() {
+  for (obj_w_helper_pointer& pointer : world().all<obj_w_helper_pointer>()) pointer.destroy();
+}
+
+void obj_w_helper_pointer::on_create() {
+  set_sprite(loadSprite("trains_game/ui/misc/spr_hand_point.png", "hand_for_point"));
+  if (get_banner_pos(world()) == BannerPos::top_left) {
+    angle = 180;
+    pos.y += 180;
+  }
+  rest = pos;
+}
+
+void obj_w_helper_pointer::on_step() {
+  pointer_alpha += (1 - pointer_alpha) * 0.1;
+  if (!pointer_anim) {
+    pos = rest;
+    return;
+  }
+  pos.y += going_down ? 2 : -2;
+  if (std::abs(pos.y - rest.y) > 10) going_down = pos.y < rest.y;
+}
+
+void obj_w_helper_pointer::on_draw(Canvas& canvas) {
+  canvas.draw(sprite(), pos, {.angle = angle, .alpha = pointer_alpha});
+}
 
 void obj_w_helper::tool_ready(WeldingTool& ready) {
   tool = &ready;
@@ -417,6 +454,7 @@ void obj_w_helper::bulbs_ready(obj_w_pulver& ready) {
 }
 
 void obj_w_helper::taken() {
+  drop_pointers();
   until_demonstration.stop();
   until_hint.stop();
   hand.destroy();
@@ -427,6 +465,7 @@ void obj_w_helper::demonstrate() {
   demonstrating = true;
   if (tool) {
     voicePlay("help/ph_light_tutor_auto_repair_weld");
+    for (obj_w_helper_pointer& pointer : world().all<obj_w_helper_pointer>()) pointer.pointer_anim = true;
     const auto& ctrl = *world().find<obj_w_ctrl>();
     hand = hand_builder(world(), tool->pos,
                         DragHint{.drag_instance = tool,
@@ -462,6 +501,11 @@ void obj_w_helper::hint() {
                    : ctrl.pos;
     voicePlay(torch_hint ? "help/ph_light_tutor_repair_weld" : "help/ph_light_tutor_repair_polish");
     hand = hand_builder(world(), tool->pos, DragHint{.target = target});
+    if (torch_hint) {
+      const auto pointer = point_at_crack(-500);
+      pointer->pointer_anim = true;
+      pointer->vanish_after(2);
+    }
   } else if (sprayer && !sprayer->active) {
     hinted[2] = true;
     for (obj_w_bulb& bulb : world().all<obj_w_bulb>()) {

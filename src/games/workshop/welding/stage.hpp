@@ -219,6 +219,25 @@ class obj_w_bulb final : public DockingTool {
   Sprite glass;
 };
 
+/// A hand that points at the crack from above, or from below under a banner at the top; it may bob.
+class obj_w_helper_pointer final : public GameObject {
+ public:
+  bool pointer_anim = false;
+  /// Goes after that long.
+  void vanish_after(double time) { until_gone.start(seconds(time)); }
+
+ private:
+  void on_create() override;
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+  void vanish() { destroy(); }
+
+  Vec2 rest;
+  bool going_down = false;
+  double pointer_alpha = 0;
+  Timer until_gone{this, &obj_w_helper_pointer::vanish};
+};
+
 /// Shows the child what to do: on the first visit a hand carries the torch and the right bulb once; afterwards a
 /// hand shows the way after a while without work.
 class obj_w_helper final : public GameObject {
@@ -232,12 +251,15 @@ class obj_w_helper final : public GameObject {
   void bulbs_ready(obj_w_pulver& sprayer);
   /// The child has taken something: no hand now.
   void taken();
+  /// The pointing hands go.
+  void drop_pointers();
 
  private:
   void on_create() override;
   void on_destroy() override { hand.destroy(); }
   void demonstrate();
   void hint();
+  Ref<obj_w_helper_pointer> point_at_crack(double depth);
 
   Ref<obj_base_hand> hand;
   Ref<WeldingTool> tool;
