@@ -56,7 +56,10 @@ void play_race(Driver& game);
 void play_railway_puzzle(Driver& game);
 /// Washes a railway vehicle with the gun, the brush and the sprayer.
 void railway_wash(Driver& game);
+/// Fuels a railway vehicle at the plain station, or by its colour.
 void railway_fuel(Driver& game);
 void railway_colour_fuel(Driver& game);
+/// Welds, grinds and paints the crack, and waits for the vehicle to leave.
+void railway_welding(Driver& game);
 
 }  // namespace wf::players

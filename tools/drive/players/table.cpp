@@ -18,6 +18,7 @@ Player player_of(std::string_view room) {
 
       // The workshop
       {rm_g5_repair.name, town_repair},
+      {rm_game_welding.name, railway_welding},
 
       // Street events
       {rm_rescue.name, play_lever_event},
