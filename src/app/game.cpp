@@ -9,6 +9,7 @@
 #include "games/fuelling/rooms.hpp"
 #include "games/greenhouse/rooms.hpp"
 #include "games/puzzles/rooms.hpp"
+#include "games/stock/rooms.hpp"
 #include "games/wash/rooms.hpp"
 #include "games/workshop/rooms.hpp"
 #include "hub/hub.hpp"
@@ -38,6 +39,7 @@ void add_rooms(World& world) {
   add_greenhouse_rooms(world);
   add_wash_rooms(world);
   add_workshop_rooms(world);
+  add_stock_rooms(world);
 }
 
 }  // namespace

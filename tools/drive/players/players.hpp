@@ -49,5 +49,6 @@ void scroll_to_house(Driver& game);
 void build_house(Driver& game);
 
 // The railway and the island
+void warehouse(Driver& game);
 
 }  // namespace wf::players

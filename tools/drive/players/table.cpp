@@ -31,6 +31,7 @@ Player player_of(std::string_view room) {
       {rm_building.name, build_house},
 
       // The railway and the island
+      {rm_game_stock.name, warehouse},
   };
   // clang-format on
   const auto found = by_room.find(room);
