@@ -10,6 +10,7 @@
 #include "games/greenhouse/rooms.hpp"
 #include "games/police/rooms.hpp"
 #include "games/puzzles/rooms.hpp"
+#include "games/stock/rooms.hpp"
 #include "games/wash/rooms.hpp"
 #include "games/workshop/rooms.hpp"
 #include "hub/hub.hpp"
@@ -40,6 +41,7 @@ void add_rooms(World& world) {
   add_wash_rooms(world);
   add_workshop_rooms(world);
   add_police_rooms(world);
+  add_stock_rooms(world);
 }
 
 }  // namespace

@@ -61,5 +61,6 @@ void railway_fuel(Driver& game);
 void railway_colour_fuel(Driver& game);
 /// Welds, grinds and paints the crack, and waits for the vehicle to leave.
 void railway_welding(Driver& game);
+void warehouse(Driver& game);
 
 }  // namespace wf::players

@@ -39,6 +39,7 @@ Player player_of(std::string_view room) {
       {rm_game_wash.name, railway_wash},
       {rm_game_fueling.name, railway_fuel},
       {rm_game_color_fuel.name, railway_colour_fuel},
+      {rm_game_stock.name, warehouse},
   };
   // clang-format on
   const auto found = by_room.find(room);
