@@ -52,5 +52,7 @@ void build_house(Driver& game);
 void play_race(Driver& game);
 
 // The railway and the island
+void play_train_driver(Driver& game);
+void play_water_station(Driver& game);
 
 }  // namespace wf::players

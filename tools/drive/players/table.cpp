@@ -34,6 +34,8 @@ Player player_of(std::string_view room) {
       {rm_race.name, play_race},
 
       // The railway and the island
+      {rm_game_driver.name, play_train_driver},
+      {rm_gm_waterstation.name, play_water_station},
   };
   // clang-format on
   const auto found = by_room.find(room);
