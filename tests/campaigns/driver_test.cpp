@@ -1,11 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "campaigns/driver/controller.hpp"
+#include "campaigns/railway_games.hpp"
 #include "core/hints/scripted_hand.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/progress/trains_data.hpp"
-#include "interface/pause/pause.hpp"
-#include "support/gameplay.hpp"
 
 namespace wf {
 namespace {
@@ -257,6 +256,35 @@ TEST(TrainDriver, TheFirstRunStartsWhenItsOpeningLineCannotBeHeard) {
     EXPECT_NEAR(cab->lever->percent(), 20, 2);
     expect_clean(game);
   }
+}
+
+TEST(TrainDriver, GoesOnAfterAPauseInMidDrive) {
+  Driver game;
+  const auto cab = enter_cab(game);
+  game.down(cab->lever->pos);
+  game.glide({cab->lever->end_x, cab->lever->pos.y});
+  game.wait(100);
+  const double frame = cab->depo_obj->figure.frame;
+  pause_and_go_on(game);
+  // Still for the thirty frames of the pause; it moved only in the frame of the key.
+  EXPECT_LE(cab->depo_obj->figure.frame - frame, 2);
+  EXPECT_FALSE(cab->lever->held());
+  EXPECT_EQ(cab->lever->pos.x, cab->lever->end_x);
+  game.wait(5);
+  EXPECT_GT(cab->depo_obj->figure.frame, frame);
+  game.play();
+  EXPECT_TRUE(game.in_room(rm_main_menu));
+  expect_clean(game);
+}
+
+TEST(TrainDriver, CanStillBeWonAfterAMonkey) {
+  Driver game({.seed = 5});
+  const auto enter = [&] { game.go_to(rm_game_driver, 6, 12); };
+  enter();
+  monkey_in(game, rm_game_driver, enter);
+  game.play();
+  EXPECT_TRUE(game.in_room(rm_main_menu));
+  expect_clean(game);
 }
 
 }  // namespace
