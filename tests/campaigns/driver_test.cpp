@@ -265,7 +265,7 @@ TEST(TrainDriver, GoesOnAfterAPauseInMidDrive) {
   game.glide({cab->lever->end_x, cab->lever->pos.y});
   game.wait(100);
   const double frame = cab->depo_obj->figure.frame;
-  pause_and_go_on(game);
+  city_games::pause_in_mid_touch(game);
   // Still for the thirty frames of the pause; it moved only in the frame of the key.
   EXPECT_LE(cab->depo_obj->figure.frame - frame, 2);
   EXPECT_FALSE(cab->lever->held());

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "games/city_games/pausing.hpp"
 #include "support/gameplay.hpp"
 
 namespace wf {
@@ -18,17 +19,6 @@ inline void monkey_in(Driver& game, RoomId room, const std::function<void()>& en
     game.wait_until([&] { return game.settled(); });
     if (!game.in_room(room)) enter();
   }
-}
-
-/// Pauses with the back key while a finger may be down, lifts it, and goes on.
-inline void pause_and_go_on(Driver& game) {
-  const RoomId room = game.world().room().id;
-  game.key(Key::back);
-  game.until(rm_pause);
-  game.lift_all();
-  game.wait(30);
-  game.key(Key::back);
-  game.until(room);
 }
 
 }  // namespace wf

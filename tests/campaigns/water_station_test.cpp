@@ -186,10 +186,10 @@ TEST(WaterStation, GoesOnAfterAPauseInMidStep) {
   game.put("trains_data.json", "first_run_tutor", later_runs);
   const auto station = enter_station(game);
   wait_for_rest(game, station);
-  game.tap(obj_waterstation_controll::pedal_place);
+  game.down(obj_waterstation_controll::pedal_place);
   game.wait(10);
   const double frame = station->water_tower->figure.frame;
-  pause_and_go_on(game);
+  city_games::pause_in_mid_touch(game);
   EXPECT_EQ(station->water_tower->figure.animation(), "action_2");
   EXPECT_LE(station->water_tower->figure.frame - frame, 2);
   game.play();
