@@ -23,15 +23,15 @@ Driver station_game(Launch launch = {}) { return Driver(std::move(launch), Rende
 
 constexpr std::string_view later_runs = "[1, 1, 1, 0, 1, 1]";
 
-struct WaterStage {
+struct WaterStop {
   int building;
   int stage;
   std::string_view engine;  ///< below "trains_game/sounds/", the start and end of its engine
 };
-constexpr WaterStage water_stages[] = {{0, 12, "bld_london/h13_engine_water"},
-                                       {1, 7, "bld_wizard/h8_engine_water"},
-                                       {2, 12, "bld_western/h13_engine_water"},
-                                       {4, 12, "bld_london/h13_engine_water"}};
+constexpr WaterStop water_stops[] = {{0, 12, "bld_london/h13_engine_water"},
+                                     {1, 7, "bld_wizard/h8_engine_water"},
+                                     {2, 12, "bld_western/h13_engine_water"},
+                                     {4, 12, "bld_london/h13_engine_water"}};
 
 Ref<obj_waterstation_controll> enter_station(Driver& game, int building = 0, int stage = 12) {
   game.go_to(rm_gm_waterstation, building, stage);
@@ -54,32 +54,31 @@ int heard_starting(const Driver& game, std::string_view stem) {
   }));
 }
 
-TEST(WaterStation, EveryWaterStageIsFilledAndGoesOnToTheStation) {
-  std::vector<std::string> not_drawn;
+class WaterStationStage : public testing::TestWithParam<WaterStop> {};
+
+TEST_P(WaterStationStage, IsFilledOnEveryScreenAndGoesOnToTheStation) {
+  const WaterStop& water = GetParam();
+  const std::string vehicle(get_lvl_transp(water.building, water.stage, rm_gm_waterstation));
+  if (!Driver().platform().assets.exists(fmt::format("trains_game/transport/animations/{}_garage.json", vehicle))) {
+    GTEST_SKIP() << vehicle << " is still to be drawn";
+  }
   for (const PixelSize size : screens::all) {
     SCOPED_TRACE(testing::Message() << "at " << size);
     Driver game = station_game({.size = size});
-    for (const WaterStage& water : water_stages) {
-      const std::string vehicle(get_lvl_transp(water.building, water.stage, rm_gm_waterstation));
-      SCOPED_TRACE(vehicle);
-      if (!game.platform().assets.exists(fmt::format("trains_game/transport/animations/{}_garage.json", vehicle))) {
-        if (size == screens::wide) not_drawn.push_back(vehicle);
-        continue;
-      }
-      const int engines = heard_starting(game, water.engine);
-      game.go_to(rm_gm_waterstation, water.building, water.stage);
-      game.play();
-      EXPECT_TRUE(game.in_room(rm_gm_building));
-      EXPECT_EQ(game.get("trains_data.json").at("first_run_tutor").at(3), false);
-      EXPECT_EQ(heard_starting(game, water.engine), engines + 2);
-      game.go_home();
-    }
+    game.go_to(rm_gm_waterstation, water.building, water.stage);
+    game.play();
+    EXPECT_TRUE(game.in_room(rm_gm_building));
+    EXPECT_EQ(game.get("trains_data.json").at("first_run_tutor").at(3), false);
+    EXPECT_EQ(heard_starting(game, water.engine), 2);
     // Whatever the locomotive, it is spoken of as the first one.
-    EXPECT_EQ(heard_starting(game, "lets/ph_lets_fuel"), heard_starting(game, "lets/ph_lets_fuel16_"));
+    EXPECT_EQ(heard_starting(game, "lets/ph_lets_fuel16_"), 1);
     expect_clean(game);
   }
-  if (!not_drawn.empty()) GTEST_SKIP() << "still to be drawn: " << testing::PrintToString(not_drawn);
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, WaterStationStage, testing::ValuesIn(water_stops), [](const auto& info) {
+  return fmt::format("building_{}_stage_{}", info.param.building, info.param.stage);
+});
 
 TEST(WaterStation, OnlyAPressOnTheRestingPedalPumps) {
   Driver game = station_game();
