@@ -2,6 +2,7 @@
 
 #include "app/dev/menu.hpp"
 #include "app/start_up.hpp"
+#include "campaigns/rooms.hpp"
 #include "core/rooms/room_change.hpp"
 #include "core/screen/screen.hpp"
 #include "engine/world/world.hpp"
@@ -42,6 +43,7 @@ void add_rooms(World& world) {
   add_workshop_rooms(world);
   add_police_rooms(world);
   add_stock_rooms(world);
+  add_campaigns_rooms(world);
 }
 
 }  // namespace

@@ -62,5 +62,7 @@ void railway_colour_fuel(Driver& game);
 /// Welds, grinds and paints the crack, and waits for the vehicle to leave.
 void railway_welding(Driver& game);
 void warehouse(Driver& game);
+void play_train_driver(Driver& game);
+void play_water_station(Driver& game);
 
 }  // namespace wf::players

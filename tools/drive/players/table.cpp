@@ -40,6 +40,8 @@ Player player_of(std::string_view room) {
       {rm_game_fueling.name, railway_fuel},
       {rm_game_color_fuel.name, railway_colour_fuel},
       {rm_game_stock.name, warehouse},
+      {rm_game_driver.name, play_train_driver},
+      {rm_gm_waterstation.name, play_water_station},
   };
   // clang-format on
   const auto found = by_room.find(room);
