@@ -33,8 +33,12 @@ void mend(Driver& game) {
   }
 }
 
-TEST(Welding, EveryVehicleWithAPaintRowIsWeldedInEveryVariantOnEveryScreen) {
-  on_every_screen([](Driver& game) {
+/// One screen shape a case, so that the shapes run side by side.
+class EveryWeldableVehicle : public testing::TestWithParam<PixelSize> {};
+
+TEST_P(EveryWeldableVehicle, IsWeldedInEveryVariant) {
+  Driver game({.size = GetParam()});
+  {
     const auto vehicles = weldable_vehicles(game);
     EXPECT_FALSE(vehicles.empty());
     for (const std::string& name : vehicles) {
@@ -51,8 +55,12 @@ TEST(Welding, EveryVehicleWithAPaintRowIsWeldedInEveryVariantOnEveryScreen) {
       }
       EXPECT_EQ(played.size(), variants);
     }
-  });
+  }
+  expect_clean(game);
 }
+
+INSTANTIATE_TEST_SUITE_P(Welding, EveryWeldableVehicle, testing::ValuesIn(screens::all),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 TEST(Welding, TheFirstVisitDemonstratesTheTorchAndTheBulbAndOnlyTheChildsDropCountsForIt) {
   Driver game;
