@@ -2,14 +2,17 @@
 
 #include "app/dev/menu.hpp"
 #include "app/start_up.hpp"
+#include "campaigns/rooms.hpp"
 #include "core/rooms/room_change.hpp"
 #include "core/screen/screen.hpp"
 #include "engine/world/world.hpp"
 #include "games/city_games/rooms.hpp"
 #include "games/fuelling/rooms.hpp"
 #include "games/greenhouse/rooms.hpp"
+#include "games/police/rooms.hpp"
 #include "games/puzzles/rooms.hpp"
 #include "games/station/rooms.hpp"
+#include "games/stock/rooms.hpp"
 #include "games/wash/rooms.hpp"
 #include "games/workshop/rooms.hpp"
 #include "hub/hub.hpp"
@@ -40,6 +43,9 @@ void add_rooms(World& world) {
   add_wash_rooms(world);
   add_workshop_rooms(world);
   add_station_rooms(world);
+  add_police_rooms(world);
+  add_stock_rooms(world);
+  add_campaigns_rooms(world);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "app/game.hpp"
+#include "campaigns/railway_fixture.hpp"
 #include "core/progress/town.hpp"
 #include "drive/players/players.hpp"
 #include "support/gameplay.hpp"
@@ -25,8 +27,17 @@ void play_for(Driver& game, int frames) {
   }
 }
 
+/// The game, with a bare room in place of each room of the railway's chain that is still to come, so that a game won
+/// there has somewhere to go.
+void start_with_whole_railway(World& world) {
+  start_game(world);
+  for (const RoomId room : railway_rooms) {
+    if (!world.room_named(room.name)) world.add_room({.id = room, .enter = add_pause_button});
+  }
+}
+
 void let_loose(Launch launch) {
-  Driver game(std::move(launch));
+  Driver game(std::move(launch), Rendering::never, start_with_whole_railway);
   game.monkey(monkey_frames);
   game.go_home();
   for (const RoomId room : rooms_to_try(game.world())) {

@@ -66,15 +66,29 @@ class RailwayPuzzle : public Studio {
  protected:
   RailwayPuzzle() {
     draw("kit/wheel.svg", R"(<g id="wheel" data-pivot="0 0"><circle class="plum-base" r="20"/></g>)");
-    draw("cart.svg", R"svg(
+    draw_cart(-60);
+  }
+
+  /// A cart whose roof reaches up to `roof_top` (its hull spans -40 to 40).
+  void draw_cart(int roof_top) const {
+    draw("cart.svg", fmt::format(R"svg(
       <g id="cart" transform="translate(300 200)">
         <use id="front" href="kit/wheel.svg#wheel" x="60" y="40"/>
         <use id="back" href="kit/wheel.svg#wheel" x="-60" y="40"/>
         <g id="body" data-pivot="0 20">
           <rect id="hull" class="sun-base" x="-100" y="-40" width="200" height="80"/>
-          <rect id="roof" class="tomato-base" x="-70" y="-60" width="100" height="24"/>
+          <rect id="roof" class="tomato-base" x="-70" y="{}" width="100" height="{}"/>
         </g>
-      </g>)svg");
+      </g>)svg",
+                                 roof_top, -36 - roof_top));
+  }
+
+  /// The share of the first frame that the placed pieces do not cover as it shows.
+  double misplaced(const Layout& layout) const {
+    const Picture rest = Pose(skeleton("cart.json"), "action", 1).render(layout.outline);
+    return unlike_share(rest, assembled(layout.outline, layout.pieces([&](int kind) {
+                          return picture(fmt::format("v/cart/spr_p_cart_{}_0.png", kind));
+                        })));
   }
 
   /// The errors of a bake of the cart with these pieces and this first animation.
@@ -100,12 +114,16 @@ TEST_F(RailwayPuzzle, PiecesFillTheOutlineOfTheFirstFrameAndTakeTheirDepthFromTh
   const Picture contour = picture("v/cart/spr_c_cart_0.png");
   EXPECT_EQ(contour.box().width(), layout.outline.width());
   EXPECT_EQ(contour.box().height(), layout.outline.height());
-  const Picture rest = Pose(skeleton("cart.json"), "action", 1).render(layout.outline);
-  const Picture placed =
-      assembled(layout.outline,
-                layout.pieces([&](int kind) { return picture(fmt::format("v/cart/spr_p_cart_{}_0.png", kind)); }));
-  EXPECT_LT(unlike_share(placed, rest), 0.002);
+  EXPECT_LT(misplaced(layout), 0.002);
   EXPECT_EQ(picture("v/cart/spr_pc_cart_1_0.png").box().width(), picture("v/cart/spr_p_cart_1_0.png").box().width());
+}
+
+TEST_F(RailwayPuzzle, AnOutlineOfOddSizeKeepsItsPiecesOnItsPixels) {
+  draw_cart(-61);  // the outline's middle now lies between two rows of pixels
+  ASSERT_THAT(rigged(R"({"kind": 1, "groups": "roof"}, {"kind": 0, "groups": "hull front back"})"), testing::IsEmpty());
+  const Layout layout(assets / "v/cart/vehicle.json");
+  ASSERT_EQ(layout.outline.height(), 121);
+  EXPECT_LT(misplaced(layout), 0.002);
 }
 
 TEST_F(RailwayPuzzle, ARowThatTheDrawingContradictsIsAnError) {
@@ -160,6 +178,10 @@ const std::map<std::string, std::vector<std::array<int, 4>>, std::less<>> given_
     {"g15_trolley", {{0, -1, -40, 0}, {1, 0, 7, -1}, {3, 58, 58, -3}, {3, -51, 58, -3}}},
 };
 
+/// The vehicles whose nearest two pieces of one kind lie so close that a drop can reach both, and how far apart.
+const std::map<std::string, double, std::less<>> close_twins{
+    {"g15_trolley", 109}, {"g52_shunting_locomotive", 146}, {"g18_carriage_restaurant", 147}};
+
 /// The rolling stock's list, as the game reads it.
 std::vector<std::string> rolling_stock() {
   return nlohmann::json::parse(read_file(baked / "vehicles/trains.json").value()).get<std::vector<std::string>>();
@@ -173,7 +195,7 @@ TEST_P(RailwayVehicle, RollsAwayAndIsCutIntoPiecesThatMakeItsFirstFrame) {
   const Skeleton skeleton = load_skeleton(animations / (name + "_garage.json"));
   ASSERT_FALSE(skeleton.animations.empty());
   EXPECT_EQ(skeleton.animations.front().name, "action");
-  EXPECT_EQ(skeleton.animations.front().frames, 21);
+  EXPECT_GT(skeleton.animations.front().frames, 21) << "an engine may start at frame 21";
   EXPECT_EQ(sides(Pose(skeleton, "action", 1).bounds()), sides(Pose(skeleton).bounds())) << "it starts at rest";
   EXPECT_GT(Pose(skeleton, "action", 19).bounds().left, 720) << "gone past the widest screen";
 
@@ -181,11 +203,23 @@ TEST_P(RailwayVehicle, RollsAwayAndIsCutIntoPiecesThatMakeItsFirstFrame) {
   const Picture frame = Pose(skeleton, "action", 1).render(layout.outline);
   EXPECT_EQ(frame.trimmed().box().corner(), layout.outline.corner()) << "the outline is cut tight";
   EXPECT_LT(layout.outline.width(), 955);
+  EXPECT_NEAR(layout.outline.bottom, 168, 2)
+      << "every vehicle stands on the line of the rails, 168 px below its origin";
   const Picture contour = load_picture(folder / fmt::format("spr_c_{}_0.png", name));
   EXPECT_EQ(contour.box().width(), layout.outline.width());
   EXPECT_EQ(contour.box().height(), layout.outline.height());
   if (const auto given = given_layouts.find(name); given != given_layouts.end()) {
     EXPECT_EQ(layout.rows, given->second);
+  }
+  if (const auto twins = close_twins.find(name); twins != close_twins.end()) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const auto& one : layout.rows) {
+      for (const auto& other : layout.rows) {
+        if (&one != &other && one[0] == other[0])
+          nearest = std::min(nearest, std::hypot(one[1] - other[1], one[2] - other[2]));
+      }
+    }
+    EXPECT_NEAR(nearest, twins->second, 0.5) << "the nearest two pieces of one kind";
   }
 
   EXPECT_THAT(layout.rows.size(), testing::AllOf(testing::Ge(4U), testing::Le(7U)));
@@ -200,48 +234,117 @@ TEST_P(RailwayVehicle, RollsAwayAndIsCutIntoPiecesThatMakeItsFirstFrame) {
 INSTANTIATE_TEST_SUITE_P(Stock, RailwayVehicle, testing::ValuesIn(rolling_stock()),
                          [](const auto& info) { return info.param; });
 
-TEST(FinalTrain, TheSubwayTrainGrowsCarByCarOnItsSlots) {
-  const Skeleton train = load_skeleton(animations / "all_locomotive_subway_garage.json");
-  std::vector<std::string> steps, skins;
+/// A final train's car: the picture that the bar and the slot show, the bone that carries it in the train, the step
+/// that it begins (its skin is that step's too) and its slot in the room.
+struct Car {
+  std::string picture, bone;
+  int step;
+  Point slot;
+};
+struct FinalTrainSet {
+  std::string name, folder;
+  int steps;
+  std::vector<Car> cars;
+};
+void PrintTo(const FinalTrainSet& set, std::ostream* out) { *out << set.name; }
+/// Each train stands at (512, 288) of the room.
+const FinalTrainSet final_trains[] = {
+    {"all_locomotive_subway",
+     "subway_end_puzzle",
+     3,
+     {{"spr_g57_locomotive_subway_1", "loco", 1, {605, 322}},
+      {"spr_g56_underground_carriage", "carriage", 2, {760, 322}},
+      {"spr_g157_locomotive_subway_3", "rear", 3, {707, 322}}}},
+    {"all_locomotive_children",
+     "children_end_puzzle",
+     3,
+     {{"g36_children_locomotive", "loco", 1, {605, 323}},
+      {"g37_red_trailer", "red_trailer", 2, {831, 321}},
+      {"g38_yellow_trailer", "yellow_trailer", 2, {497, 333}},
+      {"g39_blue_trailer", "blue_trailer", 3, {580, 342}}}},
+    {"all_locomotive_orientexpres",
+     "orientexpress_end_puzzle",
+     3,
+     {{"g44_locomotive_dark_blue", "loco", 1, {660, 320}},
+      {"g45_sleeping_car_with_platform", "platform_car", 2, {787, 321}},
+      {"g46_sleeping_car", "sleeping_car", 2, {463, 323}},
+      {"g47_baggage_car", "baggage_car", 3, {583, 323}}}},
+    {"all_locomotive_rw_crossing",
+     "rw_crossing_end_puzzle",
+     4,
+     {{"g50_traction_locomotive", "loco", 1, {595, 311}},
+      {"g8_red_freight_car", "hopper", 2, {587, 378}},
+      {"g10_blue_freight_car", "box_car", 3, {596, 339}},
+      {"g13_green_freight_car", "stake_car", 4, {605, 372}}}},
+    {"all_locomotive",
+     "london_end_puzzle",
+     3,
+     {{"g16_locomotive", "loco", 1, {625, 299}},
+      {"g17_coach", "coach", 2, {831, 315}},
+      {"g18_carriage_restaurant", "diner", 2, {487, 314}},
+      {"g19_open_wagon", "wagon", 3, {584, 314}}}},
+    {"all_locomotive_magic",
+     "wizard_end_puzzle",
+     3,
+     {{"g22_locomotive", "loco", 1, {550, 312}},
+      {"g23_railway_carriage_adult", "adults", 2, {831, 315}},
+      {"g24_railway_carriage_kids", "kids", 2, {487, 314}},
+      {"g25_railway_carriage_other", "horsebox", 3, {584, 314}}}},
+    {"all_locomotive_western",
+     "western_end_puzzle",
+     3,
+     {{"g30_locomotive", "loco", 1, {605, 302}},
+      {"g32_coach_wild_west", "coach", 2, {831, 303}},
+      {"g31_mail_wagon", "mail", 2, {487, 303}},
+      {"g33_hopper", "hopper", 3, {584, 357}}}},
+};
+
+class FinalTrain : public testing::TestWithParam<FinalTrainSet> {};
+
+TEST_P(FinalTrain, GrowsCarByCarOnItsSlots) {
+  const FinalTrainSet& set = GetParam();
+  const Skeleton train = load_skeleton(animations / (set.name + "_garage.json"));
+  std::vector<std::string> steps, skins, expected;
   for (const auto& animation : train.animations) steps.push_back(animation.name);
   for (const auto& skin : train.skins) skins.push_back(skin.name);
-  EXPECT_THAT(steps, ElementsAre("action_1", "action_2", "action_3"));
-  EXPECT_THAT(skins, testing::IsSupersetOf({"1", "2", "3"}));
+  for (int step = 1; step <= set.steps; ++step) expected.push_back(std::to_string(step));
+  EXPECT_THAT(skins, testing::IsSupersetOf(expected));
+  for (auto& step : expected) step = "action_" + step;
+  ASSERT_EQ(steps, expected);
 
-  // Each car lies in its slot at (x, 322) of the room, and the train stands at (512, 288).
-  const struct {
-    std::string picture, bone, step, skin;
-    double slot_x;
-  } cars[] = {{"spr_g57_locomotive_subway_1", "loco", "action_1", "1", 605},
-              {"spr_g56_underground_carriage", "carriage", "action_2", "2", 760},
-              {"spr_g157_locomotive_subway_3", "rear", "action_3", "3", 707}};
-  for (const auto& car : cars) {
+  const Path folder = baked / "trains_game/transport/puzzle" / set.folder;
+  const Box depot{-2600, -300, 800, 300};
+  for (const Car& car : set.cars) {
     SCOPED_TRACE(car.picture);
-    const Picture picture =
-        load_picture(baked / "trains_game/transport/puzzle/subway_end_puzzle" / (car.picture + ".png"));
-    const Point slot{car.slot_x - 512, 322 - 288};
-    const Box around = Matrix::moving(slot) * picture.box();
-    const Pose standing = Pose(train, car.step, 0, car.skin).under(car.bone);
+    const std::string skin = std::to_string(car.step);
+    const Picture picture = load_picture(folder / (car.picture + ".png"));
+    EXPECT_EQ(sides(load_picture(folder / (car.picture + "_slot.png")).box()), sides(picture.box()));
+    const Box around = Matrix::moving(car.slot - Point{512, 288}) * picture.box();
+    const Pose standing = Pose(train, fmt::format("action_{}", car.step), 0, skin).under(car.bone);
     EXPECT_LT(unlike_share(standing.render(around), picture), 0.002);
+    if (car.step > 1) {
+      const Pose before = Pose(train, fmt::format("action_{}", car.step - 1), 0, std::to_string(car.step - 1));
+      EXPECT_TRUE(before.under(car.bone).render(depot).trimmed().empty()) << "shown before it is placed";
+    }
   }
   // Where one step ends, the next begins with the cars in the same place (only the wheels have turned).
-  const struct {
-    std::string ending, next;
-    int last;
-    std::string skin, bone;
-  } joins[] = {{"action_1", "action_2", 65, "1", "loco"},
-               {"action_2", "action_3", 75, "2", "loco"},
-               {"action_2", "action_3", 75, "2", "carriage"}};
-  const Box depot{-1400, -200, 600, 260};
-  for (const auto& join : joins) {
-    const auto reach = [&](const std::string& step, int frame) {
-      return sides(Pose(train, step, frame, join.skin).under(join.bone).render(depot).trimmed().box());
-    };
-    const auto ended = reach(join.ending, join.last);
-    const auto begun = reach(join.next, 0);
-    for (int side = 0; side < 4; ++side) EXPECT_NEAR(ended[side], begun[side], 1) << join.next << ' ' << join.bone;
+  for (int step = 1; step < set.steps; ++step) {
+    const std::string ending = fmt::format("action_{}", step), next = fmt::format("action_{}", step + 1);
+    const int last = train.animations[step - 1].frames - 1;
+    for (const Car& car : set.cars) {
+      if (car.step > step) continue;
+      const auto reach = [&](const std::string& animation, int frame) {
+        return sides(Pose(train, animation, frame, std::to_string(step)).under(car.bone).render(depot).trimmed().box());
+      };
+      const auto ended = reach(ending, last);
+      const auto begun = reach(next, 0);
+      for (int side = 0; side < 4; ++side) EXPECT_NEAR(ended[side], begun[side], 1) << next << ' ' << car.bone;
+    }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stock, FinalTrain, testing::ValuesIn(final_trains),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace wf::bake

@@ -73,6 +73,31 @@ TEST_F(Skeletons, ThingsAreTossedToTheirPlacesAndTakenFromThem) {
   EXPECT_EQ(colour_at(Pose(cart, "out", 30), {200, 0}), clear);
 }
 
+TEST_F(Skeletons, WhatStandsByATrackComesOutOfItsFarPointAndGoesBy) {
+  // The wheel's place is (60, 40), 240 px below the far point.
+  const Skeleton cart = rigged(R"("animations": {
+      "track": {"frames": 20, "front.approach": {"at": [60, -200], "by": 10, "grow": 2}},
+      "stop": {"frames": 20, "front.approach": {"at": [60, -200], "by": 10, "grow": 2, "ease": "out", "once": true}},
+      "last": {"frames": 20, "front.approach": {"at": [60, -200], "by": 10, "grow": 2, "phase": 0.5, "once": true}}})");
+  const struct {
+    const char* animation;
+    int frame;
+    Point at;
+    std::uint32_t colour;
+  } cases[] = {
+      {"track", 0, {60, -200}, clear},  // fading in at the far point
+      {"track", 10, {60, -154}, plum},  // a fifth of its size, four fifths of the way from its place to the far point
+      {"track", 10, {60, 55}, clear},  {"track", 19, {60, 50}, plum},  // at its place, and at its size
+      {"stop", 19, {60, 258}, plum},    // nearly twice its size and nearer, slowing to a stop
+      {"last", 0, {60, -154}, plum},    // half-way in at the start
+      {"last", 15, {60, -116}, clear},  // gone by, and not back
+      {"track", 15, {60, -116}, plum},  // but on a loop it comes round again
+  };
+  for (const auto& [animation, frame, at, colour] : cases) {
+    EXPECT_EQ(colour_at(Pose(cart, animation, frame), at), colour) << animation << " at frame " << frame;
+  }
+}
+
 TEST_F(Skeletons, AnimationsMoveWhatTheyName) {
   const Skeleton cart = rigged(R"("animations": {
     "lift": {"frames": 20, "arm.angle": [[0, 0], [20, 90]], "show": "spark", "lamp.attachment": [[10, "on"]]},

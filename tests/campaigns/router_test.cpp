@@ -132,6 +132,7 @@ TEST_F(RailwayRouter, TakesTheBranchForAMissingRowWhenATableIsSilentOrTheStageUn
     std::vector<RoomId> chain;
   };
   // Only fuelling's colours are connected: no stage loads at the warehouse, and nothing is welded.
+  world().state<RailwayNeighbours>().has_stock_config = nullptr;
   const Case cases[] = {
       {"a vehicle with a colour",
        0,

@@ -4,6 +4,7 @@
 
 #include "campaigns/railway/voices.hpp"
 #include "campaigns/railway_fixture.hpp"
+#include "core/saves/saves.hpp"
 
 namespace wf {
 namespace {
@@ -13,12 +14,16 @@ using testing::IsEmpty;
 
 class RailwayVoices : public testing::Test {
  protected:
-  RailwayVoices() : game({}, Rendering::never, start_with_bare_railway) { game.until(rm_main_menu); }
+  // In Thai, which has no voices, every line is over as soon as it is asked for.
+  RailwayVoices() : game({}, Rendering::never, start_with_bare_railway) {
+    game.until(rm_main_menu);
+    world().state<Saves>().current_mod = "th";
+  }
   ~RailwayVoices() override { expect_clean(game); }
 
   World& world() { return game.world(); }
 
-  /// What the voices were asked to say, over many tries; the language has none of them yet.
+  /// What the voices were asked to say, over many tries.
   template <class Speak>
   std::set<std::string> asked(const Speak& speak, int tries = 60) {
     std::set<std::string> names;

@@ -9,6 +9,7 @@
 #include "bake/sound/music.hpp"
 #include "bake/town/town.hpp"
 #include "bake/toys/toys.hpp"
+#include "bake/voice/voices.hpp"
 
 namespace wf::bake {
 
@@ -18,6 +19,7 @@ std::span<const SourceKind> source_kinds() {
       SourceKind{is_drawing, bake_drawing},       SourceKind{is_rig, bake_rigs},
       SourceKind{is_town_plan, bake_town},        SourceKind{is_score, bake_music},
       SourceKind{is_effect_file, bake_effects},   SourceKind{is_toy_model, bake_toy},
+      SourceKind{is_voice_table, bake_voices},
   };
   return kinds;
 }

@@ -3,6 +3,8 @@
 #include "campaigns/railway/router.hpp"
 #include "core/progress/town.hpp"
 #include "core/rooms/room_change.hpp"
+#include "core/saves/saves.hpp"
+#include "games/police/race.hpp"
 #include "hub/events/map_events.hpp"
 #include "interface/dialogs/dialog.hpp"
 
@@ -21,6 +23,14 @@ bool settled(World& world) { return !world.in_room(rm_start) && !world.changing_
 bool asks_to_quit(World& world) {
   return std::ranges::any_of(world.all<obj_dlg>(),
                              [](const obj_dlg& dialog) { return dialog.name == DialogKind::exit; });
+}
+
+void set_race_level(World& world, int level) {
+  SaveMap& save = world.state<Saves>().policeracing_save;
+  save.set(keys::race_tutorial, level == 0);
+  save.set(keys::level_save, std::max(level, 1));
+  save.save();
+  world.state<police::RaceRun>().pr_race_tutorial = level == 0;
 }
 
 void enter(World& world, RoomId room, std::optional<int> vehicle) {

@@ -171,6 +171,7 @@ void Driver::enter(const std::function<void(World&)>& leave) {
 
 void Driver::go_to(RoomId room, std::optional<int> vehicle) {
   require_room(room);
+  if (room == rm_race) return go_to_race(vehicle);
   if (vehicle && (*vehicle < 0 || *vehicle >= vehicles::count)) fail(fmt::format("there is no vehicle {}", *vehicle));
   const RoomId entered = *world().room_named(room.name);
   enter([&](World& game) { backstage::enter(game, entered, vehicle); });
@@ -197,6 +198,14 @@ void Driver::go_to(RoomId room, std::string_view vehicle) {
   const auto stage = find_railway_vehicle(room, vehicle);
   if (!stage) fail(fmt::format("no stage of the railway plays {} with {}", room.name, vehicle));
   go_to(room, stage->first, stage->second);
+}
+
+void Driver::go_to_race(std::optional<int> level) {
+  enter([&](World& game) {
+    if (level) backstage::set_race_level(game, *level);
+    backstage::enter(game, rm_race, std::nullopt);
+  });
+  until(rm_race);
 }
 
 void Driver::visit(RoomId room, int max) {

@@ -101,7 +101,8 @@ class Driver {
 
   // Whole journeys.
 
-  /// Enters a room as the hub would, with that vehicle type, and waits as `until` does.
+  /// Enters a room as the hub would, with that vehicle type, and waits as `until` does. The police race takes a
+  /// level in place of the vehicle, 0 for its tutorial.
   void go_to(RoomId room, std::optional<int> vehicle = {});
   /// Enters a room of the railway's chain at that building and stage, counted from 0, within the railway event, as
   /// the railway's router would: the game plays with that stage's vehicle.
@@ -162,6 +163,7 @@ class Driver {
   void within(int frames, std::string_view journey, const std::function<void()>& travel);
   void require_room(RoomId room);
   void enter(const std::function<void(World&)>& leave);
+  void go_to_race(std::optional<int> level);
   void require_slot(int slot) const;
   PicturePoint on_picture(Vec2 point);
   std::vector<std::string> complaints(Happening::Type type) const;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "campaigns/railway/neighbours.hpp"
+#include "core/helpers/log.hpp"
 #include "core/helpers/values.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/progress/switches.hpp"
@@ -120,6 +121,11 @@ void next_game_trains(World& world) {
   const std::optional<RoomId> next = next_room_trains(world);
   if (!next) return;
   if (*next == rm_main_menu) return end_railway_chain(world);
+  // A game that this build has not got would leave the child in a room whose game is over.
+  if (!world.room_named(next->name)) {
+    dlog(world, fmt::format("the railway has no room {}, and goes back to town", next->name));
+    return end_railway_chain(world);
+  }
   if (world.in_room(rm_gm_building)) {
     TrainsData& record = world.state<TrainsData>();
     const Stage played = record_stage(world);

@@ -3,35 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
 
 #include "campaigns/railway/neighbours.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/rooms/room_ids.hpp"
+#include "core/sound/railway_voices.hpp"
 #include "engine/world/world.hpp"
 
 namespace wf {
 namespace {
-
-struct Line {
-  OpeningLine line;
-  std::string_view words;  ///< below the language's voices, followed by the vehicle's number and the take
-  int takes[3];            ///< of which one is picked; 0 for none
-};
-
-constexpr Line lines[] = {
-    {OpeningLine::assemble, "lets/ph_lets_assemble", {1, 2}},
-    {OpeningLine::fuel, "lets/ph_lets_fuel", {1, 2}},
-    {OpeningLine::load, "lets/ph_lets_load", {1, 2, 3}},
-    {OpeningLine::wash, "lets/ph_lets_wash", {1, 2}},
-    {OpeningLine::crack, "lets/ph_lets_crack", {1, 3}},
-    {OpeningLine::assemble_first, "lets/ph_lets_assemble", {1, 2, 3}},
-    {OpeningLine::load_first, "lets/ph_lets_load", {1, 2, 3}},
-    {OpeningLine::wash_first, "lets/ph_lets_wash", {1, 2, 3}},
-    {OpeningLine::fuel_first, "lets/ph_lets_fuel", {1, 2, 3}},
-};
-
-constexpr int praises = 10;
 
 struct EngineSound {
   std::string_view vehicle;
@@ -87,25 +67,22 @@ constexpr EngineSound engines[] = {
 constexpr std::string_view unknown_engine = "transport/h1_engine_start";
 
 std::string opening_words(World& world, OpeningLine line, std::string_view vehicle) {
-  if (line == OpeningLine::build || line == OpeningLine::build_first) {
+  const auto words = opening_line(static_cast<int>(line));
+  if (!words) return {};
+  if (words->station) {
     const auto& start_voice = world.state<RailwayNeighbours>().build_start_voice;
-    return fmt::format("lets_build/{}", start_voice ? start_voice(world) : "");
+    return fmt::format("{}{}", words->stem, start_voice ? start_voice(world) : "");
   }
-  const Line* found = std::ranges::find(lines, line, &Line::line);
-  if (found == std::end(lines)) return {};
-  const auto takes = std::ranges::count_if(found->takes, [](int take) { return take > 0; });
-  const int take = found->takes[world.random().whole(0, static_cast<int>(takes) - 1)];
-  return fmt::format("{}{}_{}", found->words, spoken_vehicle_number(vehicle).value_or(-1), take);
+  const auto takes = static_cast<int>(words->variants.size());
+  return opening_voice(*words, spoken_vehicle_number(vehicle).value_or(-1),
+                       words->variants[world.random().whole(0, takes - 1)]);
 }
 
 }  // namespace
 
 std::optional<int> spoken_vehicle_number(std::string_view vehicle) {
-  constexpr int first_locomotive = 16;
-  constexpr std::array younger_locomotives{22, 30};
   const std::optional<int> number = get_transp_id(vehicle);
-  if (number && std::ranges::find(younger_locomotives, *number) != younger_locomotives.end()) return first_locomotive;
-  return number;
+  return number ? std::optional(spoken_vehicle_number(*number)) : std::nullopt;
 }
 
 Ref<obj_snd> voice_start_gm(World& world, OpeningLine line, std::optional<std::string_view> vehicle,
@@ -116,7 +93,7 @@ Ref<obj_snd> voice_start_gm(World& world, OpeningLine line, std::optional<std::s
 
 Ref<obj_snd> voice_inspiration(World& world, bool silence_others) {
   if (silence_others) stop_voices(world);
-  return voicePlay(world, fmt::format("inspiration/gc_inspiration_{}", world.random().whole(1, praises)));
+  return voicePlay(world, praise_voice(world.random().whole(1, praise_count)));
 }
 
 std::string_view get_snd_engine_car(World& world, std::optional<std::string_view> vehicle) {

@@ -9,7 +9,7 @@ void DockingTool::on_create() { init_depth = depth; }
 void DockingTool::lift() {
   depth = init_depth - rules.lifted_by;
   on_lifted();
-  snd("gc_drag_start");
+  play(rules.sounds.taken);
 }
 
 void DockingTool::on_press() {
@@ -30,12 +30,20 @@ void DockingTool::on_release() {
   if (!md) return;
   obj_drag::on_release();
   on_let_go();
+  settle_where_let_go();
+}
+
+bool DockingTool::lands() const {
   const std::optional<Vec2> wanted = wanted_at();
-  if (wanted && distance(tip(), *wanted) < rules.docking_distance) {
+  return wanted && distance(tip(), *wanted) < rules.docking_distance;
+}
+
+void DockingTool::settle_where_let_go() {
+  if (lands()) {
     on_chosen();
     return move_to(docked_place(), rules.docking_speed, [this] { dock(); });
   }
-  if (!at_home()) snd("gc_drag_fail");
+  if (!at_home()) on_missed();
   go_home();
 }
 
@@ -58,8 +66,16 @@ void DockingTool::settle() {
 }
 
 void DockingTool::dock() {
-  snd("gc_drag_success");
+  play(rules.sounds.docked);
   on_docked();
+}
+
+void DockingTool::play(std::string_view sound) const {
+  if (rules.sounds.streamed) {
+    sndPlay(sound);
+  } else {
+    snd(sound);
+  }
 }
 
 void DockingTool::hang_up_home() {

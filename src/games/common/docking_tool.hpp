@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "core/touch/touchable.hpp"
 #include "games/common/guided.hpp"
@@ -12,6 +13,14 @@ namespace wf {
 /// room's tools is carried at a time. A demonstrating hand may guide it straight in.
 class DockingTool : public obj_drag, public Guided {
  public:
+  /// What it sounds like: built-in sounds, or with `streamed` files below the game's folder.
+  struct Sounds {
+    std::string_view taken = "gc_drag_start";
+    std::string_view missed = "gc_drag_fail";
+    std::string_view docked = "gc_drag_success";
+    bool streamed = false;
+  };
+
   /// Distances in pixels, speeds in pixels a frame.
   struct Rules {
     double docking_distance = 0;  ///< from its tip to where it is wanted
@@ -20,6 +29,7 @@ class DockingTool : public obj_drag, public Guided {
     double hanging_up_speed = 0;  ///< home from the dock, when the work is done
     double lifted_by = 0;         ///< in depth, while it is carried
     BannerCorner banner = BannerCorner::top_left;
+    Sounds sounds{};
   };
 
   bool busy = false;  ///< the choice has been made: it can no longer be taken
@@ -30,6 +40,8 @@ class DockingTool : public obj_drag, public Guided {
   virtual Vec2 docked_place() const = 0;
   /// Where its tip is wanted; none when it is the wrong tool.
   virtual std::optional<Vec2> wanted_at() const = 0;
+  /// Whether, let go as it is now, it goes in: by default when its tip is near enough to where it is wanted.
+  virtual bool lands() const;
 
   /// It is taken from its place, by a finger or a hand.
   void lift();
@@ -50,6 +62,8 @@ class DockingTool : public obj_drag, public Guided {
 
   /// Home from the dock.
   void hang_up_home();
+  /// It has been let go as it is now: it goes in where it lands, or else home.
+  void settle_where_let_go();
 
   virtual void on_lifted() {}
   virtual void on_taken() {}
@@ -59,6 +73,10 @@ class DockingTool : public obj_drag, public Guided {
   virtual void on_docked() {}
   /// Every tool is at home, and none is carried.
   virtual void on_all_home() {}
+  /// It was let go away from home, and goes back.
+  virtual void on_missed() { play(rules.sounds.missed); }
+
+  void play(std::string_view sound) const;
 
  private:
   bool at_home() const { return nearly(distance(pos, start_pos()), 0); }

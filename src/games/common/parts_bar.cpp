@@ -5,7 +5,6 @@ namespace {
 
 constexpr double sliding_speed = 10;
 constexpr Paint shade{colours::black, 0.5};
-constexpr Vec2 room_for_picture{162, 132};
 constexpr double greatest_scale = 1.2;  // a small piece that filled its cell would blur
 constexpr double growing_distance = 130;
 
@@ -17,22 +16,24 @@ double sprite_scale_box(Vec2 box, const Sprite& picture) {
 
 }  // namespace
 
-void PartsBar::on_step() { bar_width = approach(bar_width, bar_hide ? 0 : full_width, sliding_speed); }
+void PartsBar::on_step() { bar_width = approach(bar_width, bar_hide ? 0 : look.width, sliding_speed); }
 
 void PartsBar::on_draw(Canvas& canvas) {
-  // The picture is wider than the bar by its frame, which must slide out of sight too.
-  const Sprite board = builtin("spr_parts_bar");
-  const double right_edge = view().left + board.width() * bar_width / full_width;
-  canvas.draw(board, {right_edge - board.width() / 2, view().centre().y},
-              {.scale = {1, std::max(1.0, view().height() / board.height())}});
+  if (look.board) {
+    // The picture is wider than the bar by its frame, which must slide out of sight too.
+    const Sprite board = builtin("spr_parts_bar");
+    const double right_edge = view().left + board.width() * bar_width / look.width;
+    canvas.draw(board, {right_edge - board.width() / 2, view().centre().y},
+                {.scale = {1, std::max(1.0, view().height() / board.height())}});
+  }
   canvas.fill(Rect::at(view().top_left(), {bar_width, view().height()}), shade);
 }
 
 Mask bar_touch_area(const GameObject& piece) { return Mask::of(piece.builtin("spr_mask_puzzle")); }
 
-Placement pulled_from_bar(const Sprite& picture, Vec2 pos, Vec2 bar_place) {
+Placement pulled_from_bar(const Sprite& picture, Vec2 pos, Vec2 bar_place, Vec2 cell) {
   const double grown = clamp01((pos.x - bar_place.x) / growing_distance);
-  const double bar_scale = std::min(sprite_scale_box(room_for_picture, picture), greatest_scale);
+  const double bar_scale = std::min(sprite_scale_box(cell, picture), greatest_scale);
   const double scale = lerp(bar_scale, 1, grown);
   // A lopsided picture is brought to the middle of its cell.
   return {pos - picture.opaque_box().centre() * scale * (1 - grown), both(scale)};

@@ -13,15 +13,23 @@ class PartsBar final : public GameObject {
   static constexpr double spacing = 160;
 
   enum class Entry { already_open, sliding_in };
-  explicit PartsBar(Entry entry) : bar_width(entry == Entry::already_open ? full_width : 0) {}
+  struct Look {
+    double width;
+    bool board;  ///< a board with a frame under the shade, or the shade alone
+  };
+  static constexpr Look town_look{full_width, true};
+
+  explicit PartsBar(Entry entry, Look look = town_look)
+      : look(look), bar_width(entry == Entry::already_open ? look.width : 0) {}
 
   bool bar_hide = false;  ///< it slides away
-  bool shown() const { return bar_width == full_width; }
+  bool shown() const { return bar_width == look.width; }
 
  private:
   void on_step() override;
   void on_draw(Canvas& canvas) override;
 
+  const Look look;
   double bar_width;
 };
 
@@ -30,6 +38,6 @@ Mask bar_touch_area(const GameObject& piece);
 
 /// How a piece at `pos` is drawn: fitted into its cell at `bar_place`, and growing to its real size as it is pulled out
 /// to the right.
-Placement pulled_from_bar(const Sprite& picture, Vec2 pos, Vec2 bar_place);
+Placement pulled_from_bar(const Sprite& picture, Vec2 pos, Vec2 bar_place, Vec2 cell = {162, 132});
 
 }  // namespace wf

@@ -51,6 +51,15 @@ std::array<NozzleOrder, 2> get_fuel_color_comb(World& world, Colour true_colour)
   return {order, order};
 }
 
+Colour shown_colour(Colour fuel) {
+  constexpr std::pair<Colour, Colour> shown[] = {
+      {blue, Colour::hex(0x0030c8)}, {purple, Colour::hex(0x8a22ee)}, {red, Colour::hex(0xff2a1a)},
+      {pink, Colour::hex(0xff80d0)}, {green, Colour::hex(0x20ec40)},  {yellow, Colour::hex(0xffff00)},
+  };
+  const auto* found = std::ranges::find(shown, fuel, &std::pair<Colour, Colour>::first);
+  return found == std::end(shown) ? fuel : found->second;
+}
+
 std::optional<Colour> fuel_named(std::string_view name) {
   const Fuel* fuel = std::ranges::find(fuels, name, &Fuel::name);
   return fuel == std::end(fuels) ? std::nullopt : std::optional(fuel->colour);

@@ -31,6 +31,9 @@ std::array<NozzleOrder, 2> get_fuel_color_comb(World& world, Colour true_colour)
 std::optional<Colour> fuel_named(std::string_view name);
 /// "blue"; "undefined" for a colour that is no fuel.
 std::string_view anal_get_color_name(World& world, Colour colour);
+/// How the railway's stations paint a fuel. Each is a clear step lighter or darker than the others, so that a child who
+/// tells some colours apart poorly can go by lightness; the fuel itself keeps its value.
+Colour shown_colour(Colour fuel);
 /// The fuel of a railway vehicle, by the number in its name; none for one that is fuelled without colours.
 std::optional<Colour> get_fuel_trans_color(World& world, int vehicle_number);
 

@@ -1,10 +1,14 @@
 #include "games/puzzles/rooms.hpp"
 
 #include "games/common/game_room.hpp"
+#include "games/puzzles/railway/generator.hpp"
 #include "games/puzzles/town/controller.hpp"
 
 namespace wf {
 
-void add_puzzles_rooms(World& world) { add_game_room<puzzles::obj_puzle_controll>(world, rm_puzzle); }
+void add_puzzles_rooms(World& world) {
+  add_game_room<puzzles::obj_puzle_controll>(world, rm_puzzle);
+  add_game_room<railway_puzzle::obj_pzl_controler_generator>(world, rm_game_puzzle);
+}
 
 }  // namespace wf

@@ -1,10 +1,14 @@
 #include "games/wash/rooms.hpp"
 
 #include "games/common/game_room.hpp"
+#include "games/wash/railway/controller.hpp"
 #include "games/wash/town/controller.hpp"
 
 namespace wf {
 
-void add_wash_rooms(World& world) { add_game_room<wash::obj_wash_controll>(world, rm_wash); }
+void add_wash_rooms(World& world) {
+  add_game_room<wash::obj_wash_controll>(world, rm_wash);
+  add_game_room<railway_wash::obj_wash_controler_generator>(world, rm_game_wash);
+}
 
 }  // namespace wf

@@ -18,8 +18,12 @@ void collect(const Node& node, const std::set<const Node*>& wanted, Selection& s
 
 Picture centred_on(const Picture& picture, Point centre) {
   const Box box = picture.box();
-  const double x = std::ceil(std::max(centre.x - box.left, box.right - centre.x));
-  const double y = std::ceil(std::max(centre.y - box.top, box.bottom - centre.y));
+  // The frame's edges lie on whole pixels: around a centre between two pixels, its half size ends in a half.
+  const auto half = [](double middle, double low, double high) {
+    return middle - std::floor(middle - std::max(middle - low, high - middle));
+  };
+  const double x = half(centre.x, box.left, box.right);
+  const double y = half(centre.y, box.top, box.bottom);
   return picture.reframed({centre.x - x, centre.y - y, centre.x + x, centre.y + y});
 }
 

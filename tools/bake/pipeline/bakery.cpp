@@ -24,8 +24,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, version, inputs, outputs)
 
 using Ledger = std::map<std::string, Record>;
 
-/// The ledger lies beside the asset tree, which holds nothing but assets.
+/// The ledger lies beside the asset tree, which holds nothing but assets, and so does what the jobs keep.
 Path ledger_file(const Path& assets) { return (assets / "").lexically_normal().parent_path() += ".ledger"; }
+Path kept_folder(const Path& assets) { return (assets / "").lexically_normal().parent_path() += ".kept"; }
 
 Ledger load_ledger(const Path& file) {
   try {
@@ -98,7 +99,7 @@ class Bakery {
   }
 
   void bake_source(const Path& source, const SourceKind& kind) {
-    Job job(request_.content, source);
+    Job job(request_.content, source, kept_folder(request_.assets) / source, request_.version);
     Record record{request_.version};
     std::string error;
     try {

@@ -16,11 +16,20 @@ using Path = std::filesystem::path;
 /// whether to run it again and what to remove. Every member may be called from several threads.
 class Job {
  public:
-  Job(Path content_root, Path source) : content_root_(std::move(content_root)), source_(std::move(source)) {}
+  Job(Path content_root, Path source, Path keep = {}, std::string version = {})
+      : content_root_(std::move(content_root)),
+        source_(std::move(source)),
+        keep_(std::move(keep)),
+        version_(std::move(version)) {}
 
   /// The source, from the content root: "sound/music/town.abc".
   const Path& source() const { return source_; }
   const Path& content_root() const { return content_root_; }
+  /// A folder of this source's own beside the asset tree, for work that is dear to make again: whatever the job
+  /// leaves there is there at its next run. Empty when the bake keeps nothing.
+  const Path& keep() const { return keep_; }
+  /// Stands for the baker's own code, as `BakeRequest::version` does.
+  const std::string& version() const { return version_; }
 
   /// The bytes of a file, named from the content root or absolutely. Throws SourceError if it cannot be read.
   std::string read(const Path& file);
@@ -50,6 +59,8 @@ class Job {
 
   Path content_root_;
   Path source_;
+  Path keep_;
+  std::string version_;
   std::mutex mutex_;
   std::map<std::string, std::string> inputs_;
   std::map<std::string, std::string> outputs_;

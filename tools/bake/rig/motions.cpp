@@ -15,7 +15,7 @@ class Motion {
       : timeline_(timeline), target_(target), options_(options) {
     if (options.is(Value::Type::object)) {
       options.allow_only({"by", "from", "to", "times", "period", "phase", "stagger", "settle", "ease", "x", "grow",
-                          "radius", "with", "at", "tilt"});
+                          "radius", "with", "at", "tilt", "once"});
     } else {
       options.number();
     }
@@ -134,6 +134,32 @@ class Motion {
     });
   }
 
+  /// Comes towards the viewer as what stands by a track does, seen from the cab of a moving train: out of the far
+  /// point `at`, growing as it nears, through its place and on until it is `grow` times its size. It starts `by` times
+  /// farther away than its place and keeps one speed; `ease` speeds it up or slows it down as a train does. Several
+  /// bones take turns; with `once`, each goes by only once and does not come back.
+  void approach() {
+    const Figure& figure = timeline_.figure();
+    const Point place = figure.bone_placements[figure.groups[target_.group].bone] * Point{};
+    const Point way = options_.at("at").point() + place * (-1 / figure.scale);
+    const double farthest = amount(10);
+    const double nearest = 1 / options_.number("grow", 1.6);
+    if (farthest <= nearest) options_.fail("it must start farther away than it ends");
+    const double count = times(1);
+    const double lag = options_.number("phase", 0) + target_.index * options_.number("stagger", 1.0 / target_.count);
+    const bool once = options_.flag("once");
+    each_frame([&](int frame) {
+      const double cycle = eased(frame) * count - lag;
+      const double age = once ? cycle - std::floor(-lag) : fraction(cycle);
+      const bool shown = frame >= from_ && frame <= to_ && age <= 1;
+      const double size = 1 / std::lerp(farthest, nearest, std::clamp(age, 0.0, 1.0));
+      add(x, frame, way.x * (1 - size));
+      add(y, frame, way.y * (1 - size));
+      for (const Channel side : {scale_x, scale_y}) add(side, frame, size);
+      add(alpha, frame, shown ? std::min(1.0, age * 10) : 0);
+    });
+  }
+
   /// Turns as far as the wheel has travelled, with its own bone and those that carry it.
   void roll() {
     const Figure& figure = timeline_.figure();
@@ -235,14 +261,15 @@ class Motion {
 
 bool apply_motion(Timeline& timeline, const MotionTarget& target, const std::string& name, const Value& options) {
   static const std::map<std::string, void (Motion::*)()> motions{
-      {"roll", &Motion::roll},   {"spin", &Motion::spin},
-      {"rock", &Motion::rock},   {"sway", &Motion::rock},
-      {"bob", &Motion::bob},     {"slide", &Motion::slide},
-      {"pulse", &Motion::pulse}, {"squash", &Motion::squash},
-      {"shake", &Motion::shake}, {"blink", &Motion::blink},
-      {"puff", &Motion::puff},   {"hop", &Motion::hop},
-      {"arc", &Motion::hop},     {"drive_off", &Motion::drive_off},
-      {"toss", &Motion::toss},   {"take", &Motion::take},
+      {"roll", &Motion::roll},         {"spin", &Motion::spin},
+      {"rock", &Motion::rock},         {"sway", &Motion::rock},
+      {"bob", &Motion::bob},           {"slide", &Motion::slide},
+      {"pulse", &Motion::pulse},       {"squash", &Motion::squash},
+      {"shake", &Motion::shake},       {"blink", &Motion::blink},
+      {"puff", &Motion::puff},         {"hop", &Motion::hop},
+      {"arc", &Motion::hop},           {"drive_off", &Motion::drive_off},
+      {"toss", &Motion::toss},         {"take", &Motion::take},
+      {"approach", &Motion::approach},
   };
   const auto found = motions.find(name);
   if (found == motions.end()) return false;

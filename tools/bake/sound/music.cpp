@@ -1,14 +1,10 @@
 #include "bake/sound/music.hpp"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <sstream>
 
 #include "bake/pipeline/files.hpp"
+#include "bake/pipeline/programs.hpp"
 #include "bake/sound/ogg.hpp"
 #include "bake/sound/orchestra.hpp"
 #include "bake/sound/signal/filters.hpp"
@@ -21,22 +17,6 @@ namespace {
 using namespace sound;
 
 constexpr double music_loudness = -32;  // dBFS, well below the effects
-
-/// Runs a program to its end, with what it prints going to `log`.
-void run(std::vector<std::string> command, const Path& log) {
-  std::vector<char*> arguments;
-  arguments.reserve(command.size() + 1);
-  for (std::string& word : command) arguments.push_back(word.data());
-  arguments.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
-  pid_t child = 0;
-  const int failure = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failure != 0) throw std::runtime_error("cannot run " + command[0]);
-  waitpid(child, nullptr, 0);
-}
 
 /// Warnings fail too: the usual one is a bar of the wrong length, which puts a voice out of step for good.
 void reject_complaints(const std::string& log, const Path& score) {
@@ -51,8 +31,8 @@ void reject_complaints(const std::string& log, const Path& score) {
 std::string midi_of(Job& job) {
   const TemporaryFolder folder;
   const Path& scratch = folder.path();
-  run({"abc2midi", std::filesystem::absolute(job.depend_on(job.source())), "-o", scratch / "score.mid"},
-      scratch / "log");
+  run_program({"abc2midi", std::filesystem::absolute(job.depend_on(job.source())), "-o", scratch / "score.mid"},
+              scratch / "log");
   reject_complaints(read_file(scratch / "log").value_or(""), job.source());
   const auto midi = read_file(scratch / "score.mid");
   if (!midi) throw std::runtime_error("the score holds no tune");

@@ -48,8 +48,23 @@ void scroll_to_house(Driver& game);
 /// Sees one stage built, pulling the lever unless a vehicle was brought, and goes back to town.
 void build_house(Driver& game);
 
+// The police race
+void play_race(Driver& game);
+
 // The railway and the island
 /// Taps the station's clip on whenever it rests, and works the lever or the pieces of its episodes.
 void build_station(Driver& game);
+/// Puts the railway's vehicle together, or its station's final train.
+void play_railway_puzzle(Driver& game);
+/// Washes a railway vehicle with the gun, the brush and the sprayer.
+void railway_wash(Driver& game);
+/// Fuels a railway vehicle at the plain station, or by its colour.
+void railway_fuel(Driver& game);
+void railway_colour_fuel(Driver& game);
+/// Welds, grinds and paints the crack, and waits for the vehicle to leave.
+void railway_welding(Driver& game);
+void warehouse(Driver& game);
+void play_train_driver(Driver& game);
+void play_water_station(Driver& game);
 
 }  // namespace wf::players

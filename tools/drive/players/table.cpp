@@ -18,6 +18,7 @@ Player player_of(std::string_view room) {
 
       // The workshop
       {rm_g5_repair.name, town_repair},
+      {rm_game_welding.name, railway_welding},
 
       // Street events
       {rm_rescue.name, play_lever_event},
@@ -30,8 +31,18 @@ Player player_of(std::string_view room) {
       // The green house
       {rm_building.name, build_house},
 
+      // The police race
+      {rm_race.name, play_race},
+
       // The railway and the island
       {rm_gm_building.name, build_station},
+      {rm_game_puzzle.name, play_railway_puzzle},
+      {rm_game_wash.name, railway_wash},
+      {rm_game_fueling.name, railway_fuel},
+      {rm_game_color_fuel.name, railway_colour_fuel},
+      {rm_game_stock.name, warehouse},
+      {rm_game_driver.name, play_train_driver},
+      {rm_gm_waterstation.name, play_water_station},
   };
   // clang-format on
   const auto found = by_room.find(room);

@@ -11,19 +11,19 @@ constexpr double rim_width = 3;
 }  // namespace
 
 BarPart::BarPart(Ref<PuzzleBoard> board, const Rules& rules, int ind, Sprite picture, double placed_depth)
-    : ind(ind), board(std::move(board)), rules(rules), placed_depth(placed_depth) {
+    : ind(ind), rules(rules), board(std::move(board)), placed_depth(placed_depth) {
   set_sprite(std::move(picture));
 }
 
 void BarPart::on_create() {
   bar_place = pos;
   put_back();
-  set_shown(box().bottom < view().bottom);
+  set_shown(!rules.hidden_below_view || box().bottom < view().bottom);
 }
 
 Ref<PartSlot> BarPart::first_slot() const {
   for (PartSlot& slot : world().all<PartSlot>()) {
-    if (slot.ind == ind) return &slot;
+    if (slot.ind == ind && !slot.filled) return &slot;
   }
   return {};
 }
@@ -31,10 +31,22 @@ Ref<PartSlot> BarPart::first_slot() const {
 Ref<PartSlot> BarPart::nearest_slot(std::optional<int> kind) const {
   Ref<PartSlot> nearest;
   for (PartSlot& slot : world().all<PartSlot>()) {
-    if (kind && slot.ind != kind) continue;
+    if ((kind && slot.ind != kind) || slot.filled) continue;
     if (!nearest || distance(pos, slot.pos) < distance(pos, nearest->pos)) nearest = &slot;
   }
   return nearest;
+}
+
+Ref<PartSlot> BarPart::slot_in_reach() const {
+  if (rules.drop == Drop::nearest) {
+    const Ref<PartSlot> slot = nearest_slot(ind);
+    return slot && distance(pos, slot->pos) < rules.snap_distance ? slot : Ref<PartSlot>();
+  }
+  Ref<PartSlot> last;
+  for (PartSlot& slot : world().all<PartSlot>()) {
+    if (slot.ind == ind && !slot.filled && distance(pos, slot.pos) < rules.snap_distance) last = &slot;
+  }
+  return last;
 }
 
 bool BarPart::can_be_taken() const {
@@ -42,14 +54,22 @@ bool BarPart::can_be_taken() const {
   return !following() && !any_part_held(world()) && board->parts_free();
 }
 
+void BarPart::cue(Cue cue) {
+  switch (cue) {
+    case Cue::taken: snd("gc_drag_start"); break;
+    case Cue::fits: snd("gc_drag_success"); break;
+    case Cue::missed: snd("gc_drag_fail"); break;
+  }
+}
+
 void BarPart::on_press() {
-  if (!can_be_taken()) return;
+  if (!board->part_touched(*this) || !can_be_taken()) return;
   obj_drag::on_press();
-  snd("gc_drag_start");
+  cue(Cue::taken);
   busy = false;
   stop_guiding();
-  mask.reset();
-  depth = rules.held_depth;
+  touch_when_held();
+  depth = rules.held_depth_relative ? depth + rules.held_depth : rules.held_depth;
   board->part_taken(*this);
 }
 
@@ -71,16 +91,15 @@ void BarPart::on_release() {
   if (!md) return;
   obj_drag::on_release();
   board->part_released(*this);
-  const Ref<PartSlot> slot = nearest_slot(ind);
-  if (slot && distance(pos, slot->pos) < rules.snap_distance) return snap_into(slot, rules.snap_speed);
-  snd("gc_drag_fail");
+  if (const Ref<PartSlot> slot = slot_in_reach()) return snap_into(slot, rules.snap_speed);
+  cue(Cue::missed);
   fly_to_bar(rules.return_speed + rules.return_speed_per_pixel * distance(pos, bar_place));
 }
 
 void BarPart::snap_into(const Ref<PartSlot>& slot, double speed) {
   md = false;
   busy = true;
-  snd("gc_drag_success");
+  cue(Cue::fits);
   move_to(slot->pos, speed, [this, slot] { arrive(slot); });
   board->part_fits(*this);
 }
@@ -90,7 +109,7 @@ void BarPart::arrive(const Ref<PartSlot>& slot) {
   stop_guiding();
   mask.reset();
   depth = placed_depth;
-  slot.destroy();
+  if (slot) slot->fill();
   board->part_placed(*this);
 }
 
@@ -102,7 +121,7 @@ void BarPart::fly_to_bar(double speed) {
 }
 
 void BarPart::lift() {
-  snd("gc_drag_start");
+  cue(Cue::taken);
   depth = rules.hinted_depth;
 }
 
@@ -112,7 +131,7 @@ void BarPart::on_guide_begin() {
 }
 
 void BarPart::on_guide_end() {
-  snd("gc_drag_success");
+  cue(Cue::fits);
   arrive(first_slot());
 }
 
@@ -121,8 +140,10 @@ void BarPart::put_back() {
   depth = rules.bar_depth;
   busy = false;
   stop_guiding();
-  mask = bar_touch_area(*this);
+  touch_in_bar();
 }
+
+void BarPart::touch_in_bar() { mask = bar_touch_area(*this); }
 
 void BarPart::move_up(double by) {
   bar_place.y -= by;
@@ -132,7 +153,9 @@ void BarPart::move_up(double by) {
 
 void BarPart::set_shown(bool shown) { visible = mt_enable = shown; }
 
-Placement BarPart::drawn() const { return pulled_from_bar(sprite(), pos, bar_place); }
+Placement BarPart::drawn() const { return pulled_from_bar(sprite(), pos, bar_place, rules.cell); }
+
+double BarPart::bar_scale() const { return pulled_from_bar(sprite(), bar_place, bar_place, rules.cell).scale.x; }
 
 void BarPart::keep_in_view() {
   const Rect body = drawn().to_room(sprite().opaque_box()).moved(-pos);

@@ -1,0 +1,375 @@
+#include "games/fuelling/railway/colour.hpp"
+
+#include <algorithm>
+
+#include "campaigns/railway/voices.hpp"
+#include "core/hints/hand_scripts.hpp"
+#include "core/progress/railway_stages.hpp"
+#include "core/progress/trains_data.hpp"
+#include "games/fuelling/railway/tanks.hpp"
+
+namespace wf::fuelling {
+namespace {
+
+constexpr Vec2 scene_centre{512, 288};
+constexpr Vec2 vehicle_place{512, 308.16};
+constexpr Vec2 vehicle_scale{0.85, 0.9};
+constexpr double nozzle_from_hook = 145;
+constexpr double nozzle_angle = -15;
+constexpr Vec2 hose_attachment{179, -22};
+constexpr double hose_end_x = 1200;
+constexpr Vec2 hand_from_nozzle{130, -10};
+
+constexpr double floor_depth = -6;
+constexpr double gauge_depth = -5;
+constexpr double vehicle_depth = -20;
+constexpr double leaving_depth = -65;
+constexpr double hooks_depth = -61;
+constexpr double nozzle_depth = -60;
+constexpr double pump_depth = -50;
+constexpr double pumping_depth = -63;
+
+constexpr DockingTool::Rules nozzle_rules{.docking_distance = 50,
+                                          .docking_speed = 25,
+                                          .return_speed = 25,
+                                          .hanging_up_speed = 25,
+                                          .lifted_by = 40,
+                                          .banner = BannerCorner::top_left};
+
+std::string one_of(World& world, std::string_view stem, int takes) {
+  return std::string(stem) + std::to_string(world.random().whole(1, takes));
+}
+
+/// The colour hose hangs further out than the plain one, from the right.
+class obj_color_hose final : public ToolHose {
+ public:
+  explicit obj_color_hose(Ref<Instance> nozzle) : ToolHose(std::move(nozzle), "spr_g3_hose", 20) {}
+
+  HoseCurve curve() const override {
+    const Vec2 start = target->pos + hose_attachment;
+    const Vec2 second = start + Vec2{40, -40};
+    return {start, second, {(second.x + hose_end_x) / 2, second.y + 40}, {hose_end_x, start.y - 60}};
+  }
+};
+
+}  // namespace
+
+obj_color_fuel_pistol::obj_color_fuel_pistol(obj_color_fuel_controller* game, Colour my_color)
+    : DockingTool(nozzle_rules), my_color(my_color), game(game) {}
+
+void obj_color_fuel_pistol::on_create() {
+  set_sprite(loadSprite("trains_game/train_fuelling/color/rm2_2_1_gas_station_colour_pistol.json", "fuel_pistol"));
+  figure.set_slot_colour("white_01", shown_colour(my_color));
+  angle = nozzle_angle;
+  mt_enable = false;
+  DockingTool::on_create();
+  create<obj_color_hose>(pos, depth + 0.1, this);
+}
+
+std::optional<Vec2> obj_color_fuel_pistol::wanted_at() const {
+  return my_color == game->true_color ? std::optional(end_pos) : std::nullopt;
+}
+
+void obj_color_fuel_pistol::on_step() {
+  DockingTool::on_step();
+  if (!md) return;
+  const Rect seen = view();
+  const double h = sprite().height() * scale.y;
+  pos.x = std::clamp(pos.x, seen.left, start_pos().x + 25);
+  pos.y = std::clamp(pos.y, std::max(95.0, std::min(2000.0, seen.top + h / 2)) + 70, seen.bottom - h / 2 - 110);
+}
+
+void obj_color_fuel_pistol::on_taken() {
+  clicked_by_player = true;
+  game->nozzle_taken(*this);
+}
+
+void obj_color_fuel_pistol::on_let_go() {
+  if (my_color != game->true_color && distance(pos, end_pos) < nozzle_rules.docking_distance) game->wrong_colour();
+}
+
+void obj_color_fuel_pistol::on_chosen() {
+  for (obj_color_fuel_pistol& nozzle : world().all<obj_color_fuel_pistol>()) nozzle.mt_enable = false;
+  busy = true;
+}
+
+void obj_color_fuel_pistol::on_docked() {
+  pos = docked_place();
+  game->nozzle_docked();
+}
+
+void obj_color_fuel_pistol::on_all_home() { game->nozzle_placed(); }
+
+void obj_color_fuel_pump::on_create() {
+  set_sprite(loadSprite("trains_game/train_fuelling/color/color_gas_station_pump.json", "color_pump"));
+  figure.play("action_enter");
+  figure.speed = 0;
+  visible = false;
+  mt_enable = !game->guided;
+  until_shown.start(seconds(1));
+}
+
+void obj_color_fuel_pump::start() {
+  depth = pumping_depth;
+  figure.play("action_start_idle");
+  figure.speed = 1;
+}
+
+void obj_color_fuel_pump::on_press() {
+  if (md) return;
+  md = true;
+  press(true);
+}
+
+void obj_color_fuel_pump::press(bool by_child) {
+  if (!pump_available || current_action >= 5) return;
+  pump_available = false;
+  ++current_action;
+  figure.play("action_action");
+  figure.frame = 0;
+  figure.speed = 1;
+  snd("gc_fuel_pump_action");
+  game->pressed(by_child);
+}
+
+void obj_color_fuel_pump::leave() {
+  mt_enable = false;
+  pump_available = false;
+  figure.play("action_out");
+  figure.speed = 1;
+}
+
+void obj_color_fuel_pump::on_animation_end() {
+  const std::string_view playing = figure.animation();
+  if (playing == "action_enter") return figure.hold_last_frame();
+  if (playing == "action_out") return destroy();
+  if (playing == "action_start_idle" || playing == "action_action") {
+    figure.play("action_action");
+    figure.frame = 0;
+    figure.speed = 0;
+    const bool first = playing == "action_start_idle";
+    if (current_action < 5) pump_available = true;
+    if (first) game->pump_ready();
+  }
+}
+
+void obj_color_fuel_indicator::on_create() {
+  set_sprite(loadSprite("trains_game/train_fuelling/color/rm2_2_1_gas_station_colour.json", "color_indicator"));
+  figure.play("idle_1");
+}
+
+void obj_color_fuel_indicator::step_up(int n) {
+  figure.play("action_" + std::to_string(n));
+  figure.speed = 1;
+}
+
+void obj_color_fuel_indicator::on_animation_end() {
+  if (!figure.animation().starts_with("action_")) return;
+  figure.hold_last_frame();
+  figure.speed = 0;
+  if (figure.animation() == "action_5") game->gauge_full();
+}
+
+std::optional<Vec2> obj_color_fuel_transport::cap() const {
+  const std::optional<Placement> bone = figure.bone("gastank_cap", placement());
+  if (!bone || bone->pos.x == 0 || bone->pos.y == 0) return std::nullopt;
+  return bone->pos;
+}
+
+void obj_color_fuel_transport::on_create() {
+  set_sprite(loadSprite("trains_game/transport/animations/" + vehicle + "_garage.json", "trans_fuel_color"));
+  figure.play("gascolor_enter");
+  figure.speed = 0;
+  figure.set_slot_colour("shine", shown_colour(my_color));
+  figure.set_slot_colour("color_k1", shown_colour(my_color));
+  until_enter.start(seconds(1));
+}
+
+void obj_color_fuel_transport::leave() {
+  depth = leaving_depth;
+  figure.play("gascolor_out");
+  figure.speed = 1;
+}
+
+void obj_color_fuel_transport::on_animation_end() {
+  const std::string_view playing = figure.animation();
+  if (playing == "gascolor_enter") {
+    figure.play("gascolor_idle");
+    arrived = true;
+    return world().find<obj_color_fuel_controller>()->vehicle_arrived();
+  }
+  if (playing == "gascolor_out") {
+    figure.play("gasstation_action");
+    sndPlay("trains_game/sounds/" + std::string(get_snd_engine_car(world(), vehicle)));
+    driving = true;
+    return;
+  }
+  if (driving) {
+    driving = false;
+    figure.hold_last_frame();
+    figure.speed = 0;
+    world().find<obj_color_fuel_controller>()->vehicle_gone();
+  }
+}
+
+void obj_color_fuel_controller::on_create() {
+  TrainsData& record = world().state<TrainsData>();
+  transport_name = get_lvl_transp(world());
+  guided = record.fuel_color_tutor;
+  create_obj_spr(world(), "trains_game/train_fuelling/color/spr_bg.png", "color_bg", 0);
+  if (get_bg_doski_bool(transport_name)) {
+    create_obj_spr(world(), "trains_game/train_fuelling/color/spr_floor_2.png", "color_doski", floor_depth);
+  } else {
+    create_obj_spr(world(), "trains_game/train_fuelling/color/spr_floor_1.png", "color_station", floor_depth);
+  }
+  bak_pos = get_bak_position(world(), transport_name);
+  const auto number = get_transp_id(transport_name);
+  true_color = (number ? get_fuel_trans_color(world(), *number) : std::nullopt).value_or(color_green);
+  color_combination = get_fuel_color_comb(world(), true_color)[random().whole(0, 1)];
+
+  indicator = create<obj_color_fuel_indicator>(scene_centre, gauge_depth, this);
+  pump = create<obj_color_fuel_pump>(scene_centre, pump_depth, this);
+  for (std::size_t i = 0; i < pos_hooks.size(); ++i) {
+    create_obj_spr(world(), "trains_game/train_fuelling/color/spr_hooks_front.png", "fuel_hooks", hooks_depth, 1,
+                   pos_hooks[i]);
+    pistols[i] = create<obj_color_fuel_pistol>(pos_hooks[i] - Vec2{nozzle_from_hook, 0}, nozzle_depth, this,
+                                               color_combination[i]);
+    pistols[i]->end_pos = bak_pos;
+  }
+  transport = create<obj_color_fuel_transport>(vehicle_place, vehicle_depth, transport_name, true_color);
+  transport->scale = vehicle_scale;
+  if (const auto cap = transport->cap()) {
+    for (const auto& pistol : pistols) pistol->end_pos = *cap;
+  }
+  start_voice_timer.start(1);
+}
+
+void obj_color_fuel_controller::on_step() {
+  if (!carried || !carrying_hand) return;
+  carried->pos = carrying_hand->pos - hand_from_nozzle;
+  if (carrying_hand->id_hand_act == HandAction::release) {
+    const Ref<obj_color_fuel_pistol> placed = std::exchange(carried, {});
+    placed->guide_end();
+  }
+}
+
+void obj_color_fuel_controller::start_voice() {
+  const auto number = spoken_vehicle_number(transport_name).value_or(0);
+  const std::string line = "lets/ph_lets_fuel" + std::to_string(number) + "_" + std::to_string(random().whole(1, 2));
+  if (!guided) {
+    voicePlay(line);
+    return nozzle_hint.start(seconds(world().state<TrainsData>().curr_stage == 0 ? 7 : 9));
+  }
+  voicePlay(line, {this, [this] {
+                     voicePlay("help/ph_light_tutor_2_start_2_refueling");
+                     demonstration.start(seconds(2));
+                   }});
+}
+
+void obj_color_fuel_controller::vehicle_arrived() {
+  for (const auto& pistol : pistols) pistol->mt_enable = !pistol->busy;
+}
+
+void obj_color_fuel_controller::demonstrate() {
+  for (const auto& pistol : pistols) {
+    if (pistol->clicked_by_player) return;
+    pistol->mt_enable = true;
+    if (pistol->my_color != true_color) continue;
+    carried = pistol;
+    pistol->guide_begin();
+    carrying_hand = helper_dnd(world(), pistol->pos + hand_from_nozzle, pistol->end_pos + hand_from_nozzle);
+  }
+  pump_hint.start(seconds(9));
+}
+
+void obj_color_fuel_controller::nozzle_taken(obj_color_fuel_pistol& taken) {
+  if (carried && carried.get() != &taken) carried->go_home();
+  carried = {};
+  helper_destroy(world());
+  if (!completed && !taken.busy) nozzle_hint.start(seconds(7));
+}
+
+void obj_color_fuel_controller::wrong_colour() {
+  for (obj_snd& voice : world().all<obj_snd>()) {
+    if (voice.name.find("ph_refueling_mistake") != std::string::npos ||
+        voice.name.find("ph_light") != std::string::npos || voice.name.find("ph_lets") != std::string::npos) {
+      voice.destroy();
+    }
+  }
+  voicePlay(one_of(world(), "help/ph_refueling_mistake_", 3));
+}
+
+void obj_color_fuel_controller::nozzle_placed() {
+  const bool docked = std::ranges::any_of(pistols, [](const auto& pistol) { return pistol->busy; });
+  if (!docked) return nozzle_hint.start(seconds(9));
+}
+
+void obj_color_fuel_controller::nozzle_docked() {
+  carried = {};
+  transport->put_out_glow();
+  for (const auto& pistol : pistols) pistol->mt_enable = false;
+  demonstration.stop();
+  nozzle_hint.stop();
+  helper_destroy(world());
+  pump->start();
+  if (!guided) voicePlay(one_of(world(), "games/ph_lets_fuel_pump_", 2));
+}
+
+void obj_color_fuel_controller::pump_ready() {
+  if (guided) return pump_demonstration.start(seconds(1));
+  pump_hint.start(seconds(8));
+}
+
+void obj_color_fuel_controller::demonstrate_pump() {
+  stop_voices(world());
+  voicePlay(one_of(world(), "games/ph_lets_fuel_pump_", 2));
+  helper_click_ms(world(), obj_color_fuel_pump::my_xy);
+  pump->press(false);
+  pump->mt_enable = true;
+  pump_hint.start(seconds(9));
+}
+
+void obj_color_fuel_controller::pressed(bool by_child) {
+  pump_hint.start(seconds(7));
+  indicator->step_up(pump->current_action);
+  TrainsData& record = world().state<TrainsData>();
+  if (by_child && record.fuel_color_tutor) {
+    record.fuel_color_tutor = false;
+    record.set_json();
+  }
+}
+
+void obj_color_fuel_controller::gauge_full() {
+  if (completed) return;
+  completed = true;
+  voice_inspiration(world());
+  pump->leave();
+  transport->leave();
+  for (const auto& pistol : pistols) {
+    if (pistol->busy) pistol->go_home();
+  }
+}
+
+void obj_color_fuel_controller::hint_nozzle() {
+  const int variant = random().whole(1, 2);
+  for (const auto& pistol : pistols) {
+    if (pistol->busy) return;
+    if (pistol->md) return nozzle_hint.start(seconds(9));
+    if (pistol->my_color != true_color) continue;
+    voicePlay("help/ph_light_help_" + std::to_string(variant) + "_refueling_2");
+    helper_dnd(world(), pistol->pos + hand_from_nozzle, pistol->end_pos);
+  }
+  nozzle_hint.start(seconds(9));
+}
+
+void obj_color_fuel_controller::hint_pump() {
+  if (!pump) return;
+  const std::string_view playing = pump->figure.animation();
+  if (playing == "action_enter") return pump_hint.start(seconds(9));
+  if (playing == "action_out") return;
+  voicePlay(one_of(world(), "help/ph_continue_", 4));
+  helper_click(world(), obj_color_fuel_pump::my_xy);
+  pump_hint.start(seconds(pump->current_action > 0 ? 7 : 9));
+}
+
+}  // namespace wf::fuelling

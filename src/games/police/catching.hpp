@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/graphics/particles.hpp"
+#include "games/police/race.hpp"
+
+namespace wf::police {
+
+class obj_race_robber;
+class obj_race_progress;
+
+/// The share of the way down that a robber flying into the station has covered at each point of its flight: it
+/// rises first, and drops in at the end.
+double fly_curve(double t);
+
+/// Toy handcuffs on a chain, thrown from the car's window at a robber, which they pull in.
+class obj_race_handcuffs final : public RaceObject<> {
+ public:
+  obj_race_handcuffs(Ref<obj_race_car> car, Ref<obj_race_robber> rob) : car(std::move(car)), rob(std::move(rob)) {}
+
+  Ref<obj_race_car> car;
+  Ref<obj_race_robber> rob;
+  bool catched = false;
+  double perc = 0;
+
+ private:
+  void on_create() override;
+  void on_destroy() override;
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+
+  Vec2 aim() const;
+
+  Sprite chain;
+  Sound snd_chain;
+};
+
+/// A star that flies from the car to the progress bar for each robber caught.
+class obj_race_star final : public RaceObject<> {
+ public:
+  obj_race_star(Ref<obj_race_car> car, Ref<obj_race_progress> bar, Ref<obj_race_robber> caught)
+      : car(std::move(car)), bar(std::move(bar)), caught(std::move(caught)) {}
+
+  double perc = 0.01;
+
+ private:
+  void on_create() override;
+  void on_step() override;
+  void on_end_step() override;
+  void on_draw(Canvas& /*canvas*/) override {}
+  void on_draw_end(Canvas& canvas) override;
+
+  Ref<obj_race_car> car;
+  Ref<obj_race_progress> bar;
+  Ref<obj_race_robber> caught;
+  Particles sparkles;
+  ParticleType sparkle;
+};
+
+/// The police station at the end of a level: its doors open for the car, the robbers fly in, and they close.
+class obj_race_p_station final : public RaceObject<> {
+ public:
+  bool car_near = false;
+
+  /// Plays the doors shutting, from just before the end of their opening.
+  void close();
+
+ private:
+  void on_create() override;
+  void on_destroy() override;
+  void on_step() override;
+  void on_animation_end() override;
+
+  Sound snd_open, snd_close;
+};
+
+}  // namespace wf::police

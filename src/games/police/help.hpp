@@ -1,0 +1,108 @@
+#pragma once
+
+#include <vector>
+
+#include "games/police/race.hpp"
+
+namespace wf::police {
+
+/// A hand that shows the child what to do: it taps on a piece, or drags it from its place to an end point, or flies
+/// in from below the screen and drags on from there. The race only ever has it tap.
+class obj_help_pr final : public RaceObject<> {
+ public:
+  struct Setup {
+    Vec2 target;
+    Vec2 end;
+    Ref<Instance> target_obj;
+    bool click = false;
+    bool on_target = false;
+    bool destroy = false;
+    int hold = 0;  ///< frames before it fades in
+  };
+
+  explicit obj_help_pr(Setup setup) : setup(std::move(setup)) {}
+
+  Setup setup;
+  /// A cycle of taps, as [frame shown, frames held] pairs.
+  std::vector<std::pair<int, int>> act_list;
+  /// How many presses a cycle shows.
+  int presses() const;
+
+ private:
+  void on_create() override;
+  void on_destroy() override;
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+
+  void begin();
+  void act();
+  void end_cycle();
+  void start_drag();
+  void release_drag();
+  Vec2 start_point() const;
+  void travel(Vec2 to, double final_share, std::function<void()> on_end);
+  void show_target(bool shown);
+
+  bool show = false;
+  bool hide = false;
+  bool move_target = false;
+  int waited = 0;
+  std::size_t act_idx = 0;
+  int act_counter = 0;
+  bool tapping = false;
+  int frame = 0;
+  // The way along a path: its ends, the share covered and how fast that grows.
+  std::optional<std::pair<Vec2, Vec2>> path;
+  double path_done = 0;
+  double path_final_share = 0;
+  std::function<void()> on_path_end;
+  Timer until_drag{this, &obj_help_pr::start_drag};
+  Timer until_release{this, &obj_help_pr::release_drag};
+};
+
+/// Darkens the screen but for a round hole around the thing to tap, which breathes a little.
+class obj_help_circle final : public RaceObject<> {
+ public:
+  enum class State { nothing, circle_narrow_down, idle_circle, destroying };
+
+  void set_start_parameters(Vec2 position, double strength, double minimum_radius);
+  void fade_out() { state = State::destroying; }
+
+  State state = State::nothing;
+  Vec2 circle_position;  ///< in the screen's pixels
+  double circle_radius = 0;
+  double circle_radius_start = 0;
+  double min_radius = 0;
+  double alpha = 0;
+  double alpha_draw_c = 0.5;
+
+ private:
+  void on_create() override;
+  void on_step() override;
+  void on_draw(Canvas& /*canvas*/) override {}
+  void on_draw_gui(Canvas& canvas) override;
+
+  void idle();
+
+  bool refused = false;
+  double curv_pos = 0;
+  double curv_pos_start = 0;
+};
+
+/// A new help hand; a solo one first removes the others.
+Ref<obj_help_pr> help_set(World& world, const obj_help_pr::Setup& setup, bool solo = true);
+/// The hand that every race piece offers: it taps on the piece, once, just in front of it.
+Ref<obj_help_pr> help_on(Instance& piece);
+void help_remove(World& world);
+
+/// Freezes the race with a spotlight on that point of the room, unless a help pause holds already or the point is
+/// out of sight.
+void scr_pause_for_help(World& world, Vec2 point);
+/// Lets the race go on just as it was.
+void scr_unpause_after_help(World& world);
+Ref<obj_help_circle> set_help_circle(World& world, Vec2 position, double strength, double minimum_radius);
+
+/// The screen's pixel that shows a point of the room.
+Vec2 on_screen(World& world, Vec2 point);
+
+}  // namespace wf::police

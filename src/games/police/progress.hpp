@@ -1,0 +1,48 @@
+#pragma once
+
+#include "games/police/race.hpp"
+#include "games/police/text.hpp"
+
+namespace wf::police {
+
+/// The police level's badge and a bar of the robbers caught in this level out of those it needs. When it fills, the
+/// level is won and the station is laid ahead. It shrinks to keep clear of an ad banner at the top of the screen.
+class obj_race_progress final : public RaceObject<> {
+ public:
+  static constexpr Vec2 bar_size{271, 46};
+
+  int lvl_cur = 1;
+  int prog_cur = 0;
+  int prog_max = 2;
+  double perc_need = 0;
+  double perc_cur = 0;
+  bool downgrade = false;
+  double bar_scale = 1;
+  bool won = false;  ///< the level's catches are complete; it never counts a second win
+  Vec2 start;        ///< of its middle, in the fixed view; the controller adds the camera's offset
+
+  /// A star has brought one more catch.
+  void add_catch();
+  /// The race is over: one level up, saved at once, and the bar empties.
+  void level_up();
+
+ private:
+  void on_create() override;
+  void on_destroy() override;
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+
+  void fit_beside_banner();
+  void place();
+
+  bool scl = false;
+  double change_scl = 0;
+  double dir_scl = 1;
+  int count_scl = 0;
+  double x0 = 512;
+  Sprite sp_icon, sp_back, sp_line;
+  Sound snd_add, snd_lvlup;
+  OutlinedText number;
+};
+
+}  // namespace wf::police

@@ -1,0 +1,97 @@
+#include "games/police/road/bridge.hpp"
+
+#include "games/police/controller.hpp"
+
+namespace wf::police {
+namespace {
+
+constexpr double behind = 512;
+constexpr double rope_width = 4;
+constexpr Colour rope_colour{128, 0, 0};
+constexpr double after_pause = 40;  // hertz of every rope once the bridge is built again
+constexpr Material plank{.density = 3, .friction = 2.1, .restitution = 0.1, .group = track_group};
+constexpr Material post{.friction = 2.1, .restitution = 0.1, .group = track_group, .sensor = true};
+constexpr double edge_offset = 50;
+
+}  // namespace
+
+void obj_race_bridge::on_create() {
+  RaceObject::on_create();
+  const obj_race_control& control = race();
+  if (corner) {
+    set_sprite(control.spr_bridge_corner);
+  } else {
+    set_sprite(random().chance(0.5) ? control.spr_bridge_1 : control.spr_bridge_2);
+  }
+  build_body();
+}
+
+void obj_race_bridge::build_body() {
+  const Vec2 size = sprite().size();
+  body = physics().add_body({.motion = corner ? Motion::fixed : Motion::moving,
+                             .pos = pos,
+                             .angle = angle,
+                             .linear_damping = 0.1,
+                             .angular_damping = 0.1},
+                            corner ? nullptr : this);
+  // The picture's box from its origin: a plank's body therefore lies below the line that its picture stands on.
+  const std::array corners{Vec2{0, 0}, Vec2{size.x, 0}, size, Vec2{0, size.y}};
+  body.add_polygon(corners, corner ? post : plank);
+}
+
+void obj_race_bridge::join(Vec2 from, Vec2 to, double frequency) {
+  if (!previos) return;
+  rope = Joint::distance(previos->body, body, from, to, {frequency, 0}, true);
+}
+
+bool obj_race_bridge::crossed_by(double x, double top, double bottom) const {
+  const Vec2 local_top = placement().to_local({x, top}) + sprite().origin();
+  const Vec2 local_bottom = placement().to_local({x, bottom}) + sprite().origin();
+  const Rect box = Rect::at({}, sprite().size());
+  const double low = std::min(local_top.y, local_bottom.y);
+  const double high = std::max(local_top.y, local_bottom.y);
+  const double across = (local_top.x + local_bottom.x) / 2;
+  return across >= box.left && across <= box.right && high >= box.top && low <= box.bottom;
+}
+
+void obj_race_bridge::on_step() {
+  if (pos.x < race().cam_x - behind) destroy();
+}
+
+void obj_race_bridge::on_room_start() {
+  if (!resuming_from_pause()) return;
+  const double kept_angle = angle;
+  build_body();
+  if (previos) {
+    const Vec2 from = numb == 0 ? previos->pos : previos->pos + polar(plank_length, previos->angle);
+    join(from, pos, after_pause);
+  }
+  body.set_transform(pos, kept_angle);
+}
+
+void obj_race_bridge::on_draw(Canvas& canvas) {
+  const obj_race_control& control = race();
+  if (corner) {
+    const Vec2 edge = left ? pos - Vec2{edge_offset, 0} : pos + Vec2{edge_offset, 0};
+    canvas.draw(control.spr_ground_corner, edge, {.scale = {left ? 1.0 : -1.0, 1}});
+  }
+  // The plank before it may already have gone behind the camera; then its rope goes too.
+  if (previos) {
+    const Vec2 a = pos + polar(half_height(), angle + 90);
+    Vec2 b = previos->pos - Vec2{0, 3};
+    if (!previos->corner) {
+      b = previos->pos + polar(previos->half_height(), previos->angle + 90) +
+          polar(sprite().width() - 2, previos->angle);
+    }
+    canvas.line(a, b, {rope_colour}, rope_width);
+  }
+  draw_self(canvas);
+  draw_physics(canvas, control, body);
+}
+
+void obj_race_bridge::on_destroy() {
+  body.reset();
+  if (corner && !left) race().free_ground += race().bridge_len;
+}
+
+}  // namespace wf::police

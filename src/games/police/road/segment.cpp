@@ -1,0 +1,163 @@
+#include "games/police/road/segment.hpp"
+
+#include "games/police/controller.hpp"
+
+namespace wf::police {
+namespace {
+
+constexpr double piece_width = segment_width / obj_race_ground::wc;
+constexpr double body_depth = 70;  // below its left end, or 10 below its right end when that lies deeper
+constexpr double body_margin = 10;
+constexpr double behind_and_ahead = 512;
+constexpr int grass_edge_share = 102;  // the grass's right edge is cut this fine, so its columns never bleed
+constexpr Material road_surface{.friction = 2.1, .group = track_group};
+/// Below the road picture the earth goes on, as deep as the tallest screen can show, in the colour of its lowest band.
+constexpr double deeper = 520;
+constexpr Paint deep_earth{Colour::hex(0x855839)};
+
+Vertex corner(Vec2 pos, Vec2 uv) { return {pos, uv, {}}; }
+
+}  // namespace
+
+void obj_race_ground::on_create() {
+  RaceObject::on_create();
+  set_sprite(race().spr_road);
+  dy.fill(pos.y);
+  nx = pos.y;
+}
+
+void obj_race_ground::set_heights(std::array<double, wc> line, double right_end) {
+  dy = line;
+  nx = right_end;
+  pos.y = dy[0];
+}
+
+void obj_race_ground::build() {
+  const std::array heights{dy[0], dy[1], nx};
+  const double road_height = race().spr_road.height();
+  road_strip.clear();
+  for (int k = 0; k <= wc; ++k) {
+    const double x = pos.x + piece_width * k;
+    const double u = static_cast<double>(k) / wc;
+    road_strip.push_back(corner({x, heights[k]}, {u, 0}));
+    road_strip.push_back(corner({x, heights[k] + road_height}, {u, 1}));
+  }
+  deep_strip.clear();
+  for (int k = 0; k <= wc; ++k) {
+    const double x = pos.x + piece_width * k;
+    deep_strip.push_back({{x, heights[k] + road_height - 1}, {}, deep_earth});
+    deep_strip.push_back({{x, heights[k] + road_height + deeper}, {}, deep_earth});
+  }
+  wall_strip.clear();
+  if (tonel) {
+    const double wall_height = race().spr_tonel_wall.height();
+    for (int k = 0; k <= wc; ++k) {
+      const double x = pos.x + piece_width * k;
+      const double u = static_cast<double>(k) / wc;
+      wall_strip.push_back(corner({x, heights[k] - wall_height}, {u, 0}));
+      wall_strip.push_back(corner({x, heights[k]}, {u, 1}));
+    }
+  }
+  for (int k = 0; k < wc; ++k) {
+    rd[k] = create<obj_race_ground_c>({pos.x + piece_width * k, heights[k] + surface_depth}, depth - 2);
+    rd[k]->w = piece_width;
+    rd[k]->pr = heights[k + 1] + surface_depth;
+    rd[k]->numb = 2 * numb + k;
+    rd[k]->tonel = tonel;
+    rd[k]->build_body();
+  }
+  my = {dy[0], nx};
+  rd[wc - 1]->build_grass();
+  const Vec2 from{pos.x, my[0]};
+  const Vec2 to{pos.x + segment_width, my[1]};
+  image_angle = direction(from, to);
+  shifty = (my[1] - my[0]) / std::hypot(segment_width, my[1] - my[0]);
+  angle = image_angle;
+}
+
+void obj_race_ground::check() {
+  const obj_race_control& control = race();
+  if (pos.x < control.cam_x - behind_and_ahead) {
+    for (const auto& piece : rd) piece.destroy();
+    destroy();
+    if (!tonel) ++race().free_ground;
+    return;
+  }
+  const bool shown = pos.x <= control.cam_x + control.cam_w + behind_and_ahead;
+  visible = shown;
+  if (rd[wc - 1]) rd[wc - 1]->visible = shown;
+}
+
+bool obj_race_ground::crossed_by(double x, double top, double bottom) const {
+  // In the segment's own frame its picture is an upright box from its left end.
+  const Placement place{pos, {1, 1}, image_angle};
+  const Vec2 a = place.to_local({x, top});
+  const Vec2 b = place.to_local({x, bottom});
+  const Rect box = Rect::at({}, sprite().size());
+  if (box.contains(a) || box.contains(b)) return true;
+  // The line crosses one of the box's edges.
+  const std::array corners{box.top_left(), Vec2{box.right, box.top}, box.bottom_right(), Vec2{box.left, box.bottom}};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 p = corners[i];
+    const Vec2 q = corners[(i + 1) % corners.size()];
+    const double d1 = cross(b - a, p - a);
+    const double d2 = cross(b - a, q - a);
+    const double d3 = cross(q - p, a - p);
+    const double d4 = cross(q - p, b - p);
+    if (((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0))) return true;
+  }
+  return false;
+}
+
+void obj_race_ground::on_destroy() {
+  for (const auto& piece : rd) piece.destroy();
+}
+
+void obj_race_ground::on_draw(Canvas& canvas) {
+  const obj_race_control& control = race();
+  if (!wall_strip.empty()) canvas.draw_strip(wall_strip, control.spr_tonel_wall);
+  if (tonel_inn) canvas.draw(control.spr_tonel_corner, {pos.x + 4, my[0] + 3});
+  if (tonel_out) {
+    canvas.draw(control.spr_tonel_corner, {pos.x + segment_width - 4, my[1] + 3}, {.scale = {-1, 1}});
+  }
+  canvas.draw_strip(deep_strip);
+  canvas.draw_strip(road_strip, control.spr_road);
+}
+
+void obj_race_ground_c::on_create() { RaceObject::on_create(); }
+
+void obj_race_ground_c::build_body() {
+  const double d = pr - pos.y;
+  const double b = d > body_depth ? d + body_margin : body_depth;
+  body = physics().add_body({.motion = Motion::fixed, .pos = pos}, this);
+  const std::array corners{Vec2{0, 0}, Vec2{w, d}, Vec2{w, b}, Vec2{0, b}};
+  body.add_polygon(corners, road_surface);
+}
+
+void obj_race_ground_c::on_room_start() {
+  if (resuming_from_pause()) build_body();
+}
+
+void obj_race_ground_c::build_grass() {
+  const Sprite grass = builtin("spr_g14_grass");
+  const double hang = grass.height();
+  Ref<obj_race_ground_c> left;
+  for (obj_race_ground_c& piece : world().all<obj_race_ground_c>()) {
+    if (piece.numb == numb - 1 && piece.tonel == tonel) left = &piece;
+  }
+  const double left_y = left ? left->pos.y : pos.y;
+  const double edge = 1 - 1.0 / grass_edge_share;
+  grass_strip = {
+      corner({pos.x + w, pr}, {edge, 0}),  corner({pos.x + w, pr + hang}, {edge, 1}),
+      corner({pos.x, pos.y}, {0.5, 0}),    corner({pos.x, pos.y + hang}, {0.5, 1}),
+      corner({pos.x, pos.y}, {0.5, 0}),    corner({pos.x, pos.y + hang}, {0.5, 1}),
+      corner({pos.x - w, left_y}, {0, 0}), corner({pos.x - w, left_y + hang}, {0, 1}),
+  };
+}
+
+void obj_race_ground_c::on_draw(Canvas& canvas) {
+  if (!grass_strip.empty()) canvas.draw_strip(grass_strip, builtin("spr_g14_grass"));
+  draw_physics(canvas, race(), body);
+}
+
+}  // namespace wf::police

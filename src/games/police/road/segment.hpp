@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "games/police/race.hpp"
+
+namespace wf::police {
+
+class obj_race_ground_c;
+
+/// One stretch of road, 192 px wide: a strip of road picture along its height line, and two pieces of surface that
+/// the car and every loose thing rest on. Far behind the camera it goes, and lets the road grow ahead.
+class obj_race_ground final : public RaceObject<> {
+ public:
+  static constexpr int wc = 2;
+
+  std::array<double, wc> dy{};  ///< the height line at its left end and at its middle
+  double nx = 0;                ///< the height line at its right end
+  int numb = 0;
+  bool tonel = false;  ///< the lower road of a tunnel
+  bool tonel_inn = false;
+  bool tonel_out = false;
+  std::array<double, 2> my{};  ///< the strip's end heights
+  double image_angle = 0;      ///< its slope, counter-clockwise
+  double shifty = 0;           ///< the rise along the slope's unit vector
+  std::array<Ref<obj_race_ground_c>, wc> rd;
+
+  /// Sets the heights: flat at its own height unless given.
+  void set_heights(std::array<double, wc> line, double right_end);
+  /// Builds its strips and its surface. Its builder calls this once it has set everything.
+  void build();
+  /// Every ten frames: far behind, it goes; far ahead, it hides.
+  void check();
+
+  /// Whether a vertical line from `top` to `bottom` at `x` crosses the box of its picture.
+  bool crossed_by(double x, double top, double bottom) const;
+  /// Whether its slope is less than `degrees` up or down.
+  bool flat_enough(double degrees) const { return image_angle < degrees || image_angle > 360 - degrees; }
+  double right_x() const { return pos.x + segment_width; }
+
+ private:
+  void on_create() override;
+  void on_destroy() override;
+  void on_draw(Canvas& canvas) override;
+
+  std::vector<Vertex> road_strip;
+  std::vector<Vertex> deep_strip;
+  std::vector<Vertex> wall_strip;
+};
+
+/// Half a segment's surface: a fixed body 96 px wide whose top is the road that the car drives on.
+class obj_race_ground_c final : public RaceObject<> {
+ public:
+  double w = 96;
+  double pr = 0;  ///< the surface's height at its right end
+  int numb = 0;
+  bool tonel = false;
+  Body body;
+
+  void build_body();
+  /// Of the right piece: a band of grass along both halves of its segment.
+  void build_grass();
+
+ private:
+  void on_create() override;
+  void on_destroy() override { body.reset(); }
+  void on_room_start() override;
+  void on_draw(Canvas& canvas) override;
+
+  std::vector<Vertex> grass_strip;
+};
+
+}  // namespace wf::police

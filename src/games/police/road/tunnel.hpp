@@ -1,0 +1,61 @@
+#pragma once
+
+#include "games/police/race.hpp"
+
+namespace wf::police {
+
+class obj_help_pr;
+
+/// A steel lid at road level over the ramp into or out of a tunnel. Shut, the car drives over it; open, it slides
+/// together towards its fixed end, and the car drops down into the tunnel or climbs out of it.
+class obj_race_tonnel_luke final : public RaceObject<> {
+ public:
+  static constexpr int length = 7;
+
+  explicit obj_race_tonnel_luke(bool left) : left(left) {}
+
+  const bool left;  ///< the entry, which reaches to the left of its fixed end
+  bool active = false;
+  double xoffset = 0;
+  Body body;
+
+  void build();
+  double full_length() const;
+  bool crossed_by(double x, double top, double bottom) const;
+
+ private:
+  void on_create() override;
+  void on_destroy() override { body.reset(); }
+  void on_room_start() override;
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+
+  Sound snd_open;
+  bool body_removed = false;
+};
+
+/// A round sign before a tunnel. Tapped, it opens the way down for the car.
+class obj_race_tonnel_sign final : public RaceObject<mtObj> {
+ public:
+  bool helped = false;
+
+ private:
+  void on_create() override;
+  void on_destroy() override;
+  void on_step() override;
+  void on_press() override;
+  void on_draw(Canvas& canvas) override;
+
+  void offer_help();
+
+  Ref<obj_help_pr> help;
+  double glow_scale = 0.8;
+  double glow_alpha = 0.5;
+  Rect banner;
+  Timer help_timer{this, &obj_race_tonnel_sign::offer_help};
+};
+
+/// The tunnel cover nearest to a point.
+Ref<obj_race_tonnel_luke> nearest_cover(World& world, Vec2 point);
+
+}  // namespace wf::police

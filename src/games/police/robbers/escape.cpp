@@ -1,0 +1,114 @@
+#include "games/police/robbers/escape.hpp"
+
+#include "core/helpers/log.hpp"
+#include "games/police/controller.hpp"
+#include "games/police/road/segment.hpp"
+#include "games/police/robbers/robber.hpp"
+
+namespace wf::police {
+namespace {
+
+constexpr double feet = 25;
+constexpr double below_road = 20;
+constexpr double behind = 512;
+constexpr double hold_reach = 90;
+
+}  // namespace
+
+void obj_race_luke::on_create() {
+  RaceObject::on_create();
+  set_sprite(loadSprite("game_policeracing/race/luke.json", "pr_luke"));
+  figure.play("idle_close");
+  if (const auto segment = nearest_segment(world(), pos)) {
+    const double left = road_height(*segment, pos.x - feet);
+    const double right = road_height(*segment, pos.x + feet);
+    pos.y = (left + right) / 2 + below_road;
+    angle = direction({pos.x - feet, left}, {pos.x + feet, right});
+  }
+}
+
+void obj_race_luke::on_step() {
+  if (pos.x < race().cam_x - behind) return destroy();
+  if (figure.speed == 0 && start && robber) robber->pos.x = pos.x + hold_reach * std::cos(to_radians(angle + 1));
+  // The robber that was to drop in has gone another way: nobody is coming, so the hatch shuts. That robber has
+  // already been counted as gone.
+  if (awaiting && !robber) {
+    awaiting = false;
+    if (!closing_ && figure.animation() != "idle_close") close(false);
+  }
+}
+
+void obj_race_luke::close(bool ask_for_robber) {
+  if (std::exchange(closing_, true)) return;
+  ask_when_shut = ask_for_robber;
+  snd_close = race().sounds.play(RaceSound::luke_close);
+  figure.play("hatch_close2");
+  figure.speed = 1;
+}
+
+void obj_race_luke::on_animation_end() {
+  if (figure.animation() == "hatch_ open2") {
+    figure.play("idle_open");
+  } else if (figure.animation() == "hatch_close2") {
+    figure.play("idle_close");
+    closing_ = false;
+    if (ask_when_shut) race().robber_request();
+  }
+}
+
+void obj_race_luke::on_room_end() {
+  if (!leaving_for_pause()) destroy();
+}
+
+void obj_race_luke::on_destroy() {
+  snd_open.stop();
+  snd_close.stop();
+}
+
+void obj_race_copter::on_create() {
+  RaceObject::on_create();
+  set_sprite(loadSprite("game_policeracing/race/helicopter.json", "pr_helicopter"));
+  figure.play("helicopter arrives");
+  figure.speed = 1.5;
+  scale = both(1.1);
+  snd_appear = race().sounds.play(RaceSound::copter_appear);
+}
+
+void obj_race_copter::on_step() {
+  const obj_race_control& control = race();
+  const double middle = control.cam_x - screen().view_x + control.cam_w / 2;
+  const double gain = 1 - clamp01(std::abs(pos.x - middle) / (control.cam_w * 0.8));
+  for (const Sound* sound : {&snd_appear, &snd_idle, &snd_away}) sound->set_gain(gain);
+  // Its robber was caught, sent off or removed before it could climb in: it must not hover there for ever.
+  const bool waiting_for = robber && robber->state == obj_race_robber::State::to_copter;
+  if (arrived && !leaving_ && !waiting_for) fly_away();
+}
+
+void obj_race_copter::fly_away() {
+  if (std::exchange(leaving_, true)) return;
+  snd_idle.stop();
+  snd_away = race().sounds.play(RaceSound::copter_away);
+  figure.play("helicopter away");
+  figure.speed = 1;
+}
+
+void obj_race_copter::on_animation_end() {
+  if (figure.animation() == "helicopter arrives") {
+    arrived = true;
+    if (!robber || robber->state != obj_race_robber::State::to_copter) return fly_away();
+    snd_idle = race().sounds.play(RaceSound::copter_idle, true);
+    figure.play("idle");
+    figure.speed = 1;
+    robber->to_copter = true;
+  } else if (figure.animation() == "helicopter away") {
+    sd(world(), "chel gone!");
+    race().robber_request();
+    destroy();
+  }
+}
+
+void obj_race_copter::on_destroy() {
+  for (const Sound* sound : {&snd_appear, &snd_idle, &snd_away}) sound->stop();
+}
+
+}  // namespace wf::police

@@ -1,0 +1,165 @@
+#include "games/police/scenery.hpp"
+
+#include <fmt/core.h>
+
+#include "games/police/controller.hpp"
+
+namespace wf::police {
+namespace {
+
+constexpr std::string_view folder = "game_policeracing/race/bg/";
+constexpr double wrap_behind = 2272;
+constexpr double wrap_ahead = 3572;
+constexpr double rise_share = 0.7;
+constexpr double strip_y = 130;
+constexpr double strip_layer_step = 200;
+constexpr double flower_below = 64;
+constexpr double first_flower_x = 64;
+constexpr double second_flower_x = 160;
+/// A haze of sky over the far and the middle layer, so that each lies paler than the one in front of it.
+constexpr Colour haze = Colour::hex(0xD2F0FD);
+constexpr std::array<double, 2> haze_alpha{0.42, 0.22};
+
+}  // namespace
+
+void obj_race_bg_pr::on_create() {
+  RaceObject::on_create();
+  reseed_from_clock(world());
+  const auto picture = [&](std::string_view file, std::string_view name) {
+    Sprite loaded = loadSprite(fmt::format("{}{}", folder, file), name);
+    loaded.set_origin({});
+    return loaded;
+  };
+  loop_strip = picture("hill_loop.png", "pr_hill_loop");
+  hill_1 = picture("hill_1.png", "pr_hill_1");
+  hill_2 = picture("hill_2.png", "pr_hill_2");
+  flower_1 = picture("hill_flower_1.png", "pr_hill_flower_1");
+  flower_2 = picture("hill_flower_2.png", "pr_hill_flower_2");
+  for (int i = 0; i < 12; ++i) {
+    houses.at(i) = picture(fmt::format("house_{}.png", i), fmt::format("pr_house_{}", i));
+  }
+  flower = picture("flower.png", "pr_flower");
+  tree_1 = picture("tree_1.png", "pr_tree_1");
+  tree_2 = picture("tree_2.png", "pr_tree_2");
+  lavka = picture("lavka.png", "pr_lavka");
+  bush_1 = picture("bush_1.png", "pr_bush_1");
+  bush_2 = picture("bush_2.png", "pr_bush_2");
+  bush_3 = picture("bush_3.png", "pr_bush_3");
+
+  Random& dice = random();
+  for (int layer = 0; layer < 3; ++layer) {
+    for (int i = 0; i < 3; ++i) {
+      Hill& hill = hill_arr.at(3 * layer + i);
+      const double x = -500 + 700 * i;
+      switch (layer) {
+        case 0:
+          hill.base = {x + dice.whole(-100, 150), 100};
+          hill.s = dice.real(0.3, 0.4);
+          hill.parallax = 0.8;
+          break;
+        case 1:
+          hill.base = {x + dice.whole(-100, 150), static_cast<double>(dice.whole(110, 160))};
+          hill.s = dice.real(0.5, 0.7);
+          hill.parallax = 0.6;
+          break;
+        default:
+          hill.base = {x + dice.whole(-200, 300), static_cast<double>(dice.whole(230, 280))};
+          hill.s = dice.real(0.9, 1);
+          hill.parallax = 0.4;
+          break;
+      }
+      hill.drawn = hill.base;
+      dress(hill);
+    }
+    strips.at(layer).flower_order = layer == 1 ? 2 : 1;
+  }
+}
+
+void obj_race_bg_pr::dress(Hill& hill) {
+  Random& dice = random();
+  hill.picture = dice.chance(0.5) ? hill_1 : hill_2;
+  const auto& h = houses;
+  struct Slot {
+    std::vector<Sprite> candidates;
+    Vec2 offset;
+    int shown_in;  // shown with a chance of (shown_in - 1) in shown_in; 1 always
+  };
+  const std::vector<Slot> slots{
+      {{bush_1, bush_2, bush_3}, {400, -52}, 3},
+      {{bush_1, bush_2, bush_3}, {695, -42}, 3},
+      {{h[0], h[1], h[3], h[4], h[5], tree_1}, {544, -192}, 1},
+      {{h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[10], tree_2}, {352, -96}, 2},
+      {{h[0], h[1], h[3], h[4], h[5], h[10], tree_1}, {800, -128}, 2},
+      {{bush_1, bush_2, bush_3}, {860, 70}, 3},
+      {{h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[10], tree_1, tree_2}, {160, 0}, 1},
+      {{h[0], h[1], h[3], h[4], h[5], h[10], tree_1}, {992, -32}, 2},
+      {{bush_1, bush_2, bush_3}, {370, 110}, 3},
+      {{h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[9], h[10], h[11], tree_1, tree_2}, {480, 96}, 2},
+      {{tree_2, lavka, flower, h[6], h[7], h[9], h[11]}, {256, 224}, 1},
+      {{h[0], h[1], h[2], h[3], h[4], h[5], h[7], h[8], h[9], h[10], h[11], tree_1, tree_2, lavka, flower},
+       {800, 160},
+       2},
+      {{h[2], h[7], h[8], h[9], h[10], h[11], tree_2, lavka, flower}, {1152, 224}, 2},
+  };
+  hill.decorations.clear();
+  for (const Slot& slot : slots) {
+    Decoration& decoration = hill.decorations.emplace_back();
+    decoration.picture = dice.pick(slot.candidates);
+    decoration.offset = slot.offset;
+    decoration.mirror = dice.chance(0.5) ? 1 : -1;
+    decoration.shown = slot.shown_in == 1 || dice.whole(1, slot.shown_in) != 1;
+  }
+}
+
+void obj_race_bg_pr::on_end_step() {
+  const obj_race_control& control = race();
+  const Vec2 shift{control.cam_x - screen().view_x, control.cam_y - screen().view_y};
+  for (Hill& hill : hill_arr) {
+    hill.drawn = {hill.base.x + shift.x * hill.parallax, hill.base.y + shift.y * rise_share};
+    if (hill.drawn.x < shift.x - wrap_behind) {
+      hill.base.x += wrap_ahead;
+      dress(hill);
+    }
+  }
+  const double width = loop_strip.width();
+  for (int layer = 0; layer < 3; ++layer) {
+    Strip& strip = strips.at(layer);
+    const double factor = 0.8 - 0.25 * layer;
+    const auto place = [&] { strip.drawn = {strip.start_x + shift.x * factor, strip_y + shift.y * rise_share}; };
+    place();
+    if (width > 0 && strip.drawn.x < shift.x - 1.5 * width) {
+      strip.start_x += width;
+      strip.flower_order = 3 - strip.flower_order;
+      place();
+    }
+  }
+}
+
+void obj_race_bg_pr::on_draw(Canvas& canvas) {
+  const double width = loop_strip.width();
+  for (int layer = 0; layer < 3; ++layer) {
+    for (int i = 0; i < 3; ++i) {
+      const Hill& hill = hill_arr.at(3 * layer + i);
+      canvas.draw(hill.picture, hill.drawn, {.scale = both(hill.s)});
+      for (const Decoration& decoration : hill.decorations) {
+        if (!decoration.shown || !decoration.picture) continue;
+        const double across = decoration.offset.x + (decoration.mirror < 0 ? decoration.picture.width() : 0);
+        canvas.draw(decoration.picture, hill.drawn + Vec2{across, decoration.offset.y} * hill.s,
+                    {.scale = {hill.s * decoration.mirror, hill.s}});
+      }
+    }
+    const Strip& strip = strips.at(layer);
+    if (loop_strip && flower_1 && flower_2) {
+      for (int k = 0; k < 3; ++k) {
+        const Vec2 at = strip.drawn + Vec2{k * width, strip_layer_step * layer};
+        canvas.draw(loop_strip, at);
+        const bool first_kind = (strip.flower_order == 1) == (k != 1);
+        canvas.draw(first_kind ? flower_1 : flower_2,
+                    at + Vec2{first_kind ? first_flower_x : second_flower_x, flower_below});
+      }
+    }
+    if (layer < 2) canvas.fill(world().camera, {haze, haze_alpha.at(layer)});
+  }
+}
+
+}  // namespace wf::police

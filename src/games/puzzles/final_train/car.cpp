@@ -1,0 +1,52 @@
+#include "games/puzzles/final_train/car.hpp"
+
+#include <fmt/format.h>
+
+#include "games/puzzles/final_train/sets.hpp"
+
+namespace wf::final_train {
+namespace {
+
+constexpr double bar_depth = -20;
+constexpr double slot_depth = 0;
+constexpr double bar_width = 200;
+constexpr double bar_item_height = 160;
+constexpr double fit_margin = 8;
+
+// Slower than the vehicle's parts: a whole car is heavy.
+constexpr BarPart::Rules car_rules{.snap_distance = 80,
+                                   .drop = BarPart::Drop::last,
+                                   .snap_speed = 10,
+                                   .return_speed = 30,
+                                   .closing_up_speed = 20,
+                                   .bar_depth = bar_depth,
+                                   .hinted_depth = bar_depth,
+                                   .held_depth = -1,
+                                   .held_depth_relative = true,
+                                   .hidden_below_view = false,
+                                   .cell = {bar_width - fit_margin, bar_item_height - fit_margin}};
+
+std::string picture_of(int index, std::string_view ending) {
+  return fmt::format("trains_game/{}{}.png", car_picture(index).value_or("transport/puzzle/no_such_car"), ending);
+}
+
+}  // namespace
+
+obj_pzl_poezd_el::obj_pzl_poezd_el(Ref<PuzzleBoard> board, int ind, Sprite picture)
+    : RailwayPart(std::move(board), car_rules, ind, std::move(picture)) {}
+
+Ref<obj_pzl_poezd_el> o_pzl_poezd_el_item_create(World& world, Ref<PuzzleBoard> board, int index, Vec2 at) {
+  const Sprite picture = loadSprite(world, picture_of(index, ""), fmt::format("spr_transport_g{}_item", index));
+  const auto car = world.create<obj_pzl_poezd_el>(at, bar_depth, std::move(board), index, picture);
+  car->active = false;
+  return car;
+}
+
+Ref<obj_pzl_poezd_el_contour> o_pzl_poezd_elc_form_create(World& world, int index, Vec2 at) {
+  return world.create<obj_pzl_poezd_el_contour>(
+      at, slot_depth, index,
+      loadSprite(world, picture_of(index, "_slot"), fmt::format("spr_transport_g{}_slot_tr", index)),
+      loadSprite(world, picture_of(index, ""), fmt::format("spr_transport_g{}_tr", index)));
+}
+
+}  // namespace wf::final_train

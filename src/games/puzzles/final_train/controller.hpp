@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "games/common/parts_bar.hpp"
+#include "games/puzzles/final_train/car.hpp"
+#include "games/puzzles/final_train/train.hpp"
+#include "games/puzzles/railway/background.hpp"
+#include "services/analytics/time_spent.hpp"
+
+namespace wf::final_train {
+
+/// On a station's last stage the child puts its whole train together, car by car: each car is dragged from the bar
+/// onto its slot in the depot, where the train comes alive with it. After the last car the train drives off.
+class obj_puzzle_poezd_controll final : public PuzzleBoard {
+ public:
+  static constexpr double controller_depth = 99;
+  static constexpr double bar_width = 200;
+  static constexpr double bar_item_height = 160;
+  static constexpr double bar_item_slot_height = 200;  ///< how far the cars below move up when one leaves
+
+  std::string machine_name;
+  bool finish_game = false;
+  int event_user_runs = 0;  ///< cars placed so far
+
+  Ref<obj_pzl_poezd_transport> train;
+
+  /// The last step has begun: the child is praised and the record saved.
+  void finish();
+  /// Where each car of the bar waits.
+  double bar_x() const { return view().left + bar_width / 2; }
+
+ private:
+  bool part_touched(BarPart& part) override;
+  void part_taken(BarPart& part) override;
+  void part_released(BarPart& /*part*/) override {}
+  void part_fits(BarPart& /*part*/) override {}
+  void part_returned(BarPart& part) override;
+  void part_placed(BarPart& part) override;
+
+  void on_create() override;
+
+  void speak_start();
+  void rearm_hint();
+  void show_hint();
+
+  Ref<PartsBar> bar;
+  Ref<obj_time_spent> pzl_time_spent;
+  Timer start_voice{this, &obj_puzzle_poezd_controll::speak_start};
+  Timer idle_hint{this, &obj_puzzle_poezd_controll::show_hint};
+};
+
+}  // namespace wf::final_train

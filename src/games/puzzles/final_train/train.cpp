@@ -1,0 +1,99 @@
+#include "games/puzzles/final_train/train.hpp"
+
+#include <fmt/format.h>
+
+#include "campaigns/railway/router.hpp"
+#include "games/puzzles/final_train/controller.hpp"
+
+namespace wf::final_train {
+namespace {
+
+std::string step_name(int step) { return fmt::format("action_{}", step); }
+
+}  // namespace
+
+void obj_pzl_poezd_transport::set_up() {
+  set = train_set(puzzle->machine_name);
+  figure.play(step_name(1));
+  figure.frame = 0;
+  figure.speed = 0;
+  for (int step = 2; set && step <= set->steps(); ++step) action_list.push_back(step_name(step));
+  init = true;
+  offer_cars(1);
+  show_slots(1);
+}
+
+std::pair<int, int> obj_pzl_poezd_transport::cars_of(int step) const {
+  if (!set || step < 1 || step > set->steps()) return {0, 0};
+  int first = 0;
+  for (int earlier = 0; earlier < step - 1; ++earlier) first += set->cars_in_step[static_cast<std::size_t>(earlier)];
+  return {first, first + set->cars_in_step[static_cast<std::size_t>(step - 1)]};
+}
+
+void obj_pzl_poezd_transport::offer_cars(int step) {
+  const auto [first, end] = cars_of(step);
+  for (int car = first; car < end; ++car) {
+    const auto k = static_cast<std::size_t>(car);
+    o_pzl_poezd_el_item_create(world(), puzzle, set->cars[k].index, {puzzle->bar_x(), set->bar_y[k]});
+  }
+}
+
+void obj_pzl_poezd_transport::show_slots(int step) {
+  const auto [first, end] = cars_of(step);
+  for (int car = first; car < end; ++car) {
+    const CarPlace& place = set->cars[static_cast<std::size_t>(car)];
+    o_pzl_poezd_elc_form_create(world(), place.index, place.at);
+  }
+}
+
+void obj_pzl_poezd_transport::start_armed_step() {
+  if (figure.speed != 0 && !animation_pause) return;  // a step is under way already
+  animation_pause = false;
+  begin_step();
+  figure.speed = 1;
+  // A train without its art has no animation to wait for.
+  if (!figure.has_animation(step_name(step_))) on_animation_end();
+}
+
+void obj_pzl_poezd_transport::begin_step() {
+  world().destroy_all<obj_pzl_poezd_el_contour>();
+  offer_cars(step_ + 1);
+  figure.set_skin(std::to_string(step_));
+  figure.play(step_name(step_));
+  if (set) sndPlay(fmt::format("trains_game/sounds/{}{}", set->str_snd, step_));
+  if (action_list.empty()) puzzle->finish();
+}
+
+void obj_pzl_poezd_transport::end_step() {
+  railway_puzzle::set_parts_active(world(), true);
+  if (step_ == 1) voicePlay("help/ph_continue_3");
+  show_slots(step_ + 1);
+}
+
+void obj_pzl_poezd_transport::on_animation_end() {
+  if (!init || animation_pause) return;
+  if (action_list.empty()) {
+    figure.speed = 0;
+    next_game_trains(world());
+    return destroy();
+  }
+  sndPlay("trains_game/sounds/empty_snd");
+  end_step();
+  ++step_;
+  figure.play(action_list.front());
+  action_list.pop_front();
+  figure.frame = 0;
+  figure.speed = 0;
+  railway_puzzle::set_parts_active(world(), true);
+}
+
+void obj_pzl_poezd_transport::on_key(Key key) {
+  if (key == Key::f6) start_armed_step();
+  if (key == Key::f7) test_visible = !test_visible;
+}
+
+void obj_pzl_poezd_transport::on_draw(Canvas& canvas) {
+  if (!animation_pause || test_visible) draw_self(canvas);
+}
+
+}  // namespace wf::final_train

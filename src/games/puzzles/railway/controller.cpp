@@ -1,0 +1,148 @@
+#include "games/puzzles/railway/controller.hpp"
+
+#include <fmt/format.h>
+
+#include "campaigns/railway/router.hpp"
+#include "campaigns/railway/scenery.hpp"
+#include "campaigns/railway/voices.hpp"
+#include "campaigns/railway/walking_driver.hpp"
+#include "core/progress/railway_stages.hpp"
+#include "core/progress/trains_data.hpp"
+#include "games/puzzles/railway/dev/layout_editor.hpp"
+#include "games/puzzles/railway/driver.hpp"
+#include "games/puzzles/railway/layout.hpp"
+#include "games/puzzles/railway/release_watch.hpp"
+#include "services/ads/banner_rules.hpp"
+
+namespace wf::railway_puzzle {
+namespace {
+
+constexpr double vehicle_depth = 50;
+constexpr double piece_depth = -1;  // added to a row's depth
+constexpr int driver_look_again = 2;
+
+constexpr std::string_view logger = "g20_logger";
+constexpr int logger_first_not = 5;
+constexpr int first_stage_first = 2;
+
+/// Two stages want a certain part first, or not first, in the bar.
+void fix_bar_order(std::vector<int>& order, std::string_view machine, const TrainsData& record) {
+  if (order.empty()) return;
+  if (machine == logger && order.front() == logger_first_not && order.size() > 3) std::swap(order[0], order[3]);
+  if (record.curr_building == 0 && record.curr_stage == 0 && order.front() != first_stage_first) {
+    const auto later = std::ranges::find(order.begin() + 1, order.end(), first_stage_first);
+    if (later != order.end()) std::iter_swap(order.begin(), later);
+  }
+}
+
+}  // namespace
+
+void obj_puzzle_controll::on_create() {
+  start_game_ad = switches().ad;
+  if (get_banner_pos(world()) == BannerPos::none) bar_item_padding_top = 0;
+  bar = create<PartsBar>(pos, depth, PartsBar::Entry::already_open, PartsBar::Look{bar_width, false});
+  create<ReleaseWatch>({}, depth, Callback{this, &obj_puzzle_controll::rearm_hints});
+  decide_tutor();
+
+  background = create<obj_puzzle_bc>(obj_puzzle_bc::place, obj_puzzle_bc::background_depth);
+  machine_name = get_lvl_transp(world());
+  background->draw_doski = get_bg_doski_bool(machine_name);
+  pzl_pack = get_puzzle_pack_trains(world(), machine_name);
+  vehicle = create<obj_pzl_transport>(obj_puzzle_bc::place, vehicle_depth, machine_name);
+  edit = world().key_held(Key::shift);
+
+  lay_out_pieces();
+  fill_bar();
+  if (edit) create<LayoutEditor>({}, depth, this);
+
+  // Voices still about from the last room were silenced as it ended; their end actions must not run here.
+  for (obj_snd& player : world().all<obj_snd>()) {
+    if (player.voice) player.destroy();
+  }
+  start_voice.start(1);
+  if (!tutor_mode) idle_hint.start(seconds(afk_time_help));
+  pzl_time_spent = time_spent_create(world(), "level_1_assembling");
+
+  // A vehicle that has no parts to put in is ready at once.
+  if (pzl_pack.empty()) finish();
+}
+
+void obj_puzzle_controll::lay_out_pieces() {
+  const VehicleEntry& pictures = vehicle->vehicle();
+  const Vec2 origin = vehicle->contour_centre();
+  for (const puzzles::LayoutRow& row : pzl_pack) {
+    const auto piece = create<obj_pzl_el_contour>(
+        origin + row.offset, row.depth + piece_depth, row.ind,
+        loadSprite(slot_picture(pictures, row.ind), fmt::format("spr_el_countur_{}", row.ind)),
+        loadSprite(piece_picture(pictures, row.ind), fmt::format("spr_el_{}", row.ind)));
+    if (edit) piece->mask = Mask::of(piece->sprite_full);
+  }
+}
+
+void obj_puzzle_controll::fill_bar() {
+  std::vector<int> order;
+  std::ranges::transform(pzl_pack, std::back_inserter(order), &puzzles::LayoutRow::ind);
+  random().shuffle(order);
+  fix_bar_order(order, machine_name, world().state<TrainsData>());
+  const VehicleEntry& pictures = vehicle->vehicle();
+  Vec2 place = view().top_left() + Vec2{bar_width / 2, bar_item_slot_height / 2 + bar_item_padding_top};
+  for (const int ind : order) {
+    create<obj_pzl_el>(place, 0, this, ind, loadSprite(piece_picture(pictures, ind), fmt::format("spr_el_{}", ind)),
+                       start_game_ad);
+    place.y += bar_item_slot_height;
+  }
+}
+
+void obj_puzzle_controll::part_taken(BarPart& /*part*/) { set_parts_active(world(), false); }
+
+void obj_puzzle_controll::part_released(BarPart& /*part*/) { rearm_hints(); }
+
+void obj_puzzle_controll::part_returned(BarPart& /*part*/) { set_parts_active(world(), true); }
+
+void obj_puzzle_controll::part_placed(BarPart& part) {
+  set_parts_active(world(), true);
+  for (obj_pzl_el& other : world().all<obj_pzl_el>()) {
+    if (&other == &part || other.bar_place.y <= part.bar_place.y) continue;
+    other.move_up(bar_item_slot_height);
+  }
+  if (any_part_moving(world())) set_parts_active(world(), false);
+  part.destroy();
+
+  ++event_user_runs;
+  tutor_after_placement();
+  if (!world().exists<obj_pzl_el>() && !finish_game) finish();
+}
+
+void obj_puzzle_controll::finish() {
+  finish_game = true;
+  vehicle->countor_visible = false;
+  voice_inspiration(world());
+  world().destroy_all<obj_pzl_el_contour>();
+  bar->bar_hide = true;
+  until_driver_gone.start(1);
+  if (get_pzl_vodila(world(), machine_name)) {
+    driver_walks();
+    if (!switches().vodila_walking) world().destroy_all<obj_vodila>();
+  }
+}
+
+void obj_puzzle_controll::driver_walks() {
+  if (const auto driver = get_pzl_vodila(world(), machine_name)) vodila_create(world(), *driver);
+}
+
+void obj_puzzle_controll::wait_for_driver() {
+  if (world().exists<obj_vodila>()) return until_driver_gone.start(driver_look_again);
+  start_vehicle();
+}
+
+void obj_puzzle_controll::start_vehicle() {
+  pzl_time_spent.destroy();
+  vehicle->start({this, [this] { next_game_trains(world()); }});
+  world().state<TrainsData>().set_json();
+}
+
+void obj_puzzle_controll::on_key(Key key) {
+  if (key == Key::d) driver_walks();
+}
+
+}  // namespace wf::railway_puzzle

@@ -1,0 +1,138 @@
+// The railway puzzle's hints, and its light tutor on the first run.
+
+#include <fmt/format.h>
+
+#include "campaigns/railway/voices.hpp"
+#include "core/hints/hand_scripts.hpp"
+#include "core/progress/railway_stages.hpp"
+#include "core/progress/trains_data.hpp"
+#include "games/puzzles/railway/auto_hand.hpp"
+#include "games/puzzles/railway/controller.hpp"
+#include "interface/dialogs/dialog.hpp"
+
+namespace wf::railway_puzzle {
+namespace {
+
+constexpr int soon_after_the_line = 3;   // frames
+constexpr double after_a_placement = 3;  // seconds
+constexpr double while_busy = 2;
+
+std::string tutor_line(World& world, std::string_view words) {
+  return fmt::format("help/{}{}", words, world.random().whole(1, 4));
+}
+
+}  // namespace
+
+void obj_puzzle_controll::decide_tutor() {
+  create_voice_path_for_normal_hand_daze = tutor_line(world(), "ph_continue_");
+  TrainsData& record = world().state<TrainsData>();
+  if (!record.first_run(RailwayGame::puzzle)) return;
+  if (lt_access(world())) {
+    tutor_mode = true;
+  } else {
+    record.end_first_run(RailwayGame::puzzle);
+  }
+}
+
+void obj_puzzle_controll::speak_start() {
+  if (tutor_mode) {
+    voice_start_gm(world(), OpeningLine::assemble_first, {}, {this, &obj_puzzle_controll::start_voice_spoken});
+  } else {
+    voice_start_gm(world(), OpeningLine::assemble);
+  }
+}
+
+void obj_puzzle_controll::start_voice_spoken() {
+  if (tutor_mode) tutor_hint.start(soon_after_the_line);
+}
+
+void obj_puzzle_controll::tutor_after_placement() {
+  constexpr int first_run_lasts = 2;  // placements
+  if (tutor_mode) tutor_hint.start(seconds(after_a_placement));
+  TrainsData& record = world().state<TrainsData>();
+  if (event_user_runs == first_run_lasts && record.first_run(RailwayGame::puzzle)) {
+    record.end_first_run(RailwayGame::puzzle);
+  }
+}
+
+void obj_puzzle_controll::rearm_hints() {
+  if (tutor_mode) {
+    tutor_hint.start(seconds(lt_time_help));
+  } else {
+    idle_hint.start(seconds(afk_time_help));
+  }
+}
+
+Ref<obj_pzl_el> obj_puzzle_controll::hinted_part() const {
+  Ref<obj_pzl_el> top;
+  for (obj_pzl_el& part : world().all<obj_pzl_el>()) {
+    if (!top || part.pos.y < top->pos.y) top = &part;
+  }
+  return top;
+}
+
+Ref<obj_pzl_el_contour> obj_puzzle_controll::target_of(const BarPart& part) const {
+  Ref<obj_pzl_el_contour> last;
+  for (obj_pzl_el_contour& piece : world().all<obj_pzl_el_contour>()) {
+    if (piece.ind == part.ind && !piece.placed()) last = &piece;
+  }
+  return last;
+}
+
+void obj_puzzle_controll::show_idle_hint() {
+  const Ref<obj_pzl_el> part = hinted_part();
+  if (!part || tutor_mode) return;
+  idle_hint.start(seconds(afk_time_help));
+  if (world().exists<obj_dlg>() || any_part_held(world())) return;
+  if (const auto piece = target_of(*part)) helper_dnd(world(), part->pos, piece->pos);
+}
+
+void obj_puzzle_controll::show_tutor_hint() {
+  const Ref<obj_pzl_el> part = hinted_part();
+  if (!part) return;
+  tutor_hint.start(seconds(lt_time_help));
+  if (world().exists<obj_dlg>()) return;
+  if (any_part_held(world()) || any_part_moving(world())) return tutor_hint.start(seconds(while_busy));
+  const auto piece = target_of(*part);
+  if (!piece) return;
+  if (event_user_runs == 0) {
+    const auto hand = helper_ac_dnd(world(), part->pos, piece->pos);
+    hand->help = true;
+    hand->id_item = part;
+    voicePlay(fmt::format("help/ph_light_tutor_auto_puzzle_{}", random().whole(1, 2)));
+  } else {
+    helper_dnd(world(), part->pos, piece->pos);
+    voicePlay(create_voice_path_for_normal_hand_daze);
+    next_tutor_line();
+  }
+}
+
+void obj_puzzle_controll::next_tutor_line() {
+  create_voice_path_for_normal_hand_daze =
+      tutor_line(world(), random().chance(0.5) ? "ph_continue_" : "ph_light_tutor_puzzle_");
+}
+
+bool obj_puzzle_controll::part_touched(BarPart& touched) {
+  idle_hint.stop();
+  auto& part = static_cast<obj_pzl_el&>(touched);
+  if (const auto hand = world().find<obj_hand_autoclicker_tr>(); hand && hand->id_item) {
+    if (hand->id_item == &part) {
+      // A finger on the part that the hand carries takes it over, wherever the hand had got to.
+      if (!part.hand_use) {
+        helper_destroy(world());
+        return false;
+      }
+      part.hand_use = false;
+    } else {
+      const Ref<obj_pzl_el> carried = hand->id_item;
+      carried->md = false;
+      carried->put_back();
+      helper_destroy(world());
+      set_parts_active(world(), true);
+    }
+  }
+  if (!tutor_mode || event_user_runs > 0) helper_destroy(world());
+  return true;
+}
+
+}  // namespace wf::railway_puzzle

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "core/touch/touchable.hpp"
+#include "games/common/tool_hose.hpp"
+
+namespace wf::railway_wash {
+
+class obj_wash_controll_trains;
+
+/// What every tool of the railway's wash does when the child takes it and lets it go: the hints wait meanwhile.
+class RailwayWashTool : public mtObj {
+ public:
+  Vec2 home;
+
+ protected:
+  explicit RailwayWashTool(Ref<obj_wash_controll_trains> wash) : wash(std::move(wash)) {}
+
+  /// The child takes it: the hints stop, and the hands go.
+  virtual void taken();
+  virtual void let_go();
+
+  Ref<obj_wash_controll_trains> wash;
+};
+
+/// The foam gun, which the child sweeps over the vehicle. Its bubbles fly off to the left and stick where they land.
+class obj_g2_foamgun : public RailwayWashTool {
+ public:
+  static constexpr Vec2 nozzle{-94, -15};
+  static constexpr Vec2 hose_socket{30, 70};
+
+  explicit obj_g2_foamgun(Ref<obj_wash_controll_trains> wash) : RailwayWashTool(std::move(wash)) {}
+
+  bool busy = false;        ///< it has done its work: it drives off once it is let go
+  bool bubble_hit = false;  ///< a bubble reached the vehicle in this frame
+
+  /// The foam has covered enough: it is let go and leaves.
+  void force_release() { on_release(); }
+
+ protected:
+  void on_create() override;
+  void on_press() override;
+  void on_release() override;
+  void on_begin_step() override { bubble_hit = false; }
+  void on_end_step() override;
+  void on_draw(Canvas& canvas) override;
+  void on_room_end() override;
+
+  void hold(Vec2 finger_offset);
+  void start_spray_loops();
+  void fade_spray_loops();
+  virtual double loop_fade_seconds() const { return 0.001; }
+  /// Near home it bobs gently.
+  double bob_offset() const;
+
+  Vec2 grab_offset;
+  bool driving_off = false;
+  bool returning_ = false;
+  bool bob_on = true;
+  double bob_value = 0.1, bob_sign = 1, bob_side = 1;
+  Sound soap_s, soap_so;
+
+ private:
+  void spray();
+  void bob();
+};
+
+class obj_wash_hose final : public ToolHose {
+ public:
+  explicit obj_wash_hose(Ref<Instance> gun) : ToolHose(std::move(gun), "spr_wash_hose", 20) {}
+  HoseCurve curve() const override;
+};
+
+/// A bubble of foam in flight from the gun. Where it ends its flight it lands on the vehicle, bounces off, or misses.
+class obj_g2_flyBuble : public GameObject {
+ public:
+  double dist_ = 0;
+  double speed_ = 17;
+  double direction_ = 180;
+
+ protected:
+  void on_create() override;
+  void on_step() override;
+
+ private:
+  Vec2 start_;
+  double start_scale_ = 0, full_scale_ = 0, ddist_ = 0;
+  Vec2 second_stamp_;
+  bool flying_on_ = false;
+};
+
+/// A bubble that the gun also throws from its far side, unseen until it has left the nozzle; its landings count.
+class obj_wash_flyBubleGhost final : public obj_g2_flyBuble {
+ private:
+  void on_create() override;
+  void on_step() override;
+};
+
+/// A fleck that the brush or the sprayer flings off the vehicle.
+class obj_g2_flyoutbuble final : public GameObject {
+ private:
+  void on_create() override;
+  void on_step() override;
+  int life_ = 0;
+  double direction_ = 0, speed_ = 0;
+};
+
+/// A tool that makes one stroke over the vehicle, pulled to the right and back; the foam holder watches it.
+class StrokeTool : public RailwayWashTool {
+ public:
+  static constexpr double minx = 130;
+  static constexpr double maxx = 880;
+
+  int mcnt = 1;  ///< 1 on the stroke out, 0 on the way back
+  bool move_out = false;
+  double previous_x = 0;
+
+  /// The stroke has reached its turn or its end: what the tool does when a move ends.
+  virtual void end_of_move() = 0;
+  void drop() { md = false; }
+  bool held() const { return md; }
+
+ protected:
+  using RailwayWashTool::RailwayWashTool;
+
+  void follow();
+  /// Sweeps, and flings flecks where it is over the vehicle. Whether it was.
+  bool work();
+  void on_press() override;
+  void on_release() override;
+
+  double grab_x = 0;
+  bool on_line = false;
+};
+
+/// The spinning brush. The foam sets it turning; when the gun has gone it comes in, and the child pulls it over.
+class obj_g2_brush : public StrokeTool {
+ public:
+  explicit obj_g2_brush(Ref<obj_wash_controll_trains> wash) : StrokeTool(std::move(wash)) { mcnt = 2; }
+
+  bool busy = true;
+  bool spinning() const { return figure.speed > 0; }
+  void spin_up();
+  void enter();
+  void end_of_move() override;
+  void stop_loops();
+
+ protected:
+  void on_create() override;
+  void on_end_step() override;
+  void on_press() override;
+  void on_room_end() override;
+
+  Sound rotate_s, rotate_so;
+  Timer gesture{this, &obj_g2_brush::show_gesture};
+
+ private:
+  void show_gesture();
+};
+
+/// The water sprayer, which rinses the vehicle in one stroke and ends the wash.
+class obj_g2_water_figater : public StrokeTool {
+ public:
+  explicit obj_g2_water_figater(Ref<obj_wash_controll_trains> wash) : StrokeTool(std::move(wash)) {}
+
+  bool move_in = true;
+  void end_of_move() override;
+
+ protected:
+  void on_create() override;
+  void on_end_step() override;
+  void on_press() override;
+  void on_room_end() override;
+
+  Sound wsnd, wosnd;
+  Timer until_ready{this, &obj_g2_water_figater::ready};
+
+ private:
+  void ready();
+};
+
+}  // namespace wf::railway_wash

@@ -1,0 +1,534 @@
+#include "games/workshop/welding/stage.hpp"
+
+#include <fmt/format.h>
+
+#include "campaigns/railway/router.hpp"
+#include "campaigns/railway/scenery.hpp"
+#include "campaigns/railway/voices.hpp"
+#include "core/helpers/values.hpp"
+#include "core/progress/trains_data.hpp"
+#include "core/sound/player.hpp"
+#include "core/vehicles/catalogue.hpp"
+#include "services/ads/banner_rules.hpp"
+
+namespace wf::welding {
+namespace {
+
+constexpr Vec2 stage_place{512, 288};
+constexpr double enter_speed = 25;
+constexpr double rest_speed = 50;
+constexpr double exit_speed = 30;
+constexpr double bob_height = 6;
+constexpr double bob_step = 0.08;
+constexpr int grinder_delay = 30;
+constexpr double damage_depth = -1;
+constexpr double tool_depth = -5;
+constexpr double sprayer_depth = -50;
+constexpr double bulb_depth = -100;
+constexpr double spray_reach = 24;
+constexpr double spray_speed = 6;
+constexpr double approach_speed = 40;
+constexpr double bar_width = 150;
+constexpr Vec2 hose_end{1300, -120};
+
+const WeldingTool::Build torch{.skeleton = "trains_game/welding/instruments/minigame_welding.json",
+                               .rest_animation = "idle",
+                               .work_animation = "action",
+                               .tip = {0, 0},
+                               .reach = 30,
+                               .scale = 0.7,
+                               .hose = "spr_hose_torch",
+                               .loop = "welding_action"};
+const WeldingTool::Build grinder{.skeleton = "trains_game/welding/instruments/grinder.json",
+                                 .rest_animation = "action_1",
+                                 .work_animation = "action_3",
+                                 .tip = {-48, -32},
+                                 .reach = 48,
+                                 .scale = 1,
+                                 .hose = "spr_hose_grinder",
+                                 .loop = "gc_grinder_work_over"};
+
+Sound tool_sound(World& world, std::string_view name, bool loop = false) { return snd(world, name, {.loop = loop}); }
+
+}  // namespace
+
+// The stage.
+
+Vec2 obj_w_ctrl::centre() const {
+  Vec2 sum;
+  for (const Vec2 point : crack.seam) sum += point;
+  return sum / 4;
+}
+
+void obj_w_ctrl::on_create() {
+  transport = std::string(railway_vehicle(world()));
+  const WeldingTables& tables = world().state<WeldingTables>();
+  ind = random().whole(0, variants - 1);
+  crack = tables.damage(transport)[static_cast<std::size_t>(ind)];
+  paint = tables.paint(transport).value_or(
+      PaintRow{unpainted, unpainted, unpainted, unpainted, unpainted, unpainted})[static_cast<std::size_t>(ind)];
+  create_obj_spr(world(), "trains_game/puzzle/rm2_1_puzzle_bg.png", "spr_welding_bg", 10);
+  if (get_bg_doski_bool(transport))
+    create_obj_spr(world(), "trains_game/puzzle/rm2_2_1_gas_station_bg_2_flooring.png", "spr_puzzle_bg_1", 9, 1,
+                   {512, 499});
+  vehicle = create<obj_w_trans>(stage_place, 0, transport);
+  pos = centre();
+  damage = create<obj_w_dm>(pos, damage_depth);
+  damage->set_up(crack);
+  create<obj_w_svarka>(Vec2{view().right + 300, pos.y}, tool_depth, this);
+  helper = create<obj_w_helper>();
+  until_opening.start(1);
+}
+
+void obj_w_ctrl::speak_opening() { voice_start_gm(world(), OpeningLine::crack, transport); }
+
+void obj_w_ctrl::bring_grinder() {
+  damage->repair_stage = Phase::grind;
+  until_grinder.start(grinder_delay);
+}
+
+void obj_w_ctrl::bring_grinder_now() { create<obj_w_grinder>(Vec2{view().right + 300, pos.y}, tool_depth, this); }
+
+void obj_w_ctrl::bring_paint() {
+  damage->repair_stage = Phase::choose_paint;
+  create<obj_w_cloud>(pos, -10, paint.colour);
+}
+
+void obj_w_ctrl::drive_off() {
+  damage->repair_stage = Phase::done;
+  sndPlay(fmt::format("trains_game/sounds/{}", get_snd_engine_car(world(), transport)));
+  vehicle->drive_off({this, [this] { next_game_trains(world()); }});
+}
+
+// The crack.
+
+void obj_w_dm::set_up(const DamageVariant& crack) {
+  for (int i = 0; i < 5; ++i)
+    crack_spr[static_cast<std::size_t>(i)] = loadSprite(
+        fmt::format("trains_game/welding/spr_cracks/spr_crack{}.png", i + 1), fmt::format("crack_spr_{}tr", i));
+  kapla_spr = {loadSprite("trains_game/welding/drop/drop_1.png", "kapla_spr_0_tr"),
+               loadSprite("trains_game/welding/drop/drop_2.png", "kapla_spr_1_tr")};
+  shlif_spr = loadSprite("trains_game/welding/polish_metal.png", "slif_spr_tr");
+  col_list = seam_samples(crack.seam);
+  cells = crack_cells(crack, col_list);
+  beads = weld_beads(crack, col_list, random());
+  pieces = crack_pieces(crack, col_list, crack_spr[0].size().x, random());
+}
+
+bool obj_w_dm::work_at(Vec2 point, double radius) {
+  bool changed = false;
+  for (Sample& sample : col_list) {
+    if (distance(sample.at, point) > radius) continue;
+    bool& done = repair_stage == Phase::weld    ? sample.welded
+                 : repair_stage == Phase::grind ? sample.ground
+                                                : sample.painted;
+    if (repair_stage == Phase::grind && !sample.welded) continue;
+    changed = changed || !done;
+    done = true;
+  }
+  return changed;
+}
+
+bool obj_w_dm::phase_done() const {
+  return std::ranges::all_of(col_list, [this](const Sample& sample) {
+    return repair_stage == Phase::weld ? sample.welded : repair_stage == Phase::grind ? sample.ground : sample.painted;
+  });
+}
+
+void obj_w_dm::on_draw(Canvas& canvas) {
+  constexpr Paint gap{Colour::hex(0x1d1a26), 1};
+  for (std::size_t i = 0; i < cells.size() && i < col_list.size(); ++i)
+    if (!col_list[i].ground) canvas.fill_fan(cells[i].corners, gap);
+  for (const CrackPiece& piece : pieces)
+    if (!col_list[piece.sample].ground)
+      canvas.draw(crack_spr[static_cast<std::size_t>(piece.picture)], piece.at,
+                  {.scale = {0.425, 0.425}, .angle = piece.angle});
+  for (const Bead& bead : beads)
+    if (col_list[bead.sample].welded && !col_list[bead.sample].ground)
+      canvas.draw(kapla_spr[static_cast<std::size_t>(bead.picture)], bead.at,
+                  {.scale = {bead.scale, bead.scale}, .angle = bead.angle});
+  for (const Sample& sample : col_list)
+    if (sample.ground && !sample.painted) canvas.draw(shlif_spr, sample.at, {.scale = {0.5, 0.5}});
+}
+
+// The torch and the grinder.
+
+obj_w_svarka::obj_w_svarka(Ref<obj_w_ctrl> stage) : WeldingTool(std::move(stage), torch) {}
+obj_w_grinder::obj_w_grinder(Ref<obj_w_ctrl> stage) : WeldingTool(std::move(stage), grinder) {}
+
+void WeldingTool::on_create() {
+  set_sprite(loadSprite(build.skeleton));
+  figure.play(build.rest_animation);
+  scale = {build.scale, build.scale};
+  create<WeldingHose>(pos, depth + 1, this, build.hose, Vec2{60, 40});
+  loop = tool_sound(world(), build.loop, true);
+  loop.set_gain(0);
+  mt_enable = false;
+  go_rest();
+}
+
+void WeldingTool::go_rest() {
+  resting = false;
+  move_to({view().right - (1024 - rest.x), rest.y}, start_pos().x > view().right ? enter_speed : rest_speed, [this] {
+    resting = true;
+    mt_enable = true;
+    stage->helper->tool_ready(*this);
+  });
+}
+
+void WeldingTool::on_step() {
+  obj_drag::on_step();
+  if (resting && !md && !guided()) {
+    bob += bob_step;
+    pos.y = rest.y + std::sin(bob) * bob_height;
+  }
+  if (!md && !guided()) return;
+  obj_w_dm& damage = *stage->damage;
+  const bool working = damage.work_at(tip(), build.reach) || distance(tip(), damage.pos) < build.reach;
+  loop.set_gain(working ? 1 : 0);
+  if (damage.phase_done() && md) {
+    md = false;
+    on_release();
+  }
+}
+
+void WeldingTool::on_press() {
+  if (gone || guided()) stop_guiding();
+  if (gone) return;
+  obj_drag::on_press();
+  stop_following();
+  held(true);
+  stage->helper->taken();
+}
+
+void WeldingTool::on_release() {
+  if (gone) return;
+  obj_drag::on_release();
+  held(false);
+  if (stage->damage->phase_done()) return leave();
+  go_rest();
+}
+
+void WeldingTool::on_guide_begin() {
+  stop_following();
+  held(true);
+}
+
+void WeldingTool::on_guide_end() {
+  stage->helper->drop_pointers();
+  on_release();
+}
+
+void WeldingTool::held(bool now) {
+  resting = false;
+  figure.play(now ? build.work_animation : build.rest_animation);
+  if (!now) loop.set_gain(0);
+}
+
+void WeldingTool::leave() {
+  gone = true;
+  mt_enable = false;
+  loop.set_gain(0);
+  move_to({view().right + 300, pos.y}, exit_speed, [this] {
+    on_left();
+    destroy();
+  });
+}
+
+HoseCurve WeldingHose::curve() const {
+  const Vec2 near = target->pos + socket;
+  const double sag = std::clamp((near.y - view().top) / view().height(), 0.0, 1.0);
+  const Vec2 first{near.x + 160, view().top + view().height() * (0.6 + 0.4 * sag) + 40 * sag};
+  return {near, first, {(first.x + hose_end.x) / 2 + 100, first.y}, hose_end};
+}
+
+// Clouds and paint.
+
+void obj_w_cloud::on_create() {
+  for (int i = 0; i < 3; ++i)
+    clouds[static_cast<std::size_t>(i)] =
+        loadSprite(fmt::format("trains_game/welding/cloud/spr_cloud{}.png", i + 1), fmt::format("spr_cloud_{}", i + 1));
+  until_bubble.start(1);
+}
+
+void obj_w_cloud::bubble() {
+  tool_sound(world(), "bubble_disappearance");
+  if (++bubbles < 3) until_bubble.start(seconds(0.25));
+}
+
+void obj_w_cloud::on_step() {
+  if (grown < 3) {
+    auto& a = alpha[static_cast<std::size_t>(grown)];
+    auto& s = scale[static_cast<std::size_t>(grown)];
+    a += (1 - a) * 0.8;
+    s += (0.32 - s) * 0.8;
+    if (nearly(a, 1)) ++grown;
+    return;
+  }
+  drop_alpha += (1 - drop_alpha) * 0.5;
+  if (!sprayer_made && nearly(drop_alpha, 1)) {
+    sprayer_made = true;
+    if (!world().state<TrainsData>().first_run_tutor_welding)
+      voicePlay(fmt::format("lets/ph_lets_color_{}", random().whole(1, 2)));
+    create<obj_w_pulver>(Vec2{view().right + 100, view().bottom - 290}, sprayer_depth, true_col);
+  }
+}
+
+void obj_w_cloud::on_draw(Canvas& canvas) {
+  const std::array<Vec2, 3> at{pos, pos + Vec2{25, -25}, pos + Vec2{80, -80}};
+  for (std::size_t i = 0; i < 3; ++i) canvas.draw(clouds[i], at[i], {.scale = {scale[i], scale[i]}, .alpha = alpha[i]});
+  if (grown == 3)
+    canvas.draw(loadSprite("trains_game/welding/cloud/spr_drop_2.png", "spr_drop"), at[2],
+                {.scale = {0.375, 0.375}, .tint = true_col, .alpha = drop_alpha});
+}
+
+void obj_w_pulver::on_create() {
+  set_sprite(loadSprite("trains_game/welding/instruments/painting.json", "spr_pulver"));
+  figure.play("idle");
+  for (const char* slot : {"color1", "color_top_1", "jet_0"}) figure.set_slot_colour(slot, true_color);
+  slot_picture = loadSprite("trains_game/welding/bulb_slot.png", "spr_contour_bulb");
+  create<WeldingHose>(pos, depth + 0.1, this, "spr_hose_pulver", Vec2{42, 100});
+  const auto& ctrl = *world().find<obj_w_ctrl>();
+  const auto row = world().state<WeldingTables>().paint(ctrl.transport);
+  auto colours = color_combination(row ? (*row)[static_cast<std::size_t>(ctrl.ind)].combination : 1);
+  for (int round = 0; round < 3; ++round) random().shuffle(colours);
+  const double top = view().top + (equals_to_oneof(get_banner_pos(world()), BannerPos::none, BannerPos::bottom_left,
+                                                   BannerPos::bottom_right)
+                                       ? 64
+                                       : 160);
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    create<obj_w_bulb>(Vec2{view().left + 70, top + 150.0 * static_cast<double>(i)}, bulb_depth, this, colours[i]);
+  if (world().state<TrainsData>().first_run_tutor_welding) voicePlay("help/ph_light_tutor_auto_repair_color");
+  move_to({view().right - 100, pos.y}, enter_speed, [this] { world().find<obj_w_ctrl>()->helper->bulbs_ready(*this); });
+}
+
+void obj_w_pulver::on_step() {
+  if (!active || painted) return;
+  if (world().find<obj_w_ctrl>()->damage->work_at(pos + nozzle, spray_reach)) return;
+}
+
+void obj_w_pulver::on_draw(Canvas& canvas) {
+  draw_self(canvas);
+  if (active) return;
+  canvas.draw(slot_picture, slot());
+  canvas.fill({view().left, view().top, view().left + bar_width, view().bottom}, {colours::black, 0.5});
+}
+
+void obj_w_pulver::approach() {
+  active = true;
+  const auto& ctrl = *world().find<obj_w_ctrl>();
+  move_to(ctrl.seam_end() - nozzle, approach_speed, [this] {
+    figure.play("action");
+    tool_sound(world(), "gc_paint_spray");
+    world().find<obj_w_ctrl>()->damage->repair_stage = Phase::spray;
+    run(2);
+  });
+}
+
+void obj_w_pulver::run(std::size_t point) {
+  const auto& ctrl = *world().find<obj_w_ctrl>();
+  move_to(ctrl.crack.seam[point] - nozzle, spray_speed, [this, point] {
+    if (point > 0) return run(point - 1);
+    leave();
+  });
+}
+
+void obj_w_pulver::leave() {
+  figure.play("idle");
+  painted = true;
+  for (Sample& sample : world().find<obj_w_ctrl>()->damage->col_list) sample.painted = true;
+  move_to({view().right + 200, view().top + view().height() / 2}, enter_speed, [this] {
+    world().find<obj_w_ctrl>()->drive_off();
+    destroy();
+  });
+}
+
+// The bulbs.
+
+namespace {
+constexpr DockingTool::Rules bulb_rules{
+    .docking_distance = 80, .docking_speed = 25, .return_speed = 64, .hanging_up_speed = 64, .lifted_by = 10};
+}  // namespace
+
+obj_w_bulb::obj_w_bulb(Ref<obj_w_pulver> sprayer, Colour my_color)
+    : DockingTool(bulb_rules), my_color(my_color), sprayer(std::move(sprayer)) {}
+
+void obj_w_bulb::on_create() {
+  DockingTool::on_create();
+  set_sprite(loadSprite("trains_game/welding/white_colour.png", "spr_bulb_white_tr"));
+  glass = loadSprite("trains_game/welding/bulb.png", "spr_bulb_tr");
+  mask = Mask::of(builtin("spr_bulb_mask"));
+  mt_prec = true;
+}
+
+Vec2 obj_w_bulb::docked_place() const { return sprayer ? sprayer->slot() : pos; }
+
+std::optional<Vec2> obj_w_bulb::wanted_at() const {
+  if (!right()) return std::nullopt;
+  return sprayer->slot();
+}
+
+void obj_w_bulb::on_draw(Canvas& canvas) {
+  canvas.draw(sprite(), pos, {.tint = my_color, .alpha = alpha});
+  canvas.draw(glass, pos, {.alpha = alpha});
+}
+
+// The demonstration stops short of the slot, and the bulb flies home.
+void obj_w_bulb::on_guide_end() { go_home(); }
+
+void obj_w_bulb::on_taken() { world().find<obj_w_ctrl>()->helper->taken(); }
+
+void obj_w_bulb::on_let_go() { pos.x = std::max(pos.x, start_pos().x); }
+
+void obj_w_bulb::on_chosen() {
+  busy = true;
+  for (obj_w_bulb& bulb : world().all<obj_w_bulb>()) bulb.busy = true;
+  voice_inspiration(world(), true);
+  TrainsData& record = world().state<TrainsData>();
+  if (record.first_run_tutor_welding) {
+    record.first_run_tutor_welding = false;
+    record.set_json();
+  }
+}
+
+void obj_w_bulb::on_docked() {
+  if (sprayer) sprayer->approach();
+  for (obj_w_bulb& bulb : world().all<obj_w_bulb>()) bulb.destroy();
+  for (obj_w_cloud& cloud : world().all<obj_w_cloud>()) cloud.destroy();
+}
+
+// The hints.
+
+void obj_w_helper::on_create() {
+  auto_tutor = world().state<TrainsData>().first_run_tutor_welding;
+  if (auto_tutor) point_at_crack(-3);
+}
+
+Ref<obj_w_helper_pointer> obj_w_helper::point_at_crack(double at_depth) {
+  return create<obj_w_helper_pointer>(world().find<obj_w_ctrl>()->pos - Vec2{0, 90}, at_depth);
+}
+
+void obj_w_helper::drop_pointers() {
+  for (obj_w_helper_pointer& pointer : world().all<obj_w_helper_pointer>()) pointer.destroy();
+}
+
+void obj_w_helper_pointer::on_create() {
+  set_sprite(loadSprite("trains_game/ui/misc/spr_hand_point.png", "hand_for_point"));
+  if (get_banner_pos(world()) == BannerPos::top_left) {
+    angle = 180;
+    pos.y += 180;
+  }
+  rest = pos;
+}
+
+void obj_w_helper_pointer::on_step() {
+  pointer_alpha += (1 - pointer_alpha) * 0.1;
+  if (!pointer_anim) {
+    pos = rest;
+    return;
+  }
+  pos.y += going_down ? 2 : -2;
+  if (std::abs(pos.y - rest.y) > 10) going_down = pos.y < rest.y;
+}
+
+void obj_w_helper_pointer::on_draw(Canvas& canvas) {
+  canvas.draw(sprite(), pos, {.angle = angle, .alpha = pointer_alpha});
+}
+
+void obj_w_helper::tool_ready(WeldingTool& ready) {
+  tool = &ready;
+  sprayer = {};
+  const bool first = dynamic_cast<obj_w_svarka*>(&ready) != nullptr;
+  if (auto_tutor && first && !demonstrating && !hinted[0]) {
+    hinted[0] = true;
+    return until_demonstration.start(seconds(4));
+  }
+  until_hint.start(seconds(hinted[first ? 0 : 1] ? later_wait : first_wait));
+}
+
+void obj_w_helper::bulbs_ready(obj_w_pulver& ready) {
+  tool = {};
+  sprayer = &ready;
+  if (auto_tutor) return until_demonstration.start(seconds(3));
+  until_hint.start(seconds(8));
+}
+
+void obj_w_helper::taken() {
+  drop_pointers();
+  until_demonstration.stop();
+  until_hint.stop();
+  hand.destroy();
+  demonstrating = false;
+}
+
+void obj_w_helper::demonstrate() {
+  demonstrating = true;
+  if (tool) {
+    voicePlay("help/ph_light_tutor_auto_repair_weld");
+    for (obj_w_helper_pointer& pointer : world().all<obj_w_helper_pointer>()) pointer.pointer_anim = true;
+    const auto& ctrl = *world().find<obj_w_ctrl>();
+    hand = hand_builder(world(), tool->pos,
+                        DragHint{.drag_instance = tool,
+                                 .target = ctrl.seam_start(),
+                                 .on_down = {tool.get(), &Guided::guide_begin},
+                                 .on_up = {tool.get(), &Guided::guide_end}});
+    return;
+  }
+  if (!sprayer) return;
+  for (obj_w_bulb& bulb : world().all<obj_w_bulb>()) {
+    if (!bulb.right()) continue;
+    Ref<obj_w_bulb> carried = &bulb;
+    hand = hand_builder(world(), bulb.pos,
+                        DragHint{.drag_instance = carried,
+                                 .target = sprayer->slot() - Vec2{100, 0},
+                                 .on_down = {carried.get(), &Guided::guide_begin},
+                                 .on_up = {this, [this, carried] {
+                                             if (carried) carried->guide_end();
+                                             demonstrating = false;
+                                             until_hint.start(seconds(8));
+                                           }}});
+  }
+}
+
+void obj_w_helper::hint() {
+  const auto& ctrl = *world().find<obj_w_ctrl>();
+  if (tool && !tool->md && tool->at_rest()) {
+    const bool torch_hint = dynamic_cast<obj_w_svarka*>(tool.get()) != nullptr;
+    hinted[torch_hint ? 0 : 1] = true;
+    const Vec2 target =
+        torch_hint ? (distance(tool->pos, ctrl.seam_end()) < distance(tool->pos, ctrl.seam_start()) ? ctrl.seam_end()
+                                                                                                    : ctrl.seam_start())
+                   : ctrl.pos;
+    voicePlay(torch_hint ? "help/ph_light_tutor_repair_weld" : "help/ph_light_tutor_repair_polish");
+    hand = hand_builder(world(), tool->pos, DragHint{.target = target});
+    if (torch_hint) {
+      const auto pointer = point_at_crack(-500);
+      pointer->pointer_anim = true;
+      pointer->vanish_after(2);
+    }
+  } else if (sprayer && !sprayer->active) {
+    hinted[2] = true;
+    for (obj_w_bulb& bulb : world().all<obj_w_bulb>()) {
+      if (bulb.md) break;
+      if (!bulb.right()) continue;
+      voicePlay("help/ph_light_tutor_repair_color");
+      hand = hand_builder(world(), bulb.pos, DragHint{.target = sprayer->slot()});
+      break;
+    }
+  }
+  if (tool || sprayer) until_hint.start(seconds(later_wait));
+}
+
+// The vehicle.
+
+VehicleStage obj_w_trans::staging() const {
+  return {
+      .vehicle = world().state<RailwayVehicles>().find(transport), .drive_off_animation = "action", .engine_sound = {}};
+}
+
+void obj_w_trans::on_create() {
+  // A vehicle of the chain that the stock does not have yet stands as nothing, and its crack is mended all the same.
+  if (!vehicle().skeleton.empty()) show_skeleton();
+}
+
+}  // namespace wf::welding

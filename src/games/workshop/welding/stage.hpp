@@ -1,0 +1,285 @@
+#pragma once
+
+#include <optional>
+
+#include "core/hints/timed_hands.hpp"
+#include "core/touch/touchable.hpp"
+#include "games/common/docking_tool.hpp"
+#include "games/common/guided.hpp"
+#include "games/common/stage_vehicle.hpp"
+#include "games/common/tool_hose.hpp"
+#include "games/workshop/welding/crack.hpp"
+
+/// The railway's welding stage: the child welds a crack in the vehicle that was just built, grinds the weld smooth
+/// and paints it in the vehicle's own colour; then the vehicle drives off and the railway's chain goes on.
+namespace wf::welding {
+
+enum class Phase { weld, grind, choose_paint, spray, done };
+
+class obj_w_dm;
+class obj_w_helper;
+class obj_w_pulver;
+class obj_w_trans;
+
+/// The stage's controller. It picks one of the vehicle's six cracks and keeps what the others read.
+class obj_w_ctrl final : public GameObject {
+ public:
+  std::string transport;
+  int ind = 0;
+  DamageVariant crack;
+  PaintEntry paint;
+  Ref<obj_w_dm> damage;
+  Ref<obj_w_helper> helper;
+  Ref<obj_w_trans> vehicle;
+
+  Vec2 seam_start() const { return crack.seam.front(); }
+  Vec2 seam_end() const { return crack.seam.back(); }
+  Vec2 centre() const;
+
+  // Each step calls for what comes after it.
+  void bring_grinder();
+  void bring_paint();
+  void drive_off();
+
+ private:
+  void on_create() override;
+  void speak_opening();
+
+  Timer until_opening{this, &obj_w_ctrl::speak_opening};
+  Timer until_grinder{this, &obj_w_ctrl::bring_grinder_now};
+  void bring_grinder_now();
+};
+
+/// The crack on the vehicle, as the child works it: open, welded, ground bright and at last painted over.
+class obj_w_dm final : public GameObject {
+ public:
+  Phase repair_stage = Phase::weld;
+  std::vector<Sample> col_list;
+
+  void set_up(const DamageVariant& crack);
+  /// Marks what lies within `radius` of `point` for the current phase; true when something changed.
+  bool work_at(Vec2 point, double radius);
+  bool phase_done() const;
+
+ private:
+  void on_draw(Canvas& canvas) override;
+
+  std::vector<CrackCell> cells;
+  std::vector<Bead> beads;
+  std::vector<CrackPiece> pieces;
+  std::array<Sprite, 5> crack_spr;
+  std::array<Sprite, 2> kapla_spr;
+  Sprite shlif_spr;
+};
+
+/// The torch or the grinder: it rides in, bobs at rest, is carried over the seam and works what its tip passes,
+/// goes back to rest when let go, and leaves when its work is done.
+class WeldingTool : public obj_drag, public Guided {
+ public:
+  struct Build {
+    std::string_view skeleton;
+    std::string_view rest_animation;
+    std::string_view work_animation;
+    Vec2 tip;      ///< from its position
+    double reach;  ///< around the tip
+    double scale;
+    std::string_view hose;
+    std::string_view loop;  ///< heard while it works
+  };
+  static constexpr Vec2 rest{840, 300};
+
+  const Build build;
+  Vec2 tip() const { return pos + build.tip; }
+  bool at_rest() const { return resting; }
+  bool leaving() const { return gone; }
+
+ protected:
+  WeldingTool(Ref<obj_w_ctrl> stage, const Build& build) : build(build), stage(std::move(stage)) {}
+  virtual void on_left() = 0;
+
+  void on_create() override;
+  void on_step() override;
+  void on_press() override;
+  void on_release() override;
+  void on_guide_begin() override;
+  void on_guide_end() override;
+
+  Ref<obj_w_ctrl> stage;
+
+ private:
+  void go_rest();
+  void leave();
+  void held(bool now);
+
+  bool resting = false;
+  bool gone = false;
+  double bob = 0;
+  Sound loop;
+};
+
+class obj_w_svarka final : public WeldingTool {
+ public:
+  explicit obj_w_svarka(Ref<obj_w_ctrl> stage);
+
+ private:
+  void on_left() override { stage->bring_grinder(); }
+};
+
+class obj_w_grinder final : public WeldingTool {
+ public:
+  explicit obj_w_grinder(Ref<obj_w_ctrl> stage);
+
+ private:
+  void on_left() override { stage->bring_paint(); }
+};
+
+/// A hose that hangs from above the screen to a tool.
+class WeldingHose final : public ToolHose {
+ public:
+  WeldingHose(Ref<Instance> tool, std::string_view picture, Vec2 socket)
+      : ToolHose(std::move(tool), picture, 10), socket(socket) {}
+
+  HoseCurve curve() const override;
+
+ private:
+  Vec2 socket;  ///< from the tool's position
+};
+
+/// Three clouds puff up over the mended seam, and a drop of the vehicle's colour shows in the last.
+class obj_w_cloud final : public GameObject {
+ public:
+  explicit obj_w_cloud(Colour true_col) : true_col(true_col) {}
+
+ private:
+  void on_create() override;
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+  void bubble();
+
+  Colour true_col;
+  std::array<Sprite, 3> clouds;
+  std::array<double, 3> scale{}, alpha{};
+  int grown = 0;
+  double drop_alpha = 0;
+  bool sprayer_made = false;
+  int bubbles = 0;
+  Timer until_bubble{this, &obj_w_cloud::bubble};
+};
+
+/// The paint sprayer. It waits with an empty slot until the bulb of the vehicle's colour is put in, then sprays the
+/// seam from its end to its start and leaves.
+class obj_w_pulver final : public GameObject {
+ public:
+  static constexpr Vec2 contour{19, -53};
+  static constexpr Vec2 nozzle{-150, 30};
+
+  explicit obj_w_pulver(Colour true_color) : true_color(true_color) {}
+
+  Colour true_color;
+  bool active = false;
+  bool painted = false;
+
+  Vec2 slot() const { return pos + contour; }
+  /// The right bulb is in: to the seam.
+  void approach();
+
+ private:
+  void on_create() override;
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+  void run(std::size_t point);
+  void leave();
+
+  Sprite slot_picture;
+};
+
+/// A bulb of paint in the bar at the left. The child carries it to the sprayer's slot; only the vehicle's colour
+/// goes in, any other flies home.
+class obj_w_bulb final : public DockingTool {
+ public:
+  obj_w_bulb(Ref<obj_w_pulver> sprayer, Colour my_color);
+
+  const Colour my_color;
+  bool right() const { return sprayer && my_color == sprayer->true_color; }
+
+  Vec2 tip() const override { return pos; }
+  Vec2 docked_place() const override;
+  std::optional<Vec2> wanted_at() const override;
+
+ private:
+  void on_create() override;
+  void on_draw(Canvas& canvas) override;
+  void on_guide_end() override;
+  void on_taken() override;
+  void on_let_go() override;
+  void on_chosen() override;
+  void on_docked() override;
+
+  Ref<obj_w_pulver> sprayer;
+  Sprite glass;
+};
+
+/// A hand that points at the crack from above, or from below under a banner at the top; it may bob.
+class obj_w_helper_pointer final : public GameObject {
+ public:
+  bool pointer_anim = false;
+  /// Goes after that long.
+  void vanish_after(double time) { until_gone.start(seconds(time)); }
+
+ private:
+  void on_create() override;
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+  void vanish() { destroy(); }
+
+  Vec2 rest;
+  bool going_down = false;
+  double pointer_alpha = 0;
+  Timer until_gone{this, &obj_w_helper_pointer::vanish};
+};
+
+/// Shows the child what to do: on the first visit a hand carries the torch and the right bulb once; afterwards a
+/// hand shows the way after a while without work.
+class obj_w_helper final : public GameObject {
+ public:
+  static constexpr double first_wait = 7;
+  static constexpr double later_wait = 9;
+
+  bool auto_tutor = false;
+  /// A tool has come to rest, or the child has let it go.
+  void tool_ready(WeldingTool& tool);
+  void bulbs_ready(obj_w_pulver& sprayer);
+  /// The child has taken something: no hand now.
+  void taken();
+  /// The pointing hands go.
+  void drop_pointers();
+
+ private:
+  void on_create() override;
+  void on_destroy() override { hand.destroy(); }
+  void demonstrate();
+  void hint();
+  Ref<obj_w_helper_pointer> point_at_crack(double depth);
+
+  Ref<obj_base_hand> hand;
+  Ref<WeldingTool> tool;
+  Ref<obj_w_pulver> sprayer;
+  std::array<bool, 3> hinted{};  // torch, grinder, bulbs
+  bool demonstrating = false;
+  Timer until_demonstration{this, &obj_w_helper::demonstrate};
+  Timer until_hint{this, &obj_w_helper::hint};
+};
+
+/// The vehicle, standing still until its crack is painted; then it drives off and the chain goes on.
+class obj_w_trans final : public StageVehicle {
+ public:
+  explicit obj_w_trans(std::string transport) : transport(std::move(transport)) {}
+
+ private:
+  VehicleStage staging() const override;
+  void on_create() override;
+
+  std::string transport;
+};
+
+}  // namespace wf::welding

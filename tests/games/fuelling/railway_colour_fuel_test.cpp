@@ -1,0 +1,144 @@
+#include <cmath>
+#include <set>
+
+#include "app/game.hpp"
+#include "core/progress/railway_stages.hpp"
+#include "core/progress/trains_data.hpp"
+#include "core/vehicles/catalogue.hpp"
+#include "games/fuelling/railway/colour.hpp"
+#include "games/fuelling/railway_stations.hpp"
+#include "games/town_games.hpp"
+#include "support/gameplay.hpp"
+
+namespace wf::fuelling {
+namespace {
+
+obj_color_fuel_controller& fuel(Driver& game) { return *game.world().find<obj_color_fuel_controller>(); }
+
+/// A returning child, whom the station no longer shows how it is done.
+void has_been_here(Driver& game) { game.world().state<TrainsData>().fuel_color_tutor = false; }
+
+Ref<obj_color_fuel_pistol> nozzle_of(Driver& game, bool right) {
+  for (const auto& nozzle : fuel(game).pistols) {
+    if ((nozzle->my_color == fuel(game).true_color) == right) return nozzle;
+  }
+  return {};
+}
+
+void await_nozzles(Driver& game) {
+  game.wait_until([&] { return fuel(game).transport->arrived; }, 200, "the vehicle");
+}
+
+/// Holds the nozzle that far left of the tank, and lets go.
+void drop_near_tank(Driver& game, const obj_color_fuel_pistol& nozzle, double away) {
+  game.down(nozzle.pos);
+  game.glide(nozzle.end_pos - Vec2{away, 0});
+  game.wait(10);
+  ASSERT_NEAR(distance(nozzle.pos, nozzle.end_pos), away, 0.5);
+  game.up();
+}
+
+TEST(RailwayColourFuel, EveryVehicleWithAColourIsFuelledAndSentToTheStationBuilding) {
+  for (const PixelSize size : screens::all) {
+    SCOPED_TRACE(testing::Message() << "at " << size);
+    Driver game({.size = size}, Rendering::never, start_with_station);
+    has_been_here(game);
+    const std::vector<Stage> stages = stages_of(game, rm_game_color_fuel, true);
+    EXPECT_EQ(stages.size(), 26U);
+    for (const Stage at : stages) {
+      SCOPED_TRACE(testing::Message() << get_lvl_transp(at.building, at.stage, rm_game_color_fuel));
+      game.go_to(rm_game_color_fuel, at.building, at.stage);
+      ASSERT_TRUE(fuel(game).transport->cap().has_value());  // every one shows its cap
+      EXPECT_EQ(std::ranges::count(fuel(game).color_combination, fuel(game).true_color), 1);
+      game.play();
+      EXPECT_EQ(game.room(), "rm_gm_building");
+    }
+    expect_clean(game);
+  }
+}
+
+TEST(RailwayColourFuel, OnlyTheRightColourDocksAndOnlyWithin50Px) {
+  struct Case {
+    bool right;
+    double away;
+    bool docks;
+  };
+  for (const Case& c : {Case{true, 49, true}, Case{true, 50, false}, Case{false, 10, false}}) {
+    SCOPED_TRACE(testing::Message() << c.right << " " << c.away);
+    Driver game({}, Rendering::never, start_with_station);
+    has_been_here(game);
+    game.go_to(rm_game_color_fuel, 0, 0);
+    await_nozzles(game);
+    const auto nozzle = nozzle_of(game, c.right);
+    drop_near_tank(game, *nozzle, c.away);
+    game.wait(60);
+    EXPECT_EQ(nozzle->placed(), c.docks);
+    if (!c.docks) {
+      EXPECT_EQ(nozzle->pos, nozzle->start_pos());
+    }
+    const auto voices = game.names(Happening::Type::sound);
+    EXPECT_EQ(
+        std::ranges::any_of(
+            voices, [](const std::string& name) { return name.find("ph_refueling_mistake") != std::string::npos; }),
+        !c.right);
+  }
+}
+
+TEST(RailwayColourFuel, TheFirstVisitDemonstratesUntilTheChildsOwnPress) {
+  Driver game({}, Rendering::never, start_with_station);
+  game.go_to(rm_game_color_fuel, 0, 0);
+  ASSERT_TRUE(fuel(game).guided);
+  game.wait_until([&] { return nozzle_of(game, true)->placed(); }, 900, "the hand to put the nozzle in");
+  game.wait_until([&] { return fuel(game).pump->current_action == 1; }, 200, "the first press to be made");
+  EXPECT_TRUE(game.world().state<TrainsData>().fuel_color_tutor);
+  game.wait_until([&] { return fuel(game).pump->pump_available; }, 60, "the pump");
+  game.tap(obj_color_fuel_pump::my_xy);
+  EXPECT_EQ(fuel(game).pump->current_action, 2);
+  EXPECT_FALSE(game.world().state<TrainsData>().fuel_color_tutor);
+  game.play();
+  EXPECT_EQ(game.room(), "rm_gm_building");
+  game.go_to(rm_game_color_fuel, 0, 0);
+  EXPECT_FALSE(fuel(game).guided);
+  expect_clean(game);
+}
+
+TEST(RailwayColourFuel, PausedInMidDragTheNozzleIsLetGoAndTheGameIsWon) {
+  Driver game({}, Rendering::never, start_with_station);
+  has_been_here(game);
+  game.go_to(rm_game_color_fuel, 0, 0);
+  await_nozzles(game);
+  game.down(nozzle_of(game, false)->pos);
+  game.glide({500, 250});
+  pause_and_choose<obj_pBack>(game, rm_game_color_fuel, Pausing::by_button);
+  game.wait(60);
+  for (const auto& nozzle : fuel(game).pistols) EXPECT_FALSE(nozzle->md);
+  game.play();
+  EXPECT_EQ(game.room(), "rm_gm_building");
+  expect_clean(game);
+}
+
+/// CIE lightness, from 0 for black to 100 for white.
+double lightness(Colour colour) {
+  const auto linear = [](std::uint8_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double y = 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
+  return y > 0.008856 ? 116 * std::cbrt(y) - 16 : 903.3 * y;
+}
+
+TEST(RailwayColourFuel, TheSixFuelsAreShownAtClearlyDifferentLightness) {
+  for (const Colour a : fuel_colors) {
+    for (const Colour b : fuel_colors) {
+      if (a == b) continue;
+      SCOPED_TRACE(testing::Message() << std::hex << int(a.red) << " " << int(a.green) << " " << int(a.blue)
+                                      << " against " << int(b.red) << " " << int(b.green) << " " << int(b.blue));
+      EXPECT_GE(std::abs(lightness(shown_colour(a)) - lightness(shown_colour(b))), 10);
+    }
+  }
+}
+
+TEST(RailwayColourFuel, SurvivesAMonkeyAndIsWonAfterIt) { expect_won_after_a_monkey(rm_game_color_fuel, {0, 0}); }
+
+}  // namespace
+}  // namespace wf::fuelling

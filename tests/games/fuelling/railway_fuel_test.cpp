@@ -1,0 +1,144 @@
+#include <set>
+
+#include "app/game.hpp"
+#include "campaigns/railway/router.hpp"
+#include "core/progress/railway_stages.hpp"
+#include "core/progress/trains_data.hpp"
+#include "core/vehicles/catalogue.hpp"
+#include "games/fuelling/fuel_colours.hpp"
+#include "games/fuelling/railway/plain.hpp"
+#include "games/fuelling/railway/tanks.hpp"
+#include "games/fuelling/railway_stations.hpp"
+#include "games/town_games.hpp"
+#include "support/gameplay.hpp"
+
+namespace wf::fuelling {
+namespace {
+
+obj_gfuel_controll& fuel(Driver& game) { return *game.world().find<obj_gfuel_controll>(); }
+
+void pump_to_the_end(Driver& game) {
+  while (!fuel(game).finish_game) {
+    game.wait_until([&] { return fuel(game).pump_enable && fuel(game).pump->resting(); }, 200, "a resting pump");
+    game.tap(obj_gfuel_controll::pump_point);
+  }
+}
+
+TEST(RailwayFuel, EveryVehicleThatComesIsFuelledAndSentToTheStationBuilding) {
+  for (const PixelSize size : screens::all) {
+    SCOPED_TRACE(testing::Message() << "at " << size);
+    Driver game({.size = size}, Rendering::never, start_with_station);
+    const std::vector<Stage> stages = stages_of(game, rm_game_fueling, false);
+    EXPECT_GE(stages.size(), 10U);
+    for (const Stage at : stages) {
+      SCOPED_TRACE(testing::Message() << "building " << at.building << " stage " << at.stage);
+      game.go_to(rm_game_fueling, at.building, at.stage);
+      EXPECT_EQ(fuel(game).krishka_location, Vec2(503, 316));  // none of them has a tank of its own
+      game.play();
+      EXPECT_EQ(game.room(), "rm_gm_building");
+    }
+    expect_clean(game);
+  }
+}
+
+TEST(RailwayFuel, TheNozzleDocksOnlyWithin200PxOfTheTank) {
+  for (const double away : {199.0, 200.0}) {
+    SCOPED_TRACE(away);
+    Driver game;
+    game.world().state<TrainsData>().first_run_tutor[1] = false;
+    game.go_to(rm_game_fueling, 0, 3);
+    const obj_gfuel_pistol& nozzle = *fuel(game).pistolet;
+    game.down(nozzle.pos);
+    game.glide(fuel(game).krishka_location + Vec2{0, -away});
+    game.wait(10);  // it catches up with the finger
+    ASSERT_NEAR(distance(nozzle.pos, fuel(game).krishka_location), away, 0.5);
+    game.up();
+    game.wait(40);
+    EXPECT_EQ(nozzle.gun_inside(), away < 200);
+    EXPECT_EQ(fuel(game).pump_enable, away < 200);
+    if (away < 200)
+      EXPECT_EQ(nozzle.pos, nozzle.docked_place());
+    else
+      EXPECT_EQ(nozzle.pos, nozzle.start_pos());
+  }
+}
+
+TEST(RailwayFuel, TapsOnThePumpOrTheGaugeCountOnlyOnceEachStepHasEnded) {
+  Driver game;
+  game.go_to(rm_game_fueling, 0, 3);
+  game.drag(fuel(game).pistolet->pos, fuel(game).krishka_location);
+  game.wait(30);
+  game.tap(obj_gfuel_controll::pump_point);
+  game.tap(obj_gfuel_controll::pump_point);  // while the step runs
+  EXPECT_EQ(fuel(game).curr_action_pump, 1);
+  game.wait(30);
+  game.tap(fuel(game).gauge->box().centre());
+  EXPECT_EQ(fuel(game).curr_action_pump, 2);
+  EXPECT_EQ(fuel(game).gauge->figure.animation(), "action_2");
+  EXPECT_EQ(fuel(game).pump->figure.animation(), "action_2");
+}
+
+TEST(RailwayFuel, TheLightTutorRunsWhereTheRailwayAllowsItAndEndsForGoodAtTheFinish) {
+  Driver game({}, Rendering::never, start_with_station);
+  game.go_to(rm_game_fueling, 0, 0);
+  ASSERT_TRUE(fuel(game).light_tutor);
+  game.wait_until([&] { return fuel(game).pistolet->gun_inside(); }, 900, "the hand to put the nozzle in");
+  game.wait_until([&] { return fuel(game).curr_action_pump == 1; }, 60, "the first tap to be made");
+  EXPECT_TRUE(game.world().state<TrainsData>().first_run(RailwayGame::fuelling));
+  pump_to_the_end(game);
+  EXPECT_EQ(fuel(game).curr_action_pump, 5);
+  EXPECT_FALSE(game.world().state<TrainsData>().first_run(RailwayGame::fuelling));
+  game.until(rm_gm_building);
+
+  game.go_to(rm_game_fueling, 0, 0);
+  EXPECT_FALSE(fuel(game).light_tutor);
+  expect_clean(game);
+}
+
+TEST(RailwayFuel, WhereTheLightTutorIsNotAllowedThePlainGameRunsAndTheFlagIsCleared) {
+  Driver game;
+  game.go_to(rm_game_fueling, 0, 3);
+  EXPECT_FALSE(fuel(game).light_tutor);
+  EXPECT_FALSE(game.world().state<TrainsData>().first_run(RailwayGame::fuelling));
+  EXPECT_TRUE(fuel(game).pistolet->mt_enable);
+}
+
+TEST(RailwayFuel, AChildTakesTheNozzleFromTheGuidingHand) {
+  Driver game;
+  game.go_to(rm_game_fueling, 0, 0);
+  const obj_gfuel_pistol& nozzle = *fuel(game).pistolet;
+  game.wait_until([&] { return nozzle.pos != nozzle.start_pos(); }, 900, "the hand to carry the nozzle");
+  game.down(nozzle.pos);
+  game.glide({300, 150});
+  game.up();
+  game.wait(60);
+  EXPECT_FALSE(nozzle.gun_inside());
+  EXPECT_EQ(nozzle.pos, nozzle.start_pos());
+}
+
+TEST(RailwayFuel, PausedInMidDragTheNozzleGoesBackAndTheGameIsWon) {
+  Driver game({}, Rendering::never, start_with_station);
+  game.go_to(rm_game_fueling, 0, 3);
+  game.down(fuel(game).pistolet->pos);
+  game.glide({500, 200});
+  pause_and_choose<obj_pBack>(game, rm_game_fueling, Pausing::by_button);
+  game.wait(60);
+  EXPECT_FALSE(fuel(game).pistolet->md);
+  game.play();
+  EXPECT_EQ(game.room(), "rm_gm_building");
+  expect_clean(game);
+}
+
+TEST(RailwayFuel, SurvivesAMonkeyAndIsWonAfterIt) { expect_won_after_a_monkey(rm_game_fueling, {0, 3}); }
+
+TEST(RailwayFuel, TheTankTableGivesTheMiddleOfTheSceneForAVehicleWithoutATank) {
+  Driver game;
+  EXPECT_EQ(get_bak_position(game.world(), "g1_grader"), Vec2(145, 296));
+  EXPECT_EQ(get_bak_position(game.world(), "g55_rail_welding_train"), Vec2(284, 429));
+  EXPECT_EQ(get_bak_position(game.world(), "g16_locomotive"), no_tank);
+  EXPECT_TRUE(get_obrezanie_pistolet("g3_digger"));
+  EXPECT_FALSE(get_obrezanie_pistolet("g1_grader"));
+}
+
+}  // namespace
+}  // namespace wf::fuelling

@@ -1,0 +1,145 @@
+#include "games/police/car/repair.hpp"
+#include "games/police/catching.hpp"
+#include "games/police/help.hpp"
+#include "games/police/junk.hpp"
+#include "games/police/progress.hpp"
+#include "games/police/road/bridge.hpp"
+#include "games/police/road/segment.hpp"
+#include "games/police/robbers/escape.hpp"
+#include "games/police/robbers/robber.hpp"
+#include "race_fixture.hpp"
+
+namespace wf::police {
+namespace {
+
+Ref<obj_race_robber> first_robber(Driver& game) { return game.world().find<obj_race_robber>(); }
+
+TEST(RaceFaults, AHelicopterWhoseRobberIsGoneFliesAwayAndFallsSilent) {
+  for (const bool before_arriving : {true, false}) {
+    SCOPED_TRACE(testing::Message() << (before_arriving ? "gone before it arrives" : "gone while it hovers"));
+    Driver game;
+    start_race(game, 1);
+    until_chasing(game);
+    const auto robber = first_robber(game);
+    robber->state = obj_race_robber::State::to_copter;
+    const auto copter = game.world().create<obj_race_copter>(robber->pos - Vec2{30, 110}, robber->depth + 1, robber);
+    if (!before_arriving) game.wait_until([&] { return robber->to_copter; }, 200, "the helicopter to hover");
+    robber->destroy();
+    game.wait_until([&] { return !copter; }, 200, "the helicopter to leave");
+    EXPECT_FALSE(game.world().mixer().find("game_policeracing/sounds/snd_race_copter_idle"));
+    expect_clean(game);
+  }
+}
+
+TEST(RaceFaults, AnEscapeHatchWhoseRobberIsGoneShuts) {
+  Driver game;
+  obj_race_control& race = start_race(game, 1);
+  until_chasing(game);
+  const auto robber = first_robber(game);
+  robber->escape_ready = true;
+  race.scr_create_escape(nearest_segment(game.world(), robber->pos + Vec2{400, 0}));
+  const auto hatch = robber->luke;
+  ASSERT_TRUE(hatch);
+  game.wait_until([&] { return !robber || hatch->figure.animation() == "hatch_ open2"; }, 300, "the hatch to open");
+  ASSERT_TRUE(robber);
+  robber->destroy();
+  game.wait_until([&] { return !hatch || hatch->figure.animation() == "idle_close"; }, 120, "the hatch to shut");
+  expect_clean(game);
+}
+
+TEST(RaceFaults, ABridgeLosesItsFirstPlanksWithoutFault) {
+  Driver game;
+  obj_race_control& race = start_race(game, 1);
+  race.lay_bridge();
+  const int joints = race.physics.joint_count();
+  std::vector<Ref<obj_race_bridge>> pieces;
+  for (obj_race_bridge& piece : game.world().all<obj_race_bridge>()) pieces.emplace_back(&piece);
+  pieces.at(0).destroy();  // the near post
+  pieces.at(1).destroy();  // the first plank, which hangs the second
+  game.wait(10);
+  EXPECT_EQ(race.physics.joint_count(), joints - 2);
+  expect_clean(game);
+}
+
+TEST(RaceFaults, ATutorialThatLostItsRobbersStillEnds) {
+  Driver game;
+  start_race(game, 0);
+  until_chasing(game);
+  // As if each had slipped away without a word: none asks for another.
+  game.world().destroy_all<obj_race_robber>();
+  game.play();
+  EXPECT_TRUE(game.in_room(rm_main_menu));
+  expect_clean(game);
+}
+
+TEST(RaceFaults, ALevelIsWonOnceHoweverManyCatchesFollow) {
+  Driver game;
+  start_race(game, 1);
+  const auto bar = game.world().find<obj_race_progress>();
+  for (int catches = 0; catches < bar->prog_max; ++catches) bar->add_catch();
+  game.wait(60);
+  for (int catches = 0; catches < 2 * bar->prog_max; ++catches) bar->add_catch();
+  game.wait(5);
+  EXPECT_EQ(game.world().count<obj_race_p_station>(), 1);
+  EXPECT_EQ(game.heard("game_policeracing/sounds/snd_race_progress_lvlup"), 1);
+}
+
+TEST(RaceHelp, ASecondPauseChangesNothingAndTheCarGoesOnAsItWas) {
+  Driver game;
+  obj_race_control& race = start_race(game, 1);
+  until_chasing(game);
+  game.wait(30);
+  const Vec2 speed = car_of(game).velocity();
+  scr_pause_for_help(game.world(), car_of(game).pos);
+  game.wait(5);
+  const Vec2 held = car_of(game).pos;
+  scr_pause_for_help(game.world(), car_of(game).pos + Vec2{200, 0});
+  game.wait(40);
+  EXPECT_EQ(game.world().count<obj_help_circle>(), 1);
+  EXPECT_NEAR(distance(car_of(game).pos, held), 0, 1);
+  scr_unpause_after_help(game.world());
+  EXPECT_FALSE(race.pause);
+  EXPECT_NEAR(car_of(game).velocity().x, speed.x, 1e-3);
+  EXPECT_NEAR(car_of(game).velocity().y, speed.y, 1e-3);
+}
+
+TEST(RaceJunk, HitsSmokeTheCarThenBreakItAndABoostShieldsIt) {
+  Driver game;
+  obj_race_control& race = start_race(game, 1);
+  until_chasing(game);
+  obj_race_car& car = car_of(game);
+  const auto hit = [&] {
+    const double ahead = car.pos.x + 170;
+    const auto segment = nearest_segment(game.world(), {ahead, car.pos.y});
+    const auto junk = game.world().create<obj_race_byaka>({ahead, road_height(*segment, ahead) - 10}, depths::byaka,
+                                                          std::string("box"));
+    junk->kick(junk->pos);
+    game.wait_until([&] { return !junk; }, 200, "the car to run into the box");
+  };
+  struct Expected {
+    int damage;
+    bool smoking;
+    bool broken;
+  };
+  for (const Expected& after : {Expected{1, false, false},
+                                {2, false, false},
+                                {3, true, false},
+                                {4, true, false},
+                                {5, true, true},
+                                {5, true, true}}) {
+    hit();
+    EXPECT_EQ(car.repair->brocken_counter, after.damage);
+    EXPECT_EQ(car.figure.animation() == "idle4", after.smoking) << after.damage;
+    EXPECT_EQ(car.brocken, after.broken) << after.damage;
+  }
+  car.repair->finish_repair();
+  car.boost_request();
+  EXPECT_TRUE(car.boosted);
+  hit();
+  EXPECT_FALSE(car.boosted);
+  EXPECT_EQ(car.repair->brocken_counter, 0);
+  EXPECT_FALSE(race.pause);
+}
+
+}  // namespace
+}  // namespace wf::police

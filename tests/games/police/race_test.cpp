@@ -1,0 +1,110 @@
+#include <fmt/core.h>
+
+#include "games/police/robbers/robber.hpp"
+#include "interface/pause/pause.hpp"
+#include "race_fixture.hpp"
+
+namespace wf::police {
+namespace {
+
+int coins(Driver& game) { return game.get("user_data.json").at("coin_cnt").get<int>(); }
+
+int reports_of_finish(const Driver& game) {
+  return static_cast<int>(std::ranges::count_if(
+      game.happenings(), [](const Recorded& each) { return each.value.find("event_finish") != each.value.npos; }));
+}
+
+class RaceLevel : public testing::TestWithParam<int> {};
+
+TEST_P(RaceLevel, IsWonByTouchSavedAndPaidOnce) {
+  const int level = GetParam();
+  on_every_screen([&](Driver& game) {
+    game.go_to(rm_race, level);
+    const int before = coins(game);
+    game.play();
+    EXPECT_TRUE(game.in_room(rm_main_menu));
+    EXPECT_EQ(saved_level(game), level == 0 ? 2 : level + 1);
+    EXPECT_FALSE(game.get("policeracing_save.json").at("race_tutorial").get<bool>());
+    game.wait(100);
+    EXPECT_GT(coins(game), before);
+    EXPECT_EQ(reports_of_finish(game), 1);
+    EXPECT_EQ(game.heard("game_policeracing/sounds/snd_race_progress_lvlup"), 1);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialAndFirstLevels, RaceLevel, testing::Values(0, 1, 2, 3, 4, 5), [](const auto& info) {
+  return info.param == 0 ? "tutorial" : fmt::format("level_{}", info.param);
+});
+
+TEST(PoliceRace, TheTutorialIsSavedAsSeenFromItsFirstFrame) {
+  Driver game;
+  start_race(game, 0);
+  EXPECT_FALSE(game.get("policeracing_save.json").at("race_tutorial").get<bool>());
+  // Left before its end, it is not played again: the next race is a plain one.
+  game.go_home();
+  game.go_to(rm_race);
+  EXPECT_FALSE(tutorial(game.world()));
+  EXPECT_NE(game.world().find<obj_race_control>()->seed, 1U);
+}
+
+TEST(PoliceRace, ASeedAndTheSameTouchesReplayExactly) {
+  const auto run = [](std::uint64_t seed) {
+    Driver game({.seed = seed});
+    start_race(game, 2);
+    game.wait(600);
+    game.tap(car_of(game).pos);
+    game.wait(300);
+    return std::pair{game.hash(), car_of(game).pos};
+  };
+  const auto first = run(5);
+  const auto again = run(5);
+  EXPECT_EQ(first.first, again.first);
+  EXPECT_EQ(first.second, again.second);
+  EXPECT_NE(run(6).first, first.first);
+}
+
+TEST(PoliceRace, PausedInMidChaseItComesBackWithNothingDoubled) {
+  Driver game;
+  obj_race_control& race = start_race(game, 1);
+  until_chasing(game);
+  game.wait(20);
+  const int bodies = race.physics.body_count();
+  const int joints = race.physics.joint_count();
+  const Vec2 speed = car_of(game).velocity();
+
+  game.key(Key::back);
+  game.until(rm_pause);
+  game.wait(30);
+  game.tap(game.await<obj_pBack>()->pos);
+  game.until(rm_race);
+  EXPECT_EQ(race.physics.body_count(), bodies);
+  EXPECT_EQ(race.physics.joint_count(), joints);
+  EXPECT_NEAR(car_of(game).velocity().x, speed.x, 1);
+
+  game.play();
+  EXPECT_TRUE(game.in_room(rm_main_menu));
+  expect_clean(game);
+}
+
+TEST(PoliceRace, CanStillBeWonAfterAMonkey) {
+  for (const std::uint64_t seed : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    Driver game({.seed = seed});
+    game.go_to(rm_race, 2);
+    for (int spell = 0; spell < 10; ++spell) {
+      game.monkey(100);
+      game.wait_until([&] { return game.settled(); });
+      if (const auto resume = game.world().find<obj_pBack>()) {
+        game.tap(resume->pos);
+        game.until(rm_race);
+      }
+      if (!game.in_room(rm_race)) game.go_to(rm_race, 2);
+    }
+    game.play();
+    EXPECT_TRUE(game.in_room(rm_main_menu));
+    expect_clean(game);
+  }
+}
+
+}  // namespace
+}  // namespace wf::police

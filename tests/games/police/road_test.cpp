@@ -1,0 +1,137 @@
+#include <set>
+#include "games/police/junk.hpp"
+#include "games/police/pickups.hpp"
+#include "games/police/road/bridge.hpp"
+#include "games/police/road/height.hpp"
+#include "games/police/road/platform.hpp"
+#include "games/police/road/segment.hpp"
+#include "games/police/road/tunnel.hpp"
+#include "games/police/robbers/robber.hpp"
+
+#include "race_fixture.hpp"
+
+namespace wf::police {
+namespace {
+
+TEST(RoadHeight, StartsAtTheSameHeightForEverySeedAndFollowsItsSeed) {
+  for (const std::uint64_t seed : {0ULL, 1ULL, 77ULL, 99'999'999'999ULL}) {
+    EXPECT_DOUBLE_EQ(noise(0, seed), -0.2817909838631749) << seed;
+    EXPECT_NEAR(road_height_at(0, seed), 370.3104, 1e-4) << seed;
+  }
+  const std::array expected{368.0825, 358.0156, 342.6974, 326.4384};
+  for (int column = 1; column <= 4; ++column) {
+    EXPECT_NEAR(road_height_at(column, 1), expected.at(column - 1), 1e-4) << column;
+  }
+  for (std::int64_t column = 0; column < 5000; ++column) {
+    const double height = road_height_at(column, 123'456'789'012ULL);
+    ASSERT_GE(height, 5);
+    ASSERT_LT(height, 575);
+  }
+}
+
+/// The car on a generated road, chasing all the way: no robber or junk gets in its way, and the platform's flash and
+/// the tunnels' signs are tapped as the child would. It must keep going over every hill, bridge and platform, and
+/// through every tunnel.
+struct Drive {
+  double cruise_frame = -1;
+  double slowest_climb = 1e9;
+  int stalls = 0;
+  int gaps_jumped = 0;
+  int gaps_fallen = 0;
+  int bridges_crossed = 0;
+  int tunnels_entered = 0;
+  int tunnels_left = 0;
+};
+
+Drive drive_road(std::uint64_t seed, int frames) {
+  Driver game({.seed = seed});
+  start_race(game, 1);
+  World& world = game.world();
+  Drive drive;
+  double furthest = -1e9;
+  int still = 0;
+  std::set<std::uint64_t> crossed;
+  for (int frame = 0; frame < frames; ++frame) {
+    obj_race_car& car = car_of(game);
+    car.robber_finded = true;
+    world.destroy_all<obj_race_robber>();
+    world.destroy_all<obj_race_byaka>();
+    for (obj_race_platform& trigger : world.all<obj_race_platform>()) {
+      const bool before_gap = trigger.type == PlatformType::trigger && trigger.pos.x - car.pos.x < 700 &&
+                              trigger.pos.x > car.pos.x && !car.boosted;
+      if (before_gap) car.boost_request();
+    }
+    for (obj_race_tonnel_sign& sign : world.all<obj_race_tonnel_sign>()) {
+      if (sign.pos.x > car.pos.x + 150 && sign.pos.x < car.pos.x + 600) sign.send_press();
+    }
+    const bool was_in_tunnel = car.in_tonel;
+    const std::size_t triggers = static_cast<std::size_t>(std::ranges::count_if(
+        world.all<obj_race_platform>(), [](const auto& piece) { return piece.type == PlatformType::trigger; }));
+    const bool section_was_on =
+        std::ranges::any_of(world.all<obj_race_platform>(), [](const auto& piece) { return !piece.deactivate; });
+    game.wait();
+    const auto triggers_now = static_cast<std::size_t>(std::ranges::count_if(
+        world.all<obj_race_platform>(), [](const auto& piece) { return piece.type == PlatformType::trigger; }));
+    if (triggers_now < triggers) {
+      const bool switched_off =
+          section_was_on &&
+          std::ranges::all_of(world.all<obj_race_platform>(), [](const auto& piece) { return piece.deactivate; });
+      ++(switched_off ? drive.gaps_fallen : drive.gaps_jumped);
+    }
+    if (car.in_tonel != was_in_tunnel) ++(car.in_tonel ? drive.tunnels_entered : drive.tunnels_left);
+    for (const obj_race_bridge& post : world.all<obj_race_bridge>()) {
+      if (!post.corner || post.left || car.pos.x < post.pos.x + 100 || crossed.contains(post.id())) continue;
+      crossed.insert(post.id());
+      // Over, and not down in the gap: the car stands about as high as the far side's road.
+      if (car.pos.y < post.pos.y + 60) ++drive.bridges_crossed;
+    }
+    if (drive.cruise_frame < 0 && car.velocity().x >= 12) drive.cruise_frame = frame;
+    // Up a hill of the road itself, both wheels on it: the platforms' ramps give the car a push of their own.
+    const bool climbing = car.front_col && car.back_col && car.angle > 20 && car.angle < 90;
+    if (climbing) drive.slowest_climb = std::min(drive.slowest_climb, car.speed());
+    if (car.pos.x > furthest + 0.5) {
+      furthest = car.pos.x;
+      still = 0;
+    } else if (++still == 90) {
+      ++drive.stalls;
+    }
+  }
+  return drive;
+}
+
+TEST(RaceCar, CruisesClimbsAndJumpsOnThirtyRoads) {
+  int jumped = 0;
+  int bridges = 0;
+  int tunnels = 0;
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    SCOPED_TRACE(testing::Message() << "road " << seed);
+    const Drive drive = drive_road(seed, 1800);
+    EXPECT_GE(drive.cruise_frame, 0);
+    EXPECT_LT(drive.cruise_frame, 150);
+    EXPECT_EQ(drive.stalls, 0);
+    EXPECT_GT(drive.slowest_climb, 1);
+    EXPECT_EQ(drive.gaps_fallen, 0);
+    EXPECT_GE(drive.tunnels_left, drive.tunnels_entered - 1);
+    jumped += drive.gaps_jumped;
+    bridges += drive.bridges_crossed;
+    tunnels += drive.tunnels_left;
+  }
+  // The roads are long enough to hold platforms, bridges and tunnels, so the car has met them all.
+  EXPECT_GT(jumped, 10);
+  EXPECT_GT(bridges, 10);
+  EXPECT_GT(tunnels, 10);
+}
+
+TEST(Road, KeepsAboutAsManySegmentsAsTheViewNeeds) {
+  Driver game({.size = screens::long_phone});
+  start_race(game, 1);
+  int most = 0;
+  for (int frame = 0; frame < 3000; frame += 10) {
+    game.wait(10);
+    most = std::max(most, game.world().count<obj_race_ground>());
+  }
+  EXPECT_LT(most, 60);
+}
+
+}  // namespace
+}  // namespace wf::police

@@ -1,0 +1,110 @@
+#include "games/puzzles/railway_fixture.hpp"
+
+namespace wf::final_train {
+namespace {
+
+using railway_puzzle::railway_game;
+
+constexpr int metro = 6;
+constexpr int last_stage = 14;
+
+Ref<obj_pzl_poezd_el_contour> slot_of(Driver& game, const obj_pzl_poezd_el& car) {
+  for (obj_pzl_poezd_el_contour& slot : game.world().all<obj_pzl_poezd_el_contour>()) {
+    if (slot.ind == car.ind && !slot.placed()) return &slot;
+  }
+  return {};
+}
+
+Ref<obj_pzl_poezd_el> car_in_bar(Driver& game) { return game.await<obj_pzl_poezd_el>(); }
+
+Ref<obj_pzl_poezd_transport> train(Driver& game) { return game.await<obj_pzl_poezd_transport>(); }
+
+/// Waits until the train stands still between two steps, with the next car in the bar and active.
+Ref<obj_pzl_poezd_el> await_next_car(Driver& game) {
+  game.wait_until(
+      [&] {
+        const auto car = game.world().find<obj_pzl_poezd_el>();
+        return car && car->active && slot_of(game, *car);
+      },
+      600, "the next car");
+  return game.world().find<obj_pzl_poezd_el>();
+}
+
+TEST(FinalTrain, EachCarThatComesInStartsTheNextStepAndTheNextCarWaitsForItsEnd) {
+  Driver game = railway_game();
+  game.go_to(rm_game_puzzle, metro, last_stage);
+  const TrainSet& set = *train_set("all_locomotive_subway");
+  EXPECT_TRUE(train(game)->animation_pause) << "nothing of the train shows before its first car is in";
+  for (int step = 1; step <= set.steps(); ++step) {
+    SCOPED_TRACE(step);
+    const Ref<obj_pzl_poezd_el> car = await_next_car(game);
+    EXPECT_EQ(car->ind, set.cars[static_cast<std::size_t>(step - 1)].index);
+    EXPECT_EQ(game.world().count<obj_pzl_poezd_el_contour>(), 1);
+    game.drag(car->pos, slot_of(game, *car)->pos);
+    game.wait_until([&] { return train(game)->figure.speed > 0; }, 200, "the step");
+    EXPECT_EQ(train(game)->figure.animation(), fmt::format("action_{}", step));
+    EXPECT_FALSE(game.world().exists<obj_pzl_poezd_el_contour>());
+    EXPECT_EQ(game.heard(fmt::format("trains_game/sounds/{}{}", set.str_snd, step)), 1);
+    if (step < set.steps()) {
+      const Ref<obj_pzl_poezd_el> next = car_in_bar(game);
+      EXPECT_FALSE(next->active) << "until the train stops";
+      const Vec2 waiting = next->pos;
+      game.drag(waiting, {700, 320});
+      EXPECT_EQ(next->pos, waiting);
+    }
+  }
+  EXPECT_TRUE(game.world().find<obj_puzzle_poezd_controll>()->finish_game);
+  EXPECT_EQ(game.heard("trains_game/sounds/empty_snd"), set.steps() - 1);
+  const std::optional<RoomId> next = next_room_trains(game.world());
+  game.until(*next);
+  expect_clean(game);
+}
+
+TEST(FinalTrain, ACarLetGoAt80PxFliesBackThreeTimesFasterThanOneGoesIn) {
+  for (const double away : {79.0, 80.0}) {
+    SCOPED_TRACE(away);
+    Driver game = railway_game();
+    game.go_to(rm_game_puzzle, metro, last_stage);
+    const Ref<obj_pzl_poezd_el> car = await_next_car(game);
+    const Ref<obj_pzl_poezd_el_contour> slot = slot_of(game, *car);
+    game.down(car->pos);
+    game.glide(slot->pos + Vec2{away, 0});
+    game.up();
+    const Vec2 let_go = car->pos;
+    game.wait();
+    const bool in = away < 80;
+    EXPECT_NEAR(distance(car->pos, let_go), in ? 10 : 30, 0.5);
+    game.wait_until([&] { return !car || !car->following(); }, 300, "the car at rest");
+    EXPECT_EQ(static_cast<bool>(car), !in) << "a car that is in is part of the train";
+    EXPECT_EQ(train(game)->figure.speed > 0, in);
+    EXPECT_EQ(game.heard("trains_game/sounds/gc_drag_fail"), in ? 0 : 1);
+  }
+}
+
+TEST(FinalTrain, AnIdleHintShowsTheTopCarItsSlotUntilACarIsTaken) {
+  Driver game = railway_game();
+  game.go_to(rm_game_puzzle, metro, last_stage);
+  const Ref<obj_pzl_poezd_el> car = await_next_car(game);
+  const auto hint = game.await<obj_hand_tr>(8 * 30 + 5);
+  EXPECT_EQ(hint->pos, car->pos);
+  EXPECT_EQ(hint->target, slot_of(game, *car)->pos);
+  game.drag(car->pos, slot_of(game, *car)->pos);
+  EXPECT_FALSE(game.world().exists<obj_hand_tr>()) << "a press takes the hint away";
+}
+
+TEST(FinalTrain, OnlyADevelopersKeysStartAStepOrShowTheWaitingTrain) {
+  for (const Build build : {Build::desktop, Build::player}) {
+    Driver game = railway_game({.build = build});
+    game.go_to(rm_game_puzzle, metro, last_stage);
+    game.key(Key::f7);
+    EXPECT_EQ(train(game)->test_visible, build == Build::desktop);
+    game.key(Key::f6);
+    game.wait();
+    EXPECT_EQ(train(game)->figure.speed > 0, build == Build::desktop);
+    game.key(Key::f6);  // a step under way is not started again
+    EXPECT_EQ(game.heard("trains_game/sounds/h6/snd_building/h6_train_engine_1"), build == Build::desktop ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace wf::final_train

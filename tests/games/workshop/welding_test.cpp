@@ -1,0 +1,141 @@
+#include <set>
+
+#include "campaigns/railway/voices.hpp"
+#include "core/progress/trains_data.hpp"
+#include "games/town_games.hpp"
+#include "games/workshop/welding/stage.hpp"
+
+namespace wf::welding {
+namespace {
+
+std::vector<std::string> weldable_vehicles(Driver& game) {
+  std::vector<std::string> names;
+  for (const auto& vehicle : game.world().state<RailwayVehicles>().entries())
+    if (game.world().state<WeldingTables>().paint(vehicle.name) && !vehicle.skeleton.empty())
+      names.push_back(vehicle.name);
+  return names;
+}
+
+int variant(Driver& game) { return game.await<obj_w_ctrl>()->ind; }
+
+/// Welds and grinds, and waits for the bulbs.
+void mend(Driver& game) {
+  auto& world = game.world();
+  while (!world.exists<obj_w_bulb>()) {
+    const auto tool = world.find<WeldingTool>();
+    if (tool && tool->at_rest() && !tool->leaving()) {
+      game.down(tool->pos);
+      for (const Sample& sample : std::vector(world.find<obj_w_dm>()->col_list))
+        if (tool && tool->md) game.glide(sample.at - tool->build.tip, 6);
+      game.up();
+    }
+    game.wait();
+  }
+}
+
+/// One screen shape a case, so that the shapes run side by side.
+class EveryWeldableVehicle : public testing::TestWithParam<PixelSize> {};
+
+TEST_P(EveryWeldableVehicle, IsWeldedInEveryVariant) {
+  Driver game({.size = GetParam()});
+  {
+    const auto vehicles = weldable_vehicles(game);
+    EXPECT_FALSE(vehicles.empty());
+    for (const std::string& name : vehicles) {
+      SCOPED_TRACE(name);
+      std::set<int> played;
+      for (int tries = 0; played.size() < variants && tries < 60; ++tries) {
+        const std::string engine = fmt::format("trains_game/sounds/{}", get_snd_engine_car(game.world(), name));
+        const int engines = game.heard(engine);
+        game.go_to(rm_game_welding, name);
+        played.insert(variant(game));
+        game.play();
+        ASSERT_TRUE(game.in_room(rm_main_menu));
+        EXPECT_EQ(game.heard(engine), engines + 1);
+      }
+      EXPECT_EQ(played.size(), variants);
+    }
+  }
+  expect_clean(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Welding, EveryWeldableVehicle, testing::ValuesIn(screens::all),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+TEST(Welding, TheFirstVisitDemonstratesTheTorchAndTheBulbAndOnlyTheChildsDropCountsForIt) {
+  Driver game;
+  game.go_to(rm_game_welding, "g2_tipper");
+  const auto torch = game.await<obj_w_svarka>();
+  game.wait_until([&] { return torch->guided(); }, 200, "the torch's demonstration");
+  game.wait_until([&] { return !torch->guided(); }, 200);
+  EXPECT_TRUE(std::ranges::any_of(game.await<obj_w_dm>()->col_list, &Sample::welded));
+
+  mend(game);
+  const auto right = [&] {
+    for (obj_w_bulb& bulb : game.world().all<obj_w_bulb>())
+      if (bulb.right()) return Ref<obj_w_bulb>(&bulb);
+    return Ref<obj_w_bulb>();
+  };
+  game.wait_until([&] { return right() && right()->guided(); }, 300, "the bulb's demonstration");
+  game.wait_until([&] { return !right()->guided() && !right()->following(); }, 300);
+  EXPECT_EQ(right()->pos, right()->start_pos()) << "the demonstrated bulb flies home";
+  EXPECT_TRUE(game.world().state<TrainsData>().first_run_tutor_welding);
+
+  game.play();
+  EXPECT_FALSE(game.world().state<TrainsData>().first_run_tutor_welding);
+  expect_clean(game);
+}
+
+TEST(Welding, AWrongBulbFliesHomeAndTheRightOneStartsTheSprayer) {
+  Driver game;
+  game.put("trains_data.json", "first_run_tutor_welding", "0");
+  game.go_to(rm_game_welding, "g10_blue_freight_car");
+  mend(game);
+  const auto sprayer = game.await<obj_w_pulver>();
+  game.wait_until([&] { return !sprayer->following(); });
+  for (obj_w_bulb& bulb : game.world().all<obj_w_bulb>()) {
+    if (bulb.right()) continue;
+    const Ref<obj_w_bulb> wrong = &bulb;
+    game.drag(wrong->pos, sprayer->slot(), 20);
+    game.wait_until([&] { return !wrong->following(); });
+    EXPECT_EQ(wrong->pos, wrong->start_pos());
+    EXPECT_FALSE(sprayer->active);
+  }
+  EXPECT_EQ(game.heard("gc_drag_fail"), 2);
+  game.play();
+  EXPECT_TRUE(game.in_room(rm_main_menu));
+  expect_clean(game);
+}
+
+TEST(Welding, PausedWithTheTorchHalfWayAlongTheSeamItPlaysOn) {
+  Driver game;
+  game.go_to(rm_game_welding, "g2_tipper");
+  const auto torch = game.await<obj_w_svarka>();
+  game.wait_until([&] { return torch->at_rest() && !torch->guided(); }, 400);
+  game.down(torch->pos);
+  const auto& samples = game.world().find<obj_w_dm>()->col_list;
+  game.glide(samples[samples.size() / 2].at, 10);
+  pause_and_choose<obj_pBack>(game, rm_game_welding, Pausing::by_button);
+  EXPECT_FALSE(torch->md) << "the finger was lifted in the pause";
+  game.play();
+  EXPECT_TRUE(game.in_room(rm_main_menu));
+  expect_clean(game);
+}
+
+TEST(Welding, AfterTheMonkeyTheStageIsStillWon) {
+  Driver game({.seed = 7});
+  game.go_to(rm_game_welding, "g1_grader");
+  for (int burst = 0; burst < 20 && game.in_room(rm_game_welding); ++burst) {
+    game.monkey(50);
+    game.wait_until([&] { return game.settled(); });
+    if (game.in_room(rm_pause)) game.key(Key::back);
+    game.wait_until([&] { return game.settled(); });
+  }
+  if (!game.in_room(rm_game_welding)) game.go_to(rm_game_welding, "g1_grader");
+  game.play();
+  EXPECT_TRUE(game.in_room(rm_main_menu));
+  expect_clean(game);
+}
+
+}  // namespace
+}  // namespace wf::welding

@@ -1,0 +1,134 @@
+#include "bake/voice/voices.hpp"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+
+#include "bake/pipeline/files.hpp"
+#include "bake/pipeline/parallel.hpp"
+#include "bake/voice/speech.hpp"
+#include "bake/voice/table.hpp"
+#include "platform/files/temporary_folder.hpp"
+
+namespace wf::bake {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace voice;
+
+const Path language_table = "text/interface.json";
+const Path variant_file = "voices/wheelford.variant";
+/// Festival takes a while to start, so English lines go to it in groups; other lines go one at a time.
+constexpr std::size_t english_group = 24;
+
+/// One thing to say: a language's words, however many files say them.
+struct Utterance {
+  std::string language;
+  std::string words;
+  std::string key;  ///< names what was said, and how, in the keep
+};
+
+struct Batch {
+  Speaker speaker;
+  std::vector<const Utterance*> utterances;
+};
+
+std::vector<std::string> languages_of(Job& job) {
+  std::vector<std::string> languages;
+  try {
+    const auto table = nlohmann::json::parse(job.read(language_table));
+    for (const auto& [language, texts] : table.items()) languages.push_back(language);
+  } catch (const nlohmann::json::exception& error) {
+    throw SourceError(language_table, 0, error.what());
+  }
+  return languages;
+}
+
+std::vector<Batch> batches_of(const std::vector<Utterance>& utterances) {
+  std::vector<Batch> batches;
+  std::map<std::string, std::size_t> open_english;
+  for (const Utterance& utterance : utterances) {
+    const Speaker speaker = speaker_of(utterance.language).value();
+    if (speaker.program == Speaker::Program::festival) {
+      auto [open, is_new] = open_english.try_emplace(utterance.language, batches.size());
+      if (is_new || batches[open->second].utterances.size() == english_group) {
+        open->second = batches.size();
+        batches.push_back({speaker, {}});
+      }
+      batches[open->second].utterances.push_back(&utterance);
+    } else {
+      batches.push_back({speaker, {&utterance}});
+    }
+  }
+  return batches;
+}
+
+}  // namespace
+
+bool is_voice_table(const Path& file) { return file == "voices/lines.json"; }
+
+void bake_voices(Job& job) {
+  const auto lines = read_table(job.read(job.source()), job.source(), languages_of(job));
+  const std::string variant = job.read(variant_file);
+  std::string how = job.version() + variant;
+  for (const Path& file : synthesiser_files()) {
+    job.depend_on(file);
+    how += fingerprint(job.content_root(), file);
+  }
+
+  // Each language's words are spoken once, however many files say them, and only when they are not kept already.
+  std::map<std::pair<std::string, std::string>, Utterance> to_say;
+  for (const Line& line : lines) {
+    for (const auto& [language, words] : line.spoken) {
+      if (!speaker_of(language)) continue;
+      to_say.try_emplace({language, words},
+                         Utterance{language, words, digest(fmt::format("{}{}\n{}", how, language, words))});
+    }
+  }
+  // Without a keep of its own, the job speaks everything into a folder that goes when it is done.
+  const std::optional<TemporaryFolder> scratch =
+      job.keep().empty() ? std::optional<TemporaryFolder>(std::in_place) : std::nullopt;
+  const Path keep = scratch ? scratch->path() : job.keep() / "spoken";
+  const auto kept = [&keep](const Utterance& utterance) { return keep / (utterance.key + ".ogg"); };
+  std::vector<Utterance> unsaid;
+  for (const auto& [said, utterance] : to_say) {
+    if (!fs::exists(kept(utterance))) unsaid.push_back(utterance);
+  }
+
+  const Booth booth(variant);
+  const auto batches = batches_of(unsaid);
+  parallel_for(batches.size(), [&](std::size_t index) {
+    const Batch& batch = batches[index];
+    std::vector<std::string> words;
+    for (const Utterance* utterance : batch.utterances) words.push_back(utterance->words);
+    try {
+      const auto files = booth.speak(batch.speaker, words);
+      // Kept at once, so that a bake that fails later has not spoken them in vain.
+      for (std::size_t i = 0; i < files.size(); ++i) write_file(kept(*batch.utterances[i]), files[i]);
+    } catch (const std::exception& fault) {
+      throw SourceError(
+          job.source(), 0,
+          fmt::format("cannot say \"{}\" in {}: {}", words.front(), batch.utterances.front()->language, fault.what()));
+    }
+  });
+
+  std::set<Path> used;
+  for (const Line& line : lines) {
+    for (const auto& [language, words] : line.spoken) {
+      if (!speaker_of(language)) continue;
+      const Path file = kept(to_say.at({language, words}));
+      auto bytes = read_file(file);
+      if (!bytes) throw SourceError(job.source(), 0, "lost what was said for " + line.name);
+      job.write(Path(language) / "voice" / (line.name + ".ogg"), *std::move(bytes));
+      used.insert(file.filename());
+    }
+  }
+  // What the table no longer says goes.
+  for (const Path& file : files_below(keep)) {
+    if (!used.contains(file)) fs::remove(keep / file);
+  }
+}
+
+}  // namespace wf::bake

@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""Lays six cracks on the body of each vehicle that the welding stage shows, from the vehicle's contour picture.
+
+    generate_cracks.py ASSETS CONTENT
+
+reads each vehicle's baked manifest and contour under ASSETS and rewrites the seam and crack tables under
+CONTENT/data/welding, keeping the rows that are listed as drawn by hand. A seam runs through four points on the body,
+98 to 392 px long, within x 200 to 800 and y 160 to 350 of the stage, where the vehicle stands at (512, 288); no side
+of its crack is upright. The numbers come from a generator seeded by the vehicle's name, so a run gives the same
+tables again.
+"""
+import json
+import math
+import random
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+KEYS = ["g1_grader", "g2_tipper", "g4_rail_stacker", "g5_trolley", "g6_rail_excavator", "g7_rail_concrete_mixer",
+        "g13_green_freight_car", "g9_truck_mounted_crane", "g10_blue_freight_car", "g11_glass_car",
+        "g12_rail_crane_without_body", "g14_rail_aerial_platform", "g20_logger", "g21_garbage_truck", "g15_trolley",
+        "g3_digger", "g26_old_truck", "g27_rail_pile_driver", "g28_platform_with_container", "g29_technical_car",
+        "g34_mini_bulldozer", "g40_roadheader", "g41_assembly_railcar", "g42_crushing_roller", "g43_motor_car",
+        "g48_rail_grinding_train", "g49_excavator_destroyer", "g50_traction_locomotive",
+        "g35_platform_with_container", "g51_grab_excavator", "g52_shunting_locomotive", "g53_truck_crane",
+        "g54_bridge_layer", "g55_rail_welding_train"]
+
+# Cracks drawn by hand: (key, variant) -> (seam, edges).
+DRAWN = {
+    ("g1_grader", 0): ([(613, 290), (655, 294), (698, 328), (750, 332)],
+                       [(613, 290.9), (613, 289.1), (657, 289.2), (653, 298.8), (696.4, 332.1), (699.6, 323.9),
+                        (749.5, 331.2), (750.5, 332.8)]),
+    ("g4_rail_stacker", 0): ([(612, 223), (604, 281), (621, 325), (605, 392)],
+                             [(613.6, 226.9), (610.4, 219.1), (600.2, 281.8), (607.8, 280.2), (624.6, 327.7),
+                              (617.4, 322.3), (605.3, 389), (604.7, 395)]),
+    ("g5_trolley", 0): ([(281, 185), (387, 181), (504, 182), (646, 173)],
+                        [(280.4, 187.9), (281.6, 182.1), (387, 177.2), (387, 184.8), (504.4, 185.9), (503.6, 178.1),
+                         (646.1, 170), (645.9, 176)]),
+    ("g5_trolley", 1): ([(602, 214), (491, 212), (421, 210), (317, 214)],
+                        [(601.74, 210.96), (602.26, 217.04), (490.24, 216.36), (491.76, 207.64), (420.94, 205.06),
+                         (421.06, 214.94), (317.34, 216.76), (316.66, 211.24)]),
+}
+# Rows that are another vehicle's, variant for variant.
+SAME_AS = {"g15_trolley": "g5_trolley"}
+STAGE = (512, 288)
+BOX = (200, 160, 800, 350)
+LENGTH = (98, 392)
+MARGINS = (14, 9, 5, 2)  # of body around every point of a seam, as much as the body allows
+
+
+def read_png(path):
+    data = Path(path).read_bytes()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+    pos, chunks = 8, {}
+    idat = b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IDAT":
+            idat += body
+        else:
+            chunks[kind] = body
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"])
+    assert depth == 8 and interlace == 0, path
+    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour]
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous, at = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = previous[i]
+            c = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        previous = line
+    alpha_of_index = chunks.get(b"tRNS", b"")
+
+    def alpha(x, y):
+        if not (0 <= x < width and 0 <= y < height):
+            return 0
+        pixel = rows[y][x * channels:(x + 1) * channels]
+        if colour == 3:
+            return alpha_of_index[pixel[0]] if pixel[0] < len(alpha_of_index) else 255
+        if colour in (4, 6):
+            return pixel[-1]
+        return 255
+
+    return width, height, alpha
+
+
+def body_test(assets, key, margin):
+    manifest = json.loads((Path(assets) / "trains_game/transport/puzzle" / key / "vehicle.json").read_text())
+    left, top, _, _ = manifest["puzzle"]["outline"]
+    _, _, alpha = read_png(Path(assets) / manifest["contour"])
+    corner = (STAGE[0] + left, STAGE[1] + top)
+
+    def solid(x, y):
+        return all(alpha(int(x - corner[0] + dx), int(y - corner[1] + dy)) > 200
+                   for dx in (-margin, 0, margin) for dy in (-margin, 0, margin))
+
+    return solid
+
+
+def seam_length(points):
+    return sum(math.dist(a, b) for a, b in zip(points, points[1:]))
+
+
+def fits(points, solid):
+    if not LENGTH[0] <= seam_length(points) <= LENGTH[1]:
+        return False
+    for a, b in zip(points, points[1:]):
+        if abs(b[0] - a[0]) < 12:  # an upright side would vanish
+            return False
+        for t in range(0, 11):
+            x, y = a[0] + (b[0] - a[0]) * t / 10, a[1] + (b[1] - a[1]) * t / 10
+            if not (BOX[0] <= x <= BOX[2] and BOX[1] <= y <= BOX[3]) or not solid(x, y):
+                return False
+    return True
+
+
+def make_seam(rng, solid, variant, wobble):
+    """A seam of up to `wobble` times the usual bends: a thin beam takes only a straight one."""
+    for _ in range(6000):
+        length = rng.uniform(110, 330)
+        steps = [rng.uniform(0.7, 1.3) for _ in range(3)]
+        slope = wobble * (rng.uniform(-0.35, 0.35) if variant % 3 else rng.uniform(-0.9, 0.9))
+        x0, y0 = rng.uniform(BOX[0], BOX[2]), rng.uniform(BOX[1], BOX[3])
+        direction = 1 if variant % 2 == 0 else -1
+        points = [(x0, y0)]
+        for step in steps:
+            dx = direction * length / 3 * step / math.hypot(1, slope)
+            x, y = points[-1]
+            points.append((x + dx, y + dx * slope * direction + wobble * rng.uniform(-12, 12)))
+        points = [(round(x), round(y)) for x, y in points]
+        if fits(points, solid):
+            return points
+    return None
+
+
+def make_edges(rng, seam):
+    edges = []
+    for k, point in enumerate(seam):
+        before = seam[max(k - 1, 0)]
+        after = seam[min(k + 1, 3)]
+        along = (after[0] - before[0], after[1] - before[1])
+        norm = math.hypot(*along)
+        across = (-along[1] / norm, along[0] / norm)
+        half = rng.uniform(2, 3) if k in (0, 3) else rng.uniform(4, 6)
+        side = 1 if k % 2 == 0 else -1  # the first of a pair changes bank from point to point
+        h = (across[0] * half * side, across[1] * half * side)
+        edges += [(round(point[0] - h[0], 2), round(point[1] - h[1], 2)),
+                  (round(point[0] + h[0], 2), round(point[1] + h[1], 2))]
+    return edges
+
+
+def number(value):
+    value = round(value, 2)
+    return str(int(value)) if value == int(value) else f"{value:.2f}".rstrip("0")
+
+
+def points_text(variants):
+    return "[" + ",".join("[" + ",".join(f"[{number(x)},{number(y)}]" for x, y in v) + "]" for v in variants) + "]"
+
+
+def main(assets, content):
+    rows = {}
+    for key in KEYS:
+        if key in SAME_AS:
+            continue
+        rng = random.Random(key)
+        tests = [body_test(assets, key, margin) for margin in MARGINS]
+        row = []
+        for variant in range(6):
+            if (key, variant) in DRAWN:
+                row.append(DRAWN[(key, variant)])
+                continue
+            seam = next(filter(None, (make_seam(rng, solid, variant, 1 if i < 3 else 0.1) for i, solid in enumerate(tests))), None)
+            if seam is None:
+                raise SystemExit(f"no room for a crack on the body of {key}")
+            row.append((seam, make_edges(rng, seam)))
+        rows[key] = row
+    for key, same in SAME_AS.items():
+        rows[key] = rows[same]
+    folder = Path(content) / "data/welding"
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, part, count in (("seams", 0, 4), ("cracks", 1, 8)):
+        lines = [f"// The welding stage's {name}: six variants for each vehicle, in room pixels.", ""]
+        for key in KEYS:
+            text = points_text([variant[part] for variant in rows[key]])
+            lines.append(f'\tcase "{key}": var mm = {text}; return variants(mm, {count});')
+        lines += ["", "\t//jepa", ""]
+        (folder / f"{name}.table").write_text("\n".join(lines))
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:3])

@@ -1,0 +1,76 @@
+#include "drive/players/players.hpp"
+#include "games/police/car/car.hpp"
+#include "games/police/car/repair.hpp"
+#include "games/police/controller.hpp"
+#include "games/police/help.hpp"
+#include "games/police/junk.hpp"
+#include "games/police/pickups.hpp"
+#include "games/police/road/tunnel.hpp"
+#include "interface/pause/pause_button.hpp"
+
+namespace wf::players {
+
+using namespace police;
+
+namespace {
+
+constexpr double edge_margin = 20;    // a finger keeps this far inside the view
+constexpr double button_margin = 12;  // and clear of the pause button
+constexpr double ramp_lead = 190;     // a ramp rises only well ahead of the car
+
+bool reachable(Driver& game, Vec2 point) {
+  World& world = game.world();
+  const bool on_pause = std::ranges::any_of(world.all<obj_PauseBtn>(), [&](const obj_PauseBtn& button) {
+    return button.box().grown(button_margin).contains(point);
+  });
+  return world.camera.grown(-edge_margin).contains(point) && !on_pause;
+}
+
+/// What the child would tap now, if anything: whatever the race spotlights first, then what helps the car.
+std::optional<Vec2> next_tap(Driver& game) {
+  World& world = game.world();
+  const auto car = world.find<obj_race_car>();
+  if (!car) return std::nullopt;
+  const auto tap_if = [&](const Instance& thing) -> std::optional<Vec2> {
+    return reachable(game, thing.pos) ? std::optional(thing.pos) : std::nullopt;
+  };
+  if (car->repair && car->repair->visible) {
+    if (const auto at = tap_if(*car->repair)) return at;
+  }
+  for (const obj_race_byaka& junk : world.all<obj_race_byaka>()) {
+    if (junk.loose() && junk.pos.x > car->pos.x - 40) {
+      if (const auto at = tap_if(junk)) return at;
+    }
+  }
+  if (car->robber_finded) {
+    for (const obj_race_flash& flash : world.all<obj_race_flash>()) {
+      if (const auto at = tap_if(flash)) return at;
+    }
+    for (const obj_race_tramplin& ramp : world.all<obj_race_tramplin>()) {
+      if (!ramp.active && ramp.pos.x > car->pos.x + ramp_lead) {
+        if (const auto at = tap_if(ramp)) return at;
+      }
+    }
+    for (const obj_race_tonnel_sign& sign : world.all<obj_race_tonnel_sign>()) {
+      if (sign.mt_enable && sign.pos.x > car->pos.x + 100) {
+        if (const auto at = tap_if(sign)) return at;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void play_race(Driver& game) {
+  game.await<obj_race_car>();
+  while (game.in_room(rm_race) && game.world().exists<obj_race_car>()) {
+    if (const auto at = next_tap(game)) {
+      game.tap(*at);
+    } else {
+      game.wait();
+    }
+  }
+}
+
+}  // namespace wf::players
