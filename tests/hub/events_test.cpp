@@ -30,16 +30,20 @@ class Events : public TownTest {
 };
 
 TEST_F(Events, ComeUpOneByOneInTheOpenAreas) {
+  // The railway's event comes with its own train, and its label lengthens the pauses as any other does.
+  const auto but_the_railways = [&] {
+    std::vector<int> rows = labels();
+    std::erase(rows, world().state<MapEvents>().first_of(EventType::trains));
+    return rows;
+  };
   start(1);
   EXPECT_THAT(labels(), ElementsAre(0));
   game.wait(world().seconds(30));
-  EXPECT_EQ(labels().size(), 2);
+  EXPECT_EQ(but_the_railways().size(), 2);
   game.wait(world().seconds(50));
-  EXPECT_EQ(labels().size(), 2);
-  game.wait(world().seconds(90));
-  std::vector<int> rows = labels();
-  std::erase(rows, world().state<MapEvents>().first_of(EventType::trains));
-  EXPECT_THAT(rows, UnorderedElementsAre(0, 3, 5, 8));
+  EXPECT_EQ(but_the_railways().size(), 2);
+  game.wait(world().seconds(150));
+  EXPECT_THAT(but_the_railways(), UnorderedElementsAre(0, 3, 5, 8));
 }
 
 class UnlockedTown : public TownTest {

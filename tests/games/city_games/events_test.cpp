@@ -19,12 +19,14 @@ class StreetEvent : public testing::TestWithParam<RoomId> {
     game.put("user_data.json", "menu_unlock_stage", "3");
   }
   static int coins(Driver& game) { return game.get("user_data.json").at("coin_cnt").get<int>(); }
+  /// Frames. An event may come up only after many others, the railway's among them, each with a longer pause.
+  static constexpr int longest_visit = 2 * Driver::usual_game;
 };
 
 TEST_P(StreetEvent, IsWonFromItsLabelAndPaysOnce) {
   on_every_screen([](Driver& game) {
     open_town(game);
-    game.visit(GetParam());
+    game.visit(GetParam(), longest_visit);
     const int row = game.world().state<TownVisit>().cur_menu_event.value();
     const hub::MapEvent& event = game.world().state<hub::MapEvents>()[row];
     const int coins_before = coins(game);
