@@ -4,8 +4,8 @@
 #include <set>
 #include <typeindex>
 
-#include "campaigns/railway_fixture.hpp"
 #include "core/hints/scripted_hand.hpp"
+#include "core/progress/railway_stages.hpp"
 #include "core/progress/switches.hpp"
 #include "core/progress/trains_data.hpp"
 #include "core/rooms/room_change.hpp"
@@ -14,6 +14,7 @@
 #include "games/station/interactive/lever.hpp"
 #include "games/station/interactive/piece.hpp"
 #include "games/station/light_tutor.hpp"
+#include "support/gameplay.hpp"
 
 namespace wf::station {
 namespace {
@@ -21,15 +22,6 @@ namespace {
 using testing::ElementsAreArray;
 
 constexpr std::size_t station_first_run = static_cast<std::size_t>(RailwayGame::station_building);
-
-/// The game as it starts, with each room of the railway's chain that it has not got standing empty.
-void start_with_the_chain(World& world) {
-  start_game(world);
-  const std::vector<RoomId> rooms = world.room_ids();
-  for (const RoomId room : railway_rooms) {
-    if (std::ranges::find(rooms, room) == rooms.end()) world.add_room({.id = room, .enter = add_pause_button});
-  }
-}
 
 int coins(Driver& game) { return game.get("user_data.json").at("coin_cnt").get<int>(); }
 int saved_progress(Driver& game, int building) {
@@ -59,7 +51,7 @@ TEST_P(EveryStation, PlaysEachStageToItsEndWhereTheRouterTakesOverOrTheLastStage
   const int last = get_cnt_stages(building) - 1;
   for (const PixelSize size : screens::all) {
     SCOPED_TRACE(testing::Message() << "at " << size);
-    Driver game({.size = size}, Rendering::never, start_with_the_chain);
+    Driver game({.size = size});
     for (int stage = 0; stage <= last; ++stage) {
       SCOPED_TRACE(testing::Message() << "stage " << stage);
       auto& record = game.world().state<TrainsData>();
@@ -100,7 +92,7 @@ class StationClip : public testing::Test {
     return heard;
   }
 
-  Driver game{{}, Rendering::never, start_with_the_chain};
+  Driver game;
 };
 
 TEST_F(StationClip, MovesOnOneActionATapWhileItRestsAndIgnoresTapsWhileItActs) {
@@ -253,7 +245,7 @@ TEST(StationEpisodesOnEveryScreen, StopTheWizardsClipsForALeverOrAPieceAndGoOnAf
   const std::set<int> levers{0, 5, 6};
   for (const PixelSize size : screens::all) {
     SCOPED_TRACE(testing::Message() << "at " << size);
-    Driver game({.size = size}, Rendering::never, start_with_the_chain);
+    Driver game({.size = size});
     game.until(rm_main_menu);
     game.world().state<Switches>().enable_interactive_video = true;
     std::set<std::string> seen;

@@ -1,0 +1,141 @@
+import json, os, math
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[3]
+
+ROOT = str(REPO / 'content' / 'art' / 'trains_game' / 'station')
+KIT = '/trains_game/station/kit'
+VK = KIT + '/vehicles.svg'
+SITE = KIT + '/site.svg'
+PEOPLE = KIT + '/people.svg'
+
+
+def write(path, text):
+    path = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w') as f:
+        f.write(text)
+
+
+def jdump(value, indent=0):
+    """Compact JSON: one member a line at the top levels, the rest inline."""
+    return json.dumps(value, separators=(', ', ': '))
+
+
+# ---------------------------------------------------------------------------------------------------------------------
+# Vehicles. Positions are from the vehicle's origin, its wheels on (0, 0), at scale 1.
+
+class V:
+    def __init__(self, name, href, kind='rail', scale=0.9, ground=0, load=(0, -120), crane=None, job=None,
+                 half=190, stock=False):
+        self.name, self.href, self.kind, self.scale = name, href, kind, scale
+        self.ground = ground  # where the wheels touch, in the drawing's own units (stock ones stand lower)
+        self.load, self.crane, self.job, self.half, self.stock = load, crane, job, half, stock
+
+    def use(self, bone, x, y, mirror=False):
+        s = self.scale
+        sx = -s if mirror else s
+        return (f'<use id="{bone}" href="{self.href}" '
+                f'transform="translate({fmt(x)} {fmt(y - self.ground * s)}) scale({fmt(sx)} {fmt(s)})"/>')
+
+    def point(self, at, x, y, mirror=False):
+        """A point of the vehicle in the scene, when it stands at (x, y)."""
+        s = self.scale
+        return (x + (-at[0] if mirror else at[0]) * s, y + at[1] * s)
+
+
+def fmt(v):
+    v = round(v, 2)
+    return str(int(v)) if v == int(v) else str(v)
+
+
+VEHICLES = {}
+
+
+def vehicle(*args, **kw):
+    v = V(*args, **kw)
+    VEHICLES[v.name] = v
+    return v
+
+
+def kit(name):
+    return f'{VK}#{name}'
+
+
+# Road vehicles
+vehicle('g1_grader', '/trains_game/stock/g1_grader/vehicle.svg#vehicle', 'road', 0.56, ground=167, job='grade', half=400, stock=True)
+vehicle('g2_tipper', kit('g2_tipper'), 'road', 0.9, load=(-40, -150), job='tip')
+vehicle('purple_tipper', kit('g2_tipper'), 'road', 0.85, load=(-40, -150), job='tip')
+vehicle('g3_digger', kit('g3_digger'), 'road', 0.85, load=(270, -120), job='dig')
+vehicle('g26_old_truck', kit('g26_old_truck'), 'road', 0.9, load=(-60, -120))
+vehicle('g34_mini_bulldozer', kit('g34_mini_bulldozer'), 'road', 0.9, job='push')
+vehicle('g40_roadheader', kit('g40_roadheader'), 'road', 0.9, load=(200, -108), job='bore')
+vehicle('g42_crushing_roller', kit('g42_crushing_roller'), 'road', 0.9, job='roll')
+vehicle('g49_excavator_destroyer', kit('g49_excavator_destroyer'), 'road', 0.85, load=(260, -200), job='wreck')
+vehicle('g51_grab_excavator', kit('g51_grab_excavator'), 'road', 0.85, load=(230, -150), job='grab')
+vehicle('g53_truck_crane', kit('g53_truck_crane'), 'road', 0.85, crane=((-110, -120), (270, -310), 110), half=230)
+vehicle('g54_bridge_layer', kit('g54_bridge_layer'), 'road', 0.9, load=(-20, -136), job='span')
+# Rail vehicles
+vehicle('g4_rail_stacker', kit('g4_rail_stacker'), load=(-60, -100), job='stack')
+vehicle('g5_trolley', kit('g5_trolley'), scale=0.95, load=(-60, -80), half=140)
+vehicle('g15_trolley', kit('g15_trolley'), scale=0.95, crane=((-10, -100), (-80, -190), 80), half=140)
+vehicle('g6_rail_excavator', kit('g6_rail_excavator'), scale=0.85, load=(260, -120), job='dig')
+vehicle('g7_rail_concrete_mixer', kit('g7_rail_concrete_mixer'), load=(-190, -90), job='mix')
+vehicle('g9_truck_mounted_crane', kit('g9_truck_mounted_crane'), crane=((50, -110), (-100, -300), 140))
+vehicle('g10_blue_freight_car', kit('g10_blue_freight_car'), load=(-16, -136), job='door')
+vehicle('g11_glass_car', kit('g11_glass_car'), load=(-20, -150))
+vehicle('g12_rail_crane_without_body', kit('g12_rail_crane_without_body'), scale=0.85, crane=((-20, -150), (280, -310), 150))
+vehicle('g13_green_freight_car', kit('g13_green_freight_car'), load=(0, -160))
+vehicle('g14_rail_aerial_platform', kit('g14_rail_aerial_platform'), load=(-20, -200), job='lift')
+vehicle('g16_locomotive', '/trains_game/stock/g16_locomotive/vehicle.svg#vehicle', scale=0.74, ground=170, job='steam', half=370, stock=True)
+vehicle('g18_carriage_restaurant', kit('g18_carriage_restaurant'), load=(140, -150), job='door')
+vehicle('g20_logger', kit('g20_logger'), load=(-60, -110), job='log')
+vehicle('g21_garbage_truck', kit('g21_garbage_truck'), load=(-40, -200), job='garbage')
+vehicle('g22_locomotive', kit('g22_locomotive'), job='steam')
+vehicle('g27_rail_pile_driver', kit('g27_rail_pile_driver'), job='pile')
+vehicle('g28_platform_with_container', kit('g28_platform_with_container'), load=(-20, -150), job='door')
+vehicle('g29_technical_car', kit('g29_technical_car'), load=(0, -140))
+vehicle('g30_locomotive', kit('g30_locomotive'), job='steam', half=200)
+vehicle('g31_mail_wagon', kit('g31_mail_wagon'), load=(-100, -136), job='door')
+vehicle('g35_platform_with_container', kit('g35_platform_with_container'), load=(-20, -150), job='door')
+vehicle('g36_children_locomotive', kit('g36_children_locomotive'), job='steam')
+vehicle('g41_assembly_railcar', kit('g41_assembly_railcar'), load=(-80, -290), job='lift')
+vehicle('g43_motor_car', kit('g43_motor_car'), load=(-60, -130))
+vehicle('g44_locomotive_dark_blue', kit('g44_locomotive_dark_blue'), job='horn', half=200)
+vehicle('g46_sleeping_car', kit('g46_sleeping_car'), load=(124, -140), job='door')
+vehicle('g48_rail_grinding_train', kit('g48_rail_grinding_train'), job='grind')
+vehicle('g50_traction_locomotive', kit('g50_traction_locomotive'), job='horn', half=200)
+vehicle('g52_shunting_locomotive', kit('g52_shunting_locomotive'), job='horn', half=170)
+vehicle('g55_rail_welding_train', kit('g55_rail_welding_train'), job='weld')
+vehicle('g56_underground_carriage', '/trains_game/stock/g56_underground_carriage/vehicle.svg#vehicle', scale=0.6, ground=168, stock=True, half=310)
+vehicle('g57_locomotive_subway', '/trains_game/stock/g57_locomotive_subway/vehicle.svg#vehicle', scale=0.6, ground=168, stock=True, half=310)
+
+
+def solve_crane(v, x, y, target, mirror=False):
+    """The boom's angle (degrees, counter-clockwise) and the hook's drop below its rest (in the vehicle's units) that
+    put the hook on the target, for the vehicle standing at (x, y)."""
+    (px, py), (tx, ty), length = v.crane
+    s = v.scale
+    qx = (target[0] - x) / s * (-1 if mirror else 1)
+    qy = (target[1] - y) / s
+    vx, vy = tx - px, ty - py
+    a = math.hypot(vx, vy)
+    c = qx - px
+    if abs(c) > a:
+        raise ValueError(f'{v.name} cannot reach {target} from {x}')
+    phi = math.atan2(vy, vx)
+    best = None
+    for sign in (1, -1):
+        th = phi + sign * math.acos(c / a)
+        # rotating v by th (radians, in the picture's turning sense) where the tip ends up
+        t = -th
+        rx = vx * math.cos(t) - vy * math.sin(t)
+        ry = vx * math.sin(t) + vy * math.cos(t)
+        tipy = py + ry
+        deg = math.degrees(th)
+        deg = (deg + 180) % 360 - 180
+        if best is None or tipy < best[1]:
+            best = (deg, tipy, px + rx)
+    deg, tipy, tipx = best
+    drop = qy - tipy - length
+    return deg, drop

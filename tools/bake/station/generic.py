@@ -1,0 +1,83 @@
+"""Stages as the buildings share them: a vehicle comes, brings its parts in two actions, and goes."""
+from common import write, fmt, SITE, PEOPLE, VEHICLES
+from styles import ALL_TRACK
+from stage import Stage, Part, Gone, Machine, Cargo
+import jobs
+
+SITE_BONES = []
+
+
+def layers(*roots):
+    return {'site': roots[0], 'roots': list(roots), 'bones': {r: [] for r in roots}}
+
+
+class Building:
+    def __init__(self, folder, number, kit, rail, comment_name):
+        self.folder, self.number, self.k, self.rail = folder, number, kit, rail
+        self.base = rail - 56
+        self.stages = []
+        self.name = comment_name
+
+    def hr(self, pid):
+        return self.k.href(pid)
+
+    def pieces(self, *ids):
+        return [self.hr(i) for i in ids]
+
+    def add(self, file, stage):
+        self.stages.append((file, stage))
+
+    def write(self):
+        for file, st in self.stages:
+            st.write(self.folder, file)
+
+    # --- recipes ---
+
+    def stage(self, skeleton, comment, vehicle, x, static=(), parts2=(), parts3=(), y=None, extra=None, frames=None,
+              cargo=(), job2=None, job3=None, mirror=False, leave_at=None, travel2=0, travel3=None, hook_to=None,
+              carried=None, more=(), escorts=(), layers_=None, recolour=None, skeletons=None):
+        y = self.rail if y is None else y
+        m = Machine(vehicle, x, y, mirror=mirror, job2=job2, job3=job3, cargo=cargo, leave_at=leave_at, travel2=travel2,
+                    travel3=travel3, hook_to=hook_to, layer='machine', recolour=recolour)
+        if carried:
+            m.carried = carried
+        st = Stage(skeletons or [skeleton], comment, static=static, parts2=parts2, parts3=parts3,
+                   machines=[m] + list(escorts), frames=frames, extra=extra, layers=layers_)
+        st.more_bones = list(more)
+        return st
+
+    def toss_parts(self, ids, frm, start=8, gap=14, span=34, grow=0.6, by=120, pivots=None, vanish=None):
+        out = []
+        for i, pid in enumerate(ids):
+            piv = pivots[i] if pivots else self.pivot_of(pid)
+            s = start + gap * i
+            out.append(Part(pid, self.hr(pid), piv, 'toss', start=s, end=s + span, frm=frm, grow=grow, by=by,
+                            vanish=vanish))
+        return out
+
+    def pop_parts(self, ids, start=8, gap=10, pivots=None):
+        return [Part(pid, self.hr(pid), pivots[i] if pivots else self.pivot_of(pid), 'pop', start=start + gap * i)
+                for i, pid in enumerate(ids)]
+
+    def pivot_of(self, pid):
+        return self.k.pivots.get(pid, (220, self.base - 60))
+
+
+def travellers(kinds_xs, y, prefix='traveller'):
+    out = []
+    for i, (kind, x, mirror) in enumerate(kinds_xs):
+        t = f'translate({x} {y}) scale(-1 1)' if mirror else f'translate({x} {y})'
+        out.append(f'<use id="{prefix}_{i + 1}" href="{PEOPLE}#{kind}_traveller" transform="{t}"/>')
+    bones = []
+    for i in range(len(kinds_xs)):
+        bones += [f'{prefix}_{i + 1}', f'{prefix}_{i + 1}_head', f'{prefix}_{i + 1}_eyes']
+    return out, bones
+
+
+def boarding(n, doors, start=8, gap=14, prefix='traveller'):
+    return {f'{prefix}_{i + 1}.take': {'at': list(doors[i % len(doors)]), 'by': 80, 'grow': 0.6, 'from': start + gap * i,
+                                       'to': start + 32 + gap * i} for i in range(n)}
+
+
+def waiting(prefix='traveller'):
+    return {f'{prefix}_*_head.sway': {'by': 4, 'period': 40, 'stagger': 0.3}}

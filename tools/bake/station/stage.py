@@ -1,0 +1,486 @@
+"""A stage's drawing and rig: what stands already, what each action brings, and the vehicles that bring it."""
+import json
+from common import VEHICLES, write, fmt, KIT
+
+MOTIONS = '/trains_game/station/kit/motions.json'
+
+A1, IDLE, A2, A3 = 90, 40, 100, 130
+
+
+class Part:
+    """A piece that arrives in an action. `how` is toss, pop, rise, fade, drop (from a crane), slide, grow_x."""
+
+    def __init__(self, bone, href, pivot, how='toss', start=None, end=None, frm=None, by=120, grow=0.7, tilt=0,
+                 dx=0, front=False, vanish=None, cargo=None, place=None):
+        self.vanish, self.cargo, self.place = vanish, cargo, place
+        self.bone, self.href, self.pivot, self.how = bone, href, pivot, how
+        self.start, self.end, self.frm, self.by, self.grow, self.tilt, self.dx = start, end, frm, by, grow, tilt, dx
+        self.front = front
+
+    def markup(self):
+        hrefs = self.href if isinstance(self.href, list) else [self.href]
+        place = getattr(self, 'place', None)
+        xy = f' x="{fmt(place[0])}" y="{fmt(place[1])}"' if place else ''
+        inner = ''.join(f'<use href="{h}"{xy}/>' for h in hrefs)
+        return f'<g id="{self.bone}" data-pivot="{fmt(self.pivot[0])} {fmt(self.pivot[1])}">{inner}</g>'
+
+
+class Gone:
+    """A piece that stands at first and goes in an action: taken to a point, flattened, or faded out."""
+
+    front = False
+
+    def __init__(self, bone, href, pivot, how='take', start=None, end=None, to=None, by=100, grow=0.6):
+        self.bone, self.href, self.pivot, self.how = bone, href, pivot, how
+        self.start, self.end, self.to, self.by, self.grow = start, end, to, by, grow
+
+    markup = Part.markup
+
+
+class Cargo:
+    """Something that rides on a vehicle until its counterpart flies off to its place, or until the vehicle goes."""
+
+    def __init__(self, bone, href, pos, scale=1.0, rot=0, becomes=None, taken=None, origin=(0, 0)):
+        self.bone, self.href, self.pos, self.scale, self.rot = bone, href, pos, scale, rot
+        self.origin = origin  # the point of the drawing that rides at `pos`
+        self.becomes = becomes  # the part that flies from here
+        self.taken = taken      # or a point where it is taken to, in an action, as (action, start, end, to)
+
+    def markup(self):
+        x, y = self.pos
+        t = f'translate({fmt(x)} {fmt(y)})' + (f' rotate({fmt(self.rot)})' if self.rot else '') + \
+            (f' scale({fmt(self.scale)})' if self.scale != 1 else '') + \
+            (f' translate({fmt(-self.origin[0])} {fmt(-self.origin[1])})' if self.origin != (0, 0) else '')
+        hrefs = self.href if isinstance(self.href, list) else [self.href]
+        return (f'<g id="{self.bone}" data-pivot="{fmt(x)} {fmt(y)}"><g transform="{t}">' +
+                ''.join(f'<use href="{h}"/>' for h in hrefs) + '</g></g>')
+
+
+class Machine:
+    """A vehicle of the stage, where it works, and what it does in each action."""
+
+    def __init__(self, name, x, y, bone='vehicle', mirror=False, arrive=True, leave=True, job2=None, job3=None,
+                 hook_to=None, carried=None, leave_at=None, enter_from=-1450, travel2=0, travel3=None, layer=None,
+                 cargo=(), recolour=None):
+        self.cargo, self.recolour = list(cargo), recolour
+        self.v = VEHICLES[name]
+        self.name, self.x, self.y, self.bone, self.mirror = name, x, y, bone, mirror
+        self.arrive, self.leave, self.job2, self.job3 = arrive, leave, job2, job3
+        self.hook_to, self.carried, self.leave_at, self.enter_from = hook_to, carried, leave_at, enter_from
+        self.travel2, self.travel3 = travel2, travel3
+        self.layer = layer
+
+    def load_point(self):
+        return self.v.point(self.v.load, self.x, self.y, self.mirror)
+
+    def markup(self):
+        use = self.v.use(self.bone, self.x, self.y, self.mirror)
+        if self.recolour:
+            use = use.replace('<use ', f'<use data-recolour="{self.recolour}" ', 1)
+        return ''.join(c.markup() for c in self.cargo) + use
+
+
+def keys_x(bone, keys):
+    return {f'{bone}.x': keys}
+
+
+class Stage:
+    def __init__(self, skeletons, comment, static=(), parts2=(), parts3=(), machines=(), frames=None, front_static=(),
+                 extra=None, layers=None):
+        """`skeletons`: the asset path of each skeleton; with several, `layers` says which root goes into which."""
+        self.skeletons = [p if p.startswith('trains_game/') else 'trains_game/' + p for p in skeletons]
+        self.comment = comment
+        self.static, self.front_static = list(static), list(front_static)
+        self.parts2, self.parts3, self.machines = list(parts2), list(parts3), list(machines)
+        self.frames = frames or {}
+        self.extra = extra or {}
+        self.layers = layers
+
+    def f(self, name):
+        return self.frames.get(name, {'action_1': A1, 'idle': IDLE, 'action_2': A2, 'action_3': A3}[name])
+
+    # --- Drawing ---
+
+    def svg(self):
+        groups = {}
+        def put(layer, text):
+            groups.setdefault(layer, []).append(text)
+        site = self.layers['site'] if self.layers else None
+        for s in self.static:
+            if isinstance(s, tuple):
+                put(s[0], s[1])
+                continue
+            put(site, s if s.startswith('<') else f'<use href="{s}"/>')
+        for p in self.parts2 + self.parts3:
+            if not p.front and not getattr(p, 'over', False):
+                put(site, p.markup())
+        for s in self.front_static:
+            put(site, s if s.startswith('<') else f'<use href="{s}"/>')
+        for p in self.parts2 + self.parts3:
+            if p.front:
+                put(site, p.markup())
+        for m in self.machines:
+            put(m.layer if self.layers else None, m.markup())
+        for s in getattr(self, 'over', ()):
+            put(site, s if s.startswith('<') else f'<use href="{s}"/>')
+        for p in self.parts2 + self.parts3:
+            if getattr(p, 'over', False):
+                put(site, p.markup())
+        body = []
+        for layer, items in groups.items():
+            if layer is None:
+                body.extend(items)
+            else:
+                body.append(f'<g id="{layer}">' + ''.join(items) + '</g>')
+        return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="-720 -400 1440 800" width="1440" height="800">\n'
+                f'  <!-- {self.comment} -->\n  ' + '\n  '.join(body) + '\n</svg>\n')
+
+    # --- Motion ---
+
+    def machine_keys(self, m, action):
+        v, b = m.v, m.bone
+        k = {}
+        f1, f2, f3 = self.f('action_1'), self.f('action_2'), self.f('action_3')
+        wheels = f'{b}*wheel*'
+        if action == 'action_1':
+            if m.arrive:
+                stop = f1 - 12
+                k[f'{b}.x'] = [[0, m.enter_from], [stop, 0, 'out']]
+                k[f'{wheels}.roll'] = {}
+                k[f'{b}_body.y'] = [[0, 0], [stop, 0], [stop + 4, 3], [stop + 8, -1.5], [f1, 0]]
+                k[f'{b}_body.angle'] = [[0, 0], [stop, 0], [stop + 4, -1], [stop + 9, 0.4], [f1, 0]]
+                k[f'{b}_smoke_*.puff'] = {'x': -40, 'period': 15}
+            else:
+                k[f'{b}_body.bob'] = {'by': 0.8, 'period': 10}
+            k[f'{b}_driver_head.angle'] = [[0, 0], [30, 6], [f1 - 10, -6], [f1, 0]]
+            k[f'{b}_driver_eyes.blink'] = {'at': [24, f1 - 20]}
+        elif action.startswith('idle'):
+            if action == 'idle_2' and m.travel2:
+                k[f'{b}.x'] = m.travel2[-1][1]
+            k[f'{b}_body.bob'] = {'by': 0.8, 'period': 10}
+            k[f'{b}_driver_head.sway'] = {'by': 3, 'period': 40}
+            k[f'{b}_driver_eyes.blink'] = {'at': 24}
+            k[f'{b}_smoke_*.puff'] = {'x': -30, 'period': 20}
+        else:
+            frames = f2 if action == 'action_2' else f3
+            k[f'{b}_driver_head.angle'] = [[0, 0], [20, 8], [50, -6], [80, 4], [frames, 0]]
+            k[f'{b}_driver_eyes.blink'] = {'at': [14, 60]}
+            travel = m.travel2 if action == 'action_2' else (m.travel3 or 0)
+            if action == 'action_3' and m.travel2 and not m.travel3:
+                k[f'{b}.x'] = m.travel2[-1][1]
+            if action == 'action_3' and m.leave:
+                go = m.leave_at or (f3 - 56)
+                k[f'{b}.drive_off'] = {'by': 2400, 'from': go, 'to': f3 - 6}
+                k[f'{b}.alpha'] = [[f3 - 6, 1], [f3 - 5, 0, 'step']]
+                k[f'{wheels}.roll'] = {}
+                k[f'{b}_body.y'] = [[go, 0], [go + 4, 3], [go + 10, -1], [go + 16, 0]]
+                k[f'{b}_smoke_*.puff'] = {'x': -60, 'from': go, 'period': 12}
+            elif travel:
+                k[f'{b}.x'] = travel
+                k[f'{wheels}.roll'] = {}
+        return k
+
+    def part_keys(self, p, start_default, end_default, mach):
+        k = {}
+        s = p.start if p.start is not None else start_default
+        e = p.end if p.end is not None else end_default
+        b = p.bone
+        if p.how == 'toss':
+            at = p.frm or (mach.load_point() if mach else (p.pivot[0], p.pivot[1] - 300))
+            k[f'{b}.toss'] = {'at': [round(at[0]), round(at[1])], 'by': p.by, 'grow': p.grow, 'from': s, 'to': e}
+            if p.tilt:
+                k[f'{b}.toss']['tilt'] = p.tilt
+        elif p.how == 'pop':
+            k[f'{b}.alpha'] = [[s, 0], [s + 1, 1, 'step']]
+            k[f'{b}.scale'] = [[s, 0.01], [s + 14, 1, 'out_back']]
+        elif p.how == 'rise':
+            k[f'{b}.alpha'] = [[s, 0], [s + 1, 1, 'step']]
+            k[f'{b}.scale_y'] = [[s, 0.01], [e, 1, 'out']]
+        elif p.how == 'grow_x':
+            k[f'{b}.alpha'] = [[s, 0], [s + 1, 1, 'step']]
+            k[f'{b}.scale_x'] = [[s, 0.01], [e, 1, 'in_out']]
+        elif p.how == 'fade':
+            k[f'{b}.alpha'] = [[s, 0], [e, 1]]
+        elif p.how == 'slide':
+            k[f'{b}.alpha'] = [[s, 0], [s + 1, 1, 'step']]
+            k[f'{b}.x'] = [[s, p.dx], [e, 0, 'out']]
+        elif p.how == 'fall':
+            k[f'{b}.alpha'] = [[s, 0], [s + 1, 1, 'step']]
+            k[f'{b}.y'] = [[s, -p.by], [e, 0, 'out_bounce']]
+        elif p.how == 'drop':
+            pass  # the crane's keys move it
+        if p.vanish:
+            k[f'{b}.alpha'] = [[p.vanish - 1, 1], [p.vanish + 5, 0]]
+        return k
+
+    def gone_keys(self, g, start_default, end_default, mach):
+        k = {}
+        s = g.start if g.start is not None else start_default
+        e = g.end if g.end is not None else end_default
+        b = g.bone
+        if g.how == 'take':
+            to = g.to or (mach.load_point() if mach else (g.pivot[0], g.pivot[1] - 300))
+            k[f'{b}.take'] = {'at': [round(to[0]), round(to[1])], 'by': g.by, 'grow': g.grow, 'from': s, 'to': e}
+        elif g.how == 'flatten':
+            k[f'{b}.scale_y'] = [[s, 1], [e, 0.01, 'in']]
+            k[f'{b}.alpha'] = [[e - 1, 1], [e, 0, 'step']]
+        elif g.how == 'fade':
+            k[f'{b}.alpha'] = [[s, 1], [e, 0]]
+        elif g.how == 'fall':
+            k[f'{b}.angle'] = [[s, 0], [e, -80, 'in']]
+            k[f'{b}.y'] = [[s, 0], [e, 40, 'in']]
+            k[f'{b}.alpha'] = [[e - 2, 1], [e, 0]]
+        return k
+
+    def crane_keys(self, m, parts, action, start, end):
+        """The crane of `m`, its boom raised, carries the parts on its hook and lowers them to their places in
+        action 2; in action 3 it folds its boom."""
+        from common import solve_crane
+        v, b = m.v, m.bone
+        s = v.scale
+        _, _, length = v.crane
+        lift = m.hook_to.get('lift', 110)
+        if not getattr(m, 'crane_checked', False):
+            # move the crane along the track until its rope is long enough to carry the load and lower it
+            for dx in [0] + [d * sign for d in range(10, 400, 10) for sign in (1, -1)]:
+                try:
+                    theta, drop = solve_crane(v, m.x + dx, m.y, m.hook_to['at'], m.mirror)
+                except ValueError:
+                    continue
+                if length + drop - lift / s >= 16 and -60 < theta < 78:
+                    m.x += dx
+                    break
+            else:
+                raise ValueError(f'{m.name} cannot carry to {m.hook_to["at"]}')
+            m.crane_checked = True
+        theta, drop = solve_crane(v, m.x, m.y, m.hook_to['at'], m.mirror)
+        carry = drop - lift / s
+        if length + carry < 8:
+            raise ValueError(f'{m.name}: the rope would be too short, {length + carry}')
+
+        def rope(off):
+            return round((length + off) / length, 4)
+
+        theta, drop, carry = round(theta, 2), round(drop, 2), round(carry, 2)
+        k = {}
+        if action in ('carry', 'idle_1', 'action_1', 'idle_2'):
+            k[f'{b}_boom.angle'] = theta
+            k[f'{b}_tip.angle'] = -theta
+            k[f'{b}_hook.y'] = carry
+            k[f'{b}_rope.scale_y'] = rope(carry)
+            return k
+        if action == 'action_2':
+            down, hold = start + 36, start + 46
+            k[f'{b}_boom.angle'] = theta
+            k[f'{b}_tip.angle'] = -theta
+            k[f'{b}_hook.y'] = [[0, carry], [start, carry], [down, drop, 'in_out'], [hold, drop], [end, carry, 'in_out']]
+            k[f'{b}_rope.scale_y'] = [[0, rope(carry)], [start, rope(carry)], [down, rope(drop), 'in_out'], [hold, rope(drop)],
+                                       [end, rope(carry), 'in_out']]
+            k[f'{b}_hook.rock'] = {'by': 3, 'from': hold, 'to': end, 'settle': True}
+            for p in parts:
+                k[f'{p.bone}.y'] = [[0, -lift], [start, -lift], [down, 0, 'in_out']]
+                k[f'{p.bone}.angle'] = [[0, 0], [start, 0], [start + 14, 2], [down - 6, -1.5], [down, 0, 'out']]
+            return k
+        # action 3: the boom comes down before the crane drives away
+        k[f'{b}_boom.angle'] = [[0, theta], [start, theta], [end, 0, 'in_out']]
+        k[f'{b}_tip.angle'] = [[0, -theta], [start, -theta], [end, 0, 'in_out']]
+        k[f'{b}_hook.y'] = [[0, carry], [start, carry], [end, 0, 'in_out']]
+        k[f'{b}_rope.scale_y'] = [[0, rope(carry)], [start, rope(carry)], [end, 1, 'in_out']]
+        return k
+
+    def rig(self):
+        anims = {}
+        parts2 = [p for p in self.parts2 if isinstance(p, Part)]
+        parts3 = [p for p in self.parts3 if isinstance(p, Part)]
+        gone2 = [g for g in self.parts2 if isinstance(g, Gone)]
+        gone3 = [g for g in self.parts3 if isinstance(g, Gone)]
+        mach = self.machines[0] if self.machines else None
+        carried = [p for m in self.machines for p in (m.carried or [])]
+        for name in ('action_1', 'idle_1', 'action_2', 'idle_2', 'action_3'):
+            key = 'idle' if name.startswith('idle') else name
+            a = {'frames': self.f(key)}
+            later = {'action_1': parts2 + parts3, 'idle_1': parts2 + parts3, 'action_2': parts3, 'idle_2': parts3,
+                     'action_3': []}[name]
+            gone = {'action_1': [], 'idle_1': [], 'action_2': [], 'idle_2': gone2, 'action_3': gone2}[name]
+            hide = [p.bone for p in later if not (name in ('action_1', 'idle_1') and p in carried)]
+            hide += [g.bone for g in gone]
+            for m in self.machines:
+                a.update(self.machine_keys(m, name))
+                if m.hook_to:
+                    parts = m.carried or []
+                    if name in ('action_1', 'idle_1'):
+                        a.update(self.crane_keys(m, parts, name, 0, 0))
+                        lift = m.hook_to.get('lift', 110)
+                        for p in parts:
+                            if name == 'action_1':
+                                a[f'{p.bone}.x'] = [[0, m.enter_from], [self.f('action_1') - 12, 0, 'out']]
+                            a[f'{p.bone}.y'] = -lift
+                            a[f'{p.bone}.rock'] = {'by': 1.5, 'period': 40}
+                    elif name == 'action_2':
+                        a.update(self.crane_keys(m, parts, name, 8, 80))
+                    elif name == 'idle_2':
+                        a.update(self.crane_keys(m, parts, name, 0, 0))
+                    else:
+                        a.update(self.crane_keys(m, parts, name, 8, 52))
+            if name in ('action_2', 'action_3'):
+                parts = self.parts2 if name == 'action_2' else self.parts3
+                for p in parts:
+                    if isinstance(p, Part):
+                        a.update(self.part_keys(p, 10, 60, mach))
+                    else:
+                        a.update(self.gone_keys(p, 10, 60, mach))
+                for m in self.machines:
+                    job = m.job2 if name == 'action_2' else m.job3
+                    if job:
+                        a.update(job(m.bone))
+            for m in self.machines:
+                self.cargo_keys(m, name, a, hide)
+            if hide:
+                a['hide'] = ' '.join(dict.fromkeys(hide))
+            extra = self.extra.get(name)
+            if extra:
+                a.update(extra)
+            anims[name] = a
+        return anims
+
+    def cargo_keys(self, m, name, a, hide):
+        parts = {p.bone: (p, act) for act, ps in (('action_2', self.parts2), ('action_3', self.parts3)) for p in ps}
+        order = ['action_1', 'idle_1', 'action_2', 'idle_2', 'action_3']
+        f1, f3 = self.f('action_1'), self.f('action_3')
+        for c in m.cargo:
+            if c.becomes:
+                p, act = parts[c.becomes]
+                start = p.start if p.start is not None else 10
+            elif c.taken:
+                act, start = c.taken[0], c.taken[1]
+            else:
+                act, start = None, None
+            if act and order.index(name) > order.index(act):
+                hide.append(c.bone)
+                continue
+            keys = {}
+            if name == 'action_1' and m.arrive:
+                keys[f'{c.bone}.x'] = [[0, m.enter_from], [f1 - 12, 0, 'out']]
+                keys[f'{c.bone}.y'] = [[0, 0], [f1 - 12, 0], [f1 - 8, 3], [f1 - 4, -1.5], [f1, 0]]
+            if name in ('idle_2', 'action_3') and m.travel2:
+                keys[f'{c.bone}.x'] = m.travel2[-1][1]
+            if name == 'action_2' and m.travel2:
+                keys[f'{c.bone}.x'] = m.travel2
+            if act == name:
+                if c.taken:
+                    _, s0, e0, to = c.taken
+                    keys[f'{c.bone}.take'] = {'at': [round(to[0]), round(to[1])], 'by': 80, 'grow': 0.5, 'from': s0, 'to': e0}
+                else:
+                    keys[f'{c.bone}.alpha'] = [[start, 1], [start + 1, 0, 'step']]
+            elif name == 'action_3' and m.leave:
+                go = m.leave_at or (f3 - 56)
+                keys[f'{c.bone}.drive_off'] = {'by': 2400, 'from': go, 'to': f3 - 6}
+                keys[f'{c.bone}.alpha'] = [[f3 - 6, 1], [f3 - 5, 0, 'step']]
+            a.update(keys)
+
+    def known_bones(self):
+        from bones import vehicle_bones
+        names = [p.bone for p in self.parts2 + self.parts3]
+        for m in self.machines:
+            names += vehicle_bones(m.v.href, m.bone) + [c.bone for c in m.cargo]
+        return names + list(self.more_bones)
+
+    more_bones = ()
+
+    def filtered(self, anims):
+        from bones import keep
+        known = self.known_bones()
+        out = {}
+        for an, members in anims.items():
+            m = {}
+            for key, value in members.items():
+                if key == 'frames':
+                    m[key] = value
+                elif key in ('hide', 'show'):
+                    kept = keep(value, known)
+                    if kept:
+                        m[key] = kept
+                else:
+                    bones, channel = key.rsplit('.', 1)
+                    kept = keep(bones, known)
+                    if kept:
+                        m[f'{kept}.{channel}'] = value
+            out[an] = m
+        return out
+
+    def write(self, folder, name):
+        anims = self.filtered(self.rig())  # first: it may move a crane to where it can reach
+        write(f'{folder}/{name}.svg', self.svg())
+        if not self.layers:
+            rigs = {'skeleton': self.skeletons[0] if len(self.skeletons) == 1 else self.skeletons, 'animations': anims}
+        else:
+            rigs = []
+            from bones import vehicle_bones
+            member = {}
+            for p in self.parts2 + self.parts3:
+                member[p.bone] = self.layers['site']
+            for b in self.more_bones:
+                member[b] = self.layers['site']
+            member.update(self.layers.get('member_extra', {}))
+            for m in self.machines:
+                for b in vehicle_bones(m.v.href, m.bone) + [c.bone for c in m.cargo]:
+                    member[b] = m.layer
+            import fnmatch
+            def layer_of(pattern):
+                return {member[b] for b in member if fnmatch.fnmatchcase(b, pattern)}
+            for root, skeleton in zip(self.layers['roots'], self.skeletons):
+                mine = {}
+                for an, members in anims.items():
+                    m = {}
+                    for key, value in members.items():
+                        if key == 'frames':
+                            m[key] = value
+                            continue
+                        if key in ('hide', 'show'):
+                            names = [n for n in value.split() if root in layer_of(n)]
+                            if names:
+                                m[key] = ' '.join(names)
+                            continue
+                        bones, channel = key.rsplit('.', 1)
+                        mine_bones = [bb for bb in bones.split() if root in layer_of(bb)]
+                        if mine_bones:
+                            m[' '.join(mine_bones) + '.' + channel] = value
+                    mine[an] = m
+                rigs.append({'skeleton': skeleton, 'root': root, 'animations': mine})
+        write(f'{folder}/{name}.rig.json', rig_text(rigs))
+
+
+def rig_text(rigs):
+    """One animation a line."""
+    def one(rig):
+        lines = ['{']
+        lines.append(f'  "skeleton": {json.dumps(rig["skeleton"])},')
+        if 'root' in rig:
+            lines.append(f'  "root": {json.dumps(rig["root"])},')
+        lines.append('  "animations": {')
+        items = list(rig['animations'].items())
+        for i, (name, a) in enumerate(items):
+            comma = ',' if i + 1 < len(items) else ''
+            lines.append(f'    {json.dumps(name)}: {json.dumps(a, separators=(", ", ": "))}{comma}')
+        lines.append('  }')
+        lines.append('}')
+        return '\n'.join(lines)
+    if isinstance(rigs, list):
+        return '[\n' + ',\n'.join(one(r) for r in rigs) + '\n]\n'
+    return one(rigs) + '\n'
+
+
+def drive_off_offset(frame, start, end, by=2400):
+    """How far drive_off has taken a vehicle by that frame."""
+    import math
+    t = min(max((frame - start) / (end - start), 0), 1)
+    back = 0.012 * math.sin(math.pi * min(t / 0.3, 1)) ** 2
+    away = max(0.0, (t - 0.15) / 0.85) ** 2.2
+    return by * (away - back)
+
+
+def frame_reaching(distance, start, end, by=2400):
+    for f in range(start, end + 1):
+        if drive_off_offset(f, start, end, by) >= distance:
+            return f
+    return end
