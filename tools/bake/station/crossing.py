@@ -7,6 +7,7 @@ import scenery as sc
 import jobs
 
 RAIL = 160
+CAR_Y = RAIL + 124  # the waiting car's wheels
 B = RAIL - 56
 KN = 'crossing'
 HUES = '.asphalt { --light: #8E97AB; --base: #6B7489; --shade: #566073; --line: #3A4152 }'
@@ -56,16 +57,17 @@ def kit():
         pv[f'lamps_{"l" if x < 0 else "r"}'] = (x, B)
         k.add(f'blink_{"l" if x < 0 else "r"}', C('tomato-light', x - 18, B - 131, 10) + f'<circle fill="#FF9A7E" opacity=".5" cx="{x - 18}" cy="{B - 131}" r="22"/>')
         pv[f'blink_{"l" if x < 0 else "r"}'] = (x - 18, B - 131)
-    k.add('zebra', ''.join(P('white-base', f'M{-60 + 30 * i} {RAIL + 70}h18l-4 40h-18z') for i in range(5)))
-    pv['zebra'] = (0, RAIL + 90)
+    k.add('zebra', ''.join(P('white-base', f'M{-60 + 30 * i} {RAIL + 44}h18l-3 30h-18z') for i in range(5)))
+    pv['zebra'] = (0, RAIL + 59)
     k.add('flowers', U(SITE + '#flower_box', BX - 40, B - 56) + sc.bush(BX + 110, B + 4, 0.8) + sc.bush(BX - 120, B + 4, 0.7))
     pv['flowers'] = (BX, B)
-    k.add('car_waiting', car(-40, RAIL + 250)); pv['car_waiting'] = (-40, RAIL + 250)
+    k.add('car_waiting', car(-40, CAR_Y)); pv['car_waiting'] = (-40, CAR_Y)
     return k
 
 
 def car(x, y):
-    return (f'<g transform="translate({x} {y})">' + '<ellipse class="shadow" cy="4" rx="90" ry="8"/>' +
+    """Small enough to wait between the rails and the lowest edge that every screen shows."""
+    return (f'<g transform="translate({x} {y}) scale(.72)">' + '<ellipse class="shadow" cy="4" rx="90" ry="8"/>' +
             P('sky form', 'M-84-20v-30q0-14 14-14h30l20-30h60l24 30h16q14 0 14 14v30z', ' data-shade="6"') +
             R('sky-light', -30, -86, 36, 26, 4, ' stroke="#23679E" stroke-width="3"') + R('sky-light', 14, -86, 34, 26, 4, ' stroke="#23679E" stroke-width="3"') +
             '<use href="/kit/vehicle_parts.svg#wheel" transform="translate(-50 -16) scale(.34)"/>'
@@ -170,13 +172,13 @@ def build():
     st.machines[0].leave_at = 14
     for c in ('car_waiting',):
         st.static.append(f'<use href="{hr(c)}"/>')
-    trav, tb = travellers([('dog', -560, False), ('pig', 560, True)], RAIL + 180)
+    trav, tb = travellers([('dog', -430, False), ('pig', 430, True)], RAIL + 118)
     st2 = Stage([f'{F}p3_stage_2.json'], 'The train comes to the crossing; the barriers go down, the travellers wave, and the '
                 'train rolls through; then the barriers rise and the car drives on.',
                 static=[f'<g id="arm_left" data-pivot="{pv["arm_left"][0]} {pv["arm_left"][1]}"><use href="{hr("arm_left")}"/></g>',
                         f'<g id="arm_right" data-pivot="{pv["arm_right"][0]} {pv["arm_right"][1]}"><use href="{hr("arm_right")}"/></g>',
                         f'<g id="blink_l" data-pivot="0 0"><use href="{hr("blink_l")}"/></g>', f'<g id="blink_r" data-pivot="0 0"><use href="{hr("blink_r")}"/></g>',
-                        hr('zebra'), f'<g id="waiting_car" data-pivot="-40 {RAIL + 250}"><use href="{hr("car_waiting")}"/></g>'] + trav,
+                        hr('zebra'), f'<g id="waiting_car" data-pivot="-40 {CAR_Y}"><use href="{hr("car_waiting")}"/></g>'] + trav,
                 machines=[Machine('g10_blue_freight_car', -750, RAIL, bone='car', leave_at=14),
                           Machine('g50_traction_locomotive', -380, RAIL, leave_at=14)])
     st2.more_bones = ['arm_left', 'arm_right', 'blink_l', 'blink_r', 'waiting_car'] + tb
