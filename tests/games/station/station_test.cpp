@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 #include <set>
-#include <typeindex>
 
 #include "core/hints/scripted_hand.hpp"
 #include "core/progress/railway_stages.hpp"
@@ -319,6 +318,31 @@ TEST_F(StationEpisodes, ALeverHeldTheWrongWayNeverTakesTheSceneBackPastItsStop) 
   game.wait(10);
   EXPECT_GT(scene->frame(), stop);
   game.up();
+}
+
+TEST_F(StationEpisodes, StartOnceHoweverManyLayersEndTheActionTheyStopAfter) {
+  // The station with its three skeletons.
+  const auto controller = enter(game, 1, 5).as<obj_gbuild_controll_int>();
+  ASSERT_EQ(controller->ar_sprites.size(), 4U);
+  game.wait_until([&] { return controller->disable; }, 900, "the episode");
+  const int levers = world().count<obj_richag>();
+  controller->action_finished();  // a layer's late report
+  game.wait();
+  EXPECT_TRUE(controller->disable);
+  EXPECT_EQ(world().count<obj_richag>(), levers);
+  EXPECT_EQ(levers, 1);
+}
+
+TEST_F(StationEpisodes, APieceThatFailsMovesTheRailwayOnOnceAndIsReported) {
+  enter(game, 1, 2);
+  const auto piece = game.await<obj_puzzle_el_gbuild>(1200);
+  // It hides a bone of a scene that is not there.
+  piece->disable_bone_in_anim_interactive = "stone";
+  piece->disable_bone_in_anim_interactive_ins_id = {};
+  game.wait_until([&] { return !game.in_room(rm_gm_building); }, 300, "the railway to move on");
+  game.wait(30);
+  EXPECT_EQ(record().curr_stage, 3);
+  EXPECT_EQ(game.count(Happening::Type::analytics, "catch_obj_puzzle_el_gbuild_step_//2"), 1);
 }
 
 }  // namespace

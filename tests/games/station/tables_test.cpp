@@ -154,7 +154,7 @@ TEST(StationStages, LayAPictureBehindTheClipsOfEveryStageOfEveryStation) {
   EXPECT_FALSE(station_stage_row(0, -1));
 }
 
-TEST(StationStages, GiveTheWizardsFirstEightStagesClipsThatStopForAnEpisode) {
+TEST(StationStages, TakeTheWizardsClipsFromTheEpisodesFolderWhileEpisodesAreOn) {
   for (int stage = 0; stage < get_cnt_stages(1); ++stage) {
     SCOPED_TRACE(stage);
     const auto plain = station_stage_row(1, stage, false);
