@@ -133,5 +133,4 @@ void obj_race_tonnel_sign::on_press() {
   destroy();
 }
 
-
 }  // namespace wf::police
