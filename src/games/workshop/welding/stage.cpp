@@ -10,6 +10,7 @@
 #include "core/progress/trains_data.hpp"
 #include "core/sound/player.hpp"
 #include "core/vehicles/catalogue.hpp"
+#include "games/workshop/welding/dev/editor.hpp"
 #include "services/ads/banner_rules.hpp"
 
 namespace wf::welding {
@@ -80,6 +81,10 @@ void obj_w_ctrl::on_create() {
   if (get_bg_doski_bool(transport))
     create_obj_spr(world(), "trains_game/puzzle/rm2_2_1_gas_station_bg_2_flooring.png", "spr_puzzle_bg_1", 9, 1,
                    {512, 499});
+  if (world().desktop() && world().key_held(Key::shift)) {
+    create<obj_w_dev>();
+    return;
+  }
   vehicle = create<obj_w_trans>(stage_place, 0, transport);
   pos = centre();
   damage = create<obj_w_dm>(pos, damage_depth);
