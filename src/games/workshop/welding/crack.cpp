@@ -7,6 +7,8 @@ namespace wf::welding {
 namespace {
 
 constexpr double bead_spacing = 7.5;
+// Half, for the bake's double scale, and a half again for our bead picture, twice as wide as the crack it fills.
+constexpr double bead_fit = 0.3;
 constexpr int crack_pictures = 5;
 constexpr int bead_pictures = 2;
 constexpr double piece_step = 0.85;  // of a piece's width, at the bake's scale
@@ -56,7 +58,7 @@ std::vector<Bead> weld_beads(const DamageVariant& crack, Random& random) {
       if (w0 < w1) k = std::clamp(w0 + w1 * h / m, w0, w1);
       const Vec2 at = a + (b - a) * (h / m);
       beads.push_back({.at = at,
-                       .scale = std::clamp(k / 20, 0.6, 100.0) / 2,
+                       .scale = std::clamp(k / 20, 0.6, 100.0) * bead_fit,
                        .angle = static_cast<double>(random.whole(0, 360)),
                        .picture = random.whole(0, bead_pictures - 1)});
     }

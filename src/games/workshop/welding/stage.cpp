@@ -103,10 +103,7 @@ void obj_w_ctrl::bring_grinder() {
 
 void obj_w_ctrl::bring_grinder_now() { create<obj_w_grinder>(Vec2{view().right + 300, pos.y}, tool_depth, this); }
 
-void obj_w_ctrl::bring_paint() {
-  damage->begin(Phase::choose_paint);
-  create<obj_w_cloud>(pos, -10, paint.colour);
-}
+void obj_w_ctrl::bring_paint() { create<obj_w_cloud>(pos, -10, paint.colour); }
 
 void obj_w_ctrl::drive_off() {
   damage->begin(Phase::done);
@@ -176,10 +173,12 @@ void obj_w_dm::bake(Canvas& canvas) {
     looks[1].draw(canvas);
     // The polish takes the welded crack's outline and nothing of its colours.
     const auto inside = canvas.blend(Blend::atop);
+    // The tiles overlap by their soft rims, which would show as seams.
     const Vec2 tile = shlif_spr.size();
-    if (tile.x <= 0 || tile.y <= 0) return;
-    for (double y = area.top; y < area.bottom + tile.y; y += tile.y)
-      for (double x = area.left; x < area.right + tile.x; x += tile.x)
+    const Vec2 step = tile - both(2);
+    if (step.x <= 0 || step.y <= 0) return;
+    for (double y = area.top; y < area.bottom + step.y; y += step.y)
+      for (double x = area.left; x < area.right + step.x; x += step.x)
         canvas.draw_stretched(shlif_spr, Rect::at({x, y}, tile));
   });
 }
@@ -420,6 +419,7 @@ void WeldingTool::leave() {
   gone = true;
   mt_enable = false;
   sound(false);
+  on_leaving();
   move_to({view().right + 300, pos.y}, exit_speed, [this] {
     on_left();
     destroy();

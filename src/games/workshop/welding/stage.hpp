@@ -132,6 +132,8 @@ class WeldingTool : public obj_drag, public Guided {
  protected:
   WeldingTool(Ref<obj_w_ctrl> stage, const Build& build) : build(build), stage(std::move(stage)) {}
   virtual void on_left() = 0;
+  /// Its work is done, and it sets off.
+  virtual void on_leaving() {}
   /// Whether it works where it goes although nobody holds it.
   virtual bool works_unheld() const { return false; }
   /// It works on the seam this frame.
@@ -186,6 +188,7 @@ class obj_w_grinder final : public WeldingTool {
 
  private:
   void on_create() override;
+  void on_leaving() override { stage->damage->begin(Phase::choose_paint); }
   void on_left() override { stage->bring_paint(); }
   void on_work() override;
 
