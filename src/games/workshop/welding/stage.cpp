@@ -371,6 +371,7 @@ void WeldingTool::demonstrate(std::vector<Vec2> tip_path, double approach_speed,
 
 void WeldingTool::walk(std::size_t point) {
   if (point == hand_path.size()) return guide_end();
+  if (point == 1) stage->helper->drop_pointers();  // it has reached the seam
   move_to(hand_path[point] - build.tip, hand_speeds[point == 0 ? 0 : 1], [this, point] { walk(point + 1); });
 }
 
