@@ -114,7 +114,8 @@ vehicle('g57_locomotive_subway', '/trains_game/stock/g57_locomotive_subway/vehic
 
 # The stations' vehicles that have a drawing of their own among the rolling stock come as that drawing, which is what
 # the child has put together, fuelled and washed: at the size of the kit's stand-in, standing on its wheels, its load
-# and reach where the stand-in's were, and the bones that its jobs move under their own names.
+# and reach where the stand-in's were, and the bones that its jobs move under their own names. A knuckle crane with a
+# grab and a trolley without a crane keep their stand-ins, whose crane carries on a rope.
 STOCK = {
     'g2_tipper': (0.51, 166, {'bed': 'tipper'}),
     'g3_digger': (0.606, 184, {'arm': 'backhoe', 'bucket': 'back_bucket'}),
@@ -124,6 +125,7 @@ STOCK = {
     'g42_crushing_roller': (0.521, 184, {}),
     'g49_excavator_destroyer': (0.629, 191, {'bucket': 'breaker'}),
     'g51_grab_excavator': (0.59, 188, {'bucket': 'grab', 'grab_left': 'jaw_back', 'grab_right': 'jaw_front'}),
+    'g53_truck_crane': (0.629, 155, {'tip': 'hook', 'rope': 'cable', 'hook': 'block'}, ((-67, -182), (279, -285), 67)),
     'g54_bridge_layer': (0.539, 143, {'span': 'bridge'}),
     'g4_rail_stacker': (0.562, 172, {'arm': 'hoist'}),
     'g5_trolley': (0.684, 166, {}),
@@ -155,17 +157,20 @@ STOCK = {
 }
 
 
-def use_stock(name, scale, ground, rename):
+def use_stock(name, scale, ground, rename, crane=None):
+    """A crane gives its boom's pivot, the tip that its rope hangs from and the rope's length, in its own drawing."""
     v = VEHICLES[name]
     share = v.scale / scale
     v.href = f'/trains_game/stock/{name}/vehicle.svg#vehicle'
     v.load = (v.load[0] * share, v.load[1] * share)
     v.half = v.half * share
     v.scale, v.ground, v.stock, v.rename = scale, ground, True, rename
+    if crane:
+        v.crane = crane
 
 
-for name, (scale, ground, rename) in STOCK.items():
-    use_stock(name, scale, ground, rename)
+for name, each in STOCK.items():
+    use_stock(name, *each)
 
 
 def solve_crane(v, x, y, target, mirror=False):
