@@ -149,7 +149,7 @@ def build():
                                 static=b.pieces('graded_earth'),
                                 parts2=[Part('ballast_l', hr('ballast_left'), (-360, RAIL + 32), 'rise', start=28, end=64)],
                                 parts3=[Part('ballast_r', hr('ballast_right'), (360, RAIL + 32), 'rise', start=46, end=80)],
-                                recolour='wood:steel', job2=jobs.tip(6, 76), job3=jobs.tip_empty(24, 90), leave_at=92,
+                                recolour='wood:steel', job2=jobs.tip_some(6, 76), job3=jobs.tip(24, 90), leave_at=92,
                                 frames={'action_3': 150}, extra={'action_3': {'vehicle.x': [[0, 0], [20, 560, 'in_out']]}}))
     cargo = [Cargo(f'cargo_sl_{i}', SITE + '#sleeper', (-330 + 22 * i, RAIL - 152 - 6 * (i % 2)), 1, 80, None) for i in range(6)]
     b.add('p1_stage_2', b.stage(f'{F}p1_stage_2.json', 'The old lorry brings the wooden sleepers, which hop off one by one '
