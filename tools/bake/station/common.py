@@ -114,8 +114,8 @@ vehicle('g57_locomotive_subway', '/trains_game/stock/g57_locomotive_subway/vehic
 
 # The stations' vehicles that have a drawing of their own among the rolling stock come as that drawing, which is what
 # the child has put together, fuelled and washed: at the size of the kit's stand-in, standing on its wheels, its load
-# and reach where the stand-in's were, and the bones that its jobs move under their own names. A knuckle crane with a
-# grab and a trolley without a crane keep their stand-ins, whose crane carries on a rope.
+# and reach where the stand-in's were, and the bones that its jobs move under their own names. The two cranes whose
+# stand-ins carry on a rope keep them: one's own drawing holds a grab, the other's boom is too short for the stages.
 STOCK = {
     'g2_tipper': (0.51, 166, {'bed': 'tipper'}),
     'g3_digger': (0.606, 184, {'arm': 'backhoe', 'bucket': 'back_bucket'}),
@@ -135,6 +135,7 @@ STOCK = {
     'g11_glass_car': (0.465, 166, {}),
     'g13_green_freight_car': (0.529, 166, {}),
     'g14_rail_aerial_platform': (0.461, 182, {'basket': 'platform'}),
+    'g15_trolley': (0.883, 166, {}),
     'g18_carriage_restaurant': (0.541, 132, {}),
     'g20_logger': (0.452, 166, {'arm': 'crane_boom', 'bucket': 'grapple'}),
     'g21_garbage_truck': (0.453, 166, {'arm': 'bin'}),
@@ -164,9 +165,7 @@ def use_stock(name, scale, ground, rename, crane=None):
     v.href = f'/trains_game/stock/{name}/vehicle.svg#vehicle'
     v.load = (v.load[0] * share, v.load[1] * share)
     v.half = v.half * share
-    v.scale, v.ground, v.stock, v.rename = scale, ground, True, rename
-    if crane:
-        v.crane = crane
+    v.scale, v.ground, v.stock, v.rename, v.crane = scale, ground, True, rename, crane
 
 
 for name, each in STOCK.items():
