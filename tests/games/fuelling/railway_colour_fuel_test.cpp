@@ -3,6 +3,7 @@
 
 #include "app/game.hpp"
 #include "core/progress/railway_stages.hpp"
+#include "core/progress/switches.hpp"
 #include "core/progress/trains_data.hpp"
 #include "core/vehicles/catalogue.hpp"
 #include "games/fuelling/railway/colour.hpp"
@@ -115,6 +116,49 @@ TEST(RailwayColourFuel, PausedInMidDragTheNozzleIsLetGoAndTheGameIsWon) {
   game.play();
   EXPECT_EQ(game.room(), "rm_gm_building");
   expect_clean(game);
+}
+
+TEST(RailwayColourFuel, BackFromThePauseAHeldNozzleIsLetGoWhereItIsWithoutTheFailSound) {
+  struct Case {
+    bool right;
+    double away;  // from the tank, as the pause comes
+    bool docks;
+  };
+  for (const Case& c : {Case{true, 20, true}, Case{false, 20, false}, Case{true, 200, false}}) {
+    SCOPED_TRACE(testing::Message() << c.right << " " << c.away);
+    Driver game({}, Rendering::never, start_with_station);
+    has_been_here(game);
+    game.go_to(rm_game_color_fuel, 0, 0);
+    await_nozzles(game);
+    const auto nozzle = nozzle_of(game, c.right);
+    game.down(nozzle->pos);
+    game.glide(nozzle->end_pos - Vec2{c.away, 0});
+    game.wait(10);
+    const int fails = game.heard("trains_game/sounds/gc_drag_fail");
+    pause_and_choose<obj_pBack>(game, rm_game_color_fuel, Pausing::by_button);
+    game.wait(60);
+    EXPECT_EQ(nozzle->placed(), c.docks);
+    if (!c.docks) {
+      EXPECT_EQ(nozzle->pos, nozzle->start_pos());
+    }
+    EXPECT_EQ(game.heard("trains_game/sounds/gc_drag_fail"), fails);
+    game.play();
+    EXPECT_EQ(game.room(), "rm_gm_building");
+    expect_clean(game);
+  }
+}
+
+TEST(RailwayColourFuel, AMissedDropSoundsOnlyWhileTheFailSoundIsOn) {
+  for (const bool on : {true, false}) {
+    Driver game({}, Rendering::never, start_with_station);
+    has_been_here(game);
+    game.world().state<Switches>().gc_drag_fail_on = on;
+    game.go_to(rm_game_color_fuel, 0, 0);
+    await_nozzles(game);
+    drop_near_tank(game, *nozzle_of(game, false), 10);
+    game.wait(2);
+    EXPECT_EQ(game.heard("trains_game/sounds/gc_drag_fail"), on ? 1 : 0) << on;
+  }
 }
 
 /// CIE lightness, from 0 for black to 100 for white.
