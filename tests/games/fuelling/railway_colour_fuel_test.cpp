@@ -30,6 +30,21 @@ void await_nozzles(Driver& game) {
   game.wait_until([&] { return fuel(game).transport->arrived; }, 200, "the vehicle");
 }
 
+/// A returning child's visit, up to the moment the nozzles can be taken: the right one, or a wrong one.
+Ref<obj_color_fuel_pistol> returning_child_at_the_nozzles(Driver& game, bool right) {
+  has_been_here(game);
+  game.go_to(rm_game_color_fuel, 0, 0);
+  await_nozzles(game);
+  return nozzle_of(game, right);
+}
+
+/// A nozzle let go, or held into the pause, that far from the tank.
+struct Drop {
+  bool right;
+  double away;
+  bool docks;
+};
+
 /// Holds the nozzle that far left of the tank, and lets go.
 void drop_near_tank(Driver& game, const obj_color_fuel_pistol& nozzle, double away) {
   game.down(nozzle.pos);
@@ -59,18 +74,10 @@ TEST(RailwayColourFuel, EveryVehicleWithAColourIsFuelledAndSentToTheStationBuild
 }
 
 TEST(RailwayColourFuel, OnlyTheRightColourDocksAndOnlyWithin50Px) {
-  struct Case {
-    bool right;
-    double away;
-    bool docks;
-  };
-  for (const Case& c : {Case{true, 49, true}, Case{true, 50, false}, Case{false, 10, false}}) {
+  for (const Drop& c : {Drop{true, 49, true}, Drop{true, 50, false}, Drop{false, 10, false}}) {
     SCOPED_TRACE(testing::Message() << c.right << " " << c.away);
     Driver game({}, Rendering::never, start_with_station);
-    has_been_here(game);
-    game.go_to(rm_game_color_fuel, 0, 0);
-    await_nozzles(game);
-    const auto nozzle = nozzle_of(game, c.right);
+    const auto nozzle = returning_child_at_the_nozzles(game, c.right);
     drop_near_tank(game, *nozzle, c.away);
     game.wait(60);
     EXPECT_EQ(nozzle->placed(), c.docks);
@@ -105,10 +112,7 @@ TEST(RailwayColourFuel, TheFirstVisitDemonstratesUntilTheChildsOwnPress) {
 
 TEST(RailwayColourFuel, PausedInMidDragTheNozzleIsLetGoAndTheGameIsWon) {
   Driver game({}, Rendering::never, start_with_station);
-  has_been_here(game);
-  game.go_to(rm_game_color_fuel, 0, 0);
-  await_nozzles(game);
-  game.down(nozzle_of(game, false)->pos);
+  game.down(returning_child_at_the_nozzles(game, false)->pos);
   game.glide({500, 250});
   pause_and_choose<obj_pBack>(game, rm_game_color_fuel, Pausing::by_button);
   game.wait(60);
@@ -119,18 +123,10 @@ TEST(RailwayColourFuel, PausedInMidDragTheNozzleIsLetGoAndTheGameIsWon) {
 }
 
 TEST(RailwayColourFuel, BackFromThePauseAHeldNozzleIsLetGoWhereItIsWithoutTheFailSound) {
-  struct Case {
-    bool right;
-    double away;  // from the tank, as the pause comes
-    bool docks;
-  };
-  for (const Case& c : {Case{true, 20, true}, Case{false, 20, false}, Case{true, 200, false}}) {
+  for (const Drop& c : {Drop{true, 20, true}, Drop{false, 20, false}, Drop{true, 200, false}}) {
     SCOPED_TRACE(testing::Message() << c.right << " " << c.away);
     Driver game({}, Rendering::never, start_with_station);
-    has_been_here(game);
-    game.go_to(rm_game_color_fuel, 0, 0);
-    await_nozzles(game);
-    const auto nozzle = nozzle_of(game, c.right);
+    const auto nozzle = returning_child_at_the_nozzles(game, c.right);
     game.down(nozzle->pos);
     game.glide(nozzle->end_pos - Vec2{c.away, 0});
     game.wait(10);
@@ -151,11 +147,8 @@ TEST(RailwayColourFuel, BackFromThePauseAHeldNozzleIsLetGoWhereItIsWithoutTheFai
 TEST(RailwayColourFuel, AMissedDropSoundsOnlyWhileTheFailSoundIsOn) {
   for (const bool on : {true, false}) {
     Driver game({}, Rendering::never, start_with_station);
-    has_been_here(game);
     game.world().state<Switches>().gc_drag_fail_on = on;
-    game.go_to(rm_game_color_fuel, 0, 0);
-    await_nozzles(game);
-    drop_near_tank(game, *nozzle_of(game, false), 10);
+    drop_near_tank(game, *returning_child_at_the_nozzles(game, false), 10);
     game.wait(2);
     EXPECT_EQ(game.heard("trains_game/sounds/gc_drag_fail"), on ? 1 : 0) << on;
   }
