@@ -13,8 +13,8 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr std::array island_rooms{island_rm_gm_puzzle, island_rm_gm_double_puzzle, island_rm_gm_fuel,
-                                  island_rm_gm_wash, island_rm_g5_cabine};
+constexpr std::array island_rooms{island_rm_gm_puzzle, island_rm_gm_double_puzzle, island_rm_gm_fuel, island_rm_gm_wash,
+                                  island_rm_g5_cabine};
 
 /// The real game, in which the island's rooms that it lacks stand empty but for their pause button.
 void start_with_island_stand_ins(World& world) {
@@ -98,9 +98,7 @@ TEST(IslandRouter, TheChainRunsPuzzleFuelWashVoyageAndThenTownOneStageOn) {
 }
 
 TEST(IslandRouter, TheLastStageOfAnIslandLeadsToTheNextAndTheLastIslandRoundToTheFirst) {
-  const struct {
-    int island, stage, next_island, next_stage;
-  } cases[] = {{0, 9, 1, 0}, {5, 7, 0, 0}, {2, 3, 2, 4}};
+  const struct { int island, stage, next_island, next_stage; } cases[] = {{0, 9, 1, 0}, {5, 7, 0, 0}, {2, 3, 2, 4}};
   for (const auto& at : cases) {
     Driver game = island_game();
     game.go_to(island_rm_g5_cabine, at.island, at.stage);

@@ -196,7 +196,8 @@ void Driver::go_to(RoomId room, int building, int stage) {
 }
 
 void Driver::go_to_island(RoomId room, int island, int stage) {
-  if (island < 0 || island >= std::ssize(island_size)) fail(fmt::format("the island campaign has no island {}", island));
+  if (island < 0 || island >= std::ssize(island_size))
+    fail(fmt::format("the island campaign has no island {}", island));
   if (stage < 0 || stage >= island_size.at(island)) {
     fail(fmt::format("island {} has no stage {}: it has {}", island, stage, island_size.at(island)));
   }

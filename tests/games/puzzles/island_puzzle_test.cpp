@@ -40,9 +40,7 @@ void tutorials_done(Driver& game) {
 
 Ref<DockPuzzle> puzzle(Driver& game) { return game.await<DockPuzzle>(); }
 
-bool drawn(Driver& game, std::string_view boat) {
-  return game.world().platform().assets.exists(skeleton_path(boat));
-}
+bool drawn(Driver& game, std::string_view boat) { return game.world().platform().assets.exists(skeleton_path(boat)); }
 
 struct Stage {
   int island, stage;
@@ -157,16 +155,17 @@ TEST(IslandPuzzleTables, TheGivenRowsAreKeptAndAKeyWithoutRowsTakesItsFolderOrTh
   ASSERT_EQ(fallback.size(), 7U);
   EXPECT_EQ(fallback.front().ind, 6);
   EXPECT_EQ(fallback.front().offset, (Vec2{-3, 169}));
-  EXPECT_THAT(game.names(Happening::Type::log), testing::Contains("island_get_puzzle_pack(g101) NO DATA! return default"));
+  EXPECT_THAT(game.names(Happening::Type::log),
+              testing::Contains("island_get_puzzle_pack(g101) NO DATA! return default"));
 }
 
 TEST(IslandPuzzleTables, OnlyABoatsKeyAndASuffixOfSmallLettersAreAccepted) {
   const struct {
     std::string_view text;
     bool key, suffix;
-  } cases[] = {{"g1", true, false},         {"g52", true, false},        {"_double", false, true},
-               {"g1/../../x", false, false}, {"_Double", false, false},   {"g", false, false},
-               {"g1_double", false, false},  {"_dou ble", false, false},  {"", false, false}};
+  } cases[] = {{"g1", true, false},          {"g52", true, false},       {"_double", false, true},
+               {"g1/../../x", false, false}, {"_Double", false, false},  {"g", false, false},
+               {"g1_double", false, false},  {"_dou ble", false, false}, {"", false, false}};
   for (const auto& [text, key, suffix] : cases) {
     EXPECT_EQ(valid_boat_key(text), key) << text;
     EXPECT_EQ(valid_suffix(text), suffix) << text;
@@ -222,11 +221,15 @@ TEST(IslandLayoutEditor, RewritesThePlacesOfTheKeysOwnPuzzleAndNoOther) {
   const std::vector<LayoutRow> rows{{0, {10, -20}, 2}, {1, {0, 30}, 3}};
   const RigRows plain = rig_with_rows(boat_rig, "", rows);
   ASSERT_EQ(plain.error, "");
-  EXPECT_THAT(plain.text, HasSubstr(R"({"groups": "crane", "offset": [10, -20], "depth": 2}, {"groups": "hull", "offset": [0, 30], "depth": 3}],
+  EXPECT_THAT(
+      plain.text,
+      HasSubstr(
+          R"({"groups": "crane", "offset": [10, -20], "depth": 2}, {"groups": "hull", "offset": [0, 30], "depth": 3}],
     "double": {"pieces": [{"groups": "top"}, {"groups": "hull", "depth": 2}]})"));
   const RigRows paired = rig_with_rows(boat_rig, "_double", rows);
   ASSERT_EQ(paired.error, "");
-  EXPECT_THAT(paired.text, HasSubstr(R"("pieces": [{"groups": "crane", "offset": [221, -16], "depth": 1}, {"groups": "hull"}])"));
+  EXPECT_THAT(paired.text,
+              HasSubstr(R"("pieces": [{"groups": "crane", "offset": [221, -16], "depth": 1}, {"groups": "hull"}])"));
   EXPECT_THAT(paired.text, HasSubstr(R"("double": {"pieces": [{"groups": "top", "offset": [10, -20], "depth": 2})"));
   EXPECT_EQ(rig_with_rows(boat_rig, "_scenario", rows).error, "no rig holds a layout for the suffix _scenario");
   EXPECT_EQ(rig_with_rows(R"({"vehicle": {"pieces": []}})", "_double", rows).error, "the rig has no double puzzle");
@@ -247,7 +250,8 @@ TEST(IslandLayoutEditor, AStageIsPutBeforeTheOthersEndOrInPlaceOfItsRowAndABadTa
   }
 }
 )");
-  const TableRows replaced = table_with_stage(added.text, "0_2", {{{736.4, 386, 0.62}, {382, 249, 0.63}}}, {-69.93, 10.07});
+  const TableRows replaced =
+      table_with_stage(added.text, "0_2", {{{736.4, 386, 0.62}, {382, 249, 0.63}}}, {-69.93, 10.07});
   EXPECT_THAT(replaced.text, HasSubstr(R"("0_2": [[736.40, 386, 0.62], [382, 249, 0.63]],
     "4_1")"));
   EXPECT_THAT(replaced.text, HasSubstr(R"("0_2": [-69.93, 10.07])"));
@@ -271,7 +275,8 @@ TEST(IslandLayoutEditor, WritesTheMovedPlacesIntoTheBoatsRigOnlyOnTheDevelopersB
     SCOPED_TRACE(build == Build::desktop ? "desktop" : "player");
     const TemporaryFolder project;
     WritableFolder sources(project.path());
-    const std::string original = R"({"vehicle": {"pieces": [{"groups": "crane"}, {"groups": "cabin"}, {"groups": "hull"}]}})";
+    const std::string original =
+        R"({"vehicle": {"pieces": [{"groups": "crane"}, {"groups": "cabin"}, {"groups": "hull"}]}})";
     ASSERT_TRUE(sources.write(rig_path, original));
     Driver game = island_game({.build = build, .project = project.path()});
     const auto dock = enter_holding_shift(game);
@@ -300,7 +305,8 @@ TEST(IslandLayoutEditor, AFailedReadWritesNothingAndSaysSo) {
   enter_holding_shift(game);
   game.key(Key::f);
   EXPECT_FALSE(Folder(project.path()).exists(rig_path));
-  EXPECT_THAT(game.names(Happening::Type::toast), testing::Contains(HasSubstr("could not be read, and nothing was written")));
+  EXPECT_THAT(game.names(Happening::Type::toast),
+              testing::Contains(HasSubstr("could not be read, and nothing was written")));
   EXPECT_THAT(game.names(Happening::Type::toast), testing::Not(testing::Contains(HasSubstr("save puzzle"))));
 }
 

@@ -43,9 +43,7 @@ void DockLift::on_draw(Canvas& canvas) {
 
 void DockBoat::on_create() { figure.speed = 1; }
 
-void DockBoat::sink() {
-  figure.play(figure.has_animation("dock_liftdown_1") ? "dock_liftdown_1" : "dock_liftdown");
-}
+void DockBoat::sink() { figure.play(figure.has_animation("dock_liftdown_1") ? "dock_liftdown_1" : "dock_liftdown"); }
 
 bool DockBoat::swimming() const {
   const std::string_view now = figure.animation();
@@ -109,7 +107,8 @@ void DockBoat::on_draw_end(Canvas& canvas) {
     const double x = bone_pos(stern_marker).x;
     canvas.line({x, view().top}, {x, view().bottom}, {colours::red, 1}, 2);
   } else {
-    draw_text_outline_t(canvas, pos, fmt::format("border_left bone not exists! {}", name), colours::red, colours::white);
+    draw_text_outline_t(canvas, pos, fmt::format("border_left bone not exists! {}", name), colours::red,
+                        colours::white);
   }
 }
 

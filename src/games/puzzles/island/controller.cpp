@@ -90,7 +90,8 @@ void DockPuzzle::fill_bar() {
     const Boat& boat = boats[static_cast<std::size_t>(entry.boat)];
     const char letter = entry.boat == 0 ? 'A' : 'B';
     const std::string tag = two ? fmt::format("_{}", letter) : std::string();
-    const Sprite picture = loadSprite(part_path(boat.key, entry.row.ind), fmt::format("spr_boat_part_{}{}", entry.row.ind, tag));
+    const Sprite picture =
+        loadSprite(part_path(boat.key, entry.row.ind), fmt::format("spr_boat_part_{}{}", entry.row.ind, tag));
     const Sprite outline =
         loadSprite(slot_path(boat.key, entry.row.ind), fmt::format("spr_boat_cpart_{}{}", entry.row.ind, tag));
     const Vec2 bar_place = view().top_left() + Vec2{bar_x, bar_pitch * static_cast<double>(index + 1)};
@@ -113,7 +114,8 @@ void DockPuzzle::check_banner() {
   const Vec2 size = ads_object ? get_banner_size(world()) + Vec2{banner_margin, banner_margin} : banner_without_ads;
   const Rect banner{all.left, all.top, all.left + size.x, all.top + size.y};
   for (const Vec2 corner : check_banner_list) {
-    if (corner.x < banner.left || corner.x > banner.right || corner.y < banner.top || corner.y > banner.bottom) continue;
+    if (corner.x < banner.left || corner.x > banner.right || corner.y < banner.top || corner.y > banner.bottom)
+      continue;
     for (mediation& ads : world().all<mediation>()) ads.hide_banner();
     dlog(world(), "Auto check banner set FALSE!");
     island_disable_puzzle_banner(world());
@@ -321,8 +323,7 @@ void island_obj_d_pzl_controller::set_up_scenery() {
   middle->figure.play("action_2");
   island_create_obj_sprite(world(), "spr_dock_pier_2", "island_game/double_pzl/pazzle_station_back.json", {512, 273},
                            22);
-  island_create_obj_sprite(world(), "spr_bg_sea", "island_game/boats/background/phon_sky_maine_sd.png", {512, 273},
-                           23);
+  island_create_obj_sprite(world(), "spr_bg_sea", "island_game/boats/background/phon_sky_maine_sd.png", {512, 273}, 23);
   const auto palms = island_create_obj_sprite(world(), "spr_dock_pier_palmi",
                                               "island_game/boats/background/barrier_island_2.json", {873, 317}, 21);
   palms->scale = both(0.25);
