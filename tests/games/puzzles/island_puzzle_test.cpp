@@ -208,6 +208,16 @@ TEST(IslandDock, ABoatWhoseSwimEndsBeforeItsSternIsOutCountsAsOutOnce) {
   EXPECT_EQ(game.heard("island_game/sound/dock_out/g1_dock_out"), 1);
 }
 
+TEST(IslandDock, ABoatWithoutItsArtIsOutAsSoonAsItsLiftSinks) {
+  BareGame game;
+  World& world = game.world();
+  const auto witness = world.create<Witness>();
+  const auto boat = world.create<DockBoat>({512, 288}, 0, Sprite(), "g2", "g2", witness->note("out"));
+  boat->sink();
+  EXPECT_TRUE(boat->out);
+  EXPECT_EQ(witness->notes.size(), 1U);
+}
+
 // The editors.
 
 constexpr std::string_view boat_rig = R"({
