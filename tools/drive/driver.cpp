@@ -257,12 +257,13 @@ void Driver::play(int max) {
         taught != taught_.end() ? taught->second : std::function<void(Driver&)>(players::player_of(room()));
     if (!player) fail("there is no game to win here");
     const std::optional<RoomId> chosen = backstage::railway_next(world());
+    const std::string_view router = is_island_room(world().room().id) ? "island's" : "railway's";
     const int entries = count(Happening::Type::room);
     player(*this);
     lift_all();
     wait_until([&] { return settled() && count(Happening::Type::room) > entries; }, max);
     if (chosen && !in_room(*chosen)) {
-      fail(fmt::format("the game went on to {}, but the campaign's router chose {}", room(), chosen->name));
+      fail(fmt::format("the game went on to {}, but the {} router chose {}", room(), router, chosen->name));
     }
   });
 }

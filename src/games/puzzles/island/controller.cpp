@@ -313,20 +313,30 @@ void island_obj_d_pzl_controller::set_up_boats() {
 }
 
 void island_obj_d_pzl_controller::set_up_scenery() {
+  struct Scenery {
+    std::string_view name, path;
+    Vec2 at;
+    double depth;
+  };
+  // clang-format off
+  static constexpr Scenery piers[] = {
+      {"spr_dock_pier_1", "island_game/double_pzl/pazzle_station_back.json", {512, 253}, 16},
+      {"spr_dock_pier_2", "island_game/double_pzl/pazzle_station_back.json", {512, 273}, 22},
+      {"spr_bg_sea", "island_game/boats/background/phon_sky_maine_sd.png", {512, 273}, 23},
+      {"spr_dock_pier_palmi", "island_game/boats/background/barrier_island_2.json", {873, 317}, 21}};
+  // clang-format on
   constexpr double front_pier_lift = 44;
   constexpr double least_front_pier_y = 607;
+  constexpr double palms_scale = 0.25;
   const Rect all = view();
   island_create_obj_sprite(world(), "spr_dock_front", "island_game/double_pzl/frontpier.png",
                            {dock_place.x, std::max(least_front_pier_y, all.bottom - front_pier_lift)}, depth);
-  const auto middle = island_create_obj_sprite(world(), "spr_dock_pier_1",
-                                               "island_game/double_pzl/pazzle_station_back.json", {512, 253}, 16);
-  middle->figure.play("action_2");
-  island_create_obj_sprite(world(), "spr_dock_pier_2", "island_game/double_pzl/pazzle_station_back.json", {512, 273},
-                           22);
-  island_create_obj_sprite(world(), "spr_bg_sea", "island_game/boats/background/phon_sky_maine_sd.png", {512, 273}, 23);
-  const auto palms = island_create_obj_sprite(world(), "spr_dock_pier_palmi",
-                                              "island_game/boats/background/barrier_island_2.json", {873, 317}, 21);
-  palms->scale = both(0.25);
+  std::vector<Ref<obj_empty>> made;
+  for (const Scenery& piece : piers) {
+    made.push_back(island_create_obj_sprite(world(), piece.name, piece.path, piece.at, piece.depth));
+  }
+  made[0]->figure.play("action_2");
+  made[3]->scale = both(palms_scale);
 }
 
 }  // namespace wf::island_puzzle
