@@ -121,5 +121,33 @@ TEST_P(Boat, CarriesItsTankCapWhereTheNozzleGoes) {
 
 INSTANTIATE_TEST_SUITE_P(Island, Boat, testing::ValuesIn(baked_boats()), [](const auto& info) { return info.param; });
 
+/// How many places the dock puzzles' layout table gives each boat, and each boat of the double puzzle.
+const std::map<std::string, std::size_t, std::less<>> pieces{
+    {"g1", 3},  {"g2", 4},  {"g3", 5},  {"g4", 4},  {"g5", 3},  {"g6", 5},  {"g7", 4},  {"g8", 7},  {"g9", 6},
+    {"g10", 5}, {"g11", 5}, {"g12", 5}, {"g13", 2}, {"g15", 4}, {"g20", 4}, {"g21", 6}, {"g29", 6}, {"g31", 6},
+    {"g34", 6}, {"g36", 6}, {"g38", 5}, {"g39", 5}, {"g50", 6}, {"g52", 6}, {"g53", 6}, {"g98", 5}};
+const std::map<std::string, std::size_t, std::less<>> double_pieces{{"g3", 3},  {"g4", 2},  {"g6", 2},  {"g7", 2},
+                                                                    {"g8", 3},  {"g9", 3},  {"g12", 2}, {"g13", 3},
+                                                                    {"g15", 3}, {"g21", 3}, {"g39", 2}, {"g73", 2}};
+
+TEST(BoatRigs, CutAsManyPiecesAsThePuzzlesHavePlaces) {
+  const Path drawn_boats = Path(WHEELFORD_CONTENT) / "art/island_game/boats";
+  const auto rigs = files_below(drawn_boats, "boat.rig.json");
+  ASSERT_FALSE(rigs.empty());
+  for (const Path& rig : rigs) {
+    const auto boat = nlohmann::json::parse(read_file(drawn_boats / rig).value(), nullptr, true, true).at(0);
+    const std::string key = Path(boat.at("vehicle").at("folder").get<std::string>()).filename().string();
+    SCOPED_TRACE(key);
+    if (pieces.contains(key)) {
+      EXPECT_EQ(boat.at("vehicle").at("pieces").size(), pieces.at(key));
+    }
+    if (double_pieces.contains(key)) {
+      EXPECT_EQ(boat.at("vehicle").value("double", nlohmann::json::array()).size(), double_pieces.at(key));
+    } else {
+      EXPECT_FALSE(boat.at("vehicle").contains("double")) << "only the double puzzle's boats have double pieces";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wf::bake
