@@ -60,7 +60,7 @@ Pose::Pose(const Skeleton& skeleton, const std::string& animation, int frame, co
     }
   }
 
-  std::vector<Matrix>& placements = placements_;
+  std::vector<Matrix> placements;
   placements.reserve(bones.size());
   for (const Skeleton::Bone& bone : bones) {
     placements.push_back((bone.parent ? placements[*bone.parent] : Matrix{}) * Matrix::moving(bone.position) *
@@ -92,11 +92,6 @@ Pose Pose::under(const std::string& bone) const {
   Pose part = *this;
   std::erase_if(part.layers_, [&](const Layer& layer) { return !hangs(layer.bone); });
   return part;
-}
-
-Point Pose::where(const std::string& bone) const {
-  const auto& bones = skeleton_->bones;
-  return placements_[&named(bones, bone, "bone") - bones.data()] * Point{};
 }
 
 Picture Pose::render(const Box& box, double scale) const {

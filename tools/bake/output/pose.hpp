@@ -16,8 +16,6 @@ class Pose {
   Picture render(const Box& box, double scale = 1) const;
   /// Only what hangs on this bone or below it. Throws std::runtime_error at an unknown name.
   Pose under(const std::string& bone) const;
-  /// Where the bone's origin is, markers too. Throws std::runtime_error at an unknown name.
-  Point where(const std::string& bone) const;
 
  private:
   struct Layer {
@@ -27,7 +25,6 @@ class Pose {
     int bone;
   };
   const Skeleton* skeleton_;
-  std::vector<Matrix> placements_;  ///< one for each bone
   std::vector<Layer> layers_;
 };
 
