@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "games/fuelling/island/tanks.hpp"
+
+namespace wf::fuelling {
+namespace {
+
+TEST(IslandBoatTanks, TheTableReadsBackAsItWasWritten) {
+  const BoatTanks tanks{{"g1", {.tank = {429, 554}, .colour = color_darkblue, .presses = 3}},
+                        {"g52", {.tank = {242.5, 454}, .colour = color_pink, .presses = 4}}};
+  EXPECT_EQ(read_boat_tanks(write_boat_tanks(tanks)), tanks);
+}
+
+TEST(IslandBoatTanks, ADamagedTableSaysWhatIsWrong) {
+  for (const char* text : {"", "[1, 2]", R"({"g1": {"tank": [1], "colour": "blue", "presses": 3}})",
+                           R"({"g1": {"tank": [1, 2], "colour": "teal", "presses": 3}})"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(read_boat_tanks(text), std::runtime_error);
+  }
+}
+
+TEST(IslandBoatTanks, EachFuelIsOfferedInItsTwoSets) {
+  struct Case {
+    Colour fuel;
+    int variant;
+    std::optional<NozzleOrder> nozzles;
+  };
+  const Case cases[] = {
+      {color_darkblue, 0, NozzleOrder{color_darkblue, color_pink, color_green}},
+      {color_yellow, 0, NozzleOrder{color_green, color_yellow, color_purple}},
+      {color_red, 1, NozzleOrder{color_yellow, color_darkblue, color_red}},
+      {Colour::hex(0x123456), 0, NozzleOrder{color_red, Colour::hex(0x008000), color_red}},
+      {color_darkblue, 2, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(island_get_fuel_color_nabor(c.fuel, c.variant), c.nozzles);
+}
+
+}  // namespace
+}  // namespace wf::fuelling
