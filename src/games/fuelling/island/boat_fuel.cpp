@@ -174,6 +174,13 @@ void island_obj_fuel_pistol::on_all_home() {
   }
 }
 
+void island_obj_fuel_pistol::drop_from_hand() {
+  if (!guided() || placed) return;
+  stop_guiding();
+  mt_enable = false;
+  go_home();
+}
+
 void island_obj_fuel_pistol::retire() {
   placed = false;
   in_tank = false;
@@ -419,6 +426,9 @@ void island_obj_fuel_controller::boat_docked() {
 
 void island_obj_fuel_controller::nozzle_taken() {
   hint_timer.stop();
+  for (const auto& nozzle : obj_pistol) {
+    if (nozzle && !nozzle->md) nozzle->drop_from_hand();
+  }
   for (island_obj_hnd& hand : world().all<island_obj_hnd>()) hand.dismiss();
 }
 
@@ -427,8 +437,6 @@ void island_obj_fuel_controller::nozzle_in() {
   fuel_etap = 1;
   rearm_hint();
 }
-
-void island_obj_fuel_controller::pushed() { rearm_hint(); }
 
 void island_obj_fuel_controller::column_full_step() {
   for (const auto& nozzle : obj_pistol) {

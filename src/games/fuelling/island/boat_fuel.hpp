@@ -49,6 +49,8 @@ class island_obj_fuel_pistol final : public DockingTool {
 
   /// In the developers' mode the top nozzle marks the tank's point, which key F writes into the table.
   bool is_marker() const;
+  /// The demonstrating hand has been sent away before it brought it in: home it goes.
+  void drop_from_hand();
   /// The work is done: home, and no more taking.
   void retire();
 
@@ -170,7 +172,6 @@ class island_obj_fuel_controller final : public GameObject {
   void boat_docked();
   void nozzle_taken();
   void nozzle_in();
-  void pushed();
   void column_full_step();
   void boat_gone();
   /// Restarts the hint's wait for what the child should do now.
