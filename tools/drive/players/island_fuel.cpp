@@ -10,7 +10,7 @@ void island_fuel(Driver& game) {
     if (fuel->fuel_etap == 0) {
       for (const auto& nozzle : fuel->obj_pistol) {
         if (nozzle && nozzle->my_col == fuel->true_col && nozzle->mt_enable && !nozzle->following()) {
-          game.drag(nozzle->pos, fuel->tank());
+          game.drag(nozzle->grip(), nozzle->grip() - nozzle->pos + fuel->tank());
         }
       }
     } else if (fuel->obj_nasos && !fuel->obj_nasos->locked) {

@@ -44,6 +44,7 @@ constexpr double home_speed = 100;
 constexpr Vec2 home_from_stand{15, -25};
 constexpr double tilt_at_tank = 30;  // degrees
 constexpr double hose_reach = 247;
+constexpr double grip_along = 150;
 constexpr double hose_turn = 24;  // degrees beyond the nozzle's own tilt
 constexpr Vec2 hose_far_end{1400, 440};
 constexpr double hose_width = 17;
@@ -56,12 +57,12 @@ constexpr double swatch_size = 100;
 
 // The hands.
 constexpr Vec2 hand_from_nozzle{70, -80};
-constexpr int guided_first_wait = 10;        // frames after the boat has docked
-constexpr double plain_first_wait = 7;       // seconds
-constexpr int guided_nozzle_wait = 30;       // frames
-constexpr double guided_push_wait = 0.6;     // seconds
-constexpr double idle_wait = 9;              // seconds
-constexpr int nozzle_moved_retry = 2;        // frames
+constexpr int guided_first_wait = 10;     // frames after the boat has docked
+constexpr double plain_first_wait = 7;    // seconds
+constexpr int guided_nozzle_wait = 30;    // frames
+constexpr double guided_push_wait = 0.6;  // seconds
+constexpr double idle_wait = 9;           // seconds
+constexpr int nozzle_moved_retry = 2;     // frames
 
 constexpr DockingTool::Rules nozzle_rules{.docking_distance = island_obj_fuel_pistol::takes_hold_within,
                                           .docking_speed = insert_speed,
@@ -95,6 +96,7 @@ void island_obj_fuel_pistol::on_create() {
   figure.play("idle_0");
   figure.set_slot_colour("color", shown_colour(my_col));
   mt_enable = game->dev_mode;
+  mt_prec = true;  // the slanting nozzles' boxes overlap
   DockingTool::on_create();
   if (game->dev_mode) {
     // Every nozzle starts on the table's point; all but the marker glide home from it.
@@ -103,6 +105,8 @@ void island_obj_fuel_pistol::on_create() {
   }
   create<island_obj_hose>(pos, depth + 1, Ref<island_obj_fuel_pistol>(this));
 }
+
+Vec2 island_obj_fuel_pistol::grip() const { return pos + towards(angle + hose_turn) * grip_along; }
 
 Vec2 island_obj_fuel_pistol::docked_place() const { return game->tank(); }
 
@@ -128,18 +132,25 @@ void island_obj_fuel_pistol::on_step() {
     depth = dev_marker_depth;
     return obj_drag::on_step();
   }
-  const bool carried = md || guided();
-  if (!placed && !game->dev_mode && carried && wanted_at() &&
-      distance(pos, game->tank()) < takes_hold_within) {
-    take_hold();
-  }
-  if (!placed) angle = tilt_at_tank * nearness();
   DockingTool::on_step();
   if (md && !placed) {
     const Rect seen = view();
     pos.x = std::clamp(pos.x, seen.left, start_pos().x + 100);
     pos.y = std::clamp(pos.y, seen.top + 160, seen.bottom - 20);
   }
+  if (!placed) angle = tilt_at_tank * nearness();
+  if (takes_hold_now()) take_hold();
+}
+
+bool island_obj_fuel_pistol::takes_hold_now() const {
+  return !placed && !game->dev_mode && (md || guided()) && wanted_at() &&
+         distance(pos, game->tank()) < takes_hold_within;
+}
+
+void island_obj_fuel_pistol::on_release() {
+  // Let go in the very frame in which it came near enough: it takes hold all the same.
+  if (md && takes_hold_now()) return take_hold();
+  DockingTool::on_release();
 }
 
 void island_obj_fuel_pistol::take_hold() {
@@ -193,9 +204,10 @@ void island_obj_fuel_pistol::retire() {
 void island_obj_fuel_pistol::on_draw(Canvas& canvas) {
   const Rect seen = view();
   if (is_marker()) {
-    const auto window = canvas.shader(
-        "shd_rectCutOutSmooth",
-        {{"v_rect", Rect{seen.left - 50, seen.top - 50, seen.right + 50, pos.y - cut_below_tank}}, {"f_border", cut_border}});
+    const auto window =
+        canvas.shader("shd_rectCutOutSmooth",
+                      {{"v_rect", Rect{seen.left - 50, seen.top - 50, seen.right + 50, pos.y - cut_below_tank}},
+                       {"f_border", cut_border}});
     return draw_self(canvas);
   }
   if (!start_shader) return draw_self(canvas);
@@ -208,7 +220,8 @@ void island_obj_fuel_pistol::on_draw(Canvas& canvas) {
 
 void island_obj_fuel_pistol::on_draw_end(Canvas& canvas) {
   if (!game->tutorial || placed || my_col != game->true_col || !(md || guided())) return;
-  canvas.draw(Figure(builtin("spr_hand_point")), game->tank() + pointer_above_tank, {});
+  canvas.draw(Figure(loadSprite("trains_game/ui/misc/spr_hand_point.png", "hand_for_point")),
+              game->tank() + pointer_above_tank, {});
 }
 
 // Its hose.
@@ -355,16 +368,18 @@ void island_obj_fuel_controller::on_create() {
   sndPlay(fmt::format("island_game/sound/dock_in/{}_dock_in", boat));
 
   const std::string_view arrival = dev_mode ? "dock_idle_3" : "dock_swimin_3";
-  krishka = island_create_obj_sprite(world(), "fuel_krishka_anim", boat_file(boat, "kruishka.json"), boat_place,
-                                     cap_depth);
+  krishka =
+      island_create_obj_sprite(world(), "fuel_krishka_anim", boat_file(boat, "kruishka.json"), boat_place, cap_depth);
   krishka->scale = both(boat_scale);
   krishka->figure.play(arrival);
-  for (const std::string_view slot : {"color_k1", "color_k2"}) krishka->figure.set_slot_colour(slot, shown_colour(true_col));
+  for (const std::string_view slot : {"color_k1", "color_k2"})
+    krishka->figure.set_slot_colour(slot, shown_colour(true_col));
   sun_anim = island_create_obj_sprite(world(), "fx_sun", "island_game/dock/new_fuel/fx_sun.json",
                                       tank() + glint_from_tank, glint_depth);
   sun_anim->scale = both(glint_scale);
   sun_anim->alpha = 0;
-  sun_anim->tint = shown_colour(true_col);
+  // Half-way to white, so that even the darkest fuel shines.
+  sun_anim->tint = mix(shown_colour(true_col), colours::white, 0.5);
   island_create_obj_sprite(world(), "spr_dock_back", "island_game/dock/bg_tech_back.json", scene_centre, back_depth);
   obj_station = create<island_obj_fuel_station>(scene_centre, station_depth, this);
   obj_nasos = create<island_obj_fuel_nasos>(scene_centre, pedal_depth, this);
@@ -388,7 +403,7 @@ void island_obj_fuel_controller::on_create() {
   for (std::size_t row = 0; row < 3; ++row) {
     if (!filled[row]) continue;
     auto& nozzle = obj_pistol[row] = create<island_obj_fuel_pistol>({nozzle_x, pistol_y_pos[row]}, nozzle_depths[row],
-                                                                   this, static_cast<int>(row), colours[row]);
+                                                                    this, static_cast<int>(row), colours[row]);
     island_create_obj_sprite(world(), "spr_stoika_fuel", "island_game/dock/new_fuel/spr_stoika.png",
                              {stand_x, stand_y[row]}, nozzle_depths[row] - 1)
         ->scale = both(stand_scale);
@@ -408,7 +423,8 @@ void island_obj_fuel_controller::on_create() {
 void island_obj_fuel_controller::dev_choose_colour(int index) {
   dev_active_color = index;
   const Colour fuel = fuel_colors.at(static_cast<std::size_t>(index));
-  for (const std::string_view slot : {"color_k1", "color_k2"}) krishka->figure.set_slot_colour(slot, shown_colour(fuel));
+  for (const std::string_view slot : {"color_k1", "color_k2"})
+    krishka->figure.set_slot_colour(slot, shown_colour(fuel));
   for (const auto& nozzle : obj_pistol) {
     if (nozzle) nozzle->figure.set_slot_colour("color", shown_colour(fuel));
   }
@@ -426,10 +442,11 @@ void island_obj_fuel_controller::boat_docked() {
 
 void island_obj_fuel_controller::nozzle_taken() {
   hint_timer.stop();
+  // The hands first: a hand that goes stops what it carried, which then sets off home.
+  for (island_obj_hnd& hand : world().all<island_obj_hnd>()) hand.dismiss();
   for (const auto& nozzle : obj_pistol) {
     if (nozzle && !nozzle->md) nozzle->drop_from_hand();
   }
-  for (island_obj_hnd& hand : world().all<island_obj_hnd>()) hand.dismiss();
 }
 
 void island_obj_fuel_controller::nozzle_in() {

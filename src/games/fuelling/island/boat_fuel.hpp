@@ -28,11 +28,13 @@ class island_obj_fuel_pistol final : public DockingTool {
 
   const int ind;  ///< 0 top, 1 middle, 2 bottom
   const Colour my_col;
-  bool placed = false;   ///< in the tank, or on its way in
-  bool in_tank = false;  ///< all the way in, its hose working
+  bool placed = false;        ///< in the tank, or on its way in
+  bool in_tank = false;       ///< all the way in, its hose working
   bool start_shader = false;  ///< drawn cut at the tank's opening
 
   Vec2 tip() const override { return pos; }
+  /// Where a hand holds it.
+  Vec2 grip() const;
   Vec2 docked_place() const override;
   std::optional<Vec2> wanted_at() const override;
   /// It takes hold by itself, never on being let go.
@@ -64,6 +66,8 @@ class island_obj_fuel_pistol final : public DockingTool {
   void on_docked() override;
   void on_all_home() override;
 
+  void on_release() override;
+  bool takes_hold_now() const;
   void take_hold();
 
   Ref<island_obj_fuel_controller> game;
@@ -152,7 +156,7 @@ class island_obj_fuel_controller final : public GameObject {
   int fuel_etap = 0;  ///< 0 no nozzle in; 1 in; k + 1 after k pushes
   int tap_cnt = 3;
   int dev_tap_cnt = 3;  ///< the pushes that the developers' key F writes into the table
-  std::string boat;  ///< "g13"
+  std::string boat;     ///< "g13"
   BoatTank bak_pos;
   Colour true_col;
   bool tutor_nasos_pumped = false;
