@@ -131,7 +131,7 @@ class RailwayVehicle {
       }
       int painted = int(painting.size());
       for (const Node* node : selections[index].nodes) painted = std::min(painted, painting.at(node));
-      table.push_back({int(row.at("kind").number()), offset, own, painted, row.find("depth")});
+      table.push_back({int(row.number("kind", double(index))), offset, own, painted, row.find("depth")});
     }
     settle_depths(rows, table, style_);
 
