@@ -78,7 +78,7 @@ TEST(IslandBoatFuel, OnlyTheRightColourTakesHoldAndOnlyWithin100Px) {
   game.wait(10);
   EXPECT_FALSE(wrong->placed);
   game.up();
-  EXPECT_THAT(game.names(Happening::Type::sound), testing::Contains("island_game/sound/option/gc_drag_fail.ogg"));
+  EXPECT_THAT(game.names(Happening::Type::sound), testing::Contains("island_game/sound/option/gc_drag_fail"));
   game.wait_until([&] { return !wrong->following(); }, 100, "the wrong nozzle home");
   game.wait(20);
   EXPECT_NEAR(distance(wrong->pos, wrong->start_pos()), 0, 1);
