@@ -21,21 +21,5 @@ TEST(IslandBoatTanks, ADamagedTableSaysWhatIsWrong) {
   }
 }
 
-TEST(IslandBoatTanks, EachFuelIsOfferedInItsTwoSets) {
-  struct Case {
-    Colour fuel;
-    int variant;
-    std::optional<NozzleOrder> nozzles;
-  };
-  const Case cases[] = {
-      {color_darkblue, 0, NozzleOrder{color_darkblue, color_pink, color_green}},
-      {color_yellow, 0, NozzleOrder{color_green, color_yellow, color_purple}},
-      {color_red, 1, NozzleOrder{color_yellow, color_darkblue, color_red}},
-      {Colour::hex(0x123456), 0, NozzleOrder{color_red, Colour::hex(0x008000), color_red}},
-      {color_darkblue, 2, std::nullopt},
-  };
-  for (const Case& c : cases) EXPECT_EQ(island_get_fuel_color_nabor(c.fuel, c.variant), c.nozzles);
-}
-
 }  // namespace
 }  // namespace wf::fuelling

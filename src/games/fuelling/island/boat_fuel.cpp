@@ -364,6 +364,7 @@ void island_obj_fuel_controller::on_create() {
   true_col = bak_pos.colour;
   tap_cnt = std::clamp(bak_pos.presses, 2, 5);
   dev_tap_cnt = tap_cnt;
+  if (dev_mode) dev_editor = island_fuel_dev_for(world(), dev_tap_cnt);
   if (scenario.fuel_tap_cnt != -1) tap_cnt = scenario.fuel_tap_cnt;
   sndPlay(fmt::format("island_game/sound/dock_in/{}_dock_in", boat));
 
@@ -428,6 +429,7 @@ void island_obj_fuel_controller::dev_choose_colour(int index) {
   for (const auto& nozzle : obj_pistol) {
     if (nozzle) nozzle->figure.set_slot_colour("color", shown_colour(fuel));
   }
+  if (dev_editor) dev_editor->dev_active_color = fuel;
 }
 
 void island_obj_fuel_controller::boat_docked() {
@@ -514,13 +516,14 @@ void island_obj_fuel_controller::on_key(Key key) {
   const auto digit = std::ranges::find(digits, key) - digits.begin();
   if (world().key_held(Key::control)) {
     if (digit == 0 || digit == 1) dev_tap_cnt = static_cast<int>(digit);
+    if (dev_editor && (digit == 0 || digit == 1)) dev_editor->dev_tap_cnt = dev_tap_cnt;
     return;
   }
   if (digit < static_cast<long>(digits.size())) return dev_choose_colour(static_cast<int>(digit));
   if (key == Key::f && obj_pistol[0]) {
     const BoatTank row{.tank = obj_pistol[0]->pos,
                        .colour = fuel_colors.at(static_cast<std::size_t>(dev_active_color)),
-                       .presses = dev_tap_cnt};
+                       .presses = dev_editor ? dev_editor->dev_tap_cnt : dev_tap_cnt};
     dev_message = save_boat_tank(world(), boat, row);
     dlog(world(), dev_message);
   }

@@ -7,6 +7,7 @@
 #include "core/game_object.hpp"
 #include "games/common/docking_tool.hpp"
 #include "games/common/tool_hose.hpp"
+#include "games/fuelling/dev/island_sets_editor.hpp"
 #include "games/fuelling/island/tanks.hpp"
 
 /// Fuelling an island boat: the boat that the child has just put together swims up to the quay, its tank cap glowing in
@@ -161,6 +162,7 @@ class island_obj_fuel_controller final : public GameObject {
   Colour true_col;
   bool tutor_nasos_pumped = false;
   int dev_active_color = 0;  ///< the developers' choice among the six fuels
+  Ref<island_obj_fuel_dev> dev_editor;  ///< the island colour sets' editor, over the quay
   std::string dev_message;
 
   Ref<obj_empty> krishka;
