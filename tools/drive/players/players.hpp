@@ -66,5 +66,7 @@ void railway_welding(Driver& game);
 void warehouse(Driver& game);
 void play_train_driver(Driver& game);
 void play_water_station(Driver& game);
+/// Puts the boat, or both boats, together in the dock and waits for them to swim out.
+void play_island_puzzle(Driver& game);
 
 }  // namespace wf::players

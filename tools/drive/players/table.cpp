@@ -43,6 +43,8 @@ Player player_of(std::string_view room) {
       {rm_game_stock.name, warehouse},
       {rm_game_driver.name, play_train_driver},
       {rm_gm_waterstation.name, play_water_station},
+      {island_rm_gm_puzzle.name, play_island_puzzle},
+      {island_rm_gm_double_puzzle.name, play_island_puzzle},
   };
   // clang-format on
   const auto found = by_room.find(room);
