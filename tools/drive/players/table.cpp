@@ -45,6 +45,7 @@ Player player_of(std::string_view room) {
       {rm_gm_waterstation.name, play_water_station},
       {island_rm_gm_puzzle.name, play_island_puzzle},
       {island_rm_gm_double_puzzle.name, play_island_puzzle},
+      {island_rm_gm_wash.name, island_wash},
   };
   // clang-format on
   const auto found = by_room.find(room);
