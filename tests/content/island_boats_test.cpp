@@ -113,6 +113,9 @@ TEST_P(IslandBoat, StaysInTheDockAndFloatsOnItsWaterline) {
 TEST_P(IslandBoat, PlaysEveryDockMotionAndEndsWhereTheRoomsExpect) {
   Figure figure(dock);
   EXPECT_EQ(figure.animation(), "dock_idle_4");
+  // The shared motions blink the captain's eyes, fly the flag and leave foam at the stern by these names.
+  const std::vector<std::string_view> lively{"captain_head", "captain_eyes", "flag", "wake_1", "wake_2"};
+  EXPECT_THAT(figure.bones(), testing::IsSupersetOf(lively));
   for (const auto& [name, frames, from, to] : motions) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(figure.play(name));
