@@ -196,7 +196,8 @@ void Driver::go_to(RoomId room, int building, int stage) {
 }
 
 void Driver::go_to_island(RoomId room, int island, int stage) {
-  if (island < 0 || island >= std::ssize(island_size)) fail(fmt::format("the island campaign has no island {}", island));
+  if (island < 0 || island >= std::ssize(island_size))
+    fail(fmt::format("the island campaign has no island {}", island));
   if (stage < 0 || stage >= island_size.at(island)) {
     fail(fmt::format("island {} has no stage {}: it has {}", island, stage, island_size.at(island)));
   }
@@ -256,12 +257,13 @@ void Driver::play(int max) {
         taught != taught_.end() ? taught->second : std::function<void(Driver&)>(players::player_of(room()));
     if (!player) fail("there is no game to win here");
     const std::optional<RoomId> chosen = backstage::railway_next(world());
+    const std::string_view router = is_island_room(world().room().id) ? "island's" : "railway's";
     const int entries = count(Happening::Type::room);
     player(*this);
     lift_all();
     wait_until([&] { return settled() && count(Happening::Type::room) > entries; }, max);
     if (chosen && !in_room(*chosen)) {
-      fail(fmt::format("the game went on to {}, but the campaign's router chose {}", room(), chosen->name));
+      fail(fmt::format("the game went on to {}, but the {} router chose {}", room(), router, chosen->name));
     }
   });
 }

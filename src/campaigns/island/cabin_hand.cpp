@@ -75,6 +75,7 @@ void island_obj_hand::start_drag() {
 
 void island_obj_hand::pressed() {
   set_sprite(pressing_picture);
+  pressing = true;
   if (mode == 1) return until_lift.start(tap_pressed_for);
   show_marker(from, false);
   until_carry.start(carry_after);
@@ -82,6 +83,7 @@ void island_obj_hand::pressed() {
 
 void island_obj_hand::lifted() {
   set_sprite(open_picture);
+  pressing = false;
   until_done.start(done_after);
 }
 
@@ -92,6 +94,7 @@ void island_obj_hand::carry_off() {
 
 void island_obj_hand::finish() {
   set_sprite(open_picture);
+  pressing = false;
   hide = true;
   if (mode == 2) {
     mode = 1;

@@ -24,6 +24,7 @@ class island_obj_hand final : public GameObject {
   int mode = 0;    ///< 1 a tap, 2 a drag, which carries the picture of `from`
   bool show = false;
   bool hide = false;
+  bool pressing = false;  ///< it shows the pressing picture
 
  private:
   void on_create() override;

@@ -73,10 +73,10 @@ Scenario after(World& world, RoomId room) {
 std::optional<RoomId> room_of(const Scenario& scenario) {
   if (scenario.empty() || !std::holds_alternative<std::string>(scenario.front())) return std::nullopt;
   const std::string& kind = std::get<std::string>(scenario.front());
-  for (const auto& [name, room] : {std::pair{"puzzle", island_rm_gm_puzzle},
-                                   std::pair{"double_puzzle", island_rm_gm_double_puzzle},
-                                   std::pair{"fuel", island_rm_gm_fuel}, std::pair{"wash", island_rm_gm_wash},
-                                   std::pair{"navigation", island_rm_g5_cabine}}) {
+  for (const auto& [name, room] :
+       {std::pair{"puzzle", island_rm_gm_puzzle}, std::pair{"double_puzzle", island_rm_gm_double_puzzle},
+        std::pair{"fuel", island_rm_gm_fuel}, std::pair{"wash", island_rm_gm_wash},
+        std::pair{"navigation", island_rm_g5_cabine}}) {
     if (kind == name) return room;
   }
   return std::nullopt;

@@ -41,7 +41,7 @@ void number_painting(const Node& node, std::map<const Node*, int>& order) {
 /// How a family of puzzles names its pictures and stacks its pieces.
 struct PuzzleStyle {
   std::string_view family;
-  std::string_view pose;  ///< the first animation, whose frame 1 gives the outline
+  std::string_view pose;                  ///< the first animation, whose frame 1 gives the outline
   std::string_view contour, piece, slot;  ///< {0} the vehicle's name, {1} the piece's kind
   /// Depths count up, a higher one in front, from `lowest_depth` to `highest_depth`; else down, a lower one in front.
   bool later_higher = false;
@@ -51,10 +51,11 @@ struct PuzzleStyle {
   bool rows_from_rest = false;
 };
 
-constexpr PuzzleStyle railway_style{"railway", "action", "spr_c_{0}_0.png", "spr_p_{0}_{1}_0.png", "spr_pc_{0}_{1}_0.png"};
+constexpr PuzzleStyle railway_style{"railway", "action", "spr_c_{0}_0.png", "spr_p_{0}_{1}_0.png",
+                                    "spr_pc_{0}_{1}_0.png"};
 /// The dock raises the boat on its lift for the assembly: the boat's pose then stands higher than it floats.
-constexpr PuzzleStyle island_style{"island", "dock_idle_4", "spr_c_{0}.png", "spr_p_{1}.png", "spr_pc_{1}.png",
-                                   true, 1, 6, true};
+constexpr PuzzleStyle island_style{"island", "dock_idle_4", "spr_c_{0}.png", "spr_p_{1}.png", "spr_pc_{1}.png", true, 1,
+                                   6,        true};
 
 class RailwayVehicle {
  public:
@@ -74,7 +75,8 @@ class RailwayVehicle {
     if (style.rows_from_rest) {
       const Pose at_rest(skeleton);
       const Picture whole = at_rest.render(at_rest.bounds()).trimmed();
-      const Point size_gap = {whole.box().width() - outline_.box().width(), whole.box().height() - outline_.box().height()};
+      const Point size_gap = {whole.box().width() - outline_.box().width(),
+                              whole.box().height() - outline_.box().height()};
       if (std::abs(size_gap.x) > placing_tolerance || std::abs(size_gap.y) > placing_tolerance) {
         source.fail(fmt::format("\"{}\" must show the vehicle whole, as it stands at rest", style.pose));
       }

@@ -58,7 +58,7 @@ class BarPart : public obj_drag, public Guided {
     Drop drop = Drop::nearest;
     double snap_speed = 0;
     double snap_end_pace = 1;  ///< a share of `snap_speed` to which it slows as it reaches the slot
-    double return_speed = 0;  ///< back to the bar, and that much more for each pixel of the way
+    double return_speed = 0;   ///< back to the bar, and that much more for each pixel of the way
     double return_speed_per_pixel = 0;
     double closing_up_speed = 0;  ///< up the bar, into the gap that a placed part has left
     double bar_depth = 0;

@@ -39,7 +39,9 @@ void DockLift::on_draw(Canvas& canvas) {
 void DockBoat::on_create() { figure.speed = 1; }
 
 void DockBoat::sink() {
-  figure.play(figure.has_animation("dock_liftdown_1") ? "dock_liftdown_1" : "dock_liftdown");
+  // A boat whose art is missing cannot swim out, and is out at once, so that the game goes on without it.
+  if (figure.play("dock_liftdown_1") || figure.play("dock_liftdown")) return;
+  count_out();
 }
 
 bool DockBoat::swimming() const {
@@ -50,8 +52,8 @@ bool DockBoat::swimming() const {
 void DockBoat::on_animation_end() {
   const std::string_view now = figure.animation();
   if (now == "dock_liftdown" || now == "dock_liftdown_1") {
-    figure.play("dock_swimout_1");
     sndPlay(fmt::format("island_game/sound/dock_out/{}_dock_out", sound_key));
+    if (!figure.play("dock_swimout_1")) count_out();
   } else if (now == "dock_swimout_1") {
     // A boat that has swum as far as its animation goes is out, wherever its stern is.
     figure.hold_last_frame();
@@ -81,7 +83,8 @@ void DockBoat::on_draw_end(Canvas& canvas) {
     const double x = bone_pos(stern_marker).x;
     canvas.line({x, view().top}, {x, view().bottom}, {colours::red, 1}, 2);
   } else {
-    draw_text_outline_t(canvas, pos, fmt::format("border_left bone not exists! {}", name), colours::red, colours::white);
+    draw_text_outline_t(canvas, pos, fmt::format("border_left bone not exists! {}", name), colours::red,
+                        colours::white);
   }
 }
 

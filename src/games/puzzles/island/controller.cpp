@@ -90,7 +90,8 @@ void DockPuzzle::fill_bar() {
     const Boat& boat = boats[static_cast<std::size_t>(entry.boat)];
     const char letter = entry.boat == 0 ? 'A' : 'B';
     const std::string tag = two ? fmt::format("_{}", letter) : std::string();
-    const Sprite picture = loadSprite(part_path(boat.key, entry.row.ind), fmt::format("spr_boat_part_{}{}", entry.row.ind, tag));
+    const Sprite picture =
+        loadSprite(part_path(boat.key, entry.row.ind), fmt::format("spr_boat_part_{}{}", entry.row.ind, tag));
     const Sprite outline =
         loadSprite(slot_path(boat.key, entry.row.ind), fmt::format("spr_boat_cpart_{}{}", entry.row.ind, tag));
     const Vec2 bar_place = view().top_left() + Vec2{bar_x, bar_pitch * static_cast<double>(index + 1)};
@@ -113,7 +114,8 @@ void DockPuzzle::check_banner() {
   const Vec2 size = ads_object ? get_banner_size(world()) + Vec2{banner_margin, banner_margin} : banner_without_ads;
   const Rect banner{all.left, all.top, all.left + size.x, all.top + size.y};
   for (const Vec2 corner : check_banner_list) {
-    if (corner.x < banner.left || corner.x > banner.right || corner.y < banner.top || corner.y > banner.bottom) continue;
+    if (corner.x < banner.left || corner.x > banner.right || corner.y < banner.top || corner.y > banner.bottom)
+      continue;
     for (mediation& ads : world().all<mediation>()) ads.hide_banner();
     dlog(world(), "Auto check banner set FALSE!");
     island_disable_puzzle_banner(world());
@@ -311,21 +313,30 @@ void island_obj_d_pzl_controller::set_up_boats() {
 }
 
 void island_obj_d_pzl_controller::set_up_scenery() {
+  struct Scenery {
+    std::string_view name, path;
+    Vec2 at;
+    double depth;
+  };
+  // clang-format off
+  static constexpr Scenery piers[] = {
+      {"spr_dock_pier_1", "island_game/double_pzl/pazzle_station_back.json", {512, 253}, 16},
+      {"spr_dock_pier_2", "island_game/double_pzl/pazzle_station_back.json", {512, 273}, 22},
+      {"spr_bg_sea", "island_game/boats/background/phon_sky_maine_sd.png", {512, 273}, 23},
+      {"spr_dock_pier_palmi", "island_game/boats/background/barrier_island_2.json", {873, 317}, 21}};
+  // clang-format on
   constexpr double front_pier_lift = 44;
   constexpr double least_front_pier_y = 607;
+  constexpr double palms_scale = 0.25;
   const Rect all = view();
   island_create_obj_sprite(world(), "spr_dock_front", "island_game/double_pzl/frontpier.png",
                            {dock_place.x, std::max(least_front_pier_y, all.bottom - front_pier_lift)}, depth);
-  const auto middle = island_create_obj_sprite(world(), "spr_dock_pier_1",
-                                               "island_game/double_pzl/pazzle_station_back.json", {512, 253}, 16);
-  middle->figure.play("action_2");
-  island_create_obj_sprite(world(), "spr_dock_pier_2", "island_game/double_pzl/pazzle_station_back.json", {512, 273},
-                           22);
-  island_create_obj_sprite(world(), "spr_bg_sea", "island_game/boats/background/phon_sky_maine_sd.png", {512, 273},
-                           23);
-  const auto palms = island_create_obj_sprite(world(), "spr_dock_pier_palmi",
-                                              "island_game/boats/background/barrier_island_2.json", {873, 317}, 21);
-  palms->scale = both(0.25);
+  std::vector<Ref<obj_empty>> made;
+  for (const Scenery& piece : piers) {
+    made.push_back(island_create_obj_sprite(world(), piece.name, piece.path, piece.at, piece.depth));
+  }
+  made[0]->figure.play("action_2");
+  made[3]->scale = both(palms_scale);
 }
 
 }  // namespace wf::island_puzzle

@@ -27,8 +27,8 @@ constexpr std::string_view first_boat = "g1";
 constexpr std::string_view double_suffix = "_double";
 
 const std::vector<puzzles::LayoutRow>& fixed_rows() {
-  static const std::vector<puzzles::LayoutRow> rows{{6, {-3, 169}, 5}, {0, {-78, -94}, 2}, {1, {39, 10}, 3},
-                                                    {2, {-216, -18}, 3}, {3, {-17, 1}, 1},  {4, {173, -1}, 4},
+  static const std::vector<puzzles::LayoutRow> rows{{6, {-3, 169}, 5},   {0, {-78, -94}, 2}, {1, {39, 10}, 3},
+                                                    {2, {-216, -18}, 3}, {3, {-17, 1}, 1},   {4, {173, -1}, 4},
                                                     {5, {-86, 76}, 4}};
   return rows;
 }
@@ -53,11 +53,11 @@ struct BackBoat {
   int island, first, last;
   std::string_view boat;
 };
-constexpr BackBoat back_boats[] = {
-    {0, 0, 4, "g7"},  {0, 5, 5, "g6"},   {0, 6, 6, "g7"},  {0, 7, 9, "g5"},   {1, 0, 0, "g7"},  {1, 1, 1, "g6"},
-    {1, 2, 2, "g12"}, {2, 0, 2, "g7"},   {2, 3, 3, "g73"}, {2, 4, 6, "g12"},  {3, 0, 2, "g4"},  {4, 0, 1, "g7"},
-    {4, 2, 3, "g4"},  {4, 4, 4, "g6"},   {4, 5, 8, "g7"},  {4, 9, 11, "g5"},  {5, 0, 3, "g6"},  {5, 4, 4, "g21"},
-    {5, 5, 5, "g4"},  {14, 1, 1, "g4"}};
+constexpr BackBoat back_boats[] = {{0, 0, 4, "g7"},  {0, 5, 5, "g6"},  {0, 6, 6, "g7"},  {0, 7, 9, "g5"},
+                                   {1, 0, 0, "g7"},  {1, 1, 1, "g6"},  {1, 2, 2, "g12"}, {2, 0, 2, "g7"},
+                                   {2, 3, 3, "g73"}, {2, 4, 6, "g12"}, {3, 0, 2, "g4"},  {4, 0, 1, "g7"},
+                                   {4, 2, 3, "g4"},  {4, 4, 4, "g6"},  {4, 5, 8, "g7"},  {4, 9, 11, "g5"},
+                                   {5, 0, 3, "g6"},  {5, 4, 4, "g21"}, {5, 5, 5, "g4"},  {14, 1, 1, "g4"}};
 constexpr std::string_view usual_back_boat = "g5";
 constexpr int campaign_stage_span = 15;  // every island's table reaches to stage 14
 constexpr int winter_island = 14;
@@ -115,7 +115,9 @@ bool valid_suffix(std::string_view suffix) {
 
 std::string key_folder(std::string_view key) { return fmt::format("{}{}/", puzzle_folder, key); }
 
-std::string skeleton_path(std::string_view boat) { return fmt::format("{0}{1}/{1}_dock_2.json", skeleton_folder, boat); }
+std::string skeleton_path(std::string_view boat) {
+  return fmt::format("{0}{1}/{1}_dock_2.json", skeleton_folder, boat);
+}
 
 std::string contour_path(std::string_view boat, std::string_view suffix) {
   return fmt::format("{}{}{}/spr_c_{}.png", puzzle_folder, boat, suffix, boat);

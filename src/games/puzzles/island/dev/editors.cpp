@@ -45,8 +45,7 @@ struct Controls {
     return {corner.x + 10, corner.y + 20 + shift() + 110 * std::clamp((scale - least_scale) / scale_span, 0.0, 1.0)};
   }
   Vec2 lift_knob(double offset) const {
-    return {std::clamp(corner.x + 75 + offset / lift_gearing, corner.x + 20, corner.x + 130),
-            corner.y + 140 + shift()};
+    return {std::clamp(corner.x + 75 + offset / lift_gearing, corner.x + 20, corner.x + 130), corner.y + 140 + shift()};
   }
   double scale_at(Vec2 pointer) const {
     return least_scale + scale_span * std::clamp((pointer.y - (corner.y + 20 + shift())) / 110, 0.0, 1.0);
@@ -123,9 +122,8 @@ void SingleLayoutEditor::save() {
     rows.push_back({marker.ind, marker.pos - boat.contour_centre, double(marker.depth_value())});
   }
   const auto folders = project->list(boats_source);
-  const auto folder = std::ranges::find_if(folders, [&](const std::string& name) {
-    return name.starts_with(boat.name + "_");
-  });
+  const auto folder =
+      std::ranges::find_if(folders, [&](const std::string& name) { return name.starts_with(boat.name + "_"); });
   if (folder == folders.end()) return report(world(), fmt::format("no boat's drawing is named {}", boat.name));
   const std::string path = fmt::format("{}{}/{}", boats_source, *folder, rig_name);
   const auto text = project->read(path);
@@ -161,9 +159,7 @@ void island_obj_d_pzl_controller::start_editor() {
   create<island_obj_d_pzl_dev>(view().top_left(), panel_depth, this);
 }
 
-void island_obj_d_pzl_dev::on_create() {
-  mask = Mask::box({0, 0, DockPuzzle::bar_width, view().height()});
-}
+void island_obj_d_pzl_dev::on_create() { mask = Mask::box({0, 0, DockPuzzle::bar_width, view().height()}); }
 
 void island_obj_d_pzl_dev::on_press() {
   pre_pos = mt_mouse;
@@ -253,8 +249,8 @@ void island_obj_d_pzl_dev::save() {
   report(world(), "SAVED!");
 }
 
-TableRows table_with_stage(std::string_view table, std::string_view key, const std::array<std::array<double, 3>, 2>& boats,
-                           const std::array<double, 2>& lifts) {
+TableRows table_with_stage(std::string_view table, std::string_view key,
+                           const std::array<std::array<double, 3>, 2>& boats, const std::array<double, 2>& lifts) {
   using Json = nlohmann::ordered_json;
   Json parsed;
   try {
@@ -268,7 +264,8 @@ TableRows table_with_stage(std::string_view table, std::string_view key, const s
   parsed["lifts"][own] = lifts;
   const auto rows = [](const Json& section, auto&& row_text) {
     std::vector<std::string> lines;
-    for (const auto& [name, value] : section.items()) lines.push_back(fmt::format("    \"{}\": {}", name, row_text(value)));
+    for (const auto& [name, value] : section.items())
+      lines.push_back(fmt::format("    \"{}\": {}", name, row_text(value)));
     return fmt::format("{}", fmt::join(lines, ",\n"));
   };
   const auto place_text = [](const Json& value) {

@@ -82,7 +82,7 @@ struct TableRows {
   std::string text;
   std::string error;
 };
-TableRows table_with_stage(std::string_view table, std::string_view key, const std::array<std::array<double, 3>, 2>& boats,
-                           const std::array<double, 2>& lifts);
+TableRows table_with_stage(std::string_view table, std::string_view key,
+                           const std::array<std::array<double, 3>, 2>& boats, const std::array<double, 2>& lifts);
 
 }  // namespace wf::island_puzzle
