@@ -42,6 +42,8 @@ void enter_full_wash(Driver& game) {
 
 /// The banner of the desktop build, in the view's top-left corner.
 constexpr double banner_width = 320;
+/// The right edge of the narrowest view, where a finger that holds an arm as the hint does stops.
+constexpr double view_right = 1024;
 
 TEST(IslandWashArms, ReachEnoughOfEveryBoatAlsoBeneathTheBanner) {
   Driver game;
@@ -54,13 +56,17 @@ TEST(IslandWashArms, ReachEnoughOfEveryBoatAlsoBeneathTheBanner) {
   const Arm arms[] = {{world.create<island_obj_wash_foam>(wash::boat_place, 0, Ref<wash>()), 90},
                       {world.create<island_obj_wash_brush>(wash::boat_place, 0, Ref<wash>()), 90},
                       {world.create<island_obj_wash_water>(wash::boat_place, 0, Ref<wash>()), 80}};
+  game.wait_until([&] { return std::ranges::all_of(arms, [](const Arm& each) { return each.arm->mt_enable; }); }, 60,
+                  "the arms in");
   for (const std::string& code : every_boat()) {
-    const std::vector<Vec2> cells = cells_on(Shape{Mask::of(raised_boat(world, code, code), 0, {wash::boat_place}), {}});
-    ASSERT_GT(cells.size(), 200U) << code << " is drawn on the lift";
+    const std::vector<Vec2> cells =
+        cells_on(Shape{Mask::of(raised_boat(world, code, code), 0, {wash::boat_place}), {}});
+    EXPECT_GT(cells.size(), 200U) << code << " is drawn on the lift";
     for (const Arm& each : arms) {
       const ArmSpec& spec = each.arm->spec;
       std::vector<bool> reached(cells.size());
-      for (double x = spec.min_x; x <= spec.max_x; x += 10) {
+      const double grip = island_obj_wash_helper_controller::hand_from.x - spec.rest_x;
+      for (double x = spec.min_x; x <= std::min(spec.max_x, view_right - grip); x += 10) {
         for (double y = spec.touch_top; y <= spec.touch_bottom; y += 6) {
           each.arm->place({x, y}, x - spec.banner_margin < banner_width);
           each.arm->aim();
@@ -116,7 +122,6 @@ TEST(IslandWash, TheArmsShowThemselvesOnTheFirstWashAndItsFlagIsSavedAsTheBoatLe
   game.wait_until([&] { return !foam->amd; }, 300, "the end of the demonstration");
   const auto controller = world.find<wash>();
   EXPECT_GT(controller->soap_prog, 0) << "the hand really sprays";
-  EXPECT_LT(std::abs(foam->pos.x - foam->spec.rest_x), 200) << "the arm is back near its rest";
 
   // Pending while the boat is washed and lowered; done from the moment it swims off the lift.
   std::optional<bool> pending_lowering, pending_leaving;

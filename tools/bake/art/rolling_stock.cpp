@@ -88,17 +88,23 @@ class RailwayVehicle {
     write(folder, fmt::format(fmt::runtime(style_.contour), name_), silhouette(outline_, contour_style));
   }
 
-  void write_pieces(const VehicleRig& rig) const { write_pieces(rig, source_.at("pieces"), folder_); }
+  /// A boat that only comes to the double puzzle has no pieces of its own.
+  void write_pieces(const VehicleRig& rig) const {
+    if (const Value* rows = source_.find("pieces"); rows || !style_.later_higher) {
+      write_pieces(rig, source_.at("pieces"), folder_);
+    }
+  }
 
   /// A second puzzle of the same vehicle, cut otherwise, in a folder of its own.
   void write_double(const VehicleRig& rig) const {
     const Value* other = source_.find("double");
     if (!other) return;
     if (!style_.later_higher) other->fail("only the island's puzzle has a double form");
-    other->allow_only({"pieces"});
+    // Its pieces as a list, or as the "pieces" of an object.
+    if (!other->is(Value::Type::list)) other->allow_only({"pieces"});
     const Path folder = folder_.string() + "_double";
     write_contour(folder);
-    write_pieces(rig, other->at("pieces"), folder);
+    write_pieces(rig, other->is(Value::Type::list) ? *other : other->at("pieces"), folder);
   }
 
  private:

@@ -156,13 +156,15 @@ ParticleType brush_fleck(const Sprite& picture) {
 
 double WashArm::value_at(double finger_y, bool near) const {
   const double top = near ? spec.banner_top : spec.touch_top;
-  const double t = (std::clamp(finger_y, top, spec.touch_bottom) - spec.touch_top) / (spec.touch_bottom - spec.touch_top);
+  const double t =
+      (std::clamp(finger_y, top, spec.touch_bottom) - spec.touch_top) / (spec.touch_bottom - spec.touch_top);
   return std::lerp(spec.value_top, spec.value_bottom, t);
 }
 
 double WashArm::angle_at(double finger_y, bool near) const {
   const double top = near ? spec.banner_top : spec.touch_top;
-  const double t = (std::clamp(finger_y, top, spec.touch_bottom) - spec.touch_top) / (spec.touch_bottom - spec.touch_top);
+  const double t =
+      (std::clamp(finger_y, top, spec.touch_bottom) - spec.touch_top) / (spec.touch_bottom - spec.touch_top);
   return std::lerp(spec.angle_top, spec.angle_bottom, t);
 }
 
@@ -405,7 +407,8 @@ bool island_obj_wash_foam::spray() {
     }
   }
   reach_goal_if(wash->soap_prog);
-  const ParticleType bubble = foam_bubble(loadSprite("island_game/wash/spr_wash-bubble-2.png", "spr_buble"), bone_angle);
+  const ParticleType bubble =
+      foam_bubble(loadSprite("island_game/wash/spr_wash-bubble-2.png", "spr_buble"), bone_angle);
   if (amd) {
     bubbles->particles.burst_along(bubble, nozzle - polar(demo_strip, bone_angle), nozzle, foam_bubbles);
   } else {

@@ -12,30 +12,30 @@ namespace wf::island_wash {
 
 /// How a way of swaying to and fro goes: inside its band the value walks one way until it passes a limit, then back.
 struct Sway {
-  double low, high;                 ///< the band
-  double centre, centre_angle;      ///< where a value outside it is eased back to
-  double out_step, out_limit;       ///< while `bol` is set
+  double low, high;             ///< the band
+  double centre, centre_angle;  ///< where a value outside it is eased back to
+  double out_step, out_limit;   ///< while `bol` is set
   double out_angle;
-  double back_step, back_limit;     ///< while it is clear
+  double back_step, back_limit;  ///< while it is clear
   double back_angle;
 };
 
 /// What makes one arm unlike the others: its pictures and sounds, its reach and the sway of its tool.
 struct ArmSpec {
   std::string_view skeleton, cache;
-  std::string_view bone;          ///< the tool's bone, moved by the finger's height
-  bool bone_along_x = false;      ///< the bone moves along its parent's x, else along its y
+  std::string_view bone;      ///< the tool's bone, moved by the finger's height
+  bool bone_along_x = false;  ///< the bone moves along its parent's x, else along its y
   double rest_x;
   double min_x, max_x;
   double touch_top, touch_bottom;
   double banner_top, banner_margin;
   double value_top, value_bottom;  ///< the bone at the top of the finger's range and at its bottom
   double angle_top, angle_bottom;
-  std::string_view working;        ///< at rest
-  std::string_view spraying;       ///< held
+  std::string_view working;   ///< at rest
+  std::string_view spraying;  ///< held
   std::string_view plain_sound, over_sound;
   Sway sway;
-  double held_goal;                ///< percent of the boat, held; shown by a hand it is always 90
+  double held_goal;  ///< percent of the boat, held; shown by a hand it is always 90
 };
 
 /// A robot arm of the boat wash. It comes in from the right, and the child drags it: its x follows the finger and the
@@ -46,8 +46,8 @@ class WashArm : public mtObj {
   static constexpr double demo_goal = 90;
 
   const ArmSpec& spec;
-  bool amd = false;        ///< a hand shows the arm at work
-  bool out = false;        ///< the goal is reached; it goes at its next rest
+  bool amd = false;  ///< a hand shows the arm at work
+  bool out = false;  ///< the goal is reached; it goes at its next rest
   bool leaving = false;
   int prinuditelno_zabrat_igrushku_u_rebenka_int = 0;  ///< frames since the goal
   bool show_hand = false;

@@ -48,7 +48,8 @@ Figure raised_boat(World& world, std::string_view code, std::string_view cache) 
 
 std::vector<Vec2> cells_on(const Shape& boat) {
   using wash = island_obj_wash_controller;
-  const CoverageGrid cells(boat, {0, 0, wash::columns * wash::ceil_size, wash::rows * wash::ceil_size}, wash::ceil_size);
+  const CoverageGrid cells(boat, {0, 0, wash::columns * wash::ceil_size, wash::rows * wash::ceil_size},
+                           wash::ceil_size);
   std::vector<Vec2> corners;
   for (const GridPoint& point : cells.points()) corners.push_back(point.pos);
   return corners;
@@ -74,10 +75,8 @@ void island_obj_wash_controller::on_create() {
   helper = create<island_obj_wash_helper_controller>({}, helper_depth);
   lift = create<island_obj_wash_lift>(lift_place, lift_depth);
   barrel = create<island_obj_wash_barrel>(boat_place, barrel_depth);
-  island_create_obj_sprite(world(), "spr_dock_back", "island_game/dock/bg_tech_back.json", boat_place,
-                           dock_back_depth);
-  island_create_obj_sprite(world(), "spr_dock_front", "island_game/dock/bg_tech_fg.json", boat_place,
-                           dock_front_depth);
+  island_create_obj_sprite(world(), "spr_dock_back", "island_game/dock/bg_tech_back.json", boat_place, dock_back_depth);
+  island_create_obj_sprite(world(), "spr_dock_front", "island_game/dock/bg_tech_fg.json", boat_place, dock_front_depth);
 }
 
 void island_obj_wash_controller::build_cells() {

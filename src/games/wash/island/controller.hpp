@@ -52,13 +52,13 @@ class island_obj_wash_controller final : public GameObject {
   int brush_prog = 0;
   int end_wash_prog = 0;
   Phase wash_etap = Phase::foam;
-  bool tutorial = false;     ///< the arms show themselves at work first
-  bool short_moika = true;   ///< without the brush
-  std::string boat_code;     ///< "g13"
-  Shape silhouette;          ///< the boat raised on the lift
-  StampLayer surf;           ///< what the brush and the water wipe away
-  StampLayer spr_foam_;      ///< the soap's texture cut to the boat
-  StampLayer spr_hide;       ///< what there was before the last change of phase, fading
+  bool tutorial = false;    ///< the arms show themselves at work first
+  bool short_moika = true;  ///< without the brush
+  std::string boat_code;    ///< "g13"
+  Shape silhouette;         ///< the boat raised on the lift
+  StampLayer surf;          ///< what the brush and the water wipe away
+  StampLayer spr_foam_;     ///< the soap's texture cut to the boat
+  StampLayer spr_hide;      ///< what there was before the last change of phase, fading
   double spr_alpha = 0;
   OwnedSprite spr_surf_buffer;
 
