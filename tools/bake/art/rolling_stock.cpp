@@ -88,11 +88,13 @@ class RailwayVehicle {
     write(folder, fmt::format(fmt::runtime(style_.contour), name_), silhouette(outline_, contour_style));
   }
 
-  /// A boat that only comes to the double puzzle has no pieces of its own.
+  /// The vehicle's own puzzle. A boat that only ever stands behind another in the puzzle of two has none.
   void write_pieces(const VehicleRig& rig) const {
-    if (const Value* rows = source_.find("pieces"); rows || !style_.later_higher) {
-      write_pieces(rig, source_.at("pieces"), folder_);
-    }
+    const Value* pieces = source_.find("pieces");
+    if (!pieces && !(style_.later_higher && source_.find("double"))) source_.fail("\"pieces\" is missing");
+    if (!pieces) return;
+    write_contour(folder_);
+    write_pieces(rig, *pieces, folder_);
   }
 
   /// A second puzzle of the same vehicle, cut otherwise, in a folder of its own.
@@ -100,11 +102,9 @@ class RailwayVehicle {
     const Value* other = source_.find("double");
     if (!other) return;
     if (!style_.later_higher) other->fail("only the island's puzzle has a double form");
-    // Its pieces as a list, or as the "pieces" of an object.
-    if (!other->is(Value::Type::list)) other->allow_only({"pieces"});
     const Path folder = folder_.string() + "_double";
     write_contour(folder);
-    write_pieces(rig, other->is(Value::Type::list) ? *other : other->at("pieces"), folder);
+    write_pieces(rig, *other, folder);
   }
 
  private:
@@ -237,7 +237,6 @@ void write_railway_vehicle(Job& job, const Value& vehicle, const VehicleRig& rig
   const bool island = vehicle.text("puzzle", "") == "island";
   const RailwayVehicle pictures(job, vehicle, rig.skeleton_data, drawing, root, view,
                                 island ? island_style : railway_style);
-  pictures.write_contour(vehicle.at("folder").text());
   pictures.write_pieces(rig);
   pictures.write_double(rig);
 }

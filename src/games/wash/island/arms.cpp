@@ -17,8 +17,7 @@ using State = SoapCell::State;
 constexpr std::string_view sound_folder = "island_game/sound/game/";
 
 constexpr ArmSpec foam_arm{
-    .skeleton = "island_game/dock/foamarm_.json",
-    .cache = "spr_foam_hand",
+    .skeleton = {"island_game/dock/foamarm_.json", "spr_foam_hand"},
     .bone = "foamjet",
     .rest_x = 840,
     .min_x = 350,
@@ -41,8 +40,7 @@ constexpr ArmSpec foam_arm{
 
 // The brush reaches as the foam does, from a little further right.
 constexpr ArmSpec brush_arm{
-    .skeleton = "island_game/dock/cleanarm_.json",
-    .cache = "spr_cleanarm",
+    .skeleton = {"island_game/dock/cleanarm_.json", "spr_cleanarm"},
     .bone = "cleanarm",
     .rest_x = 870,
     .min_x = 450,
@@ -64,8 +62,7 @@ constexpr ArmSpec brush_arm{
 };
 
 constexpr ArmSpec water_arm{
-    .skeleton = "island_game/dock/waterarm_01.json",
-    .cache = "spr_cleanwash",
+    .skeleton = {"island_game/dock/waterarm_01.json", "spr_cleanwash"},
     .bone = "waterpush",
     .bone_along_x = true,
     .rest_x = 840,
@@ -154,18 +151,17 @@ ParticleType brush_fleck(const Sprite& picture) {
 
 // What every arm does
 
-double WashArm::value_at(double finger_y, bool near) const {
+double WashArm::height_share(double finger_y, bool near) const {
   const double top = near ? spec.banner_top : spec.touch_top;
-  const double t =
-      (std::clamp(finger_y, top, spec.touch_bottom) - spec.touch_top) / (spec.touch_bottom - spec.touch_top);
-  return std::lerp(spec.value_top, spec.value_bottom, t);
+  return (std::clamp(finger_y, top, spec.touch_bottom) - spec.touch_top) / (spec.touch_bottom - spec.touch_top);
+}
+
+double WashArm::value_at(double finger_y, bool near) const {
+  return std::lerp(spec.value_top, spec.value_bottom, height_share(finger_y, near));
 }
 
 double WashArm::angle_at(double finger_y, bool near) const {
-  const double top = near ? spec.banner_top : spec.touch_top;
-  const double t =
-      (std::clamp(finger_y, top, spec.touch_bottom) - spec.touch_top) / (spec.touch_bottom - spec.touch_top);
-  return std::lerp(spec.angle_top, spec.angle_bottom, t);
+  return std::lerp(spec.angle_top, spec.angle_bottom, height_share(finger_y, near));
 }
 
 bool WashArm::near_banner() const {
@@ -181,7 +177,7 @@ void WashArm::place(Vec2 finger, bool near) {
 }
 
 void WashArm::on_create() {
-  set_sprite(loadSprite(spec.skeleton, spec.cache));
+  set_sprite(loadSprite(spec.skeleton.path, spec.skeleton.cache));
   figure.play("appear");
   mt_enable = false;
   rest_bone = figure.bone_rest(spec.bone);

@@ -22,7 +22,9 @@ struct Sway {
 
 /// What makes one arm unlike the others: its pictures and sounds, its reach and the sway of its tool.
 struct ArmSpec {
-  std::string_view skeleton, cache;
+  struct Art {
+    std::string_view path, cache;
+  } skeleton;
   std::string_view bone;      ///< the tool's bone, moved by the finger's height
   bool bone_along_x = false;  ///< the bone moves along its parent's x, else along its y
   double rest_x;
@@ -64,6 +66,8 @@ class WashArm : public mtObj {
   /// Where the finger's height puts the bone, with the banner kept clear or not.
   double value_at(double finger_y, bool near_banner) const;
   double angle_at(double finger_y, bool near_banner) const;
+  /// From 0 at the top of the finger's range to 1 at its bottom.
+  double height_share(double finger_y, bool near_banner) const;
   bool ready() const { return mt_enable && !amd && !out; }
 
   /// Stands the arm as a finger at that place would, and points its tool; `near_banner` keeps it clear of a banner.

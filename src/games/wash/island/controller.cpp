@@ -43,7 +43,8 @@ std::string boat_skeleton(std::string_view code) {
 }  // namespace
 
 Figure raised_boat(World& world, std::string_view code, std::string_view cache) {
-  return Figure(wf::loadSprite(world, boat_skeleton(code), cache), "dock_idle_5");
+  return Figure(wf::loadSprite(world, boat_skeleton(code), cache.empty() ? "spr_boat_animation" : cache),
+                "dock_idle_5");
 }
 
 std::vector<Vec2> cells_on(const Shape& boat) {

@@ -27,9 +27,9 @@ struct SoapCell {
   State state = State::clean;
 };
 
-/// The boat of that code ("g13") as it stands raised on the lift, with its middle at the dock's, loaded under that
-/// cache name.
-Figure raised_boat(World& world, std::string_view code, std::string_view cache = "spr_boat_animation");
+/// The boat of that code ("g13") as it stands raised on the lift, with its middle at the dock's; loaded under that
+/// cache name, or by default as the wash's boat.
+Figure raised_boat(World& world, std::string_view code, std::string_view cache = {});
 /// Where the cells of the wash grid lie: the grid's corners on the boat, column by column.
 std::vector<Vec2> cells_on(const Shape& boat);
 
