@@ -35,7 +35,9 @@ int play(const Options& options) {
   FramePacer pacer;
   std::string_view announced;
   while (!window.closed()) {
+    const bool was_suspended = window.suspended();
     window.poll(controls, world.graphics().frame_size());
+    if (was_suspended && !window.suspended()) world.report_system_pause();
     const std::string_view room = world.room().id.name;
     if (!window.suspended()) world.run_frame();
     speakers.set_suspended(window.suspended());

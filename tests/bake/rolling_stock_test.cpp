@@ -252,9 +252,9 @@ const FinalTrainSet final_trains[] = {
     {"all_locomotive_subway",
      "subway_end_puzzle",
      3,
-     {{"spr_g57_locomotive_subway_1", "loco", 1, {605, 322}},
-      {"spr_g56_underground_carriage", "carriage", 2, {760, 322}},
-      {"spr_g157_locomotive_subway_3", "rear", 3, {707, 322}}}},
+     {{"spr_g57_locomotive_subway_1", "loco", 1, {564, 307}},
+      {"spr_g56_underground_carriage", "carriage", 2, {651, 307}},
+      {"spr_g157_locomotive_subway_3", "rear", 3, {621, 307}}}},
     {"all_locomotive_children",
      "children_end_puzzle",
      3,
@@ -272,10 +272,10 @@ const FinalTrainSet final_trains[] = {
     {"all_locomotive_rw_crossing",
      "rw_crossing_end_puzzle",
      4,
-     {{"g50_traction_locomotive", "loco", 1, {595, 311}},
-      {"g8_red_freight_car", "hopper", 2, {587, 378}},
-      {"g10_blue_freight_car", "box_car", 3, {596, 339}},
-      {"g13_green_freight_car", "stake_car", 4, {605, 372}}}},
+     {{"g50_traction_locomotive", "loco", 1, {558, 301}},
+      {"g8_red_freight_car", "hopper", 2, {554, 338}},
+      {"g10_blue_freight_car", "box_car", 3, {559, 317}},
+      {"g13_green_freight_car", "stake_car", 4, {564, 335}}}},
     {"all_locomotive",
      "london_end_puzzle",
      3,
@@ -319,6 +319,9 @@ TEST_P(FinalTrain, GrowsCarByCarOnItsSlots) {
     const std::string skin = std::to_string(car.step);
     const Picture picture = load_picture(folder / (car.picture + ".png"));
     EXPECT_EQ(sides(load_picture(folder / (car.picture + "_slot.png")).box()), sides(picture.box()));
+    // Every depot's cars are of one size, so that each train keeps to the room as it grows.
+    EXPECT_LE(picture.box().width(), 400);
+    EXPECT_LE(picture.box().height(), 240);
     const Box around = Matrix::moving(car.slot - Point{512, 288}) * picture.box();
     const Pose standing = Pose(train, fmt::format("action_{}", car.step), 0, skin).under(car.bone);
     EXPECT_LT(unlike_share(standing.render(around), picture), 0.002);

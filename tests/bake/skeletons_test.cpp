@@ -138,6 +138,32 @@ TEST_F(Skeletons, WheelsRollAsFarAsTheyTravelAndMotionsLoop) {
   }
 }
 
+TEST_F(Skeletons, ACrankPinGoesRoundItsWheelsAxleAsFarAsTheWheelTurns) {
+  // The arm rests 20 px left of the wheel's axle and 80 px above it; the wheel makes one whole turn.
+  const Skeleton cart = rigged(R"("scale": 2, "animations": {"go": {"frames": 30, "front.roll": {},
+    "arm.crank": {"with": "front"}, "root.x": [[0, 0], [30, 125.6637, "linear"]]}})");
+  const auto at = [&](Skeleton::Channel channel, int frame) {
+    const auto& tracks = cart.animations[0].tracks;
+    const auto track =
+        std::ranges::find_if(tracks, [&](const auto& each) { return each.target == 2 && each.channel == channel; });
+    if (track == tracks.end()) return 0.0;
+    const auto next = std::ranges::find_if(track->keys, [&](const auto& key) { return key.frame >= frame; });
+    if (next == track->keys.begin()) return next->value;
+    const auto& last = *std::prev(next);
+    return std::lerp(last.value, next->value, double(frame - last.frame) / (next->frame - last.frame));
+  };
+  const struct {
+    int frame;
+    Point offset;  ///< in the skeleton's pixels
+  } cases[] = {{0, {0, 0}}, {10, {198.56, 205.36}}, {15, {80, 320}}, {30, {0, 0}}};
+  for (const auto& [frame, offset] : cases) {
+    EXPECT_NEAR(at(Skeleton::Channel::x, frame), offset.x, 0.5) << "frame " << frame;
+    EXPECT_NEAR(at(Skeleton::Channel::y, frame), offset.y, 0.5) << "frame " << frame;
+  }
+  put("cart.rig.json", R"({"root": "cart", "animations": {"go": {"frames": 5, "arm.crank": {"with": "axle"}}}})");
+  EXPECT_THAT(run().errors, ElementsAre(testing::HasSubstr("there is no bone \"axle\"")));
+}
+
 TEST_F(Skeletons, AnotherFolderCanAddPropsAndAnimations) {
   rigged(R"("animations": {"idle": {"frames": 5}})");
   draw("street/cat.svg",

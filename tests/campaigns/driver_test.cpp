@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "campaigns/driver/controller.hpp"
@@ -50,24 +52,25 @@ bool heard_since(const Driver& game, std::size_t since, std::string_view sound) 
   });
 }
 
-TEST(TrainDriver, EveryDriverStageIsWonAndEndsTheChainInTown) {
+/// One screen shape a case, so that the shapes run side by side.
+class EveryDriverStage : public testing::TestWithParam<PixelSize> {};
+
+TEST_P(EveryDriverStage, IsWonAndEndsTheChainInTown) {
   const auto entries = driver_entries();
   ASSERT_EQ(entries.size(), 32U);
-  // Every stage once, the stages shared out among the three screen shapes.
-  for (std::size_t shape = 0; shape < screens::all.size(); ++shape) {
-    SCOPED_TRACE(testing::Message() << "at " << screens::all[shape]);
-    Driver game({.size = screens::all[shape]});
-    for (std::size_t entry = shape; entry < entries.size(); entry += screens::all.size()) {
-      const auto [building, stage] = entries[entry];
-      SCOPED_TRACE(testing::Message() << "building " << building << ", stage " << stage);
-      game.go_to(rm_game_driver, building, stage);
-      game.play();
-      EXPECT_TRUE(game.in_room(rm_main_menu));
-      EXPECT_EQ(game.get("trains_data.json").at("driver_tutor"), 0);
-    }
-    expect_clean(game);
+  Driver game({.size = GetParam()});
+  for (const auto& [building, stage] : entries) {
+    SCOPED_TRACE(testing::Message() << "building " << building << ", stage " << stage);
+    game.go_to(rm_game_driver, building, stage);
+    game.play();
+    EXPECT_TRUE(game.in_room(rm_main_menu));
+    EXPECT_EQ(game.get("trains_data.json").at("driver_tutor"), 0);
   }
+  expect_clean(game);
 }
+
+INSTANTIATE_TEST_SUITE_P(TrainDriver, EveryDriverStage, testing::ValuesIn(screens::all),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 /// The blue pixels about a point of the screen, as offsets from it.
 std::set<std::pair<int, int>> blue_about(const Image& screen, Vec2 centre) {

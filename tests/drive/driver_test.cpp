@@ -5,6 +5,7 @@
 
 #include "app/options.hpp"
 #include "core/art/loading.hpp"
+#include "core/progress/switches.hpp"
 #include "core/saves/saves.hpp"
 #include "core/sound/player.hpp"
 #include "drive/script.hpp"
@@ -203,6 +204,7 @@ TEST(Script, AFailedCommandSaysWhyAndTheNextStillRuns) {
       {"key any", "no key any"},          {"until rm_nowhere", "no room"},
       {"goto rm_yard 6", "no vehicle 6"}, {"play", "no game to win"},
       {"get ../elsewhere", "missing"},    {"put setting.json sound 0", "before the game starts"},
+      {"switch ads 1", "no switch ads"},  {"switch ad on", "0 or 1, not on"},
   };
   for (const auto& [line, reason] : mistakes) {
     const auto [ok, answers] = run("wait 1\n" + line + "\nwait 1\n");
@@ -210,6 +212,23 @@ TEST(Script, AFailedCommandSaysWhyAndTheNextStillRuns) {
     EXPECT_THAT(answers.at(1).value("error", ""), HasSubstr(reason));
     EXPECT_EQ(answers.at(2)["frame"], 2) << line;
   }
+}
+
+TEST(Script, TurnsAFeatureSwitchOnAndOff) {
+  Driver game({}, Rendering::never, start_yard);
+  const auto turn = [&](std::string_view line) {
+    std::istringstream commands{std::string(line)};
+    std::stringstream answers;
+    EXPECT_TRUE(run_script(game, commands, answers)) << answers.str();
+  };
+  const Switches& switches = game.world().state<Switches>();
+  turn("switch enable_interactive_video 1\nswitch ad 0\n");
+  EXPECT_TRUE(switches.enable_interactive_video);
+  EXPECT_FALSE(switches.ad);
+  turn("switch enable_interactive_video 0\n");
+  EXPECT_FALSE(switches.enable_interactive_video);
+  turn("restart\n");
+  EXPECT_TRUE(game.world().state<Switches>().ad);
 }
 
 TEST(Script, WhatIsPutInASaveOutlivesARestart) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/art/loading.hpp"
+#include "core/progress/switches.hpp"
 #include "engine/world/kind.hpp"
 #include "platform/number_text.hpp"
 
@@ -19,6 +20,17 @@ std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(blanks);
   return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(blanks) + 1 - first);
 }
+
+/// The feature switches that a script may turn on and off, by name.
+constexpr std::pair<std::string_view, bool Switches::*> switches[] = {
+    {"ad", &Switches::ad},
+    {"gc_drag_fail_on", &Switches::gc_drag_fail_on},
+    {"vodila_walking", &Switches::vodila_walking},
+    {"only_moovies_mode", &Switches::only_moovies_mode},
+    {"enable_interactive_video", &Switches::enable_interactive_video},
+    {"driver_enable", &Switches::driver_enable},
+    {"welding_visible", &Switches::welding_visible},
+};
 
 /// One command at work. Each reads its words in order, and then acts.
 struct Call {
@@ -98,6 +110,14 @@ struct Call {
     game.put(file, name, words.rest());
   }
   void get() { answer["value"] = game.get(words.word()); }
+  void switch_() {
+    const std::string_view name = words.word();
+    const auto* found = std::ranges::find(switches, name, &std::pair<std::string_view, bool Switches::*>::first);
+    if (found == std::end(switches)) throw DriveError(fmt::format("there is no switch {}", name));
+    const std::string_view value = words.word();
+    if (value != "0" && value != "1") throw DriveError(fmt::format("a switch is 0 or 1, not {}", value));
+    game.world().state<Switches>().*found->second = value == "1";
+  }
   void restart() { game.restart(); }
   void shot() { game.shot(words.rest()); }
   void stats() {
@@ -136,6 +156,7 @@ constexpr Command commands[] = {
     {"list", "KIND", &Call::list},
     {"put", "FILE KEY JSON...", &Call::put},
     {"get", "FILE", &Call::get},
+    {"switch", "NAME 0|1", &Call::switch_},
     {"restart", "", &Call::restart},
     {"shot", "FILE.png...", &Call::shot},
     {"stats", "", &Call::stats},

@@ -14,7 +14,8 @@ struct WalkingDriver {
   int engine_frame = 0;   ///< the frame of the vehicle's "action" at which its engine starts; never 0
   double start_x = 0;     ///< just off the edge of the view that he comes from
   double y = 0;           ///< the ground that he walks on
-  double finish_x = 0;    ///< where he stops and climbs aboard; beyond 550 he comes from the right whatever the start
+  double finish_x = 0;    ///< where he stops and climbs aboard, unless the vehicle's drawing seats him elsewhere;
+                          ///< beyond 550 he comes from the right whatever the start
   std::string_view skin;  ///< "worker" or "mashinist"
 };
 

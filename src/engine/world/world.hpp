@@ -89,6 +89,10 @@ class World {
   // Time.
 
   std::int64_t frame() const { return frame_; }
+  /// The system has taken the game off the screen and brought it back. On a phone, what the graphics card held,
+  /// surfaces above all, may be lost by then: whatever is kept in one is drawn anew from what it was made of.
+  void report_system_pause() { ++system_pauses_; }
+  int system_pauses() const { return system_pauses_; }
   double frame_time() const { return 1.0 / room_->speed; }
   int seconds(double time) const { return round_to_int(time * room_->speed); }
 
@@ -149,6 +153,7 @@ class World {
   const Room* next_room_ = nullptr;
   std::vector<Instance*> draw_order_;
   std::int64_t frame_ = 0;
+  int system_pauses_ = 0;
   std::uint64_t last_id_ = 0;
 };
 

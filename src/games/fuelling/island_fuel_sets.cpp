@@ -25,7 +25,7 @@ int island_get_fuel_color_num(World& world, int island, int stage) {
   }
   const std::span<const int> stages = sets[static_cast<std::size_t>(island)];
   if (stage < 0 || stage >= static_cast<int>(stages.size())) {
-    dlog(world, "island_get_fuel_color_num() no stage ", stage, " on island ", island);
+    dlog(world, fmt::format("island_get_fuel_color_num() no stage {} on island {}", stage, island));
     return 0;
   }
   return stages[static_cast<std::size_t>(stage)];

@@ -15,7 +15,8 @@ constexpr auto key_names = std::to_array<std::string_view>({
   "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z",
   "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
   "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12",
-  "mouse_right", "mouse_middle", "wheel_up", "wheel_down"});
+  "mouse_right", "mouse_middle", "wheel_up", "wheel_down",
+  "kp_0", "kp_1", "kp_2", "kp_3", "kp_4", "kp_5", "kp_6", "kp_7", "kp_8", "kp_9", "kp_multiply", "kp_decimal"});
 // clang-format on
 static_assert(key_names.size() == index_of(Key::count));
 

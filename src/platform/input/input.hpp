@@ -14,6 +14,7 @@ namespace wf {
 inline constexpr int touch_slots = 5;
 
 /// `back` is the device's back key and Backspace. All the others are the developer's, the mouse's spare buttons too.
+/// The number pad's plus, minus and enter are those of the main keys; its digits are its own.
 // clang-format off
 enum class Key : std::uint8_t {
   back, tab, enter, escape, space, del, insert, home, end, page_up, page_down, left, right, up, down,
@@ -22,6 +23,7 @@ enum class Key : std::uint8_t {
   digit_0, digit_1, digit_2, digit_3, digit_4, digit_5, digit_6, digit_7, digit_8, digit_9,
   f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
   mouse_right, mouse_middle, wheel_up, wheel_down,
+  kp_0, kp_1, kp_2, kp_3, kp_4, kp_5, kp_6, kp_7, kp_8, kp_9, kp_multiply, kp_decimal,
   count
 };
 // clang-format on

@@ -13,6 +13,7 @@ std::optional<Key> key_of(SDL_Keycode code) {
   if (code >= SDLK_a && code <= SDLK_z) return key_after(Key::a, code - SDLK_a);
   if (code >= SDLK_0 && code <= SDLK_9) return key_after(Key::digit_0, code - SDLK_0);
   if (code >= SDLK_F1 && code <= SDLK_F12) return key_after(Key::f1, code - SDLK_F1);
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return key_after(Key::kp_1, code - SDLK_KP_1);
   switch (code) {
     case SDLK_BACKSPACE:
     case SDLK_AC_BACK: return Key::back;
@@ -44,6 +45,9 @@ std::optional<Key> key_of(SDL_Keycode code) {
     case SDLK_KP_MINUS: return Key::minus;
     case SDLK_COMMA: return Key::comma;
     case SDLK_PERIOD: return Key::period;
+    case SDLK_KP_0: return Key::kp_0;
+    case SDLK_KP_MULTIPLY: return Key::kp_multiply;
+    case SDLK_KP_PERIOD: return Key::kp_decimal;
     default: return {};
   }
 }

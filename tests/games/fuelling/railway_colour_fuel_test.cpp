@@ -3,6 +3,7 @@
 
 #include "app/game.hpp"
 #include "core/progress/railway_stages.hpp"
+#include "core/progress/switches.hpp"
 #include "core/progress/trains_data.hpp"
 #include "core/vehicles/catalogue.hpp"
 #include "games/fuelling/railway/colour.hpp"
@@ -28,6 +29,21 @@ Ref<obj_color_fuel_pistol> nozzle_of(Driver& game, bool right) {
 void await_nozzles(Driver& game) {
   game.wait_until([&] { return fuel(game).transport->arrived; }, 200, "the vehicle");
 }
+
+/// A returning child's visit, up to the moment the nozzles can be taken: the right one, or a wrong one.
+Ref<obj_color_fuel_pistol> returning_child_at_the_nozzles(Driver& game, bool right) {
+  has_been_here(game);
+  game.go_to(rm_game_color_fuel, 0, 0);
+  await_nozzles(game);
+  return nozzle_of(game, right);
+}
+
+/// A nozzle let go, or held into the pause, that far from the tank.
+struct Drop {
+  bool right;
+  double away;
+  bool docks;
+};
 
 /// Holds the nozzle that far left of the tank, and lets go.
 void drop_near_tank(Driver& game, const obj_color_fuel_pistol& nozzle, double away) {
@@ -58,18 +74,10 @@ TEST(RailwayColourFuel, EveryVehicleWithAColourIsFuelledAndSentToTheStationBuild
 }
 
 TEST(RailwayColourFuel, OnlyTheRightColourDocksAndOnlyWithin50Px) {
-  struct Case {
-    bool right;
-    double away;
-    bool docks;
-  };
-  for (const Case& c : {Case{true, 49, true}, Case{true, 50, false}, Case{false, 10, false}}) {
+  for (const Drop& c : {Drop{true, 49, true}, Drop{true, 50, false}, Drop{false, 10, false}}) {
     SCOPED_TRACE(testing::Message() << c.right << " " << c.away);
     Driver game({}, Rendering::never, start_with_station);
-    has_been_here(game);
-    game.go_to(rm_game_color_fuel, 0, 0);
-    await_nozzles(game);
-    const auto nozzle = nozzle_of(game, c.right);
+    const auto nozzle = returning_child_at_the_nozzles(game, c.right);
     drop_near_tank(game, *nozzle, c.away);
     game.wait(60);
     EXPECT_EQ(nozzle->placed(), c.docks);
@@ -104,10 +112,7 @@ TEST(RailwayColourFuel, TheFirstVisitDemonstratesUntilTheChildsOwnPress) {
 
 TEST(RailwayColourFuel, PausedInMidDragTheNozzleIsLetGoAndTheGameIsWon) {
   Driver game({}, Rendering::never, start_with_station);
-  has_been_here(game);
-  game.go_to(rm_game_color_fuel, 0, 0);
-  await_nozzles(game);
-  game.down(nozzle_of(game, false)->pos);
+  game.down(returning_child_at_the_nozzles(game, false)->pos);
   game.glide({500, 250});
   pause_and_choose<obj_pBack>(game, rm_game_color_fuel, Pausing::by_button);
   game.wait(60);
@@ -115,6 +120,38 @@ TEST(RailwayColourFuel, PausedInMidDragTheNozzleIsLetGoAndTheGameIsWon) {
   game.play();
   EXPECT_EQ(game.room(), "rm_gm_building");
   expect_clean(game);
+}
+
+TEST(RailwayColourFuel, BackFromThePauseAHeldNozzleIsLetGoWhereItIsWithoutTheFailSound) {
+  for (const Drop& c : {Drop{true, 20, true}, Drop{false, 20, false}, Drop{true, 200, false}}) {
+    SCOPED_TRACE(testing::Message() << c.right << " " << c.away);
+    Driver game({}, Rendering::never, start_with_station);
+    const auto nozzle = returning_child_at_the_nozzles(game, c.right);
+    game.down(nozzle->pos);
+    game.glide(nozzle->end_pos - Vec2{c.away, 0});
+    game.wait(10);
+    const int fails = game.heard("trains_game/sounds/gc_drag_fail");
+    pause_and_choose<obj_pBack>(game, rm_game_color_fuel, Pausing::by_button);
+    game.wait(60);
+    EXPECT_EQ(nozzle->placed(), c.docks);
+    if (!c.docks) {
+      EXPECT_EQ(nozzle->pos, nozzle->start_pos());
+    }
+    EXPECT_EQ(game.heard("trains_game/sounds/gc_drag_fail"), fails);
+    game.play();
+    EXPECT_EQ(game.room(), "rm_gm_building");
+    expect_clean(game);
+  }
+}
+
+TEST(RailwayColourFuel, AMissedDropSoundsOnlyWhileTheFailSoundIsOn) {
+  for (const bool on : {true, false}) {
+    Driver game({}, Rendering::never, start_with_station);
+    game.world().state<Switches>().gc_drag_fail_on = on;
+    drop_near_tank(game, *returning_child_at_the_nozzles(game, false), 10);
+    game.wait(2);
+    EXPECT_EQ(game.heard("trains_game/sounds/gc_drag_fail"), on ? 1 : 0) << on;
+  }
 }
 
 /// CIE lightness, from 0 for black to 100 for white.

@@ -63,6 +63,28 @@ TEST(RailwayFuel, TheNozzleDocksOnlyWithin200PxOfTheTank) {
   }
 }
 
+TEST(RailwayFuel, AtEveryStepThePumpHoldsItsTapPointAndNeitherPieceLiesOverTheNozzlesHome) {
+  Driver game;
+  game.go_to(rm_game_fueling, 0, 3);
+  constexpr Vec2 nozzle_home{757, 149};
+  const auto check = [&] {
+    SCOPED_TRACE(fuel(game).pump->figure.animation());
+    EXPECT_TRUE(fuel(game).pump->box().contains(obj_gfuel_controll::pump_point));
+    EXPECT_FALSE(fuel(game).pump->box().contains(nozzle_home));
+    EXPECT_FALSE(fuel(game).gauge->box().contains(nozzle_home));
+  };
+  check();
+  game.drag(fuel(game).pistolet->pos, fuel(game).krishka_location);
+  while (!fuel(game).finish_game) {
+    game.wait_until([&] { return fuel(game).pump_enable && fuel(game).pump->resting(); }, 200, "a resting pump");
+    check();
+    game.tap(obj_gfuel_controll::pump_point);
+    game.wait(5);
+    check();
+  }
+  EXPECT_EQ(fuel(game).curr_action_pump, obj_gfuel_controll::last_pamp_action);
+}
+
 TEST(RailwayFuel, TapsOnThePumpOrTheGaugeCountOnlyOnceEachStepHasEnded) {
   Driver game;
   game.go_to(rm_game_fueling, 0, 3);

@@ -223,7 +223,7 @@ TEST(IslandDock, ABoatWithoutItsArtIsOutAsSoonAsItsLiftSinks) {
 constexpr std::string_view boat_rig = R"({
   "vehicle": {
     "pieces": [{"groups": "crane", "offset": [221, -16], "depth": 1}, {"groups": "hull"}],
-    "double": {"pieces": [{"groups": "top"}, {"groups": "hull", "depth": 2}]}
+    "double": [{"groups": "top"}, {"groups": "hull", "depth": 2}]
   }
 })";
 
@@ -235,12 +235,12 @@ TEST(IslandLayoutEditor, RewritesThePlacesOfTheKeysOwnPuzzleAndNoOther) {
       plain.text,
       HasSubstr(
           R"({"groups": "crane", "offset": [10, -20], "depth": 2}, {"groups": "hull", "offset": [0, 30], "depth": 3}],
-    "double": {"pieces": [{"groups": "top"}, {"groups": "hull", "depth": 2}]})"));
+    "double": [{"groups": "top"}, {"groups": "hull", "depth": 2}])"));
   const RigRows paired = rig_with_rows(boat_rig, "_double", rows);
   ASSERT_EQ(paired.error, "");
   EXPECT_THAT(paired.text,
               HasSubstr(R"("pieces": [{"groups": "crane", "offset": [221, -16], "depth": 1}, {"groups": "hull"}])"));
-  EXPECT_THAT(paired.text, HasSubstr(R"("double": {"pieces": [{"groups": "top", "offset": [10, -20], "depth": 2})"));
+  EXPECT_THAT(paired.text, HasSubstr(R"("double": [{"groups": "top", "offset": [10, -20], "depth": 2})"));
   EXPECT_EQ(rig_with_rows(boat_rig, "_scenario", rows).error, "no rig holds a layout for the suffix _scenario");
   EXPECT_EQ(rig_with_rows(R"({"vehicle": {"pieces": []}})", "_double", rows).error, "the rig has no double puzzle");
 }

@@ -51,6 +51,25 @@ TEST(WalkingDriver, StartsJustOffTheEdgeOfTheViewOnEveryScreen) {
   }
 }
 
+TEST(WalkingDriver, ClimbsInWhereTheVehiclesOwnDrawingSeatsHim) {
+  std::set<std::string> seen;
+  Driver game = railway_game();
+  first_run_done(game);
+  for (const Stage& at : every_stage()) {
+    if (!get_pzl_vodila(game.world(), at.vehicle) || !seen.insert(at.vehicle).second) continue;
+    SCOPED_TRACE(at.vehicle);
+    game.go_to(rm_game_puzzle, at.building, at.stage);
+    const auto vehicle = game.await<obj_pzl_transport>();
+    while (game.world().exists<obj_pzl_el>()) place_top_part(game);
+    const auto driver = game.await<obj_vodila>();
+    game.wait_until([&] { return !driver->run; }, 300, "the driver's arrival");
+    ASSERT_TRUE(vehicle->figure.bone("driver_head"));
+    EXPECT_NEAR(driver->pos.x, vehicle->bone_pos("driver_head").x, obj_vodila::speed_vodila);
+    game.play();
+  }
+  EXPECT_GT(seen.size(), 20U);
+}
+
 /// Puts the vehicle of that stage together, and gives the frame in which its last part went in.
 std::int64_t assemble(Driver& game, int building, int stage) {
   if (!game.in_room(rm_game_puzzle)) game.go_to(rm_game_puzzle, building, stage);

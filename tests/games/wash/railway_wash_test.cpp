@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/progress/railway_stages.hpp"
 #include "core/progress/trains_data.hpp"
@@ -180,6 +182,121 @@ TEST(RailwayWash, PausesInMidDragAndIsWonAfterwards) {
   game.play();
   EXPECT_EQ(game.room(), "rm_main_menu");
   expect_clean(game);
+}
+
+/// Holds the gun over the vehicle for a while, and waits until its bubbles have landed.
+void foam_a_little(Driver& game) {
+  const auto gun = game.await<obj_g2_foamgun>();
+  const auto holder = game.world().find<obj_g2_bubleholder>();
+  game.down(gun->pos);
+  game.glide({holder->area.left + holder->area.width() / 2 + 94, holder->area.top + holder->area.height() / 2}, 10);
+  game.wait(5);
+  game.up();
+  game.wait_until([&] { return !game.world().exists<obj_g2_flyBuble>(); }, 120, "the bubbles to land");
+  ASSERT_GT(holder->zones.filled(), 0);
+}
+
+/// The vehicle's part of the screen, as it shows now.
+std::vector<std::uint8_t> vehicle_on_screen(Driver& game) {
+  const Rect area = game.world().find<obj_g2_bubleholder>()->area;
+  const Image screen = game.screen();
+  const Vec2 scale = Vec2{1.0 * screen.size.width, 1.0 * screen.size.height} / game.world().camera.size();
+  std::vector<std::uint8_t> part;
+  for (int y = floor_to_int((area.top - game.world().camera.top) * scale.y);
+       y < floor_to_int((area.bottom - game.world().camera.top) * scale.y); ++y) {
+    for (int x = floor_to_int((area.left - game.world().camera.left) * scale.x);
+         x < floor_to_int((area.right - game.world().camera.left) * scale.x); ++x) {
+      part.insert(part.end(), screen.at(x, y), screen.at(x, y) + Image::channels);
+    }
+  }
+  return part;
+}
+
+TEST(RailwayWash, BackFromASystemPauseTheLayersAreDrawnAgainAsTheyWere) {
+  for (const bool brushing : {false, true}) {
+    SCOPED_TRACE(brushing ? "brush" : "foam");
+    Driver game({}, Rendering::on_demand);
+    set_first_run(game, false);
+    game.go_to(rm_game_wash, 2, 3);
+    foam_a_little(game);
+    const auto holder = game.world().find<obj_g2_bubleholder>();
+    if (brushing) holder->state = obj_g2_bubleholder::Phase::brush;
+    game.wait(2);
+    const std::vector<std::uint8_t> before = vehicle_on_screen(game);
+    game.world().report_system_pause();
+    game.wait();
+    const std::vector<std::uint8_t> after = vehicle_on_screen(game);
+    ASSERT_EQ(after.size(), before.size());
+    // Made in one go rather than a stamp at a time, the layers are cut to the vehicle once, which leaves a little
+    // more at its edges; foam that was not laid again would change a third of it.
+    int changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) changed += std::abs(before[i] - after[i]) > 8;
+    EXPECT_LT(changed, static_cast<int>(before.size() / 20)) << "of " << before.size();
+  }
+}
+
+TEST(RailwayWash, TheZoneCleanUpDriesAZoneAndItsFourNeighboursOnce) {
+  Driver game;
+  set_first_run(game, false);
+  game.go_to(rm_game_wash, 2, 3);
+  const auto holder = game.world().find<obj_g2_bubleholder>();
+  const Vec2 middle = holder->area.centre();
+  const auto [column, row] = holder->zones.zone_at(middle);
+  const int filled = holder->zones.filled();
+  holder->clean_zones_around(middle);
+  EXPECT_EQ(holder->zones.filled(), filled + 5);
+  for (const auto& [across, down] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    EXPECT_EQ(holder->zones.wetness(column + across, row + down), 0);
+  }
+  EXPECT_EQ(holder->zones.wetness(column + 1, row + 1), 1);
+  holder->clean_zones_around(middle);
+  EXPECT_EQ(holder->zones.filled(), filled + 5) << "a dry zone counts once";
+  holder->clean_zones_around(holder->area.top_left());
+  EXPECT_EQ(holder->zones.filled(), filled + 8) << "of the corner's cross, two lie outside the grid";
+  expect_clean(game);
+}
+
+TEST(RailwayWash, ASecondHoseFollowsItsToolAndGoesAtTheFinish) {
+  Driver game;
+  set_first_run(game, false);
+  game.go_to(rm_game_wash, 2, 3);
+  const auto gun = game.await<obj_g2_foamgun>();
+  const auto hose = game.world().create<obj_g2_hosew>({}, 0, gun);
+  game.wait();
+  EXPECT_EQ(hose->pos, gun->pos);
+  EXPECT_DOUBLE_EQ(hose->depth, gun->depth + 0.1);
+  const HoseCurve curve = hose->curve();
+  EXPECT_EQ(curve.p4, (Vec2{980, -120}));
+  EXPECT_EQ(curve.p1, gun->pos);
+  game.world().find<obj_wash_controll_trains>()->finish();
+  EXPECT_FALSE(hose);
+}
+
+TEST(RailwayWash, TheDevelopersKeysWorkOnlyOnTheirBuild) {
+  for (const Build build : {Build::desktop, Build::player}) {
+    const bool heard = build == Build::desktop;
+    SCOPED_TRACE(heard ? "desktop" : "player");
+    Driver game({.build = build});
+    set_first_run(game, false);
+    game.go_to(rm_game_wash, 2, 3);
+    const auto controller = game.world().find<obj_wash_controll_trains>();
+    const auto holder = game.world().find<obj_g2_bubleholder>();
+    const auto hose = game.world().find<obj_wash_hose>();
+    const double hose_depth = hose->depth;
+
+    game.key(Key::f5);
+    EXPECT_EQ(controller->fantom_pena, !heard) << "the ghost bubbles";
+    game.key(Key::digit_3);
+    EXPECT_EQ(holder->rinse_alpha, heard ? 0.3 : 1) << "the wet dirt under the sprayer";
+    game.key(Key::digit_3);
+    EXPECT_EQ(holder->rinse_alpha, 1);
+    for (const auto& [key, shift] : {std::pair{Key::kp_4, -10.0}, {Key::kp_5, 10.0}}) {
+      game.key(key);
+      EXPECT_DOUBLE_EQ(hose->depth, hose_depth + (heard ? shift : 0)) << "the hose, for a frame";
+      game.wait();
+      EXPECT_DOUBLE_EQ(hose->depth, hose_depth);
+    }
+  }
 }
 
 TEST(RailwayWash, IsWonAfterTheMonkey) {

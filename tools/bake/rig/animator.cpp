@@ -34,9 +34,11 @@ class Animator {
     Timeline timeline(figure_, int(frames));
     if (last("hold")) timeline.hold(timeline_of(resolve(*last("hold")), depth + 1));
     if (reversed) timeline.reverse(*reversed);
-    // Wheels come last, when all that moves them is known.
-    std::stable_partition(entries.begin(), entries.end(),
-                          [](const Entry& each) { return !each.value->key.ends_with(".roll"); });
+    // Wheels come last, when all that moves them is known, and after them what their cranks carry.
+    const auto rank = [](const Entry& each) {
+      return each.value->key.ends_with(".roll") ? 1 : each.value->key.ends_with(".crank") ? 2 : 0;
+    };
+    std::ranges::stable_sort(entries, std::less{}, rank);
     for (const Entry& entry : entries) apply(timeline, entry);
     return timelines_.emplace(&source, std::move(timeline)).first->second;
   }

@@ -182,6 +182,29 @@ class Motion {
     });
   }
 
+  /// Rides on a wheel as the pin of its crank does: it goes round the wheel's axle as far as the wheel has turned,
+  /// keeping its own direction, as a side rod does. The wheel is the one of those named whose axle lies nearest.
+  void crank() {
+    const Figure& figure = timeline_.figure();
+    const Value& with = options_.at("with");
+    std::vector<int> wheels = figure.groups_matching(with.text());
+    std::erase(wheels, target_.group);
+    if (wheels.empty()) with.fail("there is no bone \"" + with.text() + '"');
+    const auto place = [&](int group) { return figure.bone_placements[figure.groups[group].bone] * Point{}; };
+    const auto arm_to = [&](int wheel) { return (place(target_.group) - place(wheel)) * (1 / figure.scale); };
+    const int wheel = *std::ranges::min_element(wheels, std::less{}, [&](int each) {
+      const Point arm = arm_to(each);
+      return std::hypot(arm.x, arm.y);
+    });
+    const Point arm = arm_to(wheel);
+    each_frame([&](int frame) {
+      const double turn = timeline_.value(wheel, angle, frame) * radians(1);
+      // Angles run counter-clockwise with y down.
+      add(x, frame, arm.x * std::cos(turn) + arm.y * std::sin(turn) - arm.x);
+      add(y, frame, -arm.x * std::sin(turn) + arm.y * std::cos(turn) - arm.y);
+    });
+  }
+
  private:
   static double fraction(double value) { return value - std::floor(value); }
 
@@ -269,7 +292,7 @@ bool apply_motion(Timeline& timeline, const MotionTarget& target, const std::str
       {"puff", &Motion::puff},         {"hop", &Motion::hop},
       {"arc", &Motion::hop},           {"drive_off", &Motion::drive_off},
       {"toss", &Motion::toss},         {"take", &Motion::take},
-      {"approach", &Motion::approach},
+      {"approach", &Motion::approach}, {"crank", &Motion::crank},
   };
   const auto found = motions.find(name);
   if (found == motions.end()) return false;

@@ -132,7 +132,7 @@ def build():
     b.add('p1_stage_2', b.stage(f'{F}p1_stage_2.json', 'The old lorry brings chocolate sleepers, which hop onto the track '
                                 'bed.', 'g26_old_truck', -300, y=RAIL + 60,
                                 parts2=sleepers(range(1, 13), 4), parts3=sleepers(range(13, 25), 4), cargo=cargo, leave_at=76))
-    b.add('p1_stage_3', b.stage(f'{F}p1_stage_3.json', 'The crane trolley lays the pink rails, the left and then the right.',
+    b.add('p1_stage_3', b.stage(f'{F}p1_stage_3.json', 'The trolley brings the pink rails, the left and then the right.',
                                 'g15_trolley', -420,
                                 parts2=[Part('rails_l', hr('rails_left'), (-360, RAIL), 'slide', start=30, end=70, dx=-420)],
                                 parts3=[Part('rails_r', hr('rails_right'), (360, RAIL), 'slide', start=20, end=60, dx=420)],

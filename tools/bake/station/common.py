@@ -31,6 +31,7 @@ class V:
         self.name, self.href, self.kind, self.scale = name, href, kind, scale
         self.ground = ground  # where the wheels touch, in the drawing's own units (stock ones stand lower)
         self.load, self.crane, self.job, self.half, self.stock = load, crane, job, half, stock
+        self.rename = {}  # a job's bone, by the name that the vehicle's own drawing gives it
 
     def use(self, bone, x, y, mirror=False):
         s = self.scale
@@ -109,6 +110,66 @@ vehicle('g52_shunting_locomotive', kit('g52_shunting_locomotive'), job='horn', h
 vehicle('g55_rail_welding_train', kit('g55_rail_welding_train'), job='weld')
 vehicle('g56_underground_carriage', '/trains_game/stock/g56_underground_carriage/vehicle.svg#vehicle', scale=0.6, ground=168, stock=True, half=310)
 vehicle('g57_locomotive_subway', '/trains_game/stock/g57_locomotive_subway/vehicle.svg#vehicle', scale=0.6, ground=168, stock=True, half=310)
+
+
+# The stations' vehicles that have a drawing of their own among the rolling stock come as that drawing, which is what
+# the child has put together, fuelled and washed: at the size of the kit's stand-in, standing on its wheels, its load
+# and reach where the stand-in's were, and the bones that its jobs move under their own names. The two cranes whose
+# stand-ins carry on a rope keep them: one's own drawing holds a grab, the other's boom is too short for the stages.
+STOCK = {
+    'g2_tipper': (0.51, 166, {'bed': 'tipper'}),
+    'g3_digger': (0.606, 184, {'arm': 'backhoe', 'bucket': 'back_bucket'}),
+    'g26_old_truck': (0.488, 166, {}),
+    'g34_mini_bulldozer': (0.614, 180, {}),
+    'g40_roadheader': (0.546, 175, {'arm': 'boom'}),
+    'g42_crushing_roller': (0.521, 184, {}),
+    'g49_excavator_destroyer': (0.629, 191, {'bucket': 'breaker'}),
+    'g51_grab_excavator': (0.59, 188, {'bucket': 'grab', 'grab_left': 'jaw_back', 'grab_right': 'jaw_front'}),
+    'g53_truck_crane': (0.629, 155, {'tip': 'hook', 'rope': 'cable', 'hook': 'block'}, ((-67, -182), (279, -285), 67)),
+    'g54_bridge_layer': (0.539, 143, {'span': 'bridge'}),
+    'g4_rail_stacker': (0.562, 172, {'arm': 'hoist'}),
+    'g5_trolley': (0.684, 166, {}),
+    'g6_rail_excavator': (0.565, 173, {}),
+    'g7_rail_concrete_mixer': (0.393, 166, {}),
+    'g10_blue_freight_car': (0.536, 166, {}),
+    'g11_glass_car': (0.465, 166, {}),
+    'g13_green_freight_car': (0.529, 166, {}),
+    'g14_rail_aerial_platform': (0.461, 182, {'basket': 'platform'}),
+    'g15_trolley': (0.883, 166, {}),
+    'g18_carriage_restaurant': (0.541, 132, {}),
+    'g20_logger': (0.452, 166, {'arm': 'crane_boom', 'bucket': 'grapple'}),
+    'g21_garbage_truck': (0.453, 166, {'arm': 'bin'}),
+    'g22_locomotive': (0.545, 188, {}),
+    'g27_rail_pile_driver': (0.506, 188, {}),
+    'g28_platform_with_container': (0.445, 166, {}),
+    'g29_technical_car': (0.473, 166, {}),
+    'g30_locomotive': (0.579, 178, {}),
+    'g31_mail_wagon': (0.571, 176, {}),
+    'g35_platform_with_container': (0.47, 166, {}),
+    'g36_children_locomotive': (0.656, 166, {}),
+    'g41_assembly_railcar': (0.443, 166, {}),
+    'g43_motor_car': (0.528, 166, {}),
+    'g44_locomotive_dark_blue': (0.521, 168, {}),
+    'g46_sleeping_car': (0.497, 166, {}),
+    'g48_rail_grinding_train': (0.452, 146, {'arm': 'grinder'}),
+    'g50_traction_locomotive': (0.547, 166, {}),
+    'g52_shunting_locomotive': (0.485, 185, {}),
+    'g55_rail_welding_train': (0.486, 155, {'arm': 'welder', 'drum': 'spool'}),
+}
+
+
+def use_stock(name, scale, ground, rename, crane=None):
+    """A crane gives its boom's pivot, the tip that its rope hangs from and the rope's length, in its own drawing."""
+    v = VEHICLES[name]
+    share = v.scale / scale
+    v.href = f'/trains_game/stock/{name}/vehicle.svg#vehicle'
+    v.load = (v.load[0] * share, v.load[1] * share)
+    v.half = v.half * share
+    v.scale, v.ground, v.stock, v.rename, v.crane = scale, ground, True, rename, crane
+
+
+for name, each in STOCK.items():
+    use_stock(name, *each)
 
 
 def solve_crane(v, x, y, target, mirror=False):

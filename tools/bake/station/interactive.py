@@ -87,8 +87,8 @@ def build():
     drive = {'frames': 360}
     for t, (s, e) in zip(thickets, segs):
         drive[f'{t}.take'] = {'at': [round(load[0]), round(load[1])], 'by': 100, 'grow': 0.6, 'from': s, 'to': e}
-    drive['vehicle_arm.rock'] = {'by': 14, 'from': 0, 'to': 360, 'times': 4}
-    drive['vehicle_bucket.rock'] = {'by': 20, 'from': 0, 'to': 360, 'times': 4, 'phase': 0.25}
+    drive['vehicle_crane_boom.rock'] = {'by': 14, 'from': 0, 'to': 360, 'times': 4}
+    drive['vehicle_grapple.rock'] = {'by': 20, 'from': 0, 'to': 360, 'times': 4, 'phase': 0.25}
     drive.update(st.filtered({'a': st.machine_keys(m, 'idle_1')})['a'])
     a1 = {'frames': 90, **st.filtered({'a': st.machine_keys(m, 'action_1')})['a']}
     a3 = {'frames': 130, 'hide': ' '.join(thickets), **st.filtered({'a': st.machine_keys(m, 'action_3')})['a']}
@@ -215,7 +215,7 @@ def build_more(k):
     ka = lambda n: stage_keys(st, m, n)
     a = {'action_1': {'frames': 90, **ka('action_1'), 'hide': 'roof_piece roof_loaded'},
          'interactive_1': {'frames': 60, **ka('idle_1'), 'hide': 'roof_piece roof_loaded'},
-         'action_2': {'frames': 90, **ka('idle_1'), 'hide': 'roof_loaded', 'vehicle_arm.rock': {'by': 14, 'from': 10, 'to': 80, 'times': 2},
+         'action_2': {'frames': 90, **ka('idle_1'), 'hide': 'roof_loaded', 'vehicle_bin.rock': {'by': 14, 'from': 10, 'to': 80, 'times': 2},
                       'roof_piece.alpha': [[0, 0], [20, 0], [21, 1, 'step']]},
          'interactive_2': {'frames': 60, **ka('idle_1'), 'hide': 'roof_loaded'},
          'action_3': {'frames': 130, **ka('action_3'), 'hide': 'roof_piece'},

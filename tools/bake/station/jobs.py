@@ -7,6 +7,12 @@ def tip(s=6, e=70, by=26):
                       f'{b}_load.alpha': [[s + 20, 1], [e - 20, 0]]}
 
 
+def tip_some(s=6, e=70, by=20):
+    """Tips a part of the load out, and keeps the rest for later."""
+    return lambda b: {f'{b}_bed.angle': [[s, 0], [s + 18, by, 'in_out'], [e - 14, by], [e, 0, 'in_out']],
+                      f'{b}_bed.shake': {'by': 1.5, 'from': s + 18, 'to': e - 14}}
+
+
 def tip_empty(s=6, e=70, by=26):
     return lambda b: {f'{b}_bed.angle': [[s, 0], [s + 18, by, 'in_out'], [e - 14, by], [e, 0, 'in_out']],
                       f'{b}_bed.shake': {'by': 1.5, 'from': s + 18, 'to': e - 14}, f'{b}_load.alpha': 0}

@@ -198,8 +198,8 @@ def stages(k):
                static=site('graded_earth'),
                parts2=[Part('ballast_l', hr('ballast_left'), (-360, RAIL + 32), 'rise', start=28, end=64)],
                parts3=[Part('ballast_r', hr('ballast_right'), (360, RAIL + 32), 'rise', start=46, end=80)],
-               machines=[Machine('g2_tipper', -300, RAIL, layer='machine', recolour='wood:steel', job2=jobs.tip(6, 76),
-                                 job3=jobs.combine(jobs.tip_empty(24, 90)), travel3=[[0, 0], [20, 560, 'in_out']],
+               machines=[Machine('g2_tipper', -300, RAIL, layer='machine', recolour='wood:steel', job2=jobs.tip_some(6, 76),
+                                 job3=jobs.tip(24, 90), travel3=[[0, 0], [20, 560, 'in_out']],
                                  leave_at=92)],
                frames={'action_3': 150}, layers=two())
     # it drives to the right half before it tips again

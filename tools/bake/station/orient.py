@@ -31,8 +31,8 @@ def kit():
         pv[f'light_{i + 1}'] = (x, RAIL - 24)
     k.add('glows', ''.join(f'<circle fill="#FFF0A8" opacity=".45" cx="{x}" cy="{RAIL - 152}" r="34"/>' for x in (-530, -230, 40, 300)))
     pv['glows'] = (0, RAIL - 152)
-    k.add('semaphore_post', U(SITE + '#semaphore_post', 560, RAIL - 44)); pv['semaphore_post'] = (560, RAIL - 44)
-    k.add('semaphore_arm', U(SITE + '#semaphore_arm', 560, RAIL - 44)); pv['semaphore_arm'] = (560, RAIL - 244)
+    k.add('semaphore_post', U(SITE + '#semaphore_post', 470, RAIL - 44)); pv['semaphore_post'] = (470, RAIL - 44)
+    k.add('semaphore_arm', U(SITE + '#semaphore_arm', 470, RAIL - 44)); pv['semaphore_arm'] = (470, RAIL - 244)
     # the square: its stones, the pit, the basement, the arcades, the dome
     x0, x1 = 30, 430
     for i, x in enumerate(range(-10, 470, 60)):

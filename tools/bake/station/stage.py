@@ -142,6 +142,7 @@ class Stage:
         k = {}
         f1, f2, f3 = self.f('action_1'), self.f('action_2'), self.f('action_3')
         wheels = f'{b}*wheel*'
+        k[f'{b}_side_rod.crank'] = {'with': f'{b}_wheel_*'}
         if action == 'action_1':
             if m.arrive:
                 stop = f1 - 12
@@ -387,6 +388,17 @@ class Stage:
 
     more_bones = ()
 
+    def renamed(self, names):
+        """The bones that a job names, as the vehicles' own drawings name them."""
+        def one(word):
+            for m in self.machines:
+                for old, new in m.v.rename.items():
+                    before = f'{m.bone}_{old}'
+                    if word == before or word.startswith(before + '_'):
+                        return f'{m.bone}_{new}' + word[len(before):]
+            return word
+        return ' '.join(one(word) for word in names.split())
+
     def filtered(self, anims):
         from bones import keep
         known = self.known_bones()
@@ -397,12 +409,12 @@ class Stage:
                 if key == 'frames':
                     m[key] = value
                 elif key in ('hide', 'show'):
-                    kept = keep(value, known)
+                    kept = keep(self.renamed(value), known)
                     if kept:
                         m[key] = kept
                 else:
                     bones, channel = key.rsplit('.', 1)
-                    kept = keep(bones, known)
+                    kept = keep(self.renamed(bones), known)
                     if kept:
                         m[f'{kept}.{channel}'] = value
             out[an] = m

@@ -20,9 +20,9 @@ def kit():
     track_pieces(k, RAIL, sleeper_hue='wood')
     k.pivots = {}
     pv = k.pivots
-    k.add('buffer_stop', U(SITE + '#buffer_stop', -600, RAIL)); pv['buffer_stop'] = (-600, RAIL)
-    k.add('semaphore_post', U(SITE + '#semaphore_post', -520, RAIL - 44)); pv['semaphore_post'] = (-520, RAIL - 44)
-    k.add('semaphore_arm', U(SITE + '#semaphore_arm', -520, RAIL - 44)); pv['semaphore_arm'] = (-520, RAIL - 244)
+    k.add('buffer_stop', U(SITE + '#buffer_stop', -470, RAIL)); pv['buffer_stop'] = (-470, RAIL)
+    k.add('semaphore_post', U(SITE + '#semaphore_post', -390, RAIL - 44)); pv['semaphore_post'] = (-390, RAIL - 44)
+    k.add('semaphore_arm', U(SITE + '#semaphore_arm', -390, RAIL - 44)); pv['semaphore_arm'] = (-390, RAIL - 244)
     xs = [-40, 60, 160, 280, 380, 470]
     for i, x in enumerate(xs):
         k.add(f'pile_{i + 1}', R('plank form', x - 9, D - 4, 18, B - D + 30, 3, ' data-shade="4"'),
@@ -149,7 +149,7 @@ def build():
                                 static=b.pieces('graded_earth'),
                                 parts2=[Part('ballast_l', hr('ballast_left'), (-360, RAIL + 32), 'rise', start=28, end=64)],
                                 parts3=[Part('ballast_r', hr('ballast_right'), (360, RAIL + 32), 'rise', start=46, end=80)],
-                                recolour='wood:steel', job2=jobs.tip(6, 76), job3=jobs.tip_empty(24, 90), leave_at=92,
+                                recolour='wood:steel', job2=jobs.tip_some(6, 76), job3=jobs.tip(24, 90), leave_at=92,
                                 frames={'action_3': 150}, extra={'action_3': {'vehicle.x': [[0, 0], [20, 560, 'in_out']]}}))
     cargo = [Cargo(f'cargo_sl_{i}', SITE + '#sleeper', (-330 + 22 * i, RAIL - 152 - 6 * (i % 2)), 1, 80, None) for i in range(6)]
     b.add('p1_stage_2', b.stage(f'{F}p1_stage_2.json', 'The old lorry brings the wooden sleepers, which hop off one by one '
@@ -160,8 +160,8 @@ def build():
                                 parts3=[Part(f'sl_{i}', hr(f'sleeper_{i}'), (-690 + 60 * (i - 1), RAIL + 16), 'toss', start=4 + 5 * (i - 13),
                                              end=24 + 5 * (i - 13), frm=(-300, RAIL - 100), by=80, grow=0.8) for i in range(13, 25)],
                                 cargo=cargo, leave_at=76))
-    b.add('p1_stage_3', b.stage(f'{F}p1_stage_3.json', 'The trolley\'s little crane lays the rails on the sleepers, the left '
-                                'and then the right.', 'g15_trolley', -420,
+    b.add('p1_stage_3', b.stage(f'{F}p1_stage_3.json', 'The trolley brings the rails onto the sleepers, the left and then the '
+                                'right.', 'g15_trolley', -420,
                                 static=b.pieces('graded_earth', 'ballast_left', 'ballast_right', *sl),
                                 parts2=[Part('rails_l', hr('rails_left'), (-360, RAIL), 'slide', start=30, end=70, dx=-420)],
                                 parts3=[Part('rails_r', hr('rails_right'), (360, RAIL), 'slide', start=20, end=60, dx=420)],

@@ -150,7 +150,7 @@ def build():
                                parts2=[Gone(f'branch_{i}', hr(f'branch_{i}'), pv[f'branch_{i}'], 'take', start=10 + 26 * (i - 1),
                                             end=36 + 26 * (i - 1), to=(-390, RAIL - 80)) for i in (2, 3)],
                                parts3=[Gone('branch_4', hr('branch_4'), pv['branch_4'], 'take', start=8, end=36, to=(-390, RAIL - 80))]))
-    b.add('stage_1_3', b.stage(f'{F}section_1/stage_1_3.json', 'The little crane trolley lays new rails along the old '
+    b.add('stage_1_3', b.stage(f'{F}section_1/stage_1_3.json', 'The little trolley brings new rails along the old '
                                'track, the left and then the right.', 'g15_trolley', -420,
                                parts2=[Part('rails_l', hr('rails_left'), (-360, RAIL), 'slide', start=30, end=70, dx=-420)],
                                parts3=[Part('rails_r', hr('rails_right'), (360, RAIL), 'slide', start=20, end=60, dx=420)],

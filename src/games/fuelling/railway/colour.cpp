@@ -5,6 +5,7 @@
 #include "campaigns/railway/voices.hpp"
 #include "core/hints/hand_scripts.hpp"
 #include "core/progress/railway_stages.hpp"
+#include "core/progress/switches.hpp"
 #include "core/progress/trains_data.hpp"
 #include "games/fuelling/railway/tanks.hpp"
 
@@ -86,6 +87,17 @@ void obj_color_fuel_pistol::on_taken() {
 
 void obj_color_fuel_pistol::on_let_go() {
   if (my_color != game->true_color && distance(pos, end_pos) < nozzle_rules.docking_distance) game->wrong_colour();
+}
+
+void obj_color_fuel_pistol::on_release() {
+  DockingTool::on_release();
+  held_into_pause = false;
+}
+
+void obj_color_fuel_pistol::on_missed() {
+  if (switches().gc_drag_fail_on && !held_into_pause) {
+    sndPlay("trains_game/sounds/gc_drag_fail", {.exclusive = true});
+  }
 }
 
 void obj_color_fuel_pistol::on_chosen() {

@@ -37,8 +37,12 @@ class obj_color_fuel_pistol final : public DockingTool {
   void on_chosen() override;
   void on_docked() override;
   void on_all_home() override;
+  void on_missed() override;
+  void on_release() override;
+  void on_room_end() override { held_into_pause = md && leaving_for_pause(); }
 
   Ref<obj_color_fuel_controller> game;
+  bool held_into_pause = false;  // the pause lets it go where it is, without a word
 };
 
 /// The gauge: one step up for each press.

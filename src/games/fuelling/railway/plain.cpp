@@ -8,6 +8,7 @@
 #include "core/hints/hand_scripts.hpp"
 #include "core/hints/timed_hands.hpp"
 #include "core/progress/railway_stages.hpp"
+#include "core/progress/switches.hpp"
 #include "core/progress/trains_data.hpp"
 #include "games/fuelling/railway/tanks.hpp"
 
@@ -85,6 +86,10 @@ void obj_gfuel_pistol::on_chosen() {
 }
 
 void obj_gfuel_pistol::on_all_home() { game->nozzle_missed(); }
+
+void obj_gfuel_pistol::on_missed() {
+  if (switches().gc_drag_fail_on) DockingTool::on_missed();
+}
 
 void obj_gfuel_pistol::on_draw(Canvas& canvas) {
   // On a vehicle whose opening lies high, the part of the docked nozzle below it is hidden; Space shows that look

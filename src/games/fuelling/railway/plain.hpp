@@ -33,6 +33,7 @@ class obj_gfuel_pistol final : public DockingTool {
   void on_let_go() override { hand_p_alpha = 0; }
   void on_chosen() override;
   void on_all_home() override;
+  void on_missed() override;
 
   Ref<obj_gfuel_controll> game;
   Sprite body;

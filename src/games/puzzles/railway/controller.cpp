@@ -20,6 +20,7 @@ namespace {
 constexpr double vehicle_depth = 50;
 constexpr double piece_depth = -1;  // added to a row's depth
 constexpr int driver_look_again = 2;
+constexpr std::string_view seat_bone = "driver_head";  ///< where the vehicle's driver sits in its cab
 
 constexpr std::string_view logger = "g20_logger";
 constexpr int logger_first_not = 5;
@@ -127,7 +128,11 @@ void obj_puzzle_controll::finish() {
 }
 
 void obj_puzzle_controll::driver_walks() {
-  if (const auto driver = get_pzl_vodila(world(), machine_name)) vodila_create(world(), *driver);
+  std::optional<WalkingDriver> driver = get_pzl_vodila(world(), machine_name);
+  if (!driver) return;
+  // He climbs in where the vehicle's own drawing seats him.
+  if (vehicle->figure.bone(seat_bone)) driver->finish_x = vehicle->bone_pos(seat_bone).x;
+  vodila_create(world(), *driver);
 }
 
 void obj_puzzle_controll::wait_for_driver() {

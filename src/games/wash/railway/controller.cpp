@@ -136,6 +136,7 @@ void obj_wash_controll_trains::spray_phase() {
 }
 
 void obj_wash_controll_trains::set_off() {
+  world().destroy_all<obj_g2_hosew>();
   world().destroy_all<obj_g2_bubleholder>();
   if (transport) {
     transport->drive_off({this, [this] { next_game_trains(world()); }});

@@ -90,6 +90,7 @@ class obj_wash_controll_trains_lt final : public obj_wash_controll_trains {
 
  private:
   void on_create() override;
+  void on_key(Key key) override;
   void make_tools(double gun_x, double brush_x) override;
   Ref<obj_g2_water_figater> make_sprayer() override;
   void opening_line() override;

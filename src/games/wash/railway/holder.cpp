@@ -41,14 +41,24 @@ FoamZones::FoamZones(const Shape& pose, const Rect& area) : area_(area) {
     }
   }
   hit_.assign(inside_.size(), false);
+  wet_.assign(zone_of_cell_.size(), 1);
+}
+
+std::pair<int, int> FoamZones::zone_at(Vec2 point) const {
+  return {floor_to_int((point.x - area_.left) / zone_size), floor_to_int((point.y - area_.top) / zone_size)};
+}
+
+std::optional<std::size_t> FoamZones::cell(int column, int row) const {
+  const int cell = row * columns_ + column;
+  if (column < 0 || column >= columns_ || row < 0 || cell >= static_cast<int>(zone_of_cell_.size())) return {};
+  return static_cast<std::size_t>(cell);
 }
 
 bool FoamZones::land(Vec2 point) {
-  const int column = floor_to_int((point.x - area_.left) / zone_size);
-  const int row = floor_to_int((point.y - area_.top) / zone_size);
-  const int cell = row * columns_ + column;
-  if (column < 0 || column >= columns_ || row < 0 || cell >= static_cast<int>(zone_of_cell_.size())) return false;
-  const int zone = zone_of_cell_[static_cast<std::size_t>(cell)];
+  const auto [column, row] = zone_at(point);
+  const auto at = cell(column, row);
+  if (!at) return false;
+  const int zone = zone_of_cell_[*at];
   if (zone < 0 || hit_[static_cast<std::size_t>(zone)]) return false;
   hit_[static_cast<std::size_t>(zone)] = true;
   ++filled_;
@@ -58,6 +68,19 @@ bool FoamZones::land(Vec2 point) {
 void FoamZones::clear_fill() {
   hit_.assign(hit_.size(), false);
   filled_ = 0;
+}
+
+bool FoamZones::dry(int column, int row) {
+  const auto at = cell(column, row);
+  if (!at || wet_[*at] <= 0) return false;
+  wet_[*at] = 0;
+  ++filled_;
+  return true;
+}
+
+double FoamZones::wetness(int column, int row) const {
+  const auto at = cell(column, row);
+  return at ? wet_[*at] : 0;
 }
 
 void Stripes::reset() {
@@ -77,6 +100,7 @@ void Stripes::sweep(int stripe, double value) {
 }
 
 void obj_g2_bubleholder::on_create() {
+  system_pauses_seen_ = world().system_pauses();
   zones = FoamZones(pose, area);
   for (const Rect& zone : zones.inside()) {
     const auto near_corner = [&] {
@@ -137,6 +161,18 @@ void obj_g2_bubleholder::start_rinse() {
   stripes.reset();
 }
 
+void obj_g2_bubleholder::clean_zones_around(Vec2 point) {
+  if (!wet_) return;
+  const auto [column, row] = zones.zone_at(point);
+  for (const auto& [across, down] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    zones.dry(column + across, row + down);
+  }
+}
+
+void obj_g2_bubleholder::on_key(Key key) {
+  if (key == Key::digit_3) rinse_alpha = rinse_alpha < 1 ? 1 : 0.3;
+}
+
 void obj_g2_bubleholder::build(Canvas& canvas) {
   Graphics& graphics = world().graphics();
   const Rect layers = layer_area();
@@ -170,7 +206,9 @@ void obj_g2_bubleholder::stamp_foam(Canvas& canvas, const FoamRecord& foam) {
 }
 
 void obj_g2_bubleholder::on_draw(Canvas& canvas) {
-  if (!shape_ || !dirt_and_foam_ || !wet_) build(canvas);
+  // Back from a system pause, the layers may be gone from the graphics card: they are made again from their stamps.
+  const bool pause_reported = std::exchange(system_pauses_seen_, world().system_pauses()) != world().system_pauses();
+  if (pause_reported || !shape_ || !dirt_and_foam_ || !wet_) build(canvas);
   if (foam_drawn_ < foam_.size()) {
     dirt_and_foam_.paint(canvas, [&] {
       for (; foam_drawn_ < foam_.size(); ++foam_drawn_) stamp_foam(canvas, foam_[foam_drawn_]);
@@ -188,7 +226,7 @@ void obj_g2_bubleholder::on_draw(Canvas& canvas) {
       draw_striped(canvas, wet_, /*inverse=*/true, 1);
       draw_striped(canvas, dirt_and_foam_, /*inverse=*/false, dirt_alpha);
       break;
-    case Phase::rinse: draw_striped(canvas, wet_, /*inverse=*/false, 1); break;
+    case Phase::rinse: draw_striped(canvas, wet_, /*inverse=*/false, rinse_alpha); break;
   }
 }
 

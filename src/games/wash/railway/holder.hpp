@@ -30,13 +30,23 @@ class FoamZones {
   /// Foam has landed at that point. Whether it was the zone's first.
   bool land(Vec2 point);
   void clear_fill();
+  /// The zone of that column and row of the grid, inside the vehicle or not, is washed clean of its wet dirt, and
+  /// counts as filled. Whether it was still wet.
+  bool dry(int column, int row);
+  /// What wet dirt that zone still holds, from 1 to 0.
+  double wetness(int column, int row) const;
+  /// The zone of the grid that holds the point.
+  std::pair<int, int> zone_at(Vec2 point) const;
   /// More than `share` of the zones, less the vehicle's `allowance` of zones, have foam.
   bool past(double share, int allowance) const { return filled_ > share * count() - allowance || inside_.empty(); }
 
  private:
+  std::optional<std::size_t> cell(int column, int row) const;
+
   Rect area_;
   int columns_ = 0;
   std::vector<int> zone_of_cell_;  // -1 outside the vehicle
+  std::vector<double> wet_;        // by cell
   std::vector<bool> hit_;
   std::vector<Rect> inside_;
   int filled_ = 0;
@@ -69,6 +79,7 @@ class obj_g2_bubleholder final : public GameObject {
 
   Phase state = Phase::foam;
   Stripes stripes;
+  double rinse_alpha = 1;  ///< how strongly the wet dirt shows while the sprayer works
   const Shape pose;
   const Rect area;  ///< the pose's box in the room
   const int allowance;
@@ -79,6 +90,8 @@ class obj_g2_bubleholder final : public GameObject {
   /// The tool's stripe update, once a frame while it works.
   void sweep(StrokeTool& tool);
   void start_rinse();
+  /// Washes the wet dirt out of the zone that holds the point and of its four neighbours, once the layers are made.
+  void clean_zones_around(Vec2 point);
 
  private:
   struct Stamp {
@@ -95,6 +108,7 @@ class obj_g2_bubleholder final : public GameObject {
   void on_create() override;
   void on_step() override;
   void on_draw(Canvas& canvas) override;
+  void on_key(Key key) override;
   /// Starts the brush, and sends the gun away, once enough of the vehicle is foamed.
   void check_thresholds();
 
@@ -108,6 +122,7 @@ class obj_g2_bubleholder final : public GameObject {
   Ref<obj_wash_controll_trains> wash;
   Ref<Instance> vehicle;
   bool cut_due_ = false;
+  int system_pauses_seen_ = 0;
 
   std::vector<Stamp> dirt_, wet_dirt_;
   std::vector<FoamRecord> foam_;

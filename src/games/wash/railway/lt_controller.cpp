@@ -1,4 +1,5 @@
 #include "campaigns/railway/voices.hpp"
+#include "core/helpers/log.hpp"
 #include "core/hints/hand_scripts.hpp"
 #include "core/progress/switches.hpp"
 #include "core/progress/trains_data.hpp"
@@ -102,8 +103,14 @@ void obj_wash_controll_trains_lt::stroke_hint(StrokeTool& tool, std::string_view
   voicePlay(hint_voice(random(), voice, 2));
 }
 
+void obj_wash_controll_trains_lt::on_key(Key key) {
+  obj_wash_controll_trains::on_key(key);
+  if (key == Key::f5) sd(world(), fmt::format("change fantom pena: {}", fantom_pena));
+}
+
 void obj_wash_controll_trains_lt::brush_phase() {
   gameplay_etap = Phase::brush;
+  sd(world(), "gameplay_etap = 1");
   hint_timer.stop();
   guidance_may_start = false;
   for (obj_g2_brush_lt& brush : world().all<obj_g2_brush_lt>()) brush.demo.status = -1;
@@ -111,6 +118,7 @@ void obj_wash_controll_trains_lt::brush_phase() {
 
 void obj_wash_controll_trains_lt::spray_phase() {
   gameplay_etap = Phase::spray;
+  sd(world(), "gameplay_etap = 2");
   hint_timer.start(seconds(sprayer_first_hint_seconds));
 }
 

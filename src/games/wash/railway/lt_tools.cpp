@@ -1,5 +1,8 @@
 #include "games/wash/railway/lt_tools.hpp"
 
+#include <type_traits>
+
+#include "core/helpers/log.hpp"
 #include "core/hints/hand_scripts.hpp"
 #include "games/wash/railway/controller.hpp"
 
@@ -55,6 +58,7 @@ void obj_g2_foamgun_lt::on_begin_step() {
     case 3:
       mt_mouse = pos;
       hold({});
+      sd(world(), "Click washgun");
       demo.status = 4;
       break;
     case 4:
@@ -105,6 +109,7 @@ void StrokeDemo<Plain>::step_demo(bool may_press) {
     case 2:
       if (!may_press) break;
       this->mt_mouse.x = this->pos.x;
+      if constexpr (std::is_same_v<Plain, obj_g2_brush>) sd(this->world(), "CLICK: obj_g2_brush");
       if (this->wash) this->wash->hint_timer.stop();
       this->snd("gc_drag_start");
       this->md = true;

@@ -183,19 +183,48 @@ void obj_g2_foamgun::on_draw(Canvas& canvas) {
   canvas.draw(figure, pos + Vec2{0, bob_offset()}, look);
 }
 
+void obj_g2_foamgun::on_key(Key key) {
+  if (key == Key::space) bob_on = !bob_on;
+}
+
 void obj_g2_foamgun::on_room_end() {
   if (world().room_kept) return;
   soap_s.stop();
   soap_so.stop();
 }
 
-HoseCurve obj_wash_hose::curve() const {
-  constexpr Vec2 far_end{1260, -160};
-  const Vec2 start = target->pos + obj_g2_foamgun::hose_socket;
-  const Rect seen = view();
+namespace {
+
+/// A hose from `start` to `far_end`, its first bend `reach` to the right, as low as a hose hanging from that height.
+HoseCurve sagging_hose(const Rect& seen, Vec2 start, double reach, Vec2 far_end) {
   const double sag = lerp(seen.top + 0.6 * seen.height(), seen.bottom + 40, lecf(seen.top, seen.bottom, start.y));
-  const Vec2 first{start.x + 60, sag};
+  const Vec2 first{start.x + reach, sag};
   return {start, first, {(first.x + far_end.x) / 2 + 100, sag}, far_end};
+}
+
+}  // namespace
+
+HoseCurve obj_wash_hose::curve() const {
+  return sagging_hose(view(), target->pos + obj_g2_foamgun::hose_socket, 60, {1260, -160});
+}
+
+void obj_wash_hose::on_end_step() {
+  ToolHose::on_end_step();
+  depth += std::exchange(depth_nudge_, 0);
+}
+
+void obj_wash_hose::on_key(Key key) {
+  // To see what the hose passes in front of and behind, for the frame after the key.
+  constexpr double nudge = 10;
+  if (key == Key::kp_4) depth_nudge_ = -nudge;
+  if (key == Key::kp_5) depth_nudge_ = nudge;
+}
+
+HoseCurve obj_g2_hosew::curve() const { return sagging_hose(view(), target->pos, 80, {980, -120}); }
+
+void obj_g2_hosew::on_end_step() {
+  ToolHose::on_end_step();
+  if (target) pos = target->pos;
 }
 
 // Bubbles

@@ -44,6 +44,7 @@ class obj_g2_foamgun : public RailwayWashTool {
   void on_end_step() override;
   void on_draw(Canvas& canvas) override;
   void on_room_end() override;
+  void on_key(Key key) override;
 
   void hold(Vec2 finger_offset);
   void start_spray_loops();
@@ -64,10 +65,27 @@ class obj_g2_foamgun : public RailwayWashTool {
   void bob();
 };
 
+/// The gun's hose: it sags below the gun, lower the lower the gun is held, and rises to the top right of the hall.
 class obj_wash_hose final : public ToolHose {
  public:
   explicit obj_wash_hose(Ref<Instance> gun) : ToolHose(std::move(gun), "spr_wash_hose", 20) {}
   HoseCurve curve() const override;
+
+ private:
+  void on_end_step() override;
+  void on_key(Key key) override;
+
+  double depth_nudge_ = 0;  // the developer's, for one frame
+};
+
+/// A hose that trails a tool from its very origin, as the gun's hose sags, to a nearer end above the hall.
+class obj_g2_hosew final : public ToolHose {
+ public:
+  explicit obj_g2_hosew(Ref<Instance> tool) : ToolHose(std::move(tool), "spr_wash_hose", 20) {}
+  HoseCurve curve() const override;
+
+ private:
+  void on_end_step() override;
 };
 
 /// A bubble of foam in flight from the gun. Where it ends its flight it lands on the vehicle, bounces off, or misses.

@@ -141,15 +141,23 @@ void SingleLayoutEditor::save() {
 }
 
 RigRows rig_with_rows(std::string_view rig, std::string_view suffix, const std::vector<puzzles::LayoutRow>& rows) {
-  std::size_t from = 0;
-  if (!suffix.empty()) {
-    if (suffix != "_double") return {{}, fmt::format("no rig holds a layout for the suffix {}", suffix)};
-    from = rig.find("\"double\"");
-    if (from == std::string_view::npos) return {{}, "the rig has no double puzzle"};
+  constexpr std::string_view own_list = "\"pieces\"";
+  constexpr std::string_view double_list = "\"double\"";
+  if (suffix.empty()) {
+    const auto changed = railway_puzzle::with_piece_rows(rig, rows);
+    if (const auto* fault = std::get_if<railway_puzzle::RigFault>(&changed)) return {{}, fault->why};
+    return {std::get<std::string>(changed), {}};
   }
-  const auto changed = railway_puzzle::with_piece_rows(rig.substr(from), rows);
+  if (suffix != "_double") return {{}, fmt::format("no rig holds a layout for the suffix {}", suffix)};
+  // The double puzzle's list is the rig's "double": read as the pieces' list from there on, then named again.
+  const std::size_t from = rig.find(double_list);
+  if (from == std::string_view::npos) return {{}, "the rig has no double puzzle"};
+  std::string rest = std::string(own_list) + std::string(rig.substr(from + double_list.size()));
+  const auto changed = railway_puzzle::with_piece_rows(rest, rows);
   if (const auto* fault = std::get_if<railway_puzzle::RigFault>(&changed)) return {{}, fault->why};
-  return {std::string(rig.substr(0, from)) + std::get<std::string>(changed), {}};
+  std::string text = std::get<std::string>(changed);
+  text.replace(0, own_list.size(), double_list);
+  return {std::string(rig.substr(0, from)) + text, {}};
 }
 
 // The double puzzle's boats.
