@@ -5,6 +5,7 @@
 #include "campaigns/island/hint_hand.hpp"
 #include "campaigns/island/router.hpp"
 #include "core/progress/island.hpp"
+#include "games/town_games.hpp"
 #include "games/wash/island/arms.hpp"
 #include "games/wash/island/hints.hpp"
 #include "support/gameplay.hpp"
@@ -229,6 +230,23 @@ TEST(IslandWash, AHeldWaterArmIsTakenFortyFiveFramesAfterItsGoal) {
   EXPECT_EQ(controller->wash_etap, wash::Phase::done);
   game.up();
   game.play();
+  expect_clean(game);
+}
+
+TEST(IslandWash, AnArmHeldThroughThePauseIsLetGoAndAWashLeftFromThePauseKeepsItsTutorial) {
+  Driver game;
+  game.go_to(island_rm_gm_wash, 1, 2);
+  const auto foam = game.await<island_obj_wash_foam>(600);
+  game.wait_until([&] { return foam->ready(); }, 900, "the foam arm ready after its demonstration");
+  game.down(island_obj_wash_helper_controller::hand_from);
+  game.glide({600, 300}, 10);
+  ASSERT_TRUE(foam->md);
+  pause_and_choose<obj_pBack>(game, island_rm_gm_wash, Pausing::by_button);
+  EXPECT_FALSE(foam->md) << "the continue lets go of the arm";
+  EXPECT_TRUE(foam->mt_enable);
+
+  pause_and_choose<obj_pHome>(game, rm_main_menu);
+  EXPECT_TRUE(island_get_tutor(game.world(), IslandTutorial::wash)) << "the boat never left the lift";
   expect_clean(game);
 }
 
