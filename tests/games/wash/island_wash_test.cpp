@@ -237,7 +237,8 @@ TEST(IslandWash, AnArmHeldThroughThePauseIsLetGoAndAWashLeftFromThePauseKeepsIts
   Driver game;
   game.go_to(island_rm_gm_wash, 1, 2);
   const auto foam = game.await<island_obj_wash_foam>(600);
-  game.wait_until([&] { return foam->ready(); }, 900, "the foam arm ready after its demonstration");
+  game.wait_until([&] { return foam->ready() && std::abs(foam->pos.x - foam->spec.rest_x) < 1; }, 900,
+                  "the foam arm back at rest after its demonstration");
   game.down(island_obj_wash_helper_controller::hand_from);
   game.glide({600, 300}, 10);
   ASSERT_TRUE(foam->md);
