@@ -272,7 +272,7 @@ void WashArm::on_step() {
     if (alpha_hand < 1) set_volumes(plain_on_at_rest() ? 1 : 0, 0);
     pose_bone();
   } else if (leaving) {
-    const double away = screen().game_width + 2 * std::abs(view().left) + leave_beyond;
+    const double away = ref_width + 2 * std::abs(view().left) + leave_beyond;
     pos.x += (away - pos.x) / 10;
     if (std::abs(away - pos.x) < gone_within) destroy();
   } else if (mt_enable && figure.animation() == spec.working) {
