@@ -64,12 +64,12 @@ TEST(IslandWashArms, ReachEnoughOfEveryBoatAlsoBeneathTheBanner) {
         cells_on(Shape{Mask::of(raised_boat(world, code, code), 0, {wash::boat_place}), {}});
     EXPECT_GT(cells.size(), 200U) << code << " is drawn on the lift";
     for (const Arm& each : arms) {
-      const ArmSpec& spec = each.arm->spec;
+      const ArmTraits& traits = each.arm->traits;
       std::vector<bool> reached(cells.size());
-      const double grip = island_obj_wash_helper_controller::hand_from.x - spec.rest_x;
-      for (double x = spec.min_x; x <= std::min(spec.max_x, view_right - grip); x += 10) {
-        for (double y = spec.touch_top; y <= spec.touch_bottom; y += 6) {
-          each.arm->place({x, y}, x - spec.banner_margin < banner_width);
+      const double grip = island_obj_wash_helper_controller::hand_from.x - traits.rest_x;
+      for (double x = traits.min_x; x <= std::min(traits.max_x, view_right - grip); x += 10) {
+        for (double y = traits.touch_top; y <= traits.touch_bottom; y += 6) {
+          each.arm->place({x, y}, x - traits.banner_margin < banner_width);
           each.arm->aim();
           for (std::size_t cell = 0; cell < cells.size(); ++cell) {
             reached[cell] = reached[cell] || each.arm->covers(cells[cell]);
@@ -77,7 +77,7 @@ TEST(IslandWashArms, ReachEnoughOfEveryBoatAlsoBeneathTheBanner) {
         }
       }
       const double share = 100.0 * static_cast<double>(std::ranges::count(reached, true)) / cells.size();
-      EXPECT_GT(share, each.least) << code << " by the " << spec.bone;
+      EXPECT_GT(share, each.least) << code << " by the " << traits.bone;
     }
   }
 }
@@ -237,7 +237,7 @@ TEST(IslandWash, AnArmHeldThroughThePauseIsLetGoAndAWashLeftFromThePauseKeepsIts
   Driver game;
   game.go_to(island_rm_gm_wash, 1, 2);
   const auto foam = game.await<island_obj_wash_foam>(600);
-  game.wait_until([&] { return foam->ready() && std::abs(foam->pos.x - foam->spec.rest_x) < 1; }, 900,
+  game.wait_until([&] { return foam->ready() && std::abs(foam->pos.x - foam->traits.rest_x) < 1; }, 900,
                   "the foam arm back at rest after its demonstration");
   game.down(island_obj_wash_helper_controller::hand_from);
   game.glide({600, 300}, 10);

@@ -16,7 +16,7 @@ using State = SoapCell::State;
 
 constexpr std::string_view sound_folder = "island_game/sound/game/";
 
-constexpr ArmSpec foam_arm{
+constexpr ArmTraits foam_arm{
     .skeleton = {"island_game/dock/foamarm_.json", "spr_foam_hand"},
     .bone = "foamjet",
     .rest_x = 840,
@@ -39,7 +39,7 @@ constexpr ArmSpec foam_arm{
 };
 
 // The brush reaches as the foam does, from a little further right.
-constexpr ArmSpec brush_arm{
+constexpr ArmTraits brush_arm{
     .skeleton = {"island_game/dock/cleanarm_.json", "spr_cleanarm"},
     .bone = "cleanarm",
     .rest_x = 870,
@@ -61,7 +61,7 @@ constexpr ArmSpec brush_arm{
     .held_goal = 90,
 };
 
-constexpr ArmSpec water_arm{
+constexpr ArmTraits water_arm{
     .skeleton = {"island_game/dock/waterarm_01.json", "spr_cleanwash"},
     .bone = "waterpush",
     .bone_along_x = true,
@@ -152,41 +152,41 @@ ParticleType brush_fleck(const Sprite& picture) {
 // What every arm does
 
 double WashArm::height_share(double finger_y, bool near) const {
-  const double top = near ? spec.banner_top : spec.touch_top;
-  return (std::clamp(finger_y, top, spec.touch_bottom) - spec.touch_top) / (spec.touch_bottom - spec.touch_top);
+  const double top = near ? traits.banner_top : traits.touch_top;
+  return (std::clamp(finger_y, top, traits.touch_bottom) - traits.touch_top) / (traits.touch_bottom - traits.touch_top);
 }
 
 double WashArm::value_at(double finger_y, bool near) const {
-  return std::lerp(spec.value_top, spec.value_bottom, height_share(finger_y, near));
+  return std::lerp(traits.value_top, traits.value_bottom, height_share(finger_y, near));
 }
 
 double WashArm::angle_at(double finger_y, bool near) const {
-  return std::lerp(spec.angle_top, spec.angle_bottom, height_share(finger_y, near));
+  return std::lerp(traits.angle_top, traits.angle_bottom, height_share(finger_y, near));
 }
 
 bool WashArm::near_banner() const {
   return switches().ad && island_can_banner_create(world()) &&
-         pos.x - spec.banner_margin < view().left + get_banner_size(world()).x;
+         pos.x - traits.banner_margin < view().left + get_banner_size(world()).x;
 }
 
 void WashArm::place(Vec2 finger, bool near) {
-  pos.x = std::clamp(finger.x, spec.min_x, spec.max_x);
+  pos.x = std::clamp(finger.x, traits.min_x, traits.max_x);
   bone_value = value_at(finger.y, near);
   bone_angle = angle_at(finger.y, near);
   pose_bone();
 }
 
 void WashArm::on_create() {
-  set_sprite(loadSprite(spec.skeleton.path, spec.skeleton.cache));
+  set_sprite(loadSprite(traits.skeleton.path, traits.skeleton.cache));
   figure.play("appear");
   mt_enable = false;
-  rest_bone = figure.bone_rest(spec.bone);
+  rest_bone = figure.bone_rest(traits.bone);
   const auto looped = [&](std::string_view name) {
     return sndPlay(fmt::format("{}{}", sound_folder, name), {.loop = true});
   };
   move_snd = looped("gc_arm_move");
-  plain = looped(spec.plain_sound);
-  over = looped(spec.over_sound);
+  plain = looped(traits.plain_sound);
+  over = looped(traits.over_sound);
   set_volumes(0, 0);
 }
 
@@ -203,13 +203,13 @@ void WashArm::stop_sounds() {
 
 void WashArm::pose_bone() {
   if (!rest_bone) return;
-  const Vec2 at = spec.bone_along_x ? Vec2{bone_value, rest_bone->pos.y} : Vec2{rest_bone->pos.x, bone_value};
-  figure.override_bone(spec.bone, {.pos = at, .angle = bone_angle});
+  const Vec2 at = traits.bone_along_x ? Vec2{bone_value, rest_bone->pos.y} : Vec2{rest_bone->pos.x, bone_value};
+  figure.override_bone(traits.bone, {.pos = at, .angle = bone_angle});
 }
 
 void WashArm::restart_from_setup() {
   if (rest_bone) {
-    bone_value = spec.bone_along_x ? rest_bone->pos.x : rest_bone->pos.y;
+    bone_value = traits.bone_along_x ? rest_bone->pos.x : rest_bone->pos.y;
     bone_angle = rest_bone->angle;
   }
   pose_bone();
@@ -219,8 +219,8 @@ void WashArm::on_animation_end() {
   if (figure.animation() != "appear") return;
   mt_enable = true;
   restart_from_setup();
-  figure.play(spec.working);
-  pos.x = spec.rest_x;
+  figure.play(traits.working);
+  pos.x = traits.rest_x;
   stop_voice(move_snd);
   appeared();
   if (wash && wash->ds_soap_list.empty()) {
@@ -236,7 +236,7 @@ void WashArm::start_demonstration() {
   amd = true;
   show_hand = true;
   alpha_hand = 0;
-  start_move_pos = {spec.rest_x, bone_value};
+  start_move_pos = {traits.rest_x, bone_value};
 }
 
 void WashArm::on_press() {
@@ -246,7 +246,7 @@ void WashArm::on_press() {
   md = true;
   restart_from_setup();
   sndPlay("island_game/sound/option/gc_drag_start");
-  figure.play(spec.spraying);
+  figure.play(traits.spraying);
   mdx = mt_mouse.x - pos.x;
   set_volumes(1, 0);
   if (wash && wash->helper) wash->helper->taken();
@@ -275,15 +275,15 @@ void WashArm::on_step() {
     const double away = ref_width + 2 * std::abs(view().left) + leave_beyond;
     pos.x += (away - pos.x) / 10;
     if (std::abs(away - pos.x) < gone_within) destroy();
-  } else if (mt_enable && figure.animation() == spec.working) {
-    pos.x += (spec.rest_x - pos.x) / 5;
+  } else if (mt_enable && figure.animation() == traits.working) {
+    pos.x += (traits.rest_x - pos.x) / 5;
     sway();
     pose_bone();
   }
 }
 
 void WashArm::sway() {
-  const Sway& band = spec.sway;
+  const Sway& band = traits.sway;
   if (bone_value < band.low || bone_value > band.high) {
     bone_value += (band.centre - bone_value) / 10;
     bone_angle += (band.centre_angle - bone_angle) / 10;

@@ -21,7 +21,7 @@ struct Sway {
 };
 
 /// What makes one arm unlike the others: its pictures and sounds, its reach and the sway of its tool.
-struct ArmSpec {
+struct ArmTraits {
   struct Art {
     std::string_view path, cache;
   } skeleton;
@@ -47,7 +47,7 @@ class WashArm : public mtObj {
  public:
   static constexpr double demo_goal = 90;
 
-  const ArmSpec& spec;
+  const ArmTraits& traits;
   bool amd = false;  ///< a hand shows the arm at work
   bool out = false;  ///< the goal is reached; it goes at its next rest
   bool leaving = false;
@@ -62,7 +62,7 @@ class WashArm : public mtObj {
   int int_to_save_buffer = 0;
 
   /// The tool's bone in the room, and the direction in which it works.
-  Vec2 tool_pos() const { return bone_pos(spec.bone); }
+  Vec2 tool_pos() const { return bone_pos(traits.bone); }
   /// Where the finger's height puts the bone, with the banner kept clear or not.
   double value_at(double finger_y, bool near_banner) const;
   double angle_at(double finger_y, bool near_banner) const;
@@ -78,7 +78,7 @@ class WashArm : public mtObj {
   virtual bool covers(Vec2 point) const = 0;
 
  protected:
-  WashArm(const ArmSpec& spec, Ref<island_obj_wash_controller> wash) : spec(spec), wash(std::move(wash)) {}
+  WashArm(const ArmTraits& traits, Ref<island_obj_wash_controller> wash) : traits(traits), wash(std::move(wash)) {}
 
   Ref<island_obj_wash_controller> wash;
   Ref<obj_snd> move_snd, plain, over;
@@ -100,7 +100,7 @@ class WashArm : public mtObj {
   virtual void gone() = 0;
   /// The brush keeps humming while nobody works it.
   virtual bool plain_on_at_rest() const { return false; }
-  virtual double goal() const { return amd ? demo_goal : spec.held_goal; }
+  virtual double goal() const { return amd ? demo_goal : traits.held_goal; }
   virtual bool saves_surface() const { return false; }
 
   void pose_bone();
