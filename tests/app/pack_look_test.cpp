@@ -32,6 +32,9 @@ const Scene scenes[] = {
     {.room = rm_game_driver, .building = 6, .stage = 12},
     {.room = rm_gm_waterstation, .building = 0, .stage = 3},
     {.room = rm_race, .building = 1},
+    {.room = island_rm_gm_puzzle, .building = 0, .stage = 0},
+    {.room = island_rm_gm_fuel, .building = 0, .stage = 0},
+    {.room = island_rm_gm_wash, .building = 0, .stage = 0},
 };
 
 void enter(Driver& game, const Scene& scene) {
