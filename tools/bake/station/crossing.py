@@ -1,5 +1,5 @@
 """Building 5: a level crossing in the fields, with the keeper's booth, striped barriers and blinking lamps."""
-from common import write, write_scenes, fmt, SITE, PEOPLE, VEHICLES
+from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, House, track_pieces, ALL_TRACK, R, P, C, U
 from stage import Stage, Part, Gone, Machine, Cargo
 from generic import Building, travellers, boarding, waiting, layers

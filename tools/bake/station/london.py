@@ -1,5 +1,5 @@
 """Building 0: a red-brick station with a clock tower, by a park in a big old city."""
-from common import write, write_scenes, fmt, SITE, PEOPLE, VEHICLES
+from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, House, track_pieces, sleepers, ALL_TRACK, R, P, C, U
 from stage import Stage, Part, Gone, Machine, Cargo
 import scenery as sc

@@ -1,6 +1,6 @@
 """Building 6's first twelve stages: the pit in the city square, the tunnel under it, and the platform hall built up
 inside, piece by piece, until it is the hall of the last three stages."""
-from common import write, write_scenes, fmt, SITE, PEOPLE, VEHICLES
+from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, R, P, C, U, track_pieces, ALL_TRACK
 from stage import Stage, Part, Gone, Machine, Cargo
 from generic import Building, layers

@@ -1,5 +1,5 @@
 """Buildings 7 and 16: each finished station on a winter evening, dressed for the new year, one stage for each."""
-from common import write, write_scenes, fmt, SITE, PEOPLE, VEHICLES
+from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, R, P, C, U, ALL_TRACK
 from stage import Stage, Part, Gone, Machine, Cargo
 from generic import Building, layers

@@ -1,5 +1,5 @@
 """Building 4: the grand express's station by the mountains: cream stone with arches, a golden dome and painted bands."""
-from common import write, write_scenes, fmt, SITE, PEOPLE, VEHICLES
+from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, House, track_pieces, ALL_TRACK, R, P, C, U
 from stage import Stage, Part, Gone, Machine, Cargo
 from generic import Building, travellers, boarding, waiting, layers

@@ -1,5 +1,5 @@
 """Building 2: a wooden station of the wild west, on piles, with a false front, a water tower and a bell."""
-from common import write, write_scenes, fmt, SITE, PEOPLE, VEHICLES
+from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, House, track_pieces, ALL_TRACK, R, P, C, U
 from stage import Stage, Part, Gone, Machine, Cargo
 from generic import Building, travellers, boarding, waiting, layers
