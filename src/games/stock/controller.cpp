@@ -115,7 +115,7 @@ void obj_gmstock_controll::put_items() {
 
 Ref<obj_gmstock_item> obj_gmstock_controll::put_item(const StockItem& record, int shelf) {
   const Vec2 place = record.v_create_pos_xy.at(static_cast<std::size_t>(shelf));
-  const Ref<obj_gmstock_item> item = create<obj_gmstock_item>(place, depth_item, this, record, shelf);
+  Ref<obj_gmstock_item> item = create<obj_gmstock_item>(place, depth_item, this, record, shelf);
   const std::string& path = record.v_spr_item_path;
   item->set_sprite(loadSprite(fmt::format("trains_game/{}1.png", path), record.v_spr_item_name));
   item->spr_shadow = loadSprite(fmt::format("trains_game/{}0.png", path), record.v_spr_item_name + "_shw");
