@@ -36,6 +36,7 @@ struct PhysicsWorld::Core final : b2DestructionListener {
 
   PhysicsSettings settings;
   b2World world;
+  double step_time = 0;
 };
 
 struct Body::Handle {
@@ -104,8 +105,10 @@ void PhysicsWorld::step() {
   const PhysicsSettings& settings = core_->settings;
   const auto substeps = std::max(settings.substeps, 1);
   const auto time = static_cast<float>(1.0 / (settings.frame_rate * substeps));
+  core_->step_time = 0;
   for (int i = 0; i < substeps; ++i) {
     core_->world.Step(time, settings.velocity_iterations, settings.position_iterations);
+    core_->step_time += core_->world.GetProfile().step;
   }
   for (b2Body* body = core_->world.GetBodyList(); body != nullptr; body = body->GetNext()) {
     Instance* owner = handle_of(body).owner;
@@ -130,6 +133,7 @@ Body PhysicsWorld::add_body(const BodySpec& spec, Instance* owner) {
 
 int PhysicsWorld::body_count() const { return core_->world.GetBodyCount(); }
 int PhysicsWorld::joint_count() const { return core_->world.GetJointCount(); }
+double PhysicsWorld::step_time() const { return core_->step_time; }
 const PhysicsSettings& PhysicsWorld::settings() const { return core_->settings; }
 
 Body::Body(Body&& other) noexcept : core_(std::move(other.core_)), body_(std::exchange(other.body_, nullptr)) {}

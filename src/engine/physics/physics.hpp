@@ -66,6 +66,8 @@ class PhysicsWorld {
 
   int body_count() const;
   int joint_count() const;
+  /// How long the simulation took over the last step's substeps, in milliseconds by its own clock.
+  double step_time() const;
   const PhysicsSettings& settings() const;
 
   struct Core;
