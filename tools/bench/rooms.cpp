@@ -25,7 +25,7 @@ struct Readings {
   std::vector<Cost> playing;
   std::vector<Cost> leaving;  ///< the end gates, and the way back into town
   std::vector<Cost> reference;
-  std::vector<Cost> physics;  ///< the simulation's step by its own clock, in the rooms that have one
+  std::vector<Cost> physics;  ///< the simulation's step in processor time, in the rooms that have one
   // The most of each.
   int draw_calls = 0;
   double textures = 0;

@@ -66,7 +66,7 @@ class PhysicsWorld {
 
   int body_count() const;
   int joint_count() const;
-  /// How long the simulation took over the last step's substeps, in milliseconds by its own clock.
+  /// The processor time that the simulation took over the last step's substeps, in milliseconds.
   double step_time() const;
   const PhysicsSettings& settings() const;
 
