@@ -1,12 +1,17 @@
 #include "bench/gauges.hpp"
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <iterator>
+#include <set>
+
+#include "core/packs/packs.hpp"
 
 namespace wf::bench {
 namespace {
@@ -48,12 +53,31 @@ double resident_memory(const std::string& process) {
   return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / mebibyte;
 }
 
-double size_of(const std::filesystem::path& folder) {
-  double bytes = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) bytes += static_cast<double>(entry.file_size());
+std::vector<Footprint> footprints_of(const std::filesystem::path& assets) {
+  std::vector<Footprint> parts{{"town"}};
+  for (const Pack pack : for_load) parts.push_back({std::string(pack_name(pack))});
+  parts.push_back({"voices"});
+  Footprint all{"all"};
+  std::set<std::string> languages;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+    if (!entry.is_regular_file()) continue;
+    const std::filesystem::path path = entry.path().lexically_relative(assets);
+    const std::string top = path.begin()->string();
+    const bool spoken = std::distance(path.begin(), path.end()) > 2 && *std::next(path.begin()) == "voice";
+    if (spoken) languages.insert(top);
+    const auto named = [&](const Footprint& part) { return part.part == (spoken ? "voices" : top); };
+    const auto found = std::ranges::find_if(parts, named);
+    Footprint& part = found == parts.end() ? parts.front() : *found;
+    const double size = static_cast<double>(entry.file_size()) / mebibyte;
+    const bool doubled = path.stem().string().ends_with("@2x");
+    for (Footprint* sum : {&part, &all}) {
+      sum->doubled += size;
+      if (!doubled) sum->plain += size;
+    }
   }
-  return bytes / mebibyte;
+  parts.back().part = fmt::format("voices in {} languages", languages.size());
+  parts.push_back(all);
+  return parts;
 }
 
 double machine_load() {

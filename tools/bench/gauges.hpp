@@ -28,8 +28,14 @@ inline double worst(const std::vector<Cost>& costs) { return percentile(costs, 1
 
 /// In MiB, of the process with that id.
 double resident_memory(const std::string& process = "self");
-/// In MiB, of all the files below it.
-double size_of(const std::filesystem::path& folder);
+/// What a part of the baked assets takes, in MiB.
+struct Footprint {
+  std::string part;    ///< the town, a pack, or the voices of every language
+  double plain = 0;    ///< all but the pictures at 2x: what a screen at 1x needs
+  double doubled = 0;  ///< with the pictures at 2x as well, which a screen at 2x reads beside those at 1x
+};
+/// The parts of the baked assets below that folder, and a last one for all of them.
+std::vector<Footprint> footprints_of(const std::filesystem::path& assets);
 /// How many threads have lately wanted a processor.
 double machine_load();
 

@@ -87,7 +87,10 @@ void time_launch(const Launch& launch, const char* option, RoomId room, const ch
 void measure_launch(const Launch& launch) {
   time_launch(launch, nullptr, rm_start, "Launch to the first picture", 400);
   time_launch(launch, "--dev", rm_main_menu, "Launch with --dev to the town", 600);
-  fmt::print("Baked assets: {:.1f} MiB (target 60)\n", size_of(launch.assets));
+  fmt::print("Baked assets in MiB, at 1x and, with the pictures at 2x, at 2x:\n");
+  for (const Footprint& part : footprints_of(launch.assets)) {
+    fmt::print("{:24} {:6.1f} {:6.1f}\n", part.part, part.plain, part.doubled);
+  }
 }
 
 }  // namespace wf::bench

@@ -4,15 +4,17 @@
 #include "bench/measures.hpp"
 #include "bench/reference_frame.hpp"
 #include "bench/scenes.hpp"
+#include "games/police/controller.hpp"
 
 namespace wf::bench {
 namespace {
 
 // What every room is to stay within.
-constexpr double most_median = 1.5;  // reference frames
-constexpr double most_slow = 3;      // reference frames
+constexpr double most_median = 1.2;  // reference frames
+constexpr double most_slow = 2.5;    // reference frames
 constexpr double most_entry = 150;   // ms
-constexpr double most_resident = 170;
+constexpr double most_resident = 160;
+constexpr double most_physics = 2;  // ms
 
 constexpr double slow_share = 0.99;
 /// Reference frames are strewn among the game's, so that both meet the same disturbances.
@@ -23,6 +25,7 @@ struct Readings {
   std::vector<Cost> playing;
   std::vector<Cost> leaving;  ///< the end gates, and the way back into town
   std::vector<Cost> reference;
+  std::vector<Cost> physics;  ///< the simulation's step in processor time, in the rooms that have one
   // The most of each.
   int draw_calls = 0;
   double textures = 0;
@@ -59,6 +62,10 @@ class TimedGame {
     const Cost cost = run_frame();
     if (!game_.in_room(scene.room) || !game_.settled()) return readings.leaving.push_back(cost);
     readings.playing.push_back(cost);
+    if (const auto race = world().find<police::obj_race_control>()) {
+      const double step = race->physics.step_time();
+      readings.physics.push_back({.wall = step});
+    }
     const GraphicsCounts counts = world().graphics().counts();
     readings.draw_calls = std::max(readings.draw_calls, counts.draw_calls);
     readings.textures = std::max(readings.textures, static_cast<double>(counts.texture_bytes) / mebibyte);
@@ -78,6 +85,15 @@ void print_heading() {
   fmt::print("{:17} {:>6} {:>6} {:>9} {:>6} {:>5}  {:>5} {:>6} {:>5}  {:>6} {:>6}  {:>6}  {:>5} {:>8} {:>8}  {:>5}\n",
              "room", "frames", "logic", "reference", "median", "x", "cpu x", "99th", "x", "worst", "entry", "exit",
              "calls", "textures", "resident", "load");
+}
+
+void print_physics(std::string_view name, const Readings& drawn) {
+  if (drawn.physics.empty()) return;
+  const double usual = median(drawn.physics);
+  const double slow = percentile(drawn.physics, slow_share);
+  const double most = worst(drawn.physics);
+  fmt::print("{}'s physics: median {:.3f} ms, 99th {:.3f}, worst {:.3f}{} over {} steps (target {:.0f})\n", name, usual,
+             slow, most, mark(most, most_physics), drawn.physics.size(), most_physics);
 }
 
 void print_row(std::string_view name, const Readings& logic, const Readings& drawn) {
@@ -109,7 +125,13 @@ void measure_rooms(const Launch& launch, const std::function<bool(std::string_vi
   if (rehearsed.empty()) return;
   print_heading();
   TimedGame seen(launch, Rendering::each_frame);
-  for (const auto& [scene, logic] : rehearsed) print_row(scene.name, logic, seen.read(scene));
+  std::vector<std::pair<std::string_view, Readings>> simulated;
+  for (const auto& [scene, logic] : rehearsed) {
+    Readings drawn = seen.read(scene);
+    print_row(scene.name, logic, drawn);
+    if (!drawn.physics.empty()) simulated.emplace_back(scene.name, std::move(drawn));
+  }
+  for (const auto& [name, drawn] : simulated) print_physics(name, drawn);
 }
 
 }  // namespace wf::bench

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <ctime>
 #include <numbers>
 
 #include "engine/world/instance.hpp"
@@ -36,6 +37,7 @@ struct PhysicsWorld::Core final : b2DestructionListener {
 
   PhysicsSettings settings;
   b2World world;
+  double step_time = 0;
 };
 
 struct Body::Handle {
@@ -51,6 +53,13 @@ struct Joint::Record {
 namespace {
 
 constexpr int most_groups = 16;
+
+/// The processor time of this thread, which the simulation runs on alone, and which other programs hardly disturb.
+double thread_milliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return 1e3 * static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_nsec);
+}
 
 float radians(double degrees) { return static_cast<float>(to_radians(-degrees)); }
 double degrees(float radians) { return -to_degrees(radians); }
@@ -104,9 +113,11 @@ void PhysicsWorld::step() {
   const PhysicsSettings& settings = core_->settings;
   const auto substeps = std::max(settings.substeps, 1);
   const auto time = static_cast<float>(1.0 / (settings.frame_rate * substeps));
+  const double start = thread_milliseconds();
   for (int i = 0; i < substeps; ++i) {
     core_->world.Step(time, settings.velocity_iterations, settings.position_iterations);
   }
+  core_->step_time = thread_milliseconds() - start;
   for (b2Body* body = core_->world.GetBodyList(); body != nullptr; body = body->GetNext()) {
     Instance* owner = handle_of(body).owner;
     if (owner == nullptr || !owner->alive()) continue;
@@ -130,6 +141,7 @@ Body PhysicsWorld::add_body(const BodySpec& spec, Instance* owner) {
 
 int PhysicsWorld::body_count() const { return core_->world.GetBodyCount(); }
 int PhysicsWorld::joint_count() const { return core_->world.GetJointCount(); }
+double PhysicsWorld::step_time() const { return core_->step_time; }
 const PhysicsSettings& PhysicsWorld::settings() const { return core_->settings; }
 
 Body::Body(Body&& other) noexcept : core_(std::move(other.core_)), body_(std::exchange(other.body_, nullptr)) {}

@@ -66,6 +66,8 @@ class PhysicsWorld {
 
   int body_count() const;
   int joint_count() const;
+  /// The processor time that the simulation took over the last step's substeps, in milliseconds.
+  double step_time() const;
   const PhysicsSettings& settings() const;
 
   struct Core;
