@@ -68,5 +68,7 @@ void play_train_driver(Driver& game);
 void play_water_station(Driver& game);
 /// Puts the boat, or both boats, together in the dock and waits for them to swim out.
 void play_island_puzzle(Driver& game);
+/// Carries the nozzle of the boat's colour to its tank and pushes the pump's handle until the boat swims off.
+void island_fuel(Driver& game);
 
 }  // namespace wf::players

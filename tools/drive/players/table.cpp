@@ -46,6 +46,7 @@ Player player_of(std::string_view room) {
       // The double dock is played once the boats that it pairs are drawn: until then every room with a player would
       // show their placeholders.
       {island_rm_gm_puzzle.name, play_island_puzzle},
+      {island_rm_gm_fuel.name, island_fuel},
   };
   // clang-format on
   const auto found = by_room.find(room);
