@@ -143,6 +143,7 @@ TEST_F(Journey, RidesTheRailwaysThreeTrainsInOneRunAndTheFirstAgain) {
   EXPECT_EQ(game.get("trains_data.json")["progress"][6], 14);
   expect_clean(game);
   RecordProperty("frames", static_cast<int>(game.frame()));
+  RecordProperty("coins", saved("coin_cnt"));
 }
 
 TEST_F(Journey, ChasesFromThePoliceTutorialToLevelTwoAcrossARestart) {
@@ -155,6 +156,7 @@ TEST_F(Journey, ChasesFromThePoliceTutorialToLevelTwoAcrossARestart) {
   EXPECT_EQ(saved("unlocked_policeracing"), 1);
   expect_clean(game);
   RecordProperty("frames", static_cast<int>(game.frame()));
+  RecordProperty("coins", saved("coin_cnt"));
 }
 
 TEST_F(Journey, SailsADozenBoatsFromTheIslandAcrossARestart) {
@@ -181,6 +183,7 @@ TEST_F(Journey, SailsADozenBoatsFromTheIslandAcrossARestart) {
   EXPECT_EQ(saved("unlocked_island"), 1);
   expect_clean(game);
   RecordProperty("frames", static_cast<int>(game.frame()));
+  RecordProperty("coins", saved("coin_cnt"));
 }
 
 }  // namespace
