@@ -70,5 +70,7 @@ void play_water_station(Driver& game);
 void play_island_puzzle(Driver& game);
 /// Carries the nozzle of the boat's colour to its tank and pushes the pump's handle until the boat swims off.
 void island_fuel(Driver& game);
+/// Foams, brushes and rinses the boat with the wash's arms, and waits for it to swim out.
+void island_wash(Driver& game);
 
 }  // namespace wf::players
