@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "campaigns/railway/router.hpp"
+#include "campaigns/railway/voices.hpp"
 #include "core/hints/hand_scripts.hpp"
 #include "core/progress/trains_data.hpp"
 #include "interface/pause/pause_button.hpp"
@@ -83,8 +84,7 @@ void obj_driver_controller::on_create() {
   choose_doors();
   build_cab();
   panel_cycle.start(seconds(first_panel_change));
-  voicePlay(fmt::format("lets/ph_lets_drive_{}", random().whole(1, 2)),
-            Callback{this, &obj_driver_controller::start_voice_spoken});
+  voicePlay(one_take(world(), "lets/ph_lets_drive_", 2), Callback{this, &obj_driver_controller::start_voice_spoken});
 }
 
 void obj_driver_controller::choose_doors() {
@@ -279,7 +279,7 @@ void obj_driver_controller::scene_animation_end(obj_driver_entity& scene) {
     stand_at_fork();
   } else if (animation == "turn_left" || animation == "turn_right") {
     if (animation != true_anim_action) {
-      voicePlay(fmt::format("lets/ph_lets_drive_wrong_{}", random().whole(1, 2)), {.exclusive = true});
+      voicePlay(one_take(world(), "lets/ph_lets_drive_wrong_", 2), {.exclusive = true});
       sndPlay(driver_sound("driver_rotation"));
       scene.figure.play(animation + std::string(back_suffix));
     } else {

@@ -74,21 +74,20 @@ std::string opening_words(World& world, OpeningLine line, std::string_view vehic
     return fmt::format("{}{}", words->stem, start_voice ? start_voice(world) : "");
   }
   const auto takes = static_cast<int>(words->variants.size());
-  return opening_voice(*words, spoken_vehicle_number(vehicle).value_or(-1),
+  return opening_voice(*words, get_transp_id(vehicle).value_or(-1),
                        words->variants[world.random().whole(0, takes - 1)]);
 }
 
 }  // namespace
 
-std::optional<int> spoken_vehicle_number(std::string_view vehicle) {
-  const std::optional<int> number = get_transp_id(vehicle);
-  return number ? std::optional(spoken_vehicle_number(*number)) : std::nullopt;
-}
-
 Ref<obj_snd> voice_start_gm(World& world, OpeningLine line, std::optional<std::string_view> vehicle,
                             Callback on_spoken) {
   const std::string words = opening_words(world, line, vehicle.value_or(get_lvl_transp(world)));
   return voicePlay(world, words, {.on_end = std::move(on_spoken)});
+}
+
+std::string one_take(World& world, std::string_view stem, int takes) {
+  return fmt::format("{}{}", stem, world.random().whole(1, takes));
 }
 
 Ref<obj_snd> voice_inspiration(World& world, bool silence_others) {

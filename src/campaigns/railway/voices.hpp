@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/sound/player.hpp"
@@ -29,8 +30,10 @@ enum class OpeningLine {
 /// this language has no such line, so that a game that waits for it always goes on. Never stops other sounds.
 Ref<obj_snd> voice_start_gm(World& world, OpeningLine line, std::optional<std::string_view> vehicle = {},
                             Callback on_spoken = {});
-/// The number that the opening lines call the vehicle by: the two younger locomotives speak as the first one does.
-std::optional<int> spoken_vehicle_number(std::string_view vehicle);
+
+/// A line with one of its takes, 1 to `takes`, at random: "games/ph_lets_fuel_pump_" and 2 give
+/// "games/ph_lets_fuel_pump_1" or "games/ph_lets_fuel_pump_2".
+std::string one_take(World& world, std::string_view stem, int takes);
 
 /// A word of praise, after silencing the other voices when asked.
 Ref<obj_snd> voice_inspiration(World& world, bool silence_others = false);

@@ -156,7 +156,7 @@ void obj_waterstation_controll::pump(Vec2 at) {
 }
 
 void obj_waterstation_controll::first_step_done() {
-  if (lt_complete) voicePlay(fmt::format("games/ph_lets_fuel_pump_{}", random().whole(1, 2)));
+  if (lt_complete) voicePlay(one_take(world(), "games/ph_lets_fuel_pump_", 2));
 }
 
 void obj_waterstation_controll::last_step_done() {
@@ -180,10 +180,9 @@ void obj_waterstation_controll::hint() {
   if (!std::ranges::all_of(parts(), [](const auto& part) { return part->resting(); })) return;
   if (lt_complete) {
     helper_click(world(), pedal_place);
-    if (first_run()) voicePlay(fmt::format("games/ph_lets_fuel_pump_{}", random().whole(1, 2)));
+    if (first_run()) voicePlay(one_take(world(), "games/ph_lets_fuel_pump_", 2));
   } else {
-    voicePlay(fmt::format("help/ph_light_tutor_water_{}", random().whole(1, 2)),
-              Callback{this, &obj_waterstation_controll::show_how});
+    voicePlay(one_take(world(), "help/ph_light_tutor_water_", 2), Callback{this, &obj_waterstation_controll::show_how});
   }
 }
 

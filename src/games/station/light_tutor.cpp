@@ -1,7 +1,5 @@
 #include "games/station/light_tutor.hpp"
 
-#include <fmt/core.h>
-
 #include "campaigns/railway/router.hpp"
 #include "campaigns/railway/voices.hpp"
 #include "core/hints/hand_scripts.hpp"
@@ -53,8 +51,8 @@ void obj_gbuild_controll_lt::show_hint() {
   if (!resting()) return hint_timer.start(seconds(look_again));
   helper_click(world(), screen_middle);
   const bool about_the_film = random().chance(0.5);
-  voicePlay(about_the_film ? fmt::format("help/ph_light_tutor_video_{}", random().whole(1, demonstration_takes))
-                           : fmt::format("help/ph_continue_{}", random().whole(1, continue_takes)));
+  voicePlay(about_the_film ? one_take(world(), "help/ph_light_tutor_video_", demonstration_takes)
+                           : one_take(world(), "help/ph_continue_", continue_takes));
   hint_timer.start(seconds(lt_time_help));
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/helpers/log.hpp"
 #include "core/progress/trains_data.hpp"
+#include "core/sound/railway_voices.hpp"
 
 namespace wf::station {
 namespace {
@@ -140,53 +141,9 @@ std::optional<IdleChange> station_idle_change(World& world) {
 
 // --- Opening lines ---
 
-namespace {
-
-// clang-format off
-constexpr std::string_view railway_lines[] = {
-    "hv1_grader", "hv2_rubble", "hv3_rail", "hv4_railcar", "hv5_pit", "hv6_concrete", "hv7_ground_floor",
-    "hv8_stairs", "hv9_second_floor", "hv10_doors", "hv11_roof", "hv12_decor", "hv13_locomotive", "hv14_baggage",
-    "hv15_passengers"};
-constexpr std::string_view wizard_lines[] = {
-    "hmg1_thickets", "hmg2_branches", "hmg3_rail", "hmg4_railway_station", "hmg5_restoration", "hmg6_roof",
-    "hmg7_decorate", "hmg8_locomotive", "hmg9_journey"};
-constexpr std::string_view western_lines[] = {
-    "hwst1_rubble", "hwst2_sleepers", "hwst3_rail", "hwst4_semaphore", "hwst5_piles", "hwst6_platform", "hwst7_frame",
-    "hwst8_facade", "hwst9_mansard", "hwst10_decor", "hwst11_window", "hwst12_clock", "hwst13_locomotive",
-    "hwst14_clock", "hwst15_leave"};
-constexpr std::string_view children_lines[] = {
-    "hchr1_rubble", "hchr2_sleepers", "hchr3_rail", "hchr4_semaphore", "hchr6_platform", "hchr5_piles",
-    "hchr7_sweets", "hchr8_locomotive", "hchr9_start_fun"};
-constexpr std::string_view orient_express_lines[] = {
-    "hore1_tunnel", "hore2_rail", "hore3_lighting", "hore4_semaphore", "hore5_stones", "hore6_pit", "hore7_basement",
-    "hore8_facade", "hore9_roof", "hore10_painting", "hore11_window", "hore12_flower", "hore13_locomotive",
-    "hore14_things", "hore15_leave"};
-constexpr std::string_view crossing_lines[] = {
-    "hrwc1_sleepers", "hrwc2_rail", "hrwc3_grinding", "hrwc4_destroyer", "hrwc5_garbage", "hrwc6_roof",
-    "hrwc7_barrier", "hrwc8_locomotive", "hrwc9_movement"};
-constexpr std::string_view metro_lines[] = {
-    "hmet1_pit", "hmet2_tunnel", "hmet3_take_out", "hmet4_rails", "hmet5_truck_crane", "hmet6_bridgelayer",
-    "hmet7_rail_welding", "hmet8_floor_slabs", "hmet9_structural_elements", "hmet10_window", "hmet11_plafonds",
-    "hmet12_benches", "hmet13_things", "hmet14_replacement", "hmet15_station"};
-constexpr std::string_view new_year_lines[] = {
-    "heven1_london", "heven2_magic", "heven3_western", "heven4_children", "heven5_orient"};
-// clang-format on
-
-struct Lines {
-  int building;
-  std::span<const std::string_view> stages;
-};
-
-constexpr Lines opening_lines[] = {{0, railway_lines},  {1, wizard_lines},         {2, western_lines},
-                                   {3, children_lines}, {4, orient_express_lines}, {5, crossing_lines},
-                                   {6, metro_lines},    {7, new_year_lines},       {16, new_year_lines}};
-
-}  // namespace
-
 std::optional<std::string> get_name_voice_buildstart(int building, int stage) {
-  const auto* found = std::ranges::find(opening_lines, building, &Lines::building);
-  if (found == std::end(opening_lines) || stage < 0 || stage >= std::ssize(found->stages)) return std::nullopt;
-  return std::string(found->stages[static_cast<std::size_t>(stage)]);
+  if (const auto line = station_start_voice(building, stage)) return std::string(*line);
+  return std::nullopt;
 }
 
 std::optional<std::string> get_name_voice_buildstart(World& world) {

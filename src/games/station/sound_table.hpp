@@ -36,7 +36,7 @@ std::optional<std::string> station_sound_path(World& world, int phase, int build
 /// The change of the idle loop that the record's stage makes, if it makes one.
 std::optional<IdleChange> station_idle_change(World& world);
 
-/// The opening line of a stage, below "lets_build/"; none outside the table.
+/// The opening line of a stage, below "lets_build/", as the railway's voices name it; none outside their table.
 std::optional<std::string> get_name_voice_buildstart(int building, int stage);
 std::optional<std::string> get_name_voice_buildstart(World& world);
 

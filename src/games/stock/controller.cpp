@@ -32,8 +32,6 @@ constexpr Backdrop front{"trains_game/stock/rm2_2_2_stock_bg_front.png", "spr_st
 constexpr Vec2 markers_at[] = {{237, 528}, {512, 528}, {786, 528}};
 constexpr double machine_depth = 50;
 
-std::string continue_phrase(Random& random) { return fmt::format("help/ph_continue_{}", random.whole(1, 4)); }
-
 }  // namespace
 
 Ref<obj_snd> voice_start_stock(World& world, Callback on_spoken) {
@@ -61,7 +59,7 @@ void obj_gmstock_controll::on_create() {
   slots_mode = gmstock_data->v_slots_mode;
   machine_slots = gmstock_data->v_machine_slots;
   choose_tutor_mode();
-  tutor_fraza_voice_path = continue_phrase(random());
+  tutor_fraza_voice_path = one_take(world(), "help/ph_continue_", 4);
   set_scene();
   put_items();
   stop_voices(world());
@@ -117,7 +115,7 @@ void obj_gmstock_controll::put_items() {
 
 Ref<obj_gmstock_item> obj_gmstock_controll::put_item(const StockItem& record, int shelf) {
   const Vec2 place = record.v_create_pos_xy.at(static_cast<std::size_t>(shelf));
-  const Ref<obj_gmstock_item> item = create<obj_gmstock_item>(place, depth_item, this, record, shelf);
+  Ref<obj_gmstock_item> item = create<obj_gmstock_item>(place, depth_item, this, record, shelf);
   const std::string& path = record.v_spr_item_path;
   item->set_sprite(loadSprite(fmt::format("trains_game/{}1.png", path), record.v_spr_item_name));
   item->spr_shadow = loadSprite(fmt::format("trains_game/{}0.png", path), record.v_spr_item_name + "_shw");
@@ -169,14 +167,15 @@ void obj_gmstock_controll::show_tutor_hint() {
   if (get_stock_count_active_items() < shelf_count) {
     helper_dnd(world(), item->pos, machine_place);
     voicePlay(tutor_fraza_voice_path);
-    tutor_fraza_voice_path = random().chance(0.5) ? continue_phrase(random()) : "help/ph_light_tutor_stock_1";
+    tutor_fraza_voice_path =
+        random().chance(0.5) ? one_take(world(), "help/ph_continue_", 4) : "help/ph_light_tutor_stock_1";
     return;
   }
   const Ref<obj_hand_autoclicker_stock_tr> hand = helper_ac_stock_dnd(world(), item->pos, machine_place);
   hand->help = true;
   hand->id_item = item;
   sd(world(), "Lightutor Help-Hand Create!");
-  voicePlay(fmt::format("help/ph_light_tutor_auto_stock_{}", random().whole(1, 2)));
+  voicePlay(one_take(world(), "help/ph_light_tutor_auto_stock_", 2));
 }
 
 void obj_gmstock_controll::rearm_hints() {

@@ -1,5 +1,5 @@
 """Building 3: the children's station in sweet land: a waffle platform on candy-cane pillars under an icing roof."""
-from common import write, fmt, SITE, PEOPLE, VEHICLES
+from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, House, track_pieces, ALL_TRACK, R, P, C, U
 from stage import Stage, Part, Gone, Machine, Cargo
 from generic import Building, travellers, boarding, waiting, layers
@@ -102,10 +102,9 @@ def backgrounds(k):
             f'<g data-export="trains_game/h3/building/decor/stage_1_bg_2.png"{box}>{f}{g}{use(["graded_earth", "ballast_left", "ballast_right"] + sl)}</g>',
             f'<g data-export="trains_game/h3/building/decor/stage_2_bg_0.png"{box}>{f}{g}{track}</g>',
             f'<g data-export="trains_game/h3/building/decor/stage_3_bg_0.png"{box}>{f}{g}{track}{station}{use(["front_platform"])}</g>']
-    write('candy/backgrounds.svg', '<svg xmlns="http://www.w3.org/2000/svg" viewBox="-720 -400 1440 800" width="1440" height="800" stroke-width="3">\n'
-          '  <!-- Sweet land: the track bed strewn with toy blocks, cleared, with its chocolate sleepers, with the track, and\n'
-          '       with the finished station. -->\n'
-          f'  <style>{HUES}</style>\n  <defs>' + ''.join(defs) + '</defs>\n  ' + '\n  '.join(body) + '\n</svg>\n')
+    write_scenes('candy/backgrounds.svg', HUES, defs, body,
+                 'Sweet land: the track bed strewn with toy blocks, cleared, with its chocolate sleepers, with the track, and',
+                 'with the finished station.')
 
 
 def build():

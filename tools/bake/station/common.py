@@ -17,6 +17,14 @@ def write(path, text):
         f.write(text)
 
 
+def write_scenes(path, hues, defs, body, *comment):
+    """Writes a building's scenes: each <g> of the body exports one picture, drawn from the kit's defs in the hues
+    given; the comment's lines head the file."""
+    write(path, '<svg xmlns="http://www.w3.org/2000/svg" viewBox="-720 -400 1440 800" width="1440" height="800" stroke-width="3">\n'
+          '  <!-- ' + '\n       '.join(comment) + ' -->\n'
+          f'  <style>{hues}</style>\n  <defs>' + ''.join(defs) + '</defs>\n  ' + '\n  '.join(body) + '\n</svg>\n')
+
+
 def jdump(value, indent=0):
     """Compact JSON: one member a line at the top levels, the rest inline."""
     return json.dumps(value, separators=(', ', ': '))

@@ -1,5 +1,5 @@
 """Building 5: a level crossing in the fields, with the keeper's booth, striped barriers and blinking lamps."""
-from common import write, fmt, SITE, PEOPLE, VEHICLES
+from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, House, track_pieces, ALL_TRACK, R, P, C, U
 from stage import Stage, Part, Gone, Machine, Cargo
 from generic import Building, travellers, boarding, waiting, layers
@@ -98,10 +98,9 @@ def backgrounds(k):
             f'<g data-export="trains_game/h5/building/decor/p2_s4_bg.png"{box}>{f}{g}{track}{use(["road", "rails_shine", "booth", "booth_roof", "flowers"])}</g>',
             f'<g data-export="trains_game/h5/building/decor/p3_1_2%20bg.png"{box}>{f}{g}{track}'
             f'{use(["road", "rails_shine", "booth", "booth_roof", "flowers", "post_left", "post_right", "lamps_l", "lamps_r"])}</g>']
-    write('crossing/backgrounds.svg', '<svg xmlns="http://www.w3.org/2000/svg" viewBox="-720 -400 1440 800" width="1440" height="800" stroke-width="3">\n'
-          '  <!-- The fields by the level crossing: the bed of the track over the road, the track laid and polished, the\n'
-          '       new keeper\'s booth, and the crossing finished with its barriers and lamps. -->\n'
-          f'  <style>{HUES}</style>\n  <defs>' + ''.join(defs) + '</defs>\n  ' + '\n  '.join(body) + '\n</svg>\n')
+    write_scenes('crossing/backgrounds.svg', HUES, defs, body,
+                 'The fields by the level crossing: the bed of the track over the road, the track laid and polished, the',
+                 'new keeper\'s booth, and the crossing finished with its barriers and lamps.')
 
 
 def build():

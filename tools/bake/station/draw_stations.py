@@ -20,59 +20,47 @@ import newyear
 import metro01
 import interactive
 
+def draw_london():
+    k = london.kit()
+    write(f'kit/{k.name}.svg', k.svg())
+    london.backgrounds(k)
+    for name, st in london.stages(k):
+        st.write('london', name)
+
+
+def draw_building(module):
+    """A building's kit, its scenes and its stages; what else build() gives goes on to the scenes."""
+    b, k, *more = module.build()
+    write(f'kit/{k.name}.svg', k.svg())
+    module.backgrounds(k, *more)
+    b.write()
+
+
+def draw_newyear():
+    w, stages = newyear.build()
+    write(f'kit/{w.name}.svg', w.svg())
+    for name, st in stages:
+        st.write('winter', name)
+
+
+DRAW = {
+    'london': draw_london,
+    'western': lambda: draw_building(western),
+    'wizard': lambda: draw_building(wizard),
+    'children': lambda: draw_building(children),
+    'orient': lambda: draw_building(orient),
+    'crossing': lambda: draw_building(crossing),
+    'newyear': draw_newyear,
+    'metro': lambda: draw_building(metro01),
+    'interactive': interactive.build_all,
+}
+
+
 def main(which):
-    if 'london' in which:
-        k = london.kit()
-        write(f'kit/{k.name}.svg', k.svg())
-        london.backgrounds(k)
-        for name, st in london.stages(k):
-            st.write('london', name)
+    for name, draw in DRAW.items():
+        if name in which:
+            draw()
 
-    if 'western' in which:
-        b, k, order = western.build()
-        write(f'kit/{k.name}.svg', k.svg())
-        western.backgrounds(k, order)
-        b.write()
-
-    if 'wizard' in which:
-        b, k = wizard.build()
-        write(f'kit/{k.name}.svg', k.svg())
-        wizard.backgrounds(k)
-        b.write()
-
-    if 'children' in which:
-        b, k = children.build()
-        write(f'kit/{k.name}.svg', k.svg())
-        children.backgrounds(k)
-        b.write()
-
-    if 'orient' in which:
-        b, k = orient.build()
-        write(f'kit/{k.name}.svg', k.svg())
-        orient.backgrounds(k)
-        b.write()
-
-    if 'crossing' in which:
-        b, k = crossing.build()
-        write(f'kit/{k.name}.svg', k.svg())
-        crossing.backgrounds(k)
-        b.write()
-
-    if 'newyear' in which:
-        w, stages = newyear.build()
-        write(f'kit/{w.name}.svg', w.svg())
-        for name, st in stages:
-            st.write('winter', name)
-
-    if 'metro' in which:
-        b, k = metro01.build()
-        write(f'kit/{k.name}.svg', k.svg())
-        metro01.backgrounds(k)
-        b.write()
-
-    if 'interactive' in which:
-        interactive.build_all()
 
 if __name__ == '__main__':
-    main(sys.argv[1:] or ['london', 'western', 'wizard', 'children', 'orient', 'crossing', 'newyear', 'metro',
-                          'interactive'])
+    main(sys.argv[1:] or list(DRAW))

@@ -1,5 +1,5 @@
 """Building 0: a red-brick station with a clock tower, by a park in a big old city."""
-from common import write, fmt, SITE, PEOPLE, VEHICLES
+from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, House, track_pieces, sleepers, ALL_TRACK, R, P, C, U
 from stage import Stage, Part, Gone, Machine, Cargo
 import scenery as sc
@@ -126,12 +126,10 @@ def backgrounds(k):
         f'<g data-export="trains_game/{F}decor/spr_klumba_2_1.png" data-box="448 145 220 100">{bed(558, 215, 3)}</g>',
         f'<g data-export="trains_game/{F}decor/spr_klumba_3_0.png" data-box="-160 284 320 80">{bed(0, 344, 4, 1.4)}</g>',
     ]
-    svg = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="-720 -400 1440 800" width="1440" height="800" stroke-width="3">\n'
-           '  <!-- The first station\'s scenes behind its clips: the site by the park before the track, the yard with\n'
-           '       the track laid, the finished station for the platform\'s stages, and the pictures that stand about the\n'
-           '       yard: the path, the track and the platform, the backyard garden and the flower beds. -->\n'
-           f'  <style>{HUES}</style>\n  <defs>' + ''.join(defs) + '</defs>\n  ' + '\n  '.join(body) + '\n</svg>\n')
-    write('london/backgrounds.svg', svg)
+    write_scenes('london/backgrounds.svg', HUES, defs, body,
+                 'The first station\'s scenes behind its clips: the site by the park before the track, the yard with',
+                 'the track laid, the finished station for the platform\'s stages, and the pictures that stand about the',
+                 'yard: the path, the track and the platform, the backyard garden and the flower beds.')
 
 
 def platform_strip():

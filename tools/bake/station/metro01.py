@@ -1,6 +1,6 @@
 """Building 6's first twelve stages: the pit in the city square, the tunnel under it, and the platform hall built up
 inside, piece by piece, until it is the hall of the last three stages."""
-from common import write, fmt, SITE, PEOPLE, VEHICLES
+from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, R, P, C, U, track_pieces, ALL_TRACK
 from stage import Stage, Part, Gone, Machine, Cargo
 from generic import Building, layers
@@ -96,10 +96,9 @@ def backgrounds(k):
             f'<g data-export="trains_game/h6/building/decor/p1_s4_bg.png"{box}>{u}{use(["tunnel_bore", "rings", "graded_earth", "ballast_left", "ballast_right"] + [f"sleeper_{i}" for i in range(1, 25)])}</g>',
             f'<g data-export="trains_game/h6/building/decor/p2_s_bg.png"{box}>{hall}</g>',
             f'<g data-export="trains_game/h6/building/decor/bg_stage2.png"{box}>{hall}{use(["tiles_left", "tiles_right", "sand"])}</g>']
-    write('metro/works_backgrounds.svg', '<svg xmlns="http://www.w3.org/2000/svg" viewBox="-720 -400 1440 800" width="1440" height="800" stroke-width="3">\n'
-          '  <!-- The metro while it is built: the city square, the earth under it, the tunnel bored and then with its\n'
-          '       sleepers, the bare platform hall, and the hall tiled with its floor filled. -->\n'
-          f'  <style>{HUES}</style>\n  <defs>' + ''.join(defs) + '</defs>\n  ' + '\n  '.join(body) + '\n</svg>\n')
+    write_scenes('metro/works_backgrounds.svg', HUES, defs, body,
+                 'The metro while it is built: the city square, the earth under it, the tunnel bored and then with its',
+                 'sleepers, the bare platform hall, and the hall tiled with its floor filled.')
 
 
 def build():

@@ -1,5 +1,5 @@
 """Buildings 7 and 16: each finished station on a winter evening, dressed for the new year, one stage for each."""
-from common import write, fmt, SITE, PEOPLE, VEHICLES
+from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, R, P, C, U, ALL_TRACK
 from stage import Stage, Part, Gone, Machine, Cargo
 from generic import Building, layers
@@ -127,9 +127,7 @@ def build():
                    machines=[Machine(vname, vx, rail, job2=jobs.lift(6, 80, -100, 30) if 'aerial' in vname or 'assembly' in vname else None)])
         st.skeletons = [f'trains_game/h{b}/building/p{n + 1}_stage_1.json' for b in (7, 16)]
         stages.append((f'p{n + 1}_stage_1', st))
-    write('winter/backgrounds.svg', '<svg xmlns="http://www.w3.org/2000/svg" viewBox="-720 -400 1440 800" width="1440" height="800" stroke-width="3">\n'
-          '  <!-- Each finished station on a snowy evening, for the new year\'s stages: the same picture for both of the\n'
-          '       years\' buildings. -->\n'
-          f'  <style>{london.HUES} {wizard.HUES} {western.HUES} {children.HUES} {orient.HUES}</style>\n  <defs>' + ''.join(defs) +
-          '</defs>\n  ' + '\n  '.join(body) + '\n</svg>\n')
+    write_scenes('winter/backgrounds.svg', f'{london.HUES} {wizard.HUES} {western.HUES} {children.HUES} {orient.HUES}', defs, body,
+                 'Each finished station on a snowy evening, for the new year\'s stages: the same picture for both of the',
+                 'years\' buildings.')
     return w, stages

@@ -1,5 +1,5 @@
 """Building 4: the grand express's station by the mountains: cream stone with arches, a golden dome and painted bands."""
-from common import write, fmt, SITE, PEOPLE, VEHICLES
+from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, House, track_pieces, ALL_TRACK, R, P, C, U
 from stage import Stage, Part, Gone, Machine, Cargo
 from generic import Building, travellers, boarding, waiting, layers
@@ -109,10 +109,9 @@ def backgrounds(k):
         f'<g data-export="trains_game/h4/building/decor/stage_2_bg_0.png"{box}>{f}{g}{use(["mountain", "tunnel"] + track + lights)}</g>',
         f'<g data-export="trains_game/h4/building/decor/stage_3_bg_0.png"{box}>{f}{g}{use(["mountain", "tunnel"] + track + lights + ["semaphore_post", "semaphore_arm"])}</g>',
         f'<g data-export="trains_game/h4/building/decor/stage_3_bg_1.png"{box}>{f}{g}{use(["mountain", "tunnel"] + track + lights + ["semaphore_post", "semaphore_arm"] + pav + station + ["front_platform"])}</g>']
-    write('orient/backgrounds.svg', '<svg xmlns="http://www.w3.org/2000/svg" viewBox="-720 -400 1440 800" width="1440" height="800" stroke-width="3">\n'
-          '  <!-- By the mountains: before the tunnel, with the tunnel, with the track and its lights, with the signal, and\n'
-          '       with the finished station and its platform. -->\n'
-          f'  <style>{HUES}</style>\n  <defs>' + ''.join(defs) + '</defs>\n  ' + '\n  '.join(body) + '\n</svg>\n')
+    write_scenes('orient/backgrounds.svg', HUES, defs, body,
+                 'By the mountains: before the tunnel, with the tunnel, with the track and its lights, with the signal, and',
+                 'with the finished station and its platform.')
 
 
 def build():

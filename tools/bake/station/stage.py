@@ -181,13 +181,23 @@ class Stage:
                 k[f'{wheels}.roll'] = {}
         return k
 
+    @staticmethod
+    def span(item, start_default, end_default):
+        """The frames in which a part comes or goes: its own, or the action's."""
+        return (item.start if item.start is not None else start_default,
+                item.end if item.end is not None else end_default)
+
+    @staticmethod
+    def aim(point, item, mach):
+        """Where a part is tossed from or taken to: as given, else the machine's load, else high above the part."""
+        return point or (mach.load_point() if mach else (item.pivot[0], item.pivot[1] - 300))
+
     def part_keys(self, p, start_default, end_default, mach):
         k = {}
-        s = p.start if p.start is not None else start_default
-        e = p.end if p.end is not None else end_default
+        s, e = self.span(p, start_default, end_default)
         b = p.bone
         if p.how == 'toss':
-            at = p.frm or (mach.load_point() if mach else (p.pivot[0], p.pivot[1] - 300))
+            at = self.aim(p.frm, p, mach)
             k[f'{b}.toss'] = {'at': [round(at[0]), round(at[1])], 'by': p.by, 'grow': p.grow, 'from': s, 'to': e}
             if p.tilt:
                 k[f'{b}.toss']['tilt'] = p.tilt
@@ -216,11 +226,10 @@ class Stage:
 
     def gone_keys(self, g, start_default, end_default, mach):
         k = {}
-        s = g.start if g.start is not None else start_default
-        e = g.end if g.end is not None else end_default
+        s, e = self.span(g, start_default, end_default)
         b = g.bone
         if g.how == 'take':
-            to = g.to or (mach.load_point() if mach else (g.pivot[0], g.pivot[1] - 300))
+            to = self.aim(g.to, g, mach)
             k[f'{b}.take'] = {'at': [round(to[0]), round(to[1])], 'by': g.by, 'grow': g.grow, 'from': s, 'to': e}
         elif g.how == 'flatten':
             k[f'{b}.scale_y'] = [[s, 1], [e, 0.01, 'in']]

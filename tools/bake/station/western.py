@@ -1,5 +1,5 @@
 """Building 2: a wooden station of the wild west, on piles, with a false front, a water tower and a bell."""
-from common import write, fmt, SITE, PEOPLE, VEHICLES
+from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, House, track_pieces, ALL_TRACK, R, P, C, U
 from stage import Stage, Part, Gone, Machine, Cargo
 from generic import Building, travellers, boarding, waiting, layers
@@ -130,10 +130,9 @@ def backgrounds(k, order):
     body = [f'<g data-export="trains_game/h2/building/decor/stage_1_bg_0.png"{box}>{f}{g}{use(["rough_earth"])}</g>',
             f'<g data-export="trains_game/h2/building/decor/stage_2_bg_0.png"{box}>{f}{g}{track}</g>',
             f'<g data-export="trains_game/h2/building/decor/stage_3_bg_0.png"{box}>{f}{g}{track}{house}</g>']
-    write('western/backgrounds.svg', '<svg xmlns="http://www.w3.org/2000/svg" viewBox="-720 -400 1440 800" width="1440" height="800" stroke-width="3">\n'
-          '  <!-- The western station\'s three scenes: the desert before the track, with the track laid, and with the\n'
-          '       station finished. -->\n'
-          f'  <style>{HUES}</style>\n  <defs>' + ''.join(defs) + '</defs>\n  ' + '\n  '.join(body) + '\n</svg>\n')
+    write_scenes('western/backgrounds.svg', HUES, defs, body,
+                 'The western station\'s three scenes: the desert before the track, with the track laid, and with the',
+                 'station finished.')
 
 
 def build():

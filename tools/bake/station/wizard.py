@@ -1,5 +1,5 @@
 """Building 1: the wizard's station in an enchanted wood, of grey stone with pointed purple roofs, stars and lanterns."""
-from common import write, fmt, SITE, PEOPLE, VEHICLES
+from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, House, track_pieces, ALL_TRACK, R, P, C, U
 from stage import Stage, Part, Gone, Machine, Cargo
 from generic import Building, travellers, boarding, waiting, layers
@@ -124,10 +124,9 @@ def backgrounds(k):
             f'<use href="{SITE}#broken_rails" transform="translate(-246 128) scale(.7)"/></g>',
             f'<g data-export="trains_game/h1/building/decor/spr_trava_na_relsi.png" data-box="-285 75 180 80">'
             f'{thicket(-195, 134, 2)}</g>']
-    write('wizard/backgrounds.svg', '<svg xmlns="http://www.w3.org/2000/svg" viewBox="-720 -400 1440 800" width="1440" height="800" stroke-width="3">\n'
-          '  <!-- The wizard\'s wood at dusk: the old overgrown track, the track renewed, and the finished station with its\n'
-          '       platform; and the old rails and the grass on them, as pictures of their own. -->\n'
-          f'  <style>{HUES}</style>\n  <defs>' + ''.join(defs) + '</defs>\n  ' + '\n  '.join(body) + '\n</svg>\n')
+    write_scenes('wizard/backgrounds.svg', HUES, defs, body,
+                 'The wizard\'s wood at dusk: the old overgrown track, the track renewed, and the finished station with its',
+                 'platform; and the old rails and the grass on them, as pictures of their own.')
 
 
 def build():

@@ -37,10 +37,6 @@ constexpr DockingTool::Rules nozzle_rules{.docking_distance = 50,
                                           .lifted_by = 40,
                                           .banner = BannerCorner::top_left};
 
-std::string one_of(World& world, std::string_view stem, int takes) {
-  return std::string(stem) + std::to_string(world.random().whole(1, takes));
-}
-
 /// The colour hose hangs further out than the plain one, from the right.
 class obj_color_hose final : public ToolHose {
  public:
@@ -266,16 +262,14 @@ void obj_color_fuel_controller::on_step() {
 }
 
 void obj_color_fuel_controller::start_voice() {
-  const auto number = spoken_vehicle_number(transport_name).value_or(0);
-  const std::string line = "lets/ph_lets_fuel" + std::to_string(number) + "_" + std::to_string(random().whole(1, 2));
   if (!guided) {
-    voicePlay(line);
+    voice_start_gm(world(), OpeningLine::fuel, transport_name);
     return nozzle_hint.start(seconds(world().state<TrainsData>().curr_stage == 0 ? 7 : 9));
   }
-  voicePlay(line, {this, [this] {
-                     voicePlay("help/ph_light_tutor_2_start_2_refueling");
-                     demonstration.start(seconds(2));
-                   }});
+  voice_start_gm(world(), OpeningLine::fuel, transport_name, {this, [this] {
+                                                                voicePlay("help/ph_light_tutor_2_start_2_refueling");
+                                                                demonstration.start(seconds(2));
+                                                              }});
 }
 
 void obj_color_fuel_controller::vehicle_arrived() {
@@ -308,7 +302,7 @@ void obj_color_fuel_controller::wrong_colour() {
       voice.destroy();
     }
   }
-  voicePlay(one_of(world(), "help/ph_refueling_mistake_", 3));
+  voicePlay(one_take(world(), "help/ph_refueling_mistake_", 3));
 }
 
 void obj_color_fuel_controller::nozzle_placed() {
@@ -324,7 +318,7 @@ void obj_color_fuel_controller::nozzle_docked() {
   nozzle_hint.stop();
   helper_destroy(world());
   pump->start();
-  if (!guided) voicePlay(one_of(world(), "games/ph_lets_fuel_pump_", 2));
+  if (!guided) voicePlay(one_take(world(), "games/ph_lets_fuel_pump_", 2));
 }
 
 void obj_color_fuel_controller::pump_ready() {
@@ -334,7 +328,7 @@ void obj_color_fuel_controller::pump_ready() {
 
 void obj_color_fuel_controller::demonstrate_pump() {
   stop_voices(world());
-  voicePlay(one_of(world(), "games/ph_lets_fuel_pump_", 2));
+  voicePlay(one_take(world(), "games/ph_lets_fuel_pump_", 2));
   helper_click_ms(world(), obj_color_fuel_pump::my_xy);
   pump->press(false);
   pump->mt_enable = true;
@@ -379,7 +373,7 @@ void obj_color_fuel_controller::hint_pump() {
   const std::string_view playing = pump->figure.animation();
   if (playing == "action_enter") return pump_hint.start(seconds(9));
   if (playing == "action_out") return;
-  voicePlay(one_of(world(), "help/ph_continue_", 4));
+  voicePlay(one_take(world(), "help/ph_continue_", 4));
   helper_click(world(), obj_color_fuel_pump::my_xy);
   pump_hint.start(seconds(pump->current_action > 0 ? 7 : 9));
 }

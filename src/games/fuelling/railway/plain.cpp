@@ -40,10 +40,6 @@ constexpr double lt_time_help = 6;
 constexpr double docking_voice_delay = 0.6;
 constexpr double hand_fade_step = 0.2;
 
-std::string one_of(World& world, std::string_view stem, int takes) {
-  return std::string(stem) + std::to_string(world.random().whole(1, takes));
-}
-
 }  // namespace
 
 obj_gfuel_pistol::obj_gfuel_pistol(obj_gfuel_controll* game) : DockingTool(nozzle_rules), game(game) {}
@@ -235,7 +231,7 @@ void obj_gfuel_controll::nozzle_docked() {
 void obj_gfuel_controll::after_docking() {
   stop_voices(world());
   if (!light_tutor) {
-    voicePlay(one_of(world(), "games/ph_lets_fuel_pump_", 2));
+    voicePlay(one_take(world(), "games/ph_lets_fuel_pump_", 2));
     return;
   }
   voicePlay("help/ph_light_tutor_auto_2_refueling");
@@ -275,8 +271,8 @@ void obj_gfuel_controll::show_hint() {
   }
   helper_click(world(), pump_point);
   if (light_tutor) {
-    voicePlay(random().chance(0.5) ? one_of(world(), "games/ph_lets_fuel_pump_", 2)
-                                   : one_of(world(), "help/ph_continue_", 4));
+    voicePlay(random().chance(0.5) ? one_take(world(), "games/ph_lets_fuel_pump_", 2)
+                                   : one_take(world(), "help/ph_continue_", 4));
   }
 }
 

@@ -36,7 +36,7 @@ void obj_puzzle_poezd_controll::on_create() {
 }
 
 void obj_puzzle_poezd_controll::speak_start() {
-  voicePlay(fmt::format("lets/ph_lets_assemble_all_1_{}", random().whole(1, start_takes)));
+  voicePlay(one_take(world(), "lets/ph_lets_assemble_all_1_", start_takes));
   if (train->figure.speed == 0) railway_puzzle::set_parts_active(world(), true);
 }
 

@@ -1,7 +1,5 @@
 // The railway puzzle's hints, and its light tutor on the first run.
 
-#include <fmt/format.h>
-
 #include "campaigns/railway/voices.hpp"
 #include "core/hints/hand_scripts.hpp"
 #include "core/progress/railway_stages.hpp"
@@ -17,14 +15,10 @@ constexpr int soon_after_the_line = 3;   // frames
 constexpr double after_a_placement = 3;  // seconds
 constexpr double while_busy = 2;
 
-std::string tutor_line(World& world, std::string_view words) {
-  return fmt::format("help/{}{}", words, world.random().whole(1, 4));
-}
-
 }  // namespace
 
 void obj_puzzle_controll::decide_tutor() {
-  create_voice_path_for_normal_hand_daze = tutor_line(world(), "ph_continue_");
+  create_voice_path_for_normal_hand_daze = one_take(world(), "help/ph_continue_", 4);
   TrainsData& record = world().state<TrainsData>();
   if (!record.first_run(RailwayGame::puzzle)) return;
   if (lt_access(world())) {
@@ -99,7 +93,7 @@ void obj_puzzle_controll::show_tutor_hint() {
     const auto hand = helper_ac_dnd(world(), part->pos, piece->pos);
     hand->help = true;
     hand->id_item = part;
-    voicePlay(fmt::format("help/ph_light_tutor_auto_puzzle_{}", random().whole(1, 2)));
+    voicePlay(one_take(world(), "help/ph_light_tutor_auto_puzzle_", 2));
   } else {
     helper_dnd(world(), part->pos, piece->pos);
     voicePlay(create_voice_path_for_normal_hand_daze);
@@ -109,7 +103,7 @@ void obj_puzzle_controll::show_tutor_hint() {
 
 void obj_puzzle_controll::next_tutor_line() {
   create_voice_path_for_normal_hand_daze =
-      tutor_line(world(), random().chance(0.5) ? "ph_continue_" : "ph_light_tutor_puzzle_");
+      one_take(world(), random().chance(0.5) ? "help/ph_continue_" : "help/ph_light_tutor_puzzle_", 4);
 }
 
 bool obj_puzzle_controll::part_touched(BarPart& touched) {

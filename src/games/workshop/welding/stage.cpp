@@ -477,8 +477,7 @@ void obj_w_cloud::on_step() {
   drop_alpha += (1 - drop_alpha) * 0.5;
   if (!sprayer_made && nearly(drop_alpha, 1)) {
     sprayer_made = true;
-    if (!world().state<TrainsData>().first_run_tutor_welding)
-      voicePlay(fmt::format("lets/ph_lets_color_{}", random().whole(1, 2)));
+    if (!world().state<TrainsData>().first_run_tutor_welding) voicePlay(one_take(world(), "lets/ph_lets_color_", 2));
     create<obj_w_pulver>(Vec2{view().right + 100, view().bottom - 290}, sprayer_depth, true_col);
   }
 }
