@@ -1,10 +1,16 @@
 #include <nlohmann/json.hpp>
 
+#include <set>
+
+#include "campaigns/island/router.hpp"
+#include "core/packs/packs.hpp"
+#include "core/progress/island.hpp"
 #include "core/progress/town.hpp"
 #include "drive/players/players.hpp"
 #include "hub/coins/area_locker.hpp"
 #include "hub/coins/purse.hpp"
 #include "hub/events/map_events.hpp"
+#include "hub/progress.hpp"
 #include "support/gameplay.hpp"
 
 namespace wf {
@@ -19,13 +25,28 @@ constexpr int house_reward = 15;
 /// A child's way from no saves, by touch alone, beside a ledger of what it has earned and spent.
 class Journey : public testing::Test {
  protected:
-  void win(RoomId room) {
+  /// Plays the game, or the whole chain of games that the room begins, back to the town. Gives the rooms entered.
+  std::vector<std::string> win(RoomId room) {
     game.visit(room);
+    const auto entered_before = game.names(Happening::Type::room).size() - 1;
     if (const auto row = game.world().state<TownVisit>().cur_menu_event) {
-      other_coins += game.world().state<hub::MapEvents>()[*row].reward_coins;
+      const hub::MapEvent& event = game.world().state<hub::MapEvents>()[*row];
+      other_coins += event.reward_coins;
+      if (event.purchase) {
+        const int bought = hub::user_data(game.world()).get(event.purchase->unlock_key);
+        if (bought && !bought_packs.contains(event.purchase->unlock_key.name)) other_coins -= event.purchase->price;
+        if (bought) bought_packs.insert(event.purchase->unlock_key.name);
+      }
     }
-    game.play();
+    do game.play();
+    while (!game.in_room(rm_main_menu));
     check_coins();
+    const auto entered = game.names(Happening::Type::room);
+    std::vector<std::string> games;
+    std::copy_if(entered.begin() + static_cast<std::ptrdiff_t>(entered_before), entered.end(),
+                 std::back_inserter(games),
+                 [](const std::string& name) { return players::player_of(name) != nullptr; });
+    return games;
   }
 
   void restart() {
@@ -50,6 +71,7 @@ class Journey : public testing::Test {
 
   Driver game;
   int other_coins = 0;
+  std::set<std::string_view> bought_packs;
 };
 
 TEST_F(Journey, LeadsFromNoSavesToTheWholeTownAndTheFinishedHouse) {
@@ -95,6 +117,70 @@ TEST_F(Journey, LeadsFromNoSavesToTheWholeTownAndTheFinishedHouse) {
                              "wash_tutorial_pistol", "wash_tutorial_brush"}) {
     EXPECT_EQ(game.get("setting.json")[lesson], false) << lesson;
   }
+  expect_clean(game);
+  RecordProperty("frames", static_cast<int>(game.frame()));
+  RecordProperty("coins", saved("coin_cnt"));
+}
+
+TEST_F(Journey, RidesTheRailwaysThreeTrainsInOneRunAndTheFirstAgain) {
+  using Chain = std::vector<std::string>;
+  const auto names = [](std::initializer_list<RoomId> rooms) {
+    Chain chain;
+    for (const RoomId room : rooms) chain.emplace_back(room.name);
+    return chain;
+  };
+  // The train brings the underground station's last three stages in turn; the last one sets its final train going.
+  const Chain carriage_then_driver = names({rm_game_puzzle, rm_game_stock, rm_gm_building, rm_game_driver});
+  const Chain chains[]{
+      carriage_then_driver,
+      names({rm_game_puzzle, rm_game_stock, rm_gm_building, rm_game_wash}),
+      names({rm_game_puzzle, rm_gm_building}),
+      // Round again: the station is built, and its stages are played as replays.
+      carriage_then_driver,
+  };
+  for (const Chain& chain : chains) EXPECT_EQ(win(rm_game_puzzle), chain);
+  EXPECT_EQ(saved("unlocked_trains"), 1);
+  EXPECT_EQ(game.get("trains_data.json")["progress"][6], 14);
+  expect_clean(game);
+  RecordProperty("frames", static_cast<int>(game.frame()));
+  RecordProperty("coins", saved("coin_cnt"));
+}
+
+TEST_F(Journey, ChasesFromThePoliceTutorialToLevelTwoAcrossARestart) {
+  win(rm_race);
+  EXPECT_EQ(game.get("policeracing_save.json")["level_save"], 2);
+  EXPECT_EQ(game.get("policeracing_save.json")["race_tutorial"], false);
+  restart();
+  win(rm_race);
+  EXPECT_EQ(game.get("policeracing_save.json")["level_save"], 3);
+  EXPECT_EQ(saved("unlocked_policeracing"), 1);
+  expect_clean(game);
+  RecordProperty("frames", static_cast<int>(game.frame()));
+  RecordProperty("coins", saved("coin_cnt"));
+}
+
+TEST_F(Journey, SailsADozenBoatsFromTheIslandAcrossARestart) {
+  constexpr int boats = 12;
+  game.until(rm_main_menu);
+  if (!game.world().state<LoadStatus>().ready(Pack::island_game)) {
+    GTEST_SKIP() << "this build lacks some of the island's games";
+  }
+  const std::vector<std::string> after_the_puzzle{
+      std::string(island_rm_gm_fuel.name), std::string(island_rm_gm_wash.name), std::string(island_rm_g5_cabine.name)};
+  for (int boat = 0; boat < boats; ++boat) {
+    SCOPED_TRACE(testing::Message() << "boat " << boat);
+    const RoomId puzzle = island_puzzle_room(game.world());
+    const auto chain = win(puzzle);
+    ASSERT_FALSE(chain.empty());
+    EXPECT_EQ(chain.front(), puzzle.name);
+    EXPECT_EQ(std::vector(chain.begin() + 1, chain.end()), after_the_puzzle);
+    if (boat == boats / 2) restart();
+  }
+  // Each lesson is given once, however many boats follow and whatever restarts come between.
+  for (const IslandTutorial lesson : {IslandTutorial::puzzle, IslandTutorial::fuel, IslandTutorial::wash}) {
+    EXPECT_FALSE(island_get_tutor(game.world(), lesson)) << static_cast<int>(lesson);
+  }
+  EXPECT_EQ(saved("unlocked_island"), 1);
   expect_clean(game);
   RecordProperty("frames", static_cast<int>(game.frame()));
   RecordProperty("coins", saved("coin_cnt"));

@@ -20,12 +20,6 @@ constexpr std::string_view manifest_file = "manifest.sha256";
 /// In the save area. Nothing here can be read as an asset.
 constexpr std::string_view unfinished_folder = "unfinished_pack";
 
-std::string sha256(std::string_view bytes) {
-  const Owned<gchar, g_free> digits(
-      g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()), bytes.size()));
-  return digits.get();
-}
-
 bool is_pack_name(std::string_view name) {
   if (name.starts_with(language_folder)) name.remove_prefix(language_folder.size());
   return !name.empty() && std::ranges::all_of(name, [](char c) { return g_ascii_isalnum(c) || c == '_' || c == '-'; });
@@ -39,6 +33,12 @@ bool lies_inside(const Folder& folder, std::string_view path) {
 }
 
 }  // namespace
+
+std::string PackService::hash_of(std::string_view bytes) {
+  const Owned<gchar, g_free> digits(
+      g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()), bytes.size()));
+  return digits.get();
+}
 
 std::string_view PackService::remote_assets_check(std::string_view pack) const {
   const bool shipped_language =
@@ -89,7 +89,7 @@ bool PackService::read_manifest() {
   const std::string manifest = source.read(manifest_file).value_or("");
   files_ = files_listed(manifest);
   if (files_.empty()) return false;
-  files_.push_back({sha256(manifest), std::string(manifest_file)});
+  files_.push_back({hash_of(manifest), std::string(manifest_file)});
   return std::ranges::all_of(files_, [&](const File& file) { return lies_inside(source, file.path); });
 }
 
@@ -98,7 +98,7 @@ void PackService::copy_file(std::size_t index) {
   if (index == files_.size()) return finish(move_into_place() ? complete : error);
   const File& file = files_[index];
   const auto bytes = Folder(ground_.settings.pack_source / pack_).read(file.path);
-  if (!bytes || sha256(*bytes) != file.hash) return finish(error);
+  if (!bytes || hash_of(*bytes) != file.hash) return finish(error);
   if (!ground_.saves.write(fmt::format("{}/{}", unfinished_folder, file.path), *bytes)) return finish(error);
   ground_.answers.post([this, index] { copy_file(index + 1); });
   if (on_event) on_event({download, index + 1, files_.size()});

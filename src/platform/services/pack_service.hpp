@@ -40,7 +40,6 @@ class PackService {
 
   std::function<void(const PackEvent&)> on_event;
 
- private:
   struct File {
     std::string hash;
     std::string path;
@@ -48,6 +47,10 @@ class PackService {
 
   /// Empty when the manifest is cut off.
   static std::vector<File> files_listed(const std::string& manifest);
+  /// The hash by which a manifest lists a file of these bytes.
+  static std::string hash_of(std::string_view bytes);
+
+ private:
   bool whole(std::string_view pack) const;
   bool read_manifest();
   void copy_file(std::size_t index);
