@@ -56,6 +56,7 @@ class island_obj_g5_barrier final : public NavigationTarget {
 
  private:
   void on_create() override;
+  void on_destroy() override { barrier_fog.destroy(); }
   void on_step() override;
 };
 
