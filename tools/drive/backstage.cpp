@@ -1,6 +1,7 @@
 #include "drive/backstage.hpp"
 
 #include "campaigns/railway/router.hpp"
+#include "core/progress/island.hpp"
 #include "core/progress/town.hpp"
 #include "core/rooms/room_change.hpp"
 #include "core/saves/saves.hpp"
@@ -47,6 +48,15 @@ void enter_railway(World& world, RoomId room, int building, int stage) {
   visit.enter_mode = EnterMode::tap;
   if (const auto event = hub::event_beginning_in(world, rm_game_puzzle)) hub::begin_event(world, *event);
   enter_railway_stage(world, room, building, stage);
+  room_goto_ext(world, room);
+}
+
+void enter_island(World& world, RoomId room, int island, int stage) {
+  TownVisit& visit = world.state<TownVisit>();
+  visit.current_machine = std::nullopt;
+  visit.enter_mode = EnterMode::tap;
+  world.state<IslandPosition>() = {.island_cur_island = island, .island_cur_stage = stage};
+  hub::begin_event(world, world.state<hub::MapEvents>().first_of(hub::EventType::island));
   room_goto_ext(world, room);
 }
 

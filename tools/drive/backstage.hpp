@@ -19,6 +19,9 @@ void enter(World& world, RoomId room, std::optional<int> vehicle);
 /// Leaves for a room of the railway's chain at that building and stage, within the railway event, as the railway's
 /// router would. The caller has made sure that the stage exists.
 void enter_railway(World& world, RoomId room, int building, int stage);
+/// Leaves for a room of the island's chain at that island and stage, within the island event. The caller has made
+/// sure that the stage exists.
+void enter_island(World& world, RoomId room, int island, int stage);
 /// Where the railway's chain goes once the game of this room is won; none outside the chain.
 std::optional<RoomId> railway_next(World& world);
 

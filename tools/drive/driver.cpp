@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include "campaigns/railway/router.hpp"
+#include "core/progress/island.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/saves/save_format.hpp"
 #include "core/vehicles/catalogue.hpp"
@@ -180,6 +181,7 @@ void Driver::go_to(RoomId room, std::optional<int> vehicle) {
 
 void Driver::go_to(RoomId room, int building, int stage) {
   require_room(room);
+  if (room == island_rm_g5_cabine) return go_to_island(room, building, stage);
   if (!is_railway_room(room))
     fail(fmt::format("{} is no room of the railway, and has no building and stage", room.name));
   if (get_cnt_stages(building) <= 0) fail(fmt::format("the railway has no building {}", building));
@@ -189,6 +191,17 @@ void Driver::go_to(RoomId room, int building, int stage) {
   }
   const RoomId entered = *world().room_named(room.name);
   enter([&](World& game) { backstage::enter_railway(game, entered, building, stage); });
+  until(room);
+}
+
+void Driver::go_to_island(RoomId room, int island, int stage) {
+  if (island < 0 || island >= std::ssize(island_size)) fail(fmt::format("the campaign has no island {}", island));
+  if (stage < 0 || stage >= island_size.at(static_cast<std::size_t>(island))) {
+    fail(fmt::format("island {} has no stage {}: it has {}", island, stage,
+                     island_size.at(static_cast<std::size_t>(island))));
+  }
+  const RoomId entered = *world().room_named(room.name);
+  enter([&](World& game) { backstage::enter_island(game, entered, island, stage); });
   until(room);
 }
 

@@ -135,15 +135,14 @@ void island_obj_g5_control::load_pictures() {
       continue;
     }
     const int number = numbers.at(static_cast<std::size_t>(boats % boat_numbers));
-    ships_sprites_list.push_back(
-        loadSprite(fmt::format("island_game/boats/animation/g{0}/g{0}_dock_2.json", number),
-                   fmt::format("spr_target_nav_{}", boats)));
+    ships_sprites_list.push_back(loadSprite(fmt::format("island_game/boats/animation/g{0}/g{0}_dock_2.json", number),
+                                            fmt::format("spr_target_nav_{}", boats)));
     ++boats;
   }
   for (int index = 0; index < barriers && index < std::ssize(barr_list); ++index) {
     const std::string& name = barr_list.at(static_cast<std::size_t>(index));
-    barriers_sprites_map[name] = loadSprite(fmt::format("island_game/boats/background/{}.json", name),
-                                            fmt::format("spr_{}{}", name, index));
+    barriers_sprites_map[name] =
+        loadSprite(fmt::format("island_game/boats/background/{}.json", name), fmt::format("spr_{}{}", name, index));
     barriers_sprites_map[name + "_fog"] = loadSprite(fmt::format("island_game/boats/background/{}_fog.png", name),
                                                      fmt::format("spr_{}_fog{}", name, index));
   }
@@ -374,9 +373,9 @@ void island_obj_g5_control::on_key(Key key) {
 }
 
 void add_navigation_rooms(World& world) {
-  world.add_room({.id = island_rm_g5_cabine, .enter = [](World& entered) {
-                    entered.create<island_obj_g5_control>();
-                  }, .speed = 60});
+  world.add_room({.id = island_rm_g5_cabine,
+                  .enter = [](World& entered) { entered.create<island_obj_g5_control>(); },
+                  .speed = 60});
 }
 
 }  // namespace wf::navigation

@@ -66,16 +66,15 @@ constexpr Colour warning_yellow{255, 255, 0};
 // The radio and the monitor, which give way to the banner while ads are on.
 constexpr std::array faded_slots{"m1_0",        "m1_1",        "m1_2",        "m1_3",     "m1_4",      "m1_5",
                                  "mo1_voln_01", "mo1_voln_02", "mo1_voln_03", "mo1_dots", "mo1_dots2", "mo1_dots3"};
-constexpr std::array emptied_slots{"rad_korpus", "rad__arrow",  "rad_btns",     "rad_rele",    "rad_shnur",
-                                   "mo1_tochki", "m1_0",        "m1_1",         "m1_2",        "m1_3",
-                                   "m1_4",       "m1_5",        "mo1_dots",     "mo1_sun",     "mo1_dots2",
+constexpr std::array emptied_slots{"rad_korpus", "rad__arrow",   "rad_btns",    "rad_rele",    "rad_shnur",
+                                   "mo1_tochki", "m1_0",         "m1_1",        "m1_2",        "m1_3",
+                                   "m1_4",       "m1_5",         "mo1_dots",    "mo1_sun",     "mo1_dots2",
                                    "mo1_dots3",  "mo1_monitor1", "mo1_voln_01", "mo1_voln_02", "mo1_voln_03"};
 
 std::string path(std::string_view folder, std::string_view file) { return fmt::format("{}{}", folder, file); }
 
 const CabinRecord wood_cabine{"1", 0, path(sounds, "gc_cabin_turn"), path(sounds, "gc_signal_1"), background_period};
-const CabinRecord metal_cabine{"2", background_period, path(sounds, "gc_cabin_2_turn"), path(sounds, "gc_signal_2"),
-                               0};
+const CabinRecord metal_cabine{"2", background_period, path(sounds, "gc_cabin_2_turn"), path(sounds, "gc_signal_2"), 0};
 
 }  // namespace
 
@@ -276,7 +275,7 @@ void island_obj_g5_ship::on_create() {
   checked_cabine = cabin_of(short_boat_name(island_get_trans_name(world())));
   cabine = create<island_obj_g5_cabine>(cabin_place, cabin_depth, checked_cabine.variant);
   wheel = create<island_obj_g5_wheel>(wheel_place, control_depth, checked_cabine.variant,
-                                     rotate_speed * wheel_turn_share, rotate_direction);
+                                      rotate_speed * wheel_turn_share, rotate_direction);
   beep = create<island_obj_g5_beep>(horn_place, control_depth);
   lever = create<island_obj_g5_lever>(cabin_place, control_depth, checked_cabine.variant);
   noise = sndPlay(path(sounds, "gc_cabin_noize"), {.loop = true});

@@ -13,11 +13,11 @@ class island_obj_g5_control;
 
 /// What tells the two cabins apart: the pictures, and the sounds that each plays.
 struct CabinRecord {
-  std::string variant;      ///< "1" the wooden cabin, "2" the metal one
-  double computer_period;   ///< seconds between the first computer's beeps; 0 for none
+  std::string variant;     ///< "1" the wooden cabin, "2" the metal one
+  double computer_period;  ///< seconds between the first computer's beeps; 0 for none
   std::string turn_sound;
   std::string signal_sound;
-  double radio_period;      ///< seconds between the radio's chatter; 0 for none
+  double radio_period;  ///< seconds between the radio's chatter; 0 for none
 };
 /// The cabin of a boat, by its short name ("g5").
 const CabinRecord& cabin_of(std::string_view short_name);

@@ -34,9 +34,7 @@ std::string barrier_type(std::string_view name) {
 
 }  // namespace
 
-island_obj_g5_control* NavigationTarget::controller() const {
-  return world().find<island_obj_g5_control>().get();
-}
+island_obj_g5_control* NavigationTarget::controller() const { return world().find<island_obj_g5_control>().get(); }
 
 // Barriers.
 

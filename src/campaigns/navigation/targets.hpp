@@ -66,8 +66,8 @@ class island_obj_g5_boat final : public NavigationTarget {
   static constexpr double leaving_speed = 8.65;
 
   double start_x = 0;
-  int move_direction = 1;  ///< towards the middle: 1 from the left, -1 from the right
-  double line_speed = 0;   ///< px a frame
+  int move_direction = 1;   ///< towards the middle: 1 from the left, -1 from the right
+  double line_speed = 0;    ///< px a frame
   bool v_move_out = false;  ///< the horn has sent it on
 
   double entering_speed() const;

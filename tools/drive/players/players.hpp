@@ -66,5 +66,7 @@ void railway_welding(Driver& game);
 void warehouse(Driver& game);
 void play_train_driver(Driver& game);
 void play_water_station(Driver& game);
+/// Swipes away from each barrier and hoots at each boat until the ship is in port.
+void steer_into_port(Driver& game);
 
 }  // namespace wf::players

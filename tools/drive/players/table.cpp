@@ -43,6 +43,7 @@ Player player_of(std::string_view room) {
       {rm_game_stock.name, warehouse},
       {rm_game_driver.name, play_train_driver},
       {rm_gm_waterstation.name, play_water_station},
+      {island_rm_g5_cabine.name, steer_into_port},
   };
   // clang-format on
   const auto found = by_room.find(room);
