@@ -9,52 +9,12 @@
 #include "campaigns/railway_games.hpp"
 #include "core/progress/island.hpp"
 #include "hub/events/map_events.hpp"
-#include "platform/files/places.hpp"
+#include "support/boat_stand_ins.hpp"
 
 namespace wf {
 namespace {
 
 using namespace navigation;
-namespace fs = std::filesystem;
-
-// The baked assets, with every boat that a voyage may meet: a boat still to be drawn borrows the first one's
-// skeleton, so that what is tested here is the voyage and not the drawing board.
-fs::path assets_with_every_boat() {
-  static const fs::path folder = [] {
-    const fs::path baked = default_assets_folder();
-    const fs::path root = fs::temp_directory_path() / ("voyage_assets_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    const auto mirror = [](const fs::path& from, const fs::path& to, const fs::path& skip) {
-      fs::create_directories(to);
-      for (const auto& entry : fs::directory_iterator(from)) {
-        if (entry.path().filename() != skip) fs::create_directory_symlink(entry.path(), to / entry.path().filename());
-      }
-    };
-    mirror(baked, root, "island_game");
-    mirror(baked / "island_game", root / "island_game", "boats");
-    mirror(baked / "island_game/boats", root / "island_game/boats", "animation");
-    const fs::path first = baked / "island_game/boats/animation/g1";
-    for (int number = 1; number <= 12; ++number) {
-      const std::string name = "g" + std::to_string(number);
-      const fs::path drawn = baked / "island_game/boats/animation" / name;
-      const fs::path place = root / "island_game/boats/animation" / name;
-      if (fs::exists(drawn / (name + "_dock_2.json"))) {
-        fs::create_directories(place.parent_path());
-        fs::create_directory_symlink(drawn, place);
-        continue;
-      }
-      fs::create_directories(place);
-      fs::create_symlink(first / "g1_dock_2.json", place / (name + "_dock_2.json"));
-      for (const char* page : {"g1_dock_2.0.png", "g1_dock_2.0@2x.png"}) fs::create_symlink(first / page, place / page);
-    }
-    return root;
-  }();
-  static const struct Sweeper {
-    ~Sweeper() { fs::remove_all(folder); }
-  } sweeper;
-  return folder;
-}
-
 Launch voyage_launch(PixelSize size = screens::tablet, std::uint64_t seed = 1) {
   return {.size = size, .seed = seed, .assets = assets_with_every_boat()};
 }
@@ -185,6 +145,7 @@ TEST(Voyage, LeftAloneTheFirstTwoVoyagesSteerAndHootThemselvesIntoPortAndPayOnce
           bool pointed_at_first = false;
           bool pointed_later = false;
           bool turned_yellow = false;
+          bool horn_pulsed = false;
           game.wait_until(
               [&] {
                 if (const auto arrows = game.world().find<island_obj_kabina_strelki>()) {
@@ -192,12 +153,14 @@ TEST(Voyage, LeftAloneTheFirstTwoVoyagesSteerAndHootThemselvesIntoPortAndPayOnce
                   (cabin && cabin->target_count == 0 ? pointed_at_first : pointed_later) |= pointing;
                   turned_yellow |= arrows->tint == Colour{255, 255, 0};
                 }
+                if (const auto horn = game.world().find<island_obj_g5_beep>()) horn_pulsed |= horn->lt_blink;
                 return game.in_room(rm_main_menu) && game.settled();
               },
               20000, "the port");
           EXPECT_EQ(pointed_at_first, stage != 0) << "the arrows keep still at the first tutorial barrier";
           EXPECT_TRUE(pointed_later);
           EXPECT_TRUE(turned_yellow);
+          EXPECT_EQ(horn_pulsed, stage == 1) << "the horn shows itself in the horn tutorial";
           const nlohmann::json record = game.get("island_data.json");
           EXPECT_EQ(record.at("complete_tutorial_3"), 1);
           EXPECT_EQ(record.contains("complete_tutorial_6"), stage == 1);
