@@ -42,14 +42,6 @@ void settle_on_road(Instance& thing, double reach, double below, double probe_ab
   thing.angle = direction(points[0], points[1]);
 }
 
-/// The glow that a flash and a tunnel sign pulse with.
-void pulse(double& glow_scale, double& glow_alpha) {
-  glow_scale += 0.025;
-  if (glow_scale >= 1.3) glow_scale = 0.8;
-  glow_alpha -= 0.025;
-  if (glow_alpha <= 0) glow_alpha = 0.5;
-}
-
 }  // namespace
 
 Rect banner_from_camera(World& world) {
@@ -75,8 +67,45 @@ Ref<obj_race_tramplin> nearest_ramp(World& world, Vec2 point) {
   return nearest;
 }
 
-void obj_race_flash::on_create() {
+void RaceTapTarget::on_create() {
   RaceObject::on_create();
+  banner = banner_from_camera(world());
+}
+
+void RaceTapTarget::on_destroy() { help.destroy(); }
+
+void RaceTapTarget::keep_clear_of_banner(Vec2 rest) {
+  const obj_race_control& control = race();
+  const Rect placed = Rect::around(rest, sprite().size()).grown(banner_margin);
+  const Rect over = banner.moved({control.cam_x, control.cam_y});
+  pos.y = placed.overlaps(over) ? over.bottom + sprite().height() / 2 + banner_margin : rest.y;
+  if (help) help->pos = pos;
+}
+
+void RaceTapTarget::show_help(bool lesson, Vec2 offset) {
+  helped = true;
+  if (lesson || !world().exists<obj_help_pr>()) {
+    help = help_on(*this);
+  } else {
+    help_timer.start(seconds(3));
+  }
+  if (lesson) {
+    scr_pause_for_help(world(), pos + offset);
+    help_timer.start(seconds(8));
+  }
+}
+
+void RaceTapTarget::on_draw(Canvas& canvas) {
+  glow_scale += 0.025;
+  if (glow_scale >= 1.3) glow_scale = 0.8;
+  glow_alpha -= 0.025;
+  if (glow_alpha <= 0) glow_alpha = 0.5;
+  canvas.fill_circle(pos + Vec2{-1, 1}, 40 * glow_scale, {colours::yellow, glow_alpha});
+  draw_self(canvas);
+}
+
+void obj_race_flash::on_create() {
+  RaceTapTarget::on_create();
   set_sprite(race().spr_flash);
   helped = race().flash_help_cnt != 0 && !in_tutorial();
   mask = Mask::box(Rect::around({}, sprite().size() * Vec2{3, 2}));
@@ -86,7 +115,6 @@ void obj_race_flash::on_create() {
     resting_y = pos.y;
   }
   pos.y = resting_y;
-  banner = banner_from_camera(world());
 }
 
 void obj_race_flash::hang_over_platform(double height) {
@@ -98,34 +126,20 @@ void obj_race_flash::hang_over_platform(double height) {
 void obj_race_flash::on_step() {
   obj_race_control& control = race();
   if (pos.x < control.cam_x - behind) return destroy();
-  const Vec2 camera{control.cam_x, control.cam_y};
-  const Rect placed = Rect::around({start_pos().x, resting_y}, sprite().size()).grown(banner_margin);
-  const Rect over = banner.moved(camera);
-  pos.y = placed.overlaps(over) ? over.bottom + sprite().height() / 2 + banner_margin : resting_y;
+  keep_clear_of_banner({start_pos().x, resting_y});
   const auto car = this->car();
   if (car && !helped) {
     const double near = (platform ? platform_help_near : help_near) * world().room().size.x;
     const double gap = distance(car->pos, pos);
     if (gap > flash_help_far && gap < near && !help_timer.running()) help_timer.start(1);
   }
-  if (help) help->pos = pos;
 }
 
 void obj_race_flash::offer_help() {
   const auto car = this->car();
   if (!car || car->stop || !car->robber_finded || car->pos.x > pos.x) return;
-  helped = true;
-  obj_race_control& control = race();
-  const bool lesson = in_tutorial() && (platform ? control.platform_flash_help_cnt : control.flash_help_cnt) == 0;
-  if (lesson || !world().exists<obj_help_pr>()) {
-    help = help_on(*this);
-  } else {
-    help_timer.start(seconds(3));
-  }
-  if (lesson) {
-    scr_pause_for_help(world(), pos - Vec2{20, 0});
-    help_timer.start(seconds(8));
-  }
+  const obj_race_control& control = race();
+  show_help(in_tutorial() && (platform ? control.platform_flash_help_cnt : control.flash_help_cnt) == 0, {-20, 0});
 }
 
 void obj_race_flash::on_press() {
@@ -137,14 +151,6 @@ void obj_race_flash::on_press() {
   if (const auto car = this->car()) car->boost_request();
   destroy();
 }
-
-void obj_race_flash::on_draw(Canvas& canvas) {
-  pulse(glow_scale, glow_alpha);
-  canvas.fill_circle(pos + Vec2{-1, 1}, 40 * glow_scale, {colours::yellow, glow_alpha});
-  draw_self(canvas);
-}
-
-void obj_race_flash::on_destroy() { help.destroy(); }
 
 void obj_race_tramplin::on_create() {
   RaceObject::on_create();

@@ -10,11 +10,36 @@ class obj_race_robber;
 /// Where an ad banner at the top middle of the screen would stand, measured from the camera's corner.
 Rect banner_from_camera(World& world);
 
+/// Something glowing over the road that the child taps, as the flash and the tunnel sign are: it pulses, keeps clear of
+/// an ad banner, and offers a hand as the car comes near.
+class RaceTapTarget : public RaceObject<mtObj> {
+ public:
+  bool helped = false;
+
+ protected:
+  void on_create() override;
+  void on_destroy() override;
+  void on_draw(Canvas& canvas) override;
+
+  /// Stands at `rest`, or just below the banner where it would be under it.
+  void keep_clear_of_banner(Vec2 rest);
+  /// Puts the hand on it; in the race's lesson also holds the race, pointing from `offset`, until it is tapped.
+  void show_help(bool lesson, Vec2 offset);
+  virtual void offer_help() = 0;
+
+  Ref<obj_help_pr> help;
+  Timer help_timer{this, [this] { offer_help(); }};
+
+ private:
+  double glow_scale = 0.8;
+  double glow_alpha = 0.5;
+  Rect banner;
+};
+
 /// A glowing lightning flash above the road. A tap on it sends the police car racing ahead for a moment.
-class obj_race_flash final : public RaceObject<mtObj> {
+class obj_race_flash final : public RaceTapTarget {
  public:
   bool platform = false;  ///< it hangs over a platform section's jump
-  bool helped = false;
   double resting_y = 0;
 
   /// Hung over a platform: at that height, offering help unless a platform flash was tapped already.
@@ -22,18 +47,10 @@ class obj_race_flash final : public RaceObject<mtObj> {
 
  private:
   void on_create() override;
-  void on_destroy() override;
   void on_step() override;
   void on_press() override;
-  void on_draw(Canvas& canvas) override;
 
-  void offer_help();
-
-  Ref<obj_help_pr> help;
-  double glow_scale = 0.8;
-  double glow_alpha = 0.5;
-  Rect banner;
-  Timer help_timer{this, &obj_race_flash::offer_help};
+  void offer_help() override;
 };
 
 /// A ramp that lies flat in the road until the child taps it; raised, it launches the car into a leap.

@@ -127,6 +127,18 @@ TEST_P(EveryConfiguration, HasAVehicleThatShowsItsLoadAndDrivesOff) {
   if (!stage->v_anim_grow_mode.slot.empty()) {
     EXPECT_TRUE(has_slot(stage->v_anim_grow_mode.slot));
   }
+  // Each thing that the child brings shows on the vehicle, at a marker where it is carried to before it shrinks.
+  if (stage->v_slots_mode && !stage->v_anim_grow_mode.on) {
+    for (const int id : stage->v_items) {
+      const std::string name = world.state<StockTables>().get_stock_data_item(id)->v_item_name;
+      EXPECT_TRUE(std::ranges::any_of(stage->v_machine_slots,
+                                      [&](const MachineSlot& pair) {
+                                        return pair.item == name && has_slot(pair.slot) &&
+                                               vehicle->markers.contains(pair.slot);
+                                      }))
+          << name << " shows nowhere on " << at.vehicle();
+    }
+  }
   EXPECT_TRUE(skeleton.has_animation("storage_action"));
   EXPECT_TRUE(get_anim_dim(loadSprite(world, vehicle->contour), rest_pose).contains({0, 0}))
       << "the contour's box must hold the vehicle's middle, where the hands let go";

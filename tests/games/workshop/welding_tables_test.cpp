@@ -193,20 +193,19 @@ TEST(WeldingCrack, SamplesStandEvery20PxAndSidesWithoutLengthOrWidthHaveNoPieces
   DamageVariant flat;
   flat.seam = {Vec2{300, 200}, {300, 200}, {300, 200}, {300, 200}};
   flat.edges.fill({300, 200});
-  const auto none = seam_samples(flat.seam);
-  EXPECT_TRUE(crack_pieces(flat, none, 40, random).empty()) << "a crack without length draws no pieces";
-  EXPECT_TRUE(crack_cells(flat, none).empty());
+  EXPECT_TRUE(crack_pieces(flat, 40, random).empty()) << "a crack without length draws no pieces";
 
   DamageVariant upright;
   upright.seam = {Vec2{300, 200}, {300, 260}, {360, 262}, {420, 262}};
   upright.edges = {Vec2{298, 200}, {302, 200}, {302, 260}, {298, 260}, {360, 257}, {360, 267}, {420, 260}, {420, 264}};
-  const auto samples = seam_samples(upright.seam);
-  for (const CrackPiece& piece : crack_pieces(upright, samples, 40, random)) {
+  for (const CrackPiece& piece : crack_pieces(upright, 40, random)) {
     EXPECT_TRUE(std::isfinite(piece.at.x) && std::isfinite(piece.at.y));
     EXPECT_FALSE(piece.at.y < 259 && (nearly(piece.at.x, 298) || nearly(piece.at.x, 302)))
         << "the upright sides are cut away whole";
+    EXPECT_GT(piece.right, piece.left);
   }
-  EXPECT_EQ(crack_cells(upright, samples).size(), samples.size());
+  for (const auto& quad : crack_quads(upright))
+    EXPECT_GT(std::abs(quad[0].x - quad[3].x) + std::abs(quad[0].y - quad[3].y), 0) << "each quad runs bank to bank";
 }
 
 }  // namespace

@@ -66,9 +66,15 @@ TEST(Welding, TheFirstVisitDemonstratesTheTorchAndTheBulbAndOnlyTheChildsDropCou
   Driver game;
   game.go_to(rm_game_welding, "g2_tipper");
   const auto torch = game.await<obj_w_svarka>();
-  game.wait_until([&] { return torch->guided(); }, 200, "the torch's demonstration");
-  game.wait_until([&] { return !torch->guided(); }, 200);
-  EXPECT_TRUE(std::ranges::any_of(game.await<obj_w_dm>()->col_list, &Sample::welded));
+  game.wait_until([&] { return torch->guided(); }, 300, "the torch's demonstration");
+  game.wait_until([&] { return !torch->guided(); }, 600);
+  EXPECT_TRUE(std::ranges::all_of(game.await<obj_w_dm>()->col_list, &Sample::welded)) << "carried all along the seam";
+  EXPECT_TRUE(torch->leaving());
+
+  const auto grinder = game.await<obj_w_grinder>(200);
+  game.wait_until([&] { return grinder->guided(); }, 300, "the grinder's demonstration");
+  game.wait_until([&] { return !grinder->guided(); }, 300);
+  EXPECT_TRUE(std::ranges::any_of(game.world().find<obj_w_dm>()->col_list, &Sample::ground));
 
   mend(game);
   const auto right = [&] {
@@ -105,6 +111,26 @@ TEST(Welding, AWrongBulbFliesHomeAndTheRightOneStartsTheSprayer) {
   game.play();
   EXPECT_TRUE(game.in_room(rm_main_menu));
   expect_clean(game);
+}
+
+TEST(Welding, TheTorchMayLeaveASampleOrTwoOpenButTheGrinderNone) {
+  Driver game;
+  game.put("trains_data.json", "first_run_tutor_welding", "0");
+  game.go_to(rm_game_welding, "g2_tipper");
+  const auto damage = game.await<obj_w_dm>();
+  struct Case {
+    std::size_t samples, done;
+    bool weld_done;
+  };
+  for (const auto [samples, done, weld_done] :
+       {Case{9, 7, false}, {9, 8, true}, {10, 8, true}, {20, 17, false}, {20, 18, true}, {0, 0, true}}) {
+    damage->col_list.assign(samples, Sample{});
+    for (std::size_t i = 0; i < done; ++i) damage->col_list[i].welded = damage->col_list[i].ground = true;
+    damage->repair_stage = Phase::weld;
+    EXPECT_EQ(damage->phase_done(), weld_done) << samples << " " << done;
+    damage->repair_stage = Phase::grind;
+    EXPECT_EQ(damage->phase_done(), done == samples) << samples << " " << done;
+  }
 }
 
 TEST(Welding, PausedWithTheTorchHalfWayAlongTheSeamItPlaysOn) {

@@ -3,12 +3,14 @@
 
     generate_cracks.py ASSETS CONTENT
 
-reads each vehicle's baked manifest and contour under ASSETS and rewrites the seam and crack tables under
+reads each vehicle's baked manifest, contour and pieces under ASSETS and rewrites the seam and crack tables under
 CONTENT/data/welding, keeping the rows that are listed as drawn by hand. A seam runs through four points on the body,
 98 to 392 px long, within x 200 to 800 and y 160 to 350 of the stage, where the vehicle stands at (512, 288); no side
-of its crack is upright. The numbers come from a generator seeded by the vehicle's name, so a run gives the same
-tables again.
+of its crack is upright. It lies on metal of the colour in which the paint table has that crack painted, so that it
+keeps off windows, drivers and loads, and is painted over in the body's own colour. The numbers come from a generator
+seeded by the vehicle's name, so a run gives the same tables again.
 """
+import colorsys
 import json
 import math
 import random
@@ -88,31 +90,94 @@ def read_png(path):
         rows.append(line)
         previous = line
     alpha_of_index = chunks.get(b"tRNS", b"")
+    palette = chunks.get(b"PLTE", b"")
 
-    def alpha(x, y):
+    def rgba(x, y):
         if not (0 <= x < width and 0 <= y < height):
-            return 0
+            return (0, 0, 0, 0)
         pixel = rows[y][x * channels:(x + 1) * channels]
         if colour == 3:
-            return alpha_of_index[pixel[0]] if pixel[0] < len(alpha_of_index) else 255
-        if colour in (4, 6):
-            return pixel[-1]
-        return 255
+            index = pixel[0]
+            a = alpha_of_index[index] if index < len(alpha_of_index) else 255
+            return (*palette[3 * index:3 * index + 3], a)
+        if colour == 0:
+            return (pixel[0], pixel[0], pixel[0], 255)
+        if colour == 4:
+            return (pixel[0], pixel[0], pixel[0], pixel[1])
+        return (*pixel[:3], pixel[3] if colour == 6 else 255)
 
+    def alpha(x, y):
+        return rgba(x, y)[3]
+
+    alpha.rgba = rgba
     return width, height, alpha
 
 
-def body_test(assets, key, margin):
-    manifest = json.loads((Path(assets) / "trains_game/transport/puzzle" / key / "vehicle.json").read_text())
+def load_vehicle(assets, key):
+    """The vehicle's outline test and its colour at a point of the stage, from its pieces as the puzzle lays them."""
+    root = Path(assets)
+    manifest = json.loads((root / "trains_game/transport/puzzle" / key / "vehicle.json").read_text())
     left, top, _, _ = manifest["puzzle"]["outline"]
-    _, _, alpha = read_png(Path(assets) / manifest["contour"])
+    _, _, alpha = read_png(root / manifest["contour"])
     corner = (STAGE[0] + left, STAGE[1] + top)
+    pieces = []
+    seen = {}
+    for part in manifest["puzzle"]["parts"]:
+        kind = part["kind"]
+        index = seen.get(kind, 0)
+        seen[kind] = index + 1
+        path = root / manifest["puzzle"]["path"] / f"spr_p_{key}_{kind}_0.png"
+        if not path.exists():
+            continue
+        width, height, piece = read_png(path)
+        pieces.append((part["depth"], STAGE[0] + part["at"][0] - width / 2, STAGE[1] + part["at"][1] - height / 2,
+                       piece.rgba))
+    pieces.sort(key=lambda piece: piece[0])  # the one in front first
+
+    def colour_at(x, y):
+        for _, x0, y0, rgba in pieces:
+            pixel = rgba(int(x - x0), int(y - y0))
+            if pixel[3] > 200:
+                return pixel[:3]
+        return None
+
+    def outline(x, y):
+        return alpha(int(x - corner[0]), int(y - corner[1]))
+
+    return outline, colour_at
+
+
+def like(pixel, paint):
+    """Whether a pixel is of the paint's hue: a shade, a tone or a highlight of the body's colour."""
+    if pixel is None:
+        return False
+    h, s, v = colorsys.rgb_to_hsv(*(c / 255 for c in pixel))
+    ph, ps, _ = colorsys.rgb_to_hsv(*(c / 255 for c in paint))
+    turn = min(abs(h - ph), 1 - abs(h - ph)) * 360
+    return turn < 22 and s > 0.35 and v > 0.35 and ps > 0.35
+
+
+def body_test(vehicle, margin, paint):
+    outline, colour_at = vehicle
 
     def solid(x, y):
-        return all(alpha(int(x - corner[0] + dx), int(y - corner[1] + dy)) > 200
-                   for dx in (-margin, 0, margin) for dy in (-margin, 0, margin))
+        around = [(x + dx, y + dy) for dx in (-margin, 0, margin) for dy in (-margin, 0, margin)]
+        if not all(outline(px, py) > 200 for px, py in around):
+            return False
+        return paint is None or all(like(colour_at(px, py), paint) for px, py in around)
 
     return solid
+
+
+def paint_rows(content):
+    rows = {}
+    for line in (Path(content) / "data/welding/paint.table").read_text().splitlines():
+        if '\tcase "' not in line and not line.lstrip().startswith('case "'):
+            continue
+        key = line.split('"')[1]
+        entries = json.loads(line[line.index("return") + 6:].rstrip().rstrip(";"))
+        rows[key] = [tuple(entry[:3]) for entry in entries[:6]]
+    return rows
 
 
 def seam_length(points):
@@ -178,17 +243,25 @@ def points_text(variants):
 
 def main(assets, content):
     rows = {}
+    paints = paint_rows(content)
     for key in KEYS:
         if key in SAME_AS:
             continue
         rng = random.Random(key)
-        tests = [body_test(assets, key, margin) for margin in MARGINS]
+        vehicle = load_vehicle(assets, key)
         row = []
         for variant in range(6):
             if (key, variant) in DRAWN:
                 row.append(DRAWN[(key, variant)])
                 continue
-            seam = next(filter(None, (make_seam(rng, solid, variant, 1 if i < 3 else 0.1) for i, solid in enumerate(tests))), None)
+            paint = paints.get(key, [None] * 6)[variant]
+            # On the body's own colour if it has room for one there, else anywhere on the body.
+            tiers = [(body_test(vehicle, margin, colour), 1 if i < 3 else 0.1)
+                     for colour in dict.fromkeys([paint, None]) for i, margin in enumerate(MARGINS)]
+            seam, tier = next(((found, tier) for tier, (solid, wobble) in enumerate(tiers)
+                               if (found := make_seam(rng, solid, variant, wobble))), (None, None))
+            if paint is not None and tier is not None and tier >= len(MARGINS):
+                print(f"{key} {variant}: no room on its colour, laid elsewhere on the body", file=sys.stderr)
             if seam is None:
                 raise SystemExit(f"no room for a crack on the body of {key}")
             row.append((seam, make_edges(rng, seam)))

@@ -14,7 +14,6 @@ constexpr double opens_within = 1600;
 constexpr double slide = 20;
 constexpr Material lid{.friction = 2.1, .group = track_group};
 constexpr double sign_behind = 512;
-constexpr double banner_margin = 8;
 constexpr double untappable_past = 100;
 constexpr double help_far = 100;
 constexpr double help_near = 0.6;  // of the room's width
@@ -100,42 +99,28 @@ void obj_race_tonnel_luke::on_draw(Canvas& canvas) {
 }
 
 void obj_race_tonnel_sign::on_create() {
-  RaceObject::on_create();
+  RaceTapTarget::on_create();
   set_sprite(race().spr_tonel_sign);
   helped = race().tonel_help_cnt != 0 && !in_tutorial();
   mask = Mask::box(Rect::around({}, sprite().size() * 2));
-  banner = banner_from_camera(world());
 }
 
 void obj_race_tonnel_sign::on_step() {
   obj_race_control& control = race();
   if (pos.x < control.cam_x - sign_behind) return destroy();
-  const Rect placed = Rect::around(start_pos(), sprite().size()).grown(banner_margin);
-  const Rect over = banner.moved({control.cam_x, control.cam_y});
-  pos.y = placed.overlaps(over) ? over.bottom + sprite().height() / 2 + banner_margin : start_pos().y;
+  keep_clear_of_banner(start_pos());
   const auto car = this->car();
   if (car && car->pos.x > pos.x + untappable_past) mt_enable = false;
   if (car && !helped && !help_timer.running()) {
     const double gap = distance(car->pos, pos);
     if (gap > help_far && gap < help_near * world().room().size.x) help_timer.start(1);
   }
-  if (help) help->pos = pos;
 }
 
 void obj_race_tonnel_sign::offer_help() {
   const auto car = this->car();
   if (!car || car->stop || !car->robber_finded || pos.x < car->pos.x + help_far) return;
-  helped = true;
-  const bool lesson = in_tutorial() && race().tonel_help_cnt == 0;
-  if (lesson || !world().exists<obj_help_pr>()) {
-    help = help_on(*this);
-  } else {
-    help_timer.start(seconds(3));
-  }
-  if (lesson) {
-    scr_pause_for_help(world(), pos + Vec2{-10, 5});
-    help_timer.start(seconds(8));
-  }
+  show_help(in_tutorial() && race().tonel_help_cnt == 0, {-10, 5});
 }
 
 void obj_race_tonnel_sign::on_press() {
@@ -147,16 +132,5 @@ void obj_race_tonnel_sign::on_press() {
   if (const auto cover = nearest_cover(world(), pos)) cover->active = true;
   destroy();
 }
-
-void obj_race_tonnel_sign::on_draw(Canvas& canvas) {
-  glow_scale += 0.025;
-  if (glow_scale >= 1.3) glow_scale = 0.8;
-  glow_alpha -= 0.025;
-  if (glow_alpha <= 0) glow_alpha = 0.5;
-  canvas.fill_circle(pos + Vec2{-1, 1}, 40 * glow_scale, {colours::yellow, glow_alpha});
-  draw_self(canvas);
-}
-
-void obj_race_tonnel_sign::on_destroy() { help.destroy(); }
 
 }  // namespace wf::police

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/police/pickups.hpp"
 #include "games/police/race.hpp"
 
 namespace wf::police {
@@ -35,24 +36,13 @@ class obj_race_tonnel_luke final : public RaceObject<> {
 };
 
 /// A round sign before a tunnel. Tapped, it opens the way down for the car.
-class obj_race_tonnel_sign final : public RaceObject<mtObj> {
- public:
-  bool helped = false;
-
+class obj_race_tonnel_sign final : public RaceTapTarget {
  private:
   void on_create() override;
-  void on_destroy() override;
   void on_step() override;
   void on_press() override;
-  void on_draw(Canvas& canvas) override;
 
-  void offer_help();
-
-  Ref<obj_help_pr> help;
-  double glow_scale = 0.8;
-  double glow_alpha = 0.5;
-  Rect banner;
-  Timer help_timer{this, &obj_race_tonnel_sign::offer_help};
+  void offer_help() override;
 };
 
 /// The tunnel cover nearest to a point.

@@ -7,16 +7,11 @@ namespace wf::welding {
 namespace {
 
 constexpr double bead_spacing = 7.5;
+// Half, for the bake's double scale, and a half again for our bead picture, twice as wide as the crack it fills.
+constexpr double bead_fit = 0.3;
 constexpr int crack_pictures = 5;
 constexpr int bead_pictures = 2;
-constexpr double piece_scale = 0.85;
-
-std::size_t nearest(const std::vector<Sample>& samples, Vec2 point) {
-  std::size_t best = 0;
-  for (std::size_t i = 1; i < samples.size(); ++i)
-    if (distance(samples[i].at, point) < distance(samples[best].at, point)) best = i;
-  return best;
-}
+constexpr double piece_step = 0.85;  // of a piece's width, at the bake's scale
 
 /// The two banks at seam point k: the first pair member changes bank from point to point.
 std::pair<Vec2, Vec2> banks(const DamageVariant& crack, std::size_t k) {
@@ -38,25 +33,17 @@ std::vector<Sample> seam_samples(const std::array<Vec2, 4>& seam) {
   return samples;
 }
 
-std::vector<CrackCell> crack_cells(const DamageVariant& crack, const std::vector<Sample>& samples) {
-  std::vector<CrackCell> cells;
-  for (std::size_t i = 0; i < 3; ++i) {
-    const auto [a0, b0] = banks(crack, i);
-    const auto [a1, b1] = banks(crack, i + 1);
-    const Vec2 from = crack.seam[i];
-    const double span = distance(from, crack.seam[i + 1]);
-    if (span <= 0) continue;
-    for (const Sample& sample : samples) {
-      const double t0 = distance(from, sample.at) / span;
-      if (t0 >= 1 || distance(from + (crack.seam[i + 1] - from) * t0, sample.at) > 0.01) continue;
-      const double t1 = std::min(1.0, t0 + sample_spacing / span);
-      cells.push_back({{lerp(a0, a1, t0), lerp(a0, a1, t1), lerp(b0, b1, t1), lerp(b0, b1, t0)}});
-    }
+std::array<std::array<Vec2, 4>, 3> crack_quads(const DamageVariant& crack) {
+  std::array<std::array<Vec2, 4>, 3> quads;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const auto [a0, b0] = banks(crack, k);
+    const auto [a1, b1] = banks(crack, k + 1);
+    quads[k] = {a0, a1, b1, b0};
   }
-  return cells;
+  return quads;
 }
 
-std::vector<Bead> weld_beads(const DamageVariant& crack, const std::vector<Sample>& samples, Random& random) {
+std::vector<Bead> weld_beads(const DamageVariant& crack, Random& random) {
   std::vector<Bead> beads;
   for (std::size_t i = 0; i < 3; ++i) {
     const Vec2 a = crack.seam[i];
@@ -71,23 +58,22 @@ std::vector<Bead> weld_beads(const DamageVariant& crack, const std::vector<Sampl
       if (w0 < w1) k = std::clamp(w0 + w1 * h / m, w0, w1);
       const Vec2 at = a + (b - a) * (h / m);
       beads.push_back({.at = at,
-                       .scale = std::clamp(k / 20, 0.6, 100.0) / 2,
+                       .scale = std::clamp(k / 20, 0.6, 100.0) * bead_fit,
                        .angle = static_cast<double>(random.whole(0, 360)),
-                       .picture = random.whole(0, bead_pictures - 1),
-                       .sample = nearest(samples, at)});
+                       .picture = random.whole(0, bead_pictures - 1)});
     }
   }
   return beads;
 }
 
-std::vector<CrackPiece> crack_pieces(const DamageVariant& crack, const std::vector<Sample>& samples, double piece_width,
-                                     Random& random) {
+std::vector<CrackPiece> crack_pieces(const DamageVariant& crack, double piece_width, Random& random) {
   const auto& q = crack.edges;
   // The long sides, each from its first point to its second; every other one is turned about.
   const std::array<std::pair<Vec2, Vec2>, 6> sides{
       {{q[2], q[1]}, {q[3], q[0]}, {q[5], q[2]}, {q[4], q[3]}, {q[6], q[5]}, {q[7], q[4]}}};
   std::vector<CrackPiece> pieces;
-  const double step = piece_width * piece_scale;
+  // The pieces are laid at the bake's double scale, so a room's step is half of it.
+  const double step = piece_width * piece_step / 2;
   if (step <= 0) return pieces;
   for (std::size_t s = 0; s < sides.size(); ++s) {
     const auto [u, v] = sides[s];
@@ -98,9 +84,9 @@ std::vector<CrackPiece> crack_pieces(const DamageVariant& crack, const std::vect
     const double heading = direction(u, v) + (s % 2 == 0 ? 180 : 0);
     for (int h = -2; h < c + 2; ++h) {
       const Vec2 at = u + (v - u) * (h / c);
-      if (at.x < left || at.x > right) continue;
+      if (at.x < left - step || at.x > right + step) continue;  // wholly cut away
       pieces.push_back(
-          {.at = at, .angle = heading, .picture = random.whole(0, crack_pictures - 1), .sample = nearest(samples, at)});
+          {.at = at, .angle = heading, .picture = random.whole(0, crack_pictures - 1), .left = left, .right = right});
     }
   }
   return pieces;

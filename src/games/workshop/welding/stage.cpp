@@ -6,9 +6,11 @@
 #include "campaigns/railway/scenery.hpp"
 #include "campaigns/railway/voices.hpp"
 #include "core/helpers/values.hpp"
+#include "core/hints/hand_picture.hpp"
 #include "core/progress/trains_data.hpp"
 #include "core/sound/player.hpp"
 #include "core/vehicles/catalogue.hpp"
+#include "games/workshop/welding/dev/editor.hpp"
 #include "services/ads/banner_rules.hpp"
 
 namespace wf::welding {
@@ -25,7 +27,6 @@ constexpr double damage_depth = -1;
 constexpr double tool_depth = -5;
 constexpr double sprayer_depth = -50;
 constexpr double bulb_depth = -100;
-constexpr double spray_reach = 24;
 constexpr double spray_speed = 6;
 constexpr double approach_speed = 40;
 constexpr double bar_width = 150;
@@ -33,20 +34,29 @@ constexpr Vec2 hose_end{1300, -120};
 
 const WeldingTool::Build torch{.skeleton = "trains_game/welding/instruments/minigame_welding.json",
                                .rest_animation = "idle",
+                               .held_animation = "action",
                                .work_animation = "action",
                                .tip = {0, 0},
                                .reach = 30,
                                .scale = 0.7,
                                .hose = "spr_hose_torch",
-                               .loop = "welding_action"};
+                               .held_sound = "welding_action",
+                               .work_sound = {},
+                               .hand = {170, -40}};
 const WeldingTool::Build grinder{.skeleton = "trains_game/welding/instruments/grinder.json",
                                  .rest_animation = "action_1",
+                                 .held_animation = "action_2",
                                  .work_animation = "action_3",
                                  .tip = {-48, -32},
                                  .reach = 48,
                                  .scale = 1,
                                  .hose = "spr_hose_grinder",
-                                 .loop = "gc_grinder_work_over"};
+                                 .held_sound = "gc_grinder_work",
+                                 .work_sound = "gc_grinder_work_over",
+                                 .hand = {0, 0}};
+constexpr double hand_scale = 0.7;
+constexpr double hand_fade = 0.05;
+constexpr double demonstration_speed = 3;
 
 Sound tool_sound(World& world, std::string_view name, bool loop = false) { return snd(world, name, {.loop = loop}); }
 
@@ -71,6 +81,10 @@ void obj_w_ctrl::on_create() {
   if (get_bg_doski_bool(transport))
     create_obj_spr(world(), "trains_game/puzzle/rm2_2_1_gas_station_bg_2_flooring.png", "spr_puzzle_bg_1", 9, 1,
                    {512, 499});
+  if (world().desktop() && world().key_held(Key::shift)) {
+    create<obj_w_dev>();
+    return;
+  }
   vehicle = create<obj_w_trans>(stage_place, 0, transport);
   pos = centre();
   damage = create<obj_w_dm>(pos, damage_depth);
@@ -83,26 +97,47 @@ void obj_w_ctrl::on_create() {
 void obj_w_ctrl::speak_opening() { voice_start_gm(world(), OpeningLine::crack, transport); }
 
 void obj_w_ctrl::bring_grinder() {
-  damage->repair_stage = Phase::grind;
+  damage->begin(Phase::grind);
   until_grinder.start(grinder_delay);
 }
 
 void obj_w_ctrl::bring_grinder_now() { create<obj_w_grinder>(Vec2{view().right + 300, pos.y}, tool_depth, this); }
 
-void obj_w_ctrl::bring_paint() {
-  damage->repair_stage = Phase::choose_paint;
-  create<obj_w_cloud>(pos, -10, paint.colour);
-}
+void obj_w_ctrl::bring_paint() { create<obj_w_cloud>(pos, -10, paint.colour); }
 
 void obj_w_ctrl::drive_off() {
-  damage->repair_stage = Phase::done;
+  damage->begin(Phase::done);
   sndPlay(fmt::format("trains_game/sounds/{}", get_snd_engine_car(world(), transport)));
   vehicle->drive_off({this, [this] { next_game_trains(world()); }});
 }
 
 // The crack.
 
-void obj_w_dm::set_up(const DamageVariant& crack) {
+namespace {
+
+constexpr Paint crack_gap{Colour::hex(0x1d1a26), 1};
+constexpr double look_margin = 30;  // round the crack's banks, for its ragged pieces and its widest beads
+constexpr double weld_disc = 25;    // about each welded sample
+constexpr double spray_disc = 55;
+constexpr double spray_strength = 0.2;
+
+/// A white disc, opaque to 85 % of its radius and fading out to its rim.
+void soft_disc(Canvas& canvas, Vec2 centre, double radius) {
+  for (int k = 1; k <= 11; ++k)
+    canvas.fill_circle(centre, radius * (63 - k) / 62, {colours::white, std::min(1.0, 0.1 * k)});
+}
+
+/// Rubbing out with it takes `strength` of what is under its middle, and less towards its rim.
+void fading_disc(Canvas& canvas, Vec2 centre, double radius, double strength) {
+  constexpr int rings = 4;
+  const double each = 1 - std::pow(1 - strength, 1.0 / rings);
+  for (int k = 0; k < rings; ++k) canvas.fill_circle(centre, radius * (1 - 0.15 * k), {colours::white, each});
+}
+
+}  // namespace
+
+void obj_w_dm::set_up(const DamageVariant& variant) {
+  crack = variant;
   for (int i = 0; i < 5; ++i)
     crack_spr[static_cast<std::size_t>(i)] = loadSprite(
         fmt::format("trains_game/welding/spr_cracks/spr_crack{}.png", i + 1), fmt::format("crack_spr_{}tr", i));
@@ -110,45 +145,142 @@ void obj_w_dm::set_up(const DamageVariant& crack) {
                loadSprite("trains_game/welding/drop/drop_2.png", "kapla_spr_1_tr")};
   shlif_spr = loadSprite("trains_game/welding/polish_metal.png", "slif_spr_tr");
   col_list = seam_samples(crack.seam);
-  cells = crack_cells(crack, col_list);
-  beads = weld_beads(crack, col_list, random());
-  pieces = crack_pieces(crack, col_list, crack_spr[0].size().x, random());
+  beads = weld_beads(crack, random());
+  pieces = crack_pieces(crack, crack_spr[0].size().x, random());
+  area = Rect::holding(crack.edges).grown(look_margin);
 }
 
-bool obj_w_dm::work_at(Vec2 point, double radius) {
-  bool changed = false;
-  for (Sample& sample : col_list) {
-    if (distance(sample.at, point) > radius) continue;
-    bool& done = repair_stage == Phase::weld    ? sample.welded
-                 : repair_stage == Phase::grind ? sample.ground
-                                                : sample.painted;
-    if (repair_stage == Phase::grind && !sample.welded) continue;
-    changed = changed || !done;
-    done = true;
-  }
-  return changed;
-}
-
-bool obj_w_dm::phase_done() const {
-  return std::ranges::all_of(col_list, [this](const Sample& sample) {
-    return repair_stage == Phase::weld ? sample.welded : repair_stage == Phase::grind ? sample.ground : sample.painted;
+void obj_w_dm::bake(Canvas& canvas) {
+  Graphics& graphics = world().graphics();
+  for (StampLayer& look : looks) look = StampLayer(graphics, area);
+  looks[0].paint(canvas, [&] {
+    for (const auto& quad : crack_quads(crack)) canvas.fill_fan(quad, crack_gap);
+    for (const CrackPiece& piece : pieces) {
+      const auto within_side =
+          canvas.shader("shd_rectCutOutSmooth",
+                        {{"v_rect", Rect{piece.left, area.top, piece.right, area.bottom}}, {"f_border", 1.5}});
+      canvas.draw(crack_spr[static_cast<std::size_t>(piece.picture)], piece.at,
+                  {.scale = both(piece_scale), .angle = piece.angle});
+    }
+  });
+  looks[1].paint(canvas, [&] {
+    looks[0].draw(canvas);
+    for (const Bead& bead : beads)
+      canvas.draw(kapla_spr[static_cast<std::size_t>(bead.picture)], bead.at,
+                  {.scale = both(bead.scale), .angle = bead.angle});
+  });
+  looks[2].paint(canvas, [&] {
+    looks[1].draw(canvas);
+    // The polish takes the welded crack's outline and nothing of its colours.
+    const auto inside = canvas.blend(Blend::atop);
+    // The tiles overlap by their soft rims, which would show as seams.
+    const Vec2 tile = shlif_spr.size();
+    const Vec2 step = tile - both(2);
+    if (step.x <= 0 || step.y <= 0) return;
+    for (double y = area.top; y < area.bottom + step.y; y += step.y)
+      for (double x = area.left; x < area.right + step.x; x += step.x)
+        canvas.draw_stretched(shlif_spr, Rect::at({x, y}, tile));
   });
 }
 
+void obj_w_dm::lay(Canvas& canvas) {
+  Graphics& graphics = world().graphics();
+  const bool spraying = repair_stage == Phase::spray;
+  if (!worked || !shown) {
+    worked = StampLayer(graphics, area);
+    shown = StampLayer(graphics, area);
+    stamps_laid = 0;
+    if (spraying) shown.paint(canvas, [&] { looks[2].draw(canvas); });
+  }
+  if (stamps_laid == stamps.size()) return;
+  if (spraying) {
+    shown.paint(canvas, [&] {
+      const auto rub_out = canvas.blend(Blend::erase);
+      for (; stamps_laid < stamps.size(); ++stamps_laid) {
+        const Stamp& stamp = stamps[stamps_laid];
+        fading_disc(canvas, stamp.at, stamp.radius, spray_strength);
+      }
+    });
+    return;
+  }
+  worked.paint(canvas, [&] {
+    for (; stamps_laid < stamps.size(); ++stamps_laid)
+      soft_disc(canvas, stamps[stamps_laid].at, stamps[stamps_laid].radius);
+  });
+  const StampLayer& next = looks[repair_stage == Phase::weld ? 1 : 2];
+  shown.paint(canvas, [&] {
+    canvas.clear(colours::white, 0);
+    next.draw(canvas);
+  });
+  constexpr Vec2 in_place[] = {{0, 0}};
+  shown.cut_to(canvas, worked, in_place);
+}
+
 void obj_w_dm::on_draw(Canvas& canvas) {
-  constexpr Paint gap{Colour::hex(0x1d1a26), 1};
-  for (std::size_t i = 0; i < cells.size() && i < col_list.size(); ++i)
-    if (!col_list[i].ground) canvas.fill_fan(cells[i].corners, gap);
-  for (const CrackPiece& piece : pieces)
-    if (!col_list[piece.sample].ground)
-      canvas.draw(crack_spr[static_cast<std::size_t>(piece.picture)], piece.at,
-                  {.scale = {0.425, 0.425}, .angle = piece.angle});
-  for (const Bead& bead : beads)
-    if (col_list[bead.sample].welded && !col_list[bead.sample].ground)
-      canvas.draw(kapla_spr[static_cast<std::size_t>(bead.picture)], bead.at,
-                  {.scale = {bead.scale, bead.scale}, .angle = bead.angle});
-  for (const Sample& sample : col_list)
-    if (sample.ground && !sample.painted) canvas.draw(shlif_spr, sample.at, {.scale = {0.5, 0.5}});
+  if (!looks[0]) bake(canvas);
+  switch (repair_stage) {
+    case Phase::weld:
+    case Phase::grind:
+      looks[repair_stage == Phase::weld ? 0 : 1].draw(canvas);
+      lay(canvas);
+      shown.draw(canvas);
+      break;
+    case Phase::choose_paint: looks[2].draw(canvas); break;
+    case Phase::spray:
+      lay(canvas);
+      shown.draw(canvas);
+      break;
+    case Phase::done: break;
+  }
+}
+
+void obj_w_dm::begin(Phase phase) {
+  repair_stage = phase;
+  stamps.clear();
+  worked.reset();
+  shown.reset();
+}
+
+void obj_w_dm::work_at(Vec2 point, double radius) {
+  if (repair_stage != Phase::weld && repair_stage != Phase::grind) return;
+  for (Sample& sample : col_list) {
+    if (distance(sample.at, point) > radius) continue;
+    bool& done = repair_stage == Phase::weld ? sample.welded : sample.ground;
+    if (!done && repair_stage == Phase::weld) stamps.push_back({sample.at, weld_disc});
+    done = true;
+  }
+}
+
+void obj_w_dm::polish_at(Vec2 point, double radius) {
+  if (repair_stage != Phase::grind) return;
+  if (!stamps.empty() && distance(stamps.back().at, point) < 1) return;
+  stamps.push_back({point, radius});
+}
+
+void obj_w_dm::spray_at(Vec2 nozzle) {
+  if (repair_stage == Phase::spray) stamps.push_back({nozzle, spray_disc});
+}
+
+std::size_t obj_w_dm::count(bool Sample::*done) const {
+  return static_cast<std::size_t>(std::ranges::count(col_list, true, done));
+}
+
+bool obj_w_dm::phase_done() const {
+  if (repair_stage == Phase::grind) return all_done();
+  if (repair_stage != Phase::weld) return true;
+  const std::size_t allowance = col_list.size() <= 9 ? 1 : 2;
+  return count(&Sample::welded) + allowance >= col_list.size();
+}
+
+bool obj_w_dm::all_done() const {
+  if (repair_stage != Phase::weld && repair_stage != Phase::grind) return true;
+  return count(repair_stage == Phase::weld ? &Sample::welded : &Sample::ground) == col_list.size();
+}
+
+bool obj_w_dm::on_seam(Vec2 point, double radius) const {
+  for (std::size_t i = 0; i < 3; ++i)
+    if (distance(point, nearest_on_segment(point, crack.seam[i], crack.seam[i + 1])) <= radius) return true;
+  return false;
 }
 
 // The torch and the grinder.
@@ -161,10 +293,21 @@ void WeldingTool::on_create() {
   figure.play(build.rest_animation);
   scale = {build.scale, build.scale};
   create<WeldingHose>(pos, depth + 1, this, build.hose, Vec2{60, 40});
-  loop = tool_sound(world(), build.loop, true);
-  loop.set_gain(0);
+  const auto silent_loop = [this](std::string_view name) {
+    if (name.empty()) return Sound{};
+    Sound loop = tool_sound(world(), name, true);
+    loop.set_gain(0);
+    return loop;
+  };
+  held_loop = silent_loop(build.held_sound);
+  work_loop = silent_loop(build.work_sound);
   mt_enable = false;
   go_rest();
+}
+
+void WeldingTool::on_destroy() {
+  held_loop.stop();
+  work_loop.stop();
 }
 
 void WeldingTool::go_rest() {
@@ -182,19 +325,64 @@ void WeldingTool::on_step() {
     bob += bob_step;
     pos.y = rest.y + std::sin(bob) * bob_height;
   }
-  if (!md && !guided()) return;
+  hand_alpha = approach(hand_alpha, hand_on ? 1 : 0, hand_fade);
+  if (hand_on && !guided() && hand_alpha == 1 && !md) guide_begin();
+  if (gone || (!md && !guided() && !works_unheld())) return sound(false);
   obj_w_dm& damage = *stage->damage;
-  const bool working = damage.work_at(tip(), build.reach) || distance(tip(), damage.pos) < build.reach;
-  loop.set_gain(working ? 1 : 0);
-  if (damage.phase_done() && md) {
+  const bool on_seam = damage.on_seam(tip(), build.reach);
+  if (on_seam) {
+    damage.work_at(tip(), build.reach);
+    on_work();
+  }
+  sound(on_seam && (md || guided()));
+  if (damage.all_done()) {
+    // The last of the seam is done: the tool is let go, wherever the finger is.
     md = false;
-    on_release();
+    stop_guiding();
+    hand_on = false;
+    held(false);
+    leave();
   }
 }
 
+void WeldingTool::sound(bool on_seam) {
+  const bool holding = (md || guided()) && !gone;
+  if (holding && on_seam != working) figure.play(on_seam ? build.work_animation : build.held_animation);
+  working = holding && on_seam;
+  held_loop.set_gain(holding && !(working && work_loop) ? 1 : 0);
+  work_loop.set_gain(working ? 1 : 0);
+}
+
+void WeldingTool::on_draw(Canvas& canvas) {
+  draw_self(canvas);
+  if (hand_alpha <= 0) return;
+  const Sprite hand = builtin("spr_hand");
+  canvas.draw(hand, pos + build.hand,
+              {.scale = both(hand_scale), .alpha = hand_alpha, .frame = guided() ? hand_pressing : hand_open});
+}
+
+void WeldingTool::demonstrate(std::vector<Vec2> tip_path, double approach_speed, double speed) {
+  if (gone || md || tip_path.empty()) return;
+  hand_path = std::move(tip_path);
+  hand_speeds[0] = approach_speed;
+  hand_speeds[1] = speed;
+  hand_on = true;
+}
+
+void WeldingTool::walk(std::size_t point) {
+  if (point == hand_path.size()) return guide_end();
+  if (point == 1) stage->helper->drop_pointers();  // it has reached the seam
+  move_to(hand_path[point] - build.tip, hand_speeds[point == 0 ? 0 : 1], [this, point] { walk(point + 1); });
+}
+
 void WeldingTool::on_press() {
-  if (gone || guided()) stop_guiding();
   if (gone) return;
+  if (demonstrating()) {
+    // The child takes over: the hand is gone at once.
+    stop_guiding();
+    hand_on = false;
+    hand_alpha = 0;
+  }
   obj_drag::on_press();
   stop_following();
   held(true);
@@ -210,29 +398,50 @@ void WeldingTool::on_release() {
 }
 
 void WeldingTool::on_guide_begin() {
-  stop_following();
+  resting = false;
   held(true);
+  walk(0);
 }
 
 void WeldingTool::on_guide_end() {
+  hand_on = false;
   stage->helper->drop_pointers();
   on_release();
 }
 
 void WeldingTool::held(bool now) {
   resting = false;
-  figure.play(now ? build.work_animation : build.rest_animation);
-  if (!now) loop.set_gain(0);
+  working = false;
+  figure.play(now ? build.held_animation : build.rest_animation);
+  sound(false);
 }
 
 void WeldingTool::leave() {
   gone = true;
   mt_enable = false;
-  loop.set_gain(0);
+  sound(false);
+  on_leaving();
   move_to({view().right + 300, pos.y}, exit_speed, [this] {
     on_left();
     destroy();
   });
+}
+
+void obj_w_svarka::on_guide_begin() {
+  // Once a hand has shown it, the torch welds wherever it goes.
+  shown_by_hand = true;
+  WeldingTool::on_guide_begin();
+}
+
+void obj_w_grinder::on_create() {
+  WeldingTool::on_create();
+  spray = create<Spray>(pos, depth - 1, this);
+  sparks = GrinderSparks(loadSprite("game_repair/spark.png"));
+}
+
+void obj_w_grinder::on_work() {
+  stage->damage->polish_at(tip(), build.reach);
+  sparks.throw_from(*spray, random(), tip(), build.reach);
 }
 
 HoseCurve WeldingHose::curve() const {
@@ -303,8 +512,7 @@ void obj_w_pulver::on_create() {
 }
 
 void obj_w_pulver::on_step() {
-  if (!active || painted) return;
-  if (world().find<obj_w_ctrl>()->damage->work_at(pos + nozzle, spray_reach)) return;
+  if (active && !painted) world().find<obj_w_ctrl>()->damage->spray_at(pos + nozzle);
 }
 
 void obj_w_pulver::on_draw(Canvas& canvas) {
@@ -320,7 +528,7 @@ void obj_w_pulver::approach() {
   move_to(ctrl.seam_end() - nozzle, approach_speed, [this] {
     figure.play("action");
     tool_sound(world(), "gc_paint_spray");
-    world().find<obj_w_ctrl>()->damage->repair_stage = Phase::spray;
+    world().find<obj_w_ctrl>()->damage->begin(Phase::spray);
     run(2);
   });
 }
@@ -336,7 +544,7 @@ void obj_w_pulver::run(std::size_t point) {
 void obj_w_pulver::leave() {
   figure.play("idle");
   painted = true;
-  for (Sample& sample : world().find<obj_w_ctrl>()->damage->col_list) sample.painted = true;
+  world().find<obj_w_ctrl>()->damage->begin(Phase::done);
   move_to({view().right + 200, view().top + view().height() / 2}, enter_speed, [this] {
     world().find<obj_w_ctrl>()->drive_off();
     destroy();
@@ -438,12 +646,13 @@ void obj_w_helper_pointer::on_draw(Canvas& canvas) {
 void obj_w_helper::tool_ready(WeldingTool& ready) {
   tool = &ready;
   sprayer = {};
-  const bool first = dynamic_cast<obj_w_svarka*>(&ready) != nullptr;
-  if (auto_tutor && first && !demonstrating && !hinted[0]) {
-    hinted[0] = true;
-    return until_demonstration.start(seconds(4));
+  const std::size_t which = dynamic_cast<obj_w_svarka*>(&ready) != nullptr ? 0 : 1;
+  if (auto_tutor && !shown[which]) {
+    shown[which] = true;
+    return until_demonstration.start(seconds(which == 0 ? 4 : 2.5));
   }
-  until_hint.start(seconds(hinted[first ? 0 : 1] ? later_wait : first_wait));
+  if (ready.demonstrating()) return;
+  until_hint.start(seconds(hinted[which] ? later_wait : first_wait));
 }
 
 void obj_w_helper::bulbs_ready(obj_w_pulver& ready) {
@@ -462,19 +671,25 @@ void obj_w_helper::taken() {
 }
 
 void obj_w_helper::demonstrate() {
-  demonstrating = true;
+  const auto& ctrl = *world().find<obj_w_ctrl>();
   if (tool) {
-    voicePlay("help/ph_light_tutor_auto_repair_weld");
-    for (obj_w_helper_pointer& pointer : world().all<obj_w_helper_pointer>()) pointer.pointer_anim = true;
-    const auto& ctrl = *world().find<obj_w_ctrl>();
-    hand = hand_builder(world(), tool->pos,
-                        DragHint{.drag_instance = tool,
-                                 .target = ctrl.seam_start(),
-                                 .on_down = {tool.get(), &Guided::guide_begin},
-                                 .on_up = {tool.get(), &Guided::guide_end}});
-    return;
+    if (tool->md || tool->leaving()) return;
+    const auto& seam = ctrl.crack.seam;
+    if (dynamic_cast<obj_w_svarka*>(tool.get())) {
+      // From the nearer end of the seam, all along it.
+      voicePlay("help/ph_light_tutor_auto_repair_weld");
+      for (obj_w_helper_pointer& pointer : world().all<obj_w_helper_pointer>()) pointer.pointer_anim = true;
+      std::vector<Vec2> path(seam.begin(), seam.end());
+      if (distance(tool->tip(), seam[0]) > distance(tool->tip(), seam[3])) std::ranges::reverse(path);
+      return tool->demonstrate(path, distance(tool->tip(), path[0]) > 200 ? 9 : 4, demonstration_speed);
+    }
+    voicePlay("help/ph_light_tutor_auto_repair_polish");
+    const auto nearest = std::ranges::min_element(
+        seam, [&](Vec2 a, Vec2 b) { return distance(tool->tip(), a) < distance(tool->tip(), b); });
+    return tool->demonstrate({*nearest}, 4, demonstration_speed);
   }
   if (!sprayer) return;
+  demonstrating = true;
   for (obj_w_bulb& bulb : world().all<obj_w_bulb>()) {
     if (!bulb.right()) continue;
     Ref<obj_w_bulb> carried = &bulb;

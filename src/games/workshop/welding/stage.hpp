@@ -6,7 +6,10 @@
 #include "core/touch/touchable.hpp"
 #include "games/common/docking_tool.hpp"
 #include "games/common/guided.hpp"
+#include "games/common/sparks.hpp"
+#include "games/common/spray.hpp"
 #include "games/common/stage_vehicle.hpp"
+#include "games/common/stamp_layer.hpp"
 #include "games/common/tool_hose.hpp"
 #include "games/workshop/welding/crack.hpp"
 
@@ -50,41 +53,70 @@ class obj_w_ctrl final : public GameObject {
   void bring_grinder_now();
 };
 
-/// The crack on the vehicle, as the child works it: open, welded, ground bright and at last painted over.
+/// The crack on the vehicle, as the child works it: open, welded, ground bright and at last painted over. Its three
+/// looks are baked once, and each phase shows the next look through a layer that the tool lays stamp by stamp.
 class obj_w_dm final : public GameObject {
  public:
   Phase repair_stage = Phase::weld;
   std::vector<Sample> col_list;
 
   void set_up(const DamageVariant& crack);
-  /// Marks what lies within `radius` of `point` for the current phase; true when something changed.
-  bool work_at(Vec2 point, double radius);
+  /// Marks the samples within `radius` of `point` for the current phase, and shows the next look there.
+  void work_at(Vec2 point, double radius);
+  /// Shows the polish under the grinder's disc, which is on the seam.
+  void polish_at(Vec2 point, double radius);
+  /// Fades the polish under the sprayer's nozzle, so that the vehicle's own paint shows.
+  void spray_at(Vec2 nozzle);
+  /// Goes on to the next phase, whose look begins hidden.
+  void begin(Phase phase);
+
+  std::size_t count(bool Sample::*done) const;
+  /// The torch may stop with a sample or two left open; the grinder must do every one.
   bool phase_done() const;
+  bool all_done() const;
+  /// Whether a circle there touches one of the seam's three stretches.
+  bool on_seam(Vec2 point, double radius) const;
 
  private:
+  struct Stamp {
+    Vec2 at;
+    double radius;
+  };
   void on_draw(Canvas& canvas) override;
+  void bake(Canvas& canvas);
+  void lay(Canvas& canvas);
 
-  std::vector<CrackCell> cells;
+  DamageVariant crack;
   std::vector<Bead> beads;
   std::vector<CrackPiece> pieces;
   std::array<Sprite, 5> crack_spr;
   std::array<Sprite, 2> kapla_spr;
   Sprite shlif_spr;
+
+  Rect area;                        ///< of the room that the looks cover
+  std::array<StampLayer, 3> looks;  ///< open, welded, polished
+  StampLayer worked;                ///< where the current phase's tool has been
+  StampLayer shown;                 ///< the next look, within `worked`
+  std::vector<Stamp> stamps;        ///< of this phase, so that a lost layer is laid again whole
+  std::size_t stamps_laid = 0;
 };
 
 /// The torch or the grinder: it rides in, bobs at rest, is carried over the seam and works what its tip passes,
-/// goes back to rest when let go, and leaves when its work is done.
+/// goes back to rest when let go, and leaves when its work is done. On the first visit a hand of its own carries it.
 class WeldingTool : public obj_drag, public Guided {
  public:
   struct Build {
     std::string_view skeleton;
     std::string_view rest_animation;
+    std::string_view held_animation;
     std::string_view work_animation;
     Vec2 tip;      ///< from its position
     double reach;  ///< around the tip
     double scale;
     std::string_view hose;
-    std::string_view loop;  ///< heard while it works
+    std::string_view held_sound;  ///< heard while it is held
+    std::string_view work_sound;  ///< heard instead while it works on the seam; none for a tool that has no other
+    Vec2 hand;                    ///< where the demonstrating hand holds it, from its position
   };
   static constexpr Vec2 rest{840, 300};
 
@@ -92,13 +124,25 @@ class WeldingTool : public obj_drag, public Guided {
   Vec2 tip() const { return pos + build.tip; }
   bool at_rest() const { return resting; }
   bool leaving() const { return gone; }
+  bool demonstrating() const { return hand_on || guided(); }
+
+  /// A hand takes the tool and carries its tip through the points, then lets go.
+  void demonstrate(std::vector<Vec2> tip_path, double approach_speed, double speed);
 
  protected:
   WeldingTool(Ref<obj_w_ctrl> stage, const Build& build) : build(build), stage(std::move(stage)) {}
   virtual void on_left() = 0;
+  /// Its work is done, and it sets off.
+  virtual void on_leaving() {}
+  /// Whether it works where it goes although nobody holds it.
+  virtual bool works_unheld() const { return false; }
+  /// It works on the seam this frame.
+  virtual void on_work() {}
 
   void on_create() override;
+  void on_destroy() override;
   void on_step() override;
+  void on_draw(Canvas& canvas) override;
   void on_press() override;
   void on_release() override;
   void on_guide_begin() override;
@@ -110,11 +154,20 @@ class WeldingTool : public obj_drag, public Guided {
   void go_rest();
   void leave();
   void held(bool now);
+  void walk(std::size_t point);
+  void sound(bool on_seam);
 
   bool resting = false;
   bool gone = false;
   double bob = 0;
-  Sound loop;
+  Sound held_loop;
+  Sound work_loop;
+  bool working = false;
+  // The demonstration.
+  bool hand_on = false;
+  double hand_alpha = 0;
+  std::vector<Vec2> hand_path;
+  double hand_speeds[2]{};
 };
 
 class obj_w_svarka final : public WeldingTool {
@@ -123,6 +176,10 @@ class obj_w_svarka final : public WeldingTool {
 
  private:
   void on_left() override { stage->bring_grinder(); }
+  void on_guide_begin() override;
+  bool works_unheld() const override { return shown_by_hand; }
+
+  bool shown_by_hand = false;
 };
 
 class obj_w_grinder final : public WeldingTool {
@@ -130,7 +187,13 @@ class obj_w_grinder final : public WeldingTool {
   explicit obj_w_grinder(Ref<obj_w_ctrl> stage);
 
  private:
+  void on_create() override;
+  void on_leaving() override { stage->damage->begin(Phase::choose_paint); }
   void on_left() override { stage->bring_paint(); }
+  void on_work() override;
+
+  Ref<Spray> spray;
+  GrinderSparks sparks;
 };
 
 /// A hose that hangs from above the screen to a tool.
@@ -265,6 +328,7 @@ class obj_w_helper final : public GameObject {
   Ref<WeldingTool> tool;
   Ref<obj_w_pulver> sprayer;
   std::array<bool, 3> hinted{};  // torch, grinder, bulbs
+  std::array<bool, 2> shown{};   // by a hand: torch, grinder
   bool demonstrating = false;
   Timer until_demonstration{this, &obj_w_helper::demonstrate};
   Timer until_hint{this, &obj_w_helper::hint};

@@ -15,7 +15,6 @@ constexpr RepairTool::Build grinder{.skeleton = "game_repair/Grinder.json",
 constexpr double hanging_angle = -45;
 constexpr double tilt_step = 10;
 constexpr double disc_radius = 40;
-constexpr int sparks_a_frame = 9;
 
 }  // namespace
 
@@ -27,6 +26,7 @@ void obj_g5_grinder::on_create() {
   w_snd = silent_loop("gc_grinder_work");
   wo_snd = silent_loop("gc_grinder_work_over");
   create<obj_g5_grinderhose>(pos, depth + 1, this);
+  sparks = GrinderSparks(loadSprite("game_repair/spark.png"));
 }
 
 void obj_g5_grinder::on_step() {
@@ -41,21 +41,7 @@ void obj_g5_grinder::on_action(Action action) {
 }
 
 void obj_g5_grinder::on_work() {
-  // Sparks leave the rim of the disc as streaks, mostly to the left and downward.
-  ParticleType spark{.sprite = loadSprite("game_repair/spark.png"),
-                     .life = {7, 13},
-                     .speed = {12, 24},
-                     .acceleration = -0.8,
-                     .gravity = {0, 0.5},
-                     .size = {0.5, 1.1},
-                     .growth = -0.04,
-                     .colours = {colours::white, colours::white, Colour::hex(0xff9040)},
-                     .alphas = {1, 1, 1, 0}};
-  for (int i = 0; i < sparks_a_frame; ++i) {
-    const double heading = random().real(110, 290);
-    spark.direction = spark.angle = heading;
-    spray->particles.burst(spark, tip() + polar(disc_radius, heading - 45), 1);
-  }
+  sparks.throw_from(*spray, random(), tip(), disc_radius);
   spray->particles.burst({.life = {12, 20},
                           .speed = {3, 9},
                           .gravity = {0, 0.9},

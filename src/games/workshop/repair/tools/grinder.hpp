@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/sparks.hpp"
 #include "games/workshop/repair/tools/tool.hpp"
 
 namespace wf::workshop {
@@ -18,6 +19,7 @@ class obj_g5_grinder final : public RepairTool {
 
   Sound w_snd;   // running free
   Sound wo_snd;  // on metal
+  GrinderSparks sparks;
 };
 
 class obj_g5_grinderhose final : public RepairHose {
