@@ -127,6 +127,28 @@ TEST(Cabin, WoodenBoatsHaveTheRadioAndMetalOnesTheSecondComputer) {
   }
 }
 
+TEST(Cabin, WhileAdsAreOnTheRadioAndTheChartGiveWayToTheBanner) {
+  // Well inside the radio's red body and the chart's dark sea, whichever way the cabin bobs.
+  constexpr std::array<std::pair<int, int>, 2> instruments{{{70, 420}, {800, 440}}};
+  for (const bool ads : {true, false}) {
+    SCOPED_TRACE(ads ? "ads on" : "ads off");
+    Driver game(voyage_launch({1024, 575}), Rendering::on_demand);
+    tutorials_done(game);
+    game.world().state<Switches>().ad = ads;
+    set_sail(game, "ppp");
+    game.wait(5);
+    const Image screen = game.screen();
+    for (const auto& [x, y] : instruments) {
+      const std::uint8_t* pixel = screen.at(x, y);
+      // The console's wood is a warm light brown; neither instrument is.
+      const bool wood = pixel[0] > 180 && pixel[1] > 110 && pixel[1] < 170 && pixel[2] < 110;
+      EXPECT_EQ(wood, ads) << "at " << x << ", " << y << ": " << int{pixel[0]} << " " << int{pixel[1]} << " "
+                           << int{pixel[2]};
+    }
+    expect_clean(game);
+  }
+}
+
 // Whole voyages.
 
 TEST(Voyage, LeftAloneTheFirstTwoVoyagesSteerAndHootThemselvesIntoPortAndPayOnce) {
