@@ -2,7 +2,6 @@
 #include "campaigns/railway_fixture.hpp"
 #include "core/progress/town.hpp"
 #include "drive/players/players.hpp"
-#include "support/boat_stand_ins.hpp"
 #include "support/gameplay.hpp"
 
 namespace wf {
@@ -56,17 +55,14 @@ void let_loose(Launch launch) {
   expect_clean(game);
 }
 
-TEST(Monkey, LeavesAWayBackToTownFromEveryRoom) {
-  let_loose({.size = screens::tablet, .seed = 11, .assets = assets_with_every_boat()});
-}
+TEST(Monkey, LeavesAWayBackToTownFromEveryRoom) { let_loose({.size = screens::tablet, .seed = 11}); }
 
 TEST(Monkey, LeavesAWayBackToTownThroughTheAgeGateAndTheAds) {
   let_loose({.size = screens::long_phone,
              .seed = 12,
              .build = Build::android,
              .language = "de",
-             .services = {.ads = ServiceSettings::Ads::demo, .remote = {{"first_inter_timeout", "0"}}},
-             .assets = assets_with_every_boat()});
+             .services = {.ads = ServiceSettings::Ads::demo, .remote = {{"first_inter_timeout", "0"}}}});
 }
 
 TEST(SaveFolder, ThatTakesNoWritesLeavesTheGamePlayableAndTheReasonLogged) {

@@ -4,30 +4,34 @@
 #include <filesystem>
 #include <set>
 
+#include "campaigns/island/router.hpp"
 #include "campaigns/navigation/controller.hpp"
-#include "campaigns/navigation/island_frame.hpp"
 #include "campaigns/railway_games.hpp"
 #include "core/progress/island.hpp"
+#include "core/rooms/room_change.hpp"
 #include "hub/events/map_events.hpp"
-#include "support/boat_stand_ins.hpp"
 
 namespace wf {
 namespace {
 
 using namespace navigation;
-Launch voyage_launch(PixelSize size = screens::tablet, std::uint64_t seed = 1) {
-  return {.size = size, .seed = seed, .assets = assets_with_every_boat()};
-}
+Launch voyage_launch(PixelSize size = screens::tablet, std::uint64_t seed = 1) { return {.size = size, .seed = seed}; }
 
 void tutorials_done(Driver& game) {
   game.put("island_data.json", "complete_tutorial_3", "1");
   game.put("island_data.json", "complete_tutorial_6", "1");
 }
 
-/// Enters the cabin at that island's stage, over a sea of those targets ("" for the stage's own).
+/// Enters the cabin from town at that island's stage within the island event, over a sea of those targets, handed
+/// over as the router does; without the slide, so that the voyage's own timing starts with the room.
 Ref<island_obj_g5_control> set_sail(Driver& game, std::string_view sea, int island = 0, int stage = 0) {
-  game.world().state<IslandScenario>().navigation_ppk_info = std::string(sea);
-  game.go_to(island_rm_g5_cabine, island, stage);
+  game.wait_until([&] { return game.settled(); }, Driver::usual_wait, "a room to sail from");
+  World& world = game.world();
+  if (!enter_island_stage(world, island_rm_g5_cabine, island, stage)) game.fail("no such stage of the island");
+  if (const auto event = hub::event_beginning_in(world, island_puzzle_room(world))) hub::begin_event(world, *event);
+  world.state<IslandScenario>().navigation_ppk_info = std::string(sea);
+  room_goto_ext(world, island_rm_g5_cabine, Transition::none);
+  game.until(island_rm_g5_cabine);
   return game.await<island_obj_g5_control>();
 }
 
@@ -161,8 +165,9 @@ TEST(Voyage, LeftAloneTheFirstTwoVoyagesSteerAndHootThemselvesIntoPortAndPayOnce
         for (const int stage : {0, 1}) {
           SCOPED_TRACE(testing::Message() << "voyage " << stage + 1);
           const int before = coins(game);
-          const auto cabin = set_sail(game, "kpk", 0, stage);
-          // The chain's letters give way to the tutorials' seas.
+          game.go_to(island_rm_g5_cabine, 0, stage);
+          const auto cabin = game.await<island_obj_g5_control>();
+          // The router's letters give way to the tutorials' seas.
           EXPECT_EQ(cabin->targets_arr, stage == 0 ? "p" : "pk");
           bool pointed_at_first = false;
           bool pointed_later = false;
@@ -209,11 +214,9 @@ TEST(Voyage, PlayWinsAtEveryIslandStageAndTheChainEndsInTown) {
     for (std::size_t entry = shape; entry < stages.size(); entry += screens::all.size()) {
       const auto [island, stage] = stages[entry];
       SCOPED_TRACE(testing::Message() << "island " << island << ", stage " << stage);
-      // As the router hands it over: three letters, each a barrier or a boat.
-      std::string sea;
-      for (int letter = 0; letter < 3; ++letter) sea += game.world().random().chance(0.5) ? 'p' : 'k';
-      game.world().state<IslandScenario>().navigation_ppk_info = sea;
+      // The router draws the sea: three letters, each a barrier or a boat.
       game.go_to(island_rm_g5_cabine, island, stage);
+      EXPECT_EQ(game.world().state<IslandScenario>().navigation_ppk_info.size(), 3U);
       game.play();
       EXPECT_TRUE(game.in_room(rm_main_menu));
       IslandPosition next{island, stage};

@@ -2,7 +2,6 @@
 
 #include "campaigns/island/router.hpp"
 #include "campaigns/railway/router.hpp"
-#include "core/progress/island.hpp"
 #include "core/progress/town.hpp"
 #include "core/rooms/room_change.hpp"
 #include "core/saves/saves.hpp"

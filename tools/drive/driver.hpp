@@ -105,8 +105,8 @@ class Driver {
   /// level in place of the vehicle, 0 for its tutorial.
   void go_to(RoomId room, std::optional<int> vehicle = {});
   /// Enters a room of the railway's chain at that building and stage, counted from 0, within the railway event, as
-  /// the railway's router would: the game plays with that stage's vehicle. The island's cabin takes an island and a
-  /// stage in their place, within the island event.
+  /// the railway's router would: the game plays with that stage's vehicle. A room of the island's chain takes an
+  /// island and a stage in their place, within the island event, and plays as the island's router hands it on.
   void go_to(RoomId room, int building, int stage);
   /// Enters a room that takes one vehicle, with the railway vehicle of that name: at the first stage that has it.
   void go_to(RoomId room, std::string_view vehicle);
@@ -166,7 +166,6 @@ class Driver {
   void enter(const std::function<void(World&)>& leave);
   void go_to_island(RoomId room, int island, int stage);
   void go_to_race(std::optional<int> level);
-  void go_to_island(RoomId room, int island, int stage);
   void require_slot(int slot) const;
   PicturePoint on_picture(Vec2 point);
   std::vector<std::string> complaints(Happening::Type type) const;

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "campaigns/navigation/island_frame.hpp"
+#include "campaigns/island/neighbours.hpp"
+#include "campaigns/island/router.hpp"
 #include "core/helpers/log.hpp"
 #include "core/progress/island.hpp"
 
@@ -60,6 +61,9 @@ constexpr double tutorial_turn_wait = 1.5;
 constexpr double tutorial_horn_wait = 1;
 constexpr double slow_drag = 50;
 constexpr double waiting_tap = 600;
+constexpr int between_hints_extra = 70;  // frames, beyond the pause between hints
+constexpr double hint_pause_after_cancel = 5;
+constexpr const char* marker_picture = "island_game/menu/help/spr_help_target.png";
 
 constexpr int wrong_way = 1;
 constexpr double wrong_turn_speed = 0.7;
@@ -67,6 +71,15 @@ constexpr double wrong_turn_length = 1;
 constexpr double wrong_turn_default = 10;
 
 constexpr int boat_numbers = 12;
+
+/// The hand that the cabin has just asked for: it has not yet begun to appear.
+Ref<island_obj_hand> newest_hand(World& world) {
+  Ref<island_obj_hand> newest;
+  for (island_obj_hand& hand : world.all<island_obj_hand>()) {
+    if (hand.state == -1 && !hand.show) newest = &hand;
+  }
+  return newest;
+}
 
 }  // namespace
 
@@ -291,11 +304,12 @@ void island_obj_g5_control::show_hlp() {
   help.show = true;
   if (const auto boat = world().find<island_obj_g5_boat>()) {
     if (boat->v_move_out) return;
-    create<island_obj_htarget>(horn_marker, marker_start_depth);
+    create<island_obj_htarget>(horn_marker, marker_start_depth, loadSprite(marker_picture));
   } else if (const auto barrier = world().find<island_obj_g5_barrier>()) {
-    create<island_obj_htarget>(drag_marker, marker_start_depth);
+    create<island_obj_htarget>(drag_marker, marker_start_depth, loadSprite(marker_picture));
     const bool stands_left = barrier->pos.x < world().room().size.x / 2;
-    create<island_obj_htarget>(stands_left ? drag_end_right : drag_end_left, marker_end_depth);
+    create<island_obj_htarget>(stands_left ? drag_end_right : drag_end_left, marker_end_depth,
+                               loadSprite(marker_picture));
   }
   hint_timer.start(seconds(target && target->is_boat() ? boat_hint_wait : barrier_hint_wait));
 }
@@ -313,10 +327,10 @@ void island_obj_g5_control::show_hand() {
       kabina_help_shows = 0;
       auto_turn.start(acting_after_hand);
     }
-    const auto hand = island_scr_show_help_from(world(), end, start);
+    island_scr_show_help_from(world(), end, start);
     if (steering_tutorial_due() && light_tutor.help_barrier_count == 1) {
       auto_turn.start(seconds(tutorial_turn_wait));
-      hand->hand_speed = slow_drag;
+      if (const auto hand = newest_hand(world())) hand->hand_speed = slow_drag;
       help.start = default_distance_to_target / 1.7;
     }
   } else if (start) {
@@ -324,16 +338,23 @@ void island_obj_g5_control::show_hand() {
       kabina_help_shows = 0;
       auto_horn.start(acting_after_hand);
     }
-    const auto hand = island_scr_show_help_self(world(), start);
+    island_scr_show_help_self(world(), start);
     if (horn_tutorial_due()) {
       if (ship && ship->beep) ship->beep->lt_blink = true;
       if (light_tutor.help_boat_count == 1) {
         auto_horn.start(seconds(tutorial_horn_wait));
-        hand->hand_speed = waiting_tap;
+        if (const auto hand = newest_hand(world())) hand->hand_speed = waiting_tap;
         help.start = default_distance_to_target / 1.2;
       }
     }
   }
+}
+
+void island_obj_g5_control::arm_hint() { hint_timer.start(seconds(help_time) + between_hints_extra); }
+
+void island_obj_g5_control::cancel_hints() {
+  hint_timer.stop();
+  help_time = hint_pause_after_cancel;
 }
 
 void island_obj_g5_control::hide_hlp() {
@@ -373,6 +394,14 @@ void island_obj_g5_control::on_key(Key key) {
 }
 
 void add_navigation_rooms(World& world) {
+  const auto with_cabin = [](void (island_obj_g5_control::*call)()) {
+    return [call](World& game) {
+      if (const auto cabin = game.find<island_obj_g5_control>()) (cabin.get()->*call)();
+    };
+  };
+  IslandNeighbours& neighbours = world.state<IslandNeighbours>();
+  neighbours.arm_cabin_hint = with_cabin(&island_obj_g5_control::arm_hint);
+  neighbours.cancel_cabin_hints = with_cabin(&island_obj_g5_control::cancel_hints);
   world.add_room({.id = island_rm_g5_cabine,
                   .enter = [](World& entered) { entered.create<island_obj_g5_control>(); },
                   .speed = 60});

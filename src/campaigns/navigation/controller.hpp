@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "campaigns/navigation/cabin_hand.hpp"
+#include "campaigns/island/cabin_hand.hpp"
 #include "campaigns/navigation/sea_chart.hpp"
 #include "campaigns/navigation/ship.hpp"
 #include "campaigns/navigation/targets.hpp"
@@ -57,6 +57,10 @@ class island_obj_g5_control final : public mtObj {
   void show_hlp();
   void hide_hlp();
   void remove_pause_button();
+  /// The next hand comes after the pause between hints, once the last has gone.
+  void arm_hint();
+  /// No hand until the next is armed; the pause between hints grows.
+  void cancel_hints();
 
   Timer hint_timer{this, &island_obj_g5_control::show_hand};
 
@@ -86,7 +90,7 @@ class island_obj_g5_control final : public mtObj {
   Timer auto_horn{this, &island_obj_g5_control::hoot_for_child};
 };
 
-/// The cabin's room, which runs at 60 frames a second.
+/// The cabin's room, which runs at 60 frames a second. The island's cabin hand arms and cancels its hints through it.
 void add_navigation_rooms(World& world);
 
 }  // namespace wf::navigation
