@@ -110,14 +110,14 @@ TEST(IslandRouter, TheLastStageOfAnIslandLeadsToTheNextAndTheLastIslandRoundToTh
 }
 
 TEST(IslandRouter, AGameThatTheBuildLacksSendsTheChildHomeOnTheSameStage) {
-  Driver game;  // whose build has no fuelling for boats yet
-  ASSERT_FALSE(game.world().room_named(island_rm_gm_fuel.name));
-  game.go_to(island_rm_gm_puzzle, 1, 3);
+  Driver game;  // whose build has no voyage yet
+  ASSERT_FALSE(game.world().room_named(island_rm_g5_cabine.name));
+  game.go_to(island_rm_gm_wash, 1, 3);
   island_next_game(game.world());
   game.until(rm_main_menu);
   EXPECT_EQ(position(game).island_cur_island, 1);
   EXPECT_EQ(position(game).island_cur_stage, 3);
-  EXPECT_THAT(game.names(Happening::Type::log), testing::Contains(HasSubstr("has no room island_rm_gm_fuel")));
+  EXPECT_THAT(game.names(Happening::Type::log), testing::Contains(HasSubstr("has no room island_rm_g5_cabine")));
 }
 
 TEST(IslandRouter, BoatsByStageInTheirFourForms) {

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "core/helpers/log.hpp"
 #include "core/saves/saves.hpp"
 #include "engine/world/world.hpp"
 
@@ -93,7 +94,9 @@ bool island_has_double_puzzle(World& world) {
 }
 
 bool island_get_tutor(World& world, IslandTutorial tutorial) {
-  return world.state<Saves>().island_data.get(SaveKey<int>{tutorial_key(tutorial)}) == 0;
+  const bool due = world.state<Saves>().island_data.get(SaveKey<int>{tutorial_key(tutorial)}) == 0;
+  sd(world, fmt::format("island tutorial {} {}", static_cast<int>(tutorial), due ? "to come" : "done"));
+  return due;
 }
 
 void island_complate_tutor(World& world, IslandTutorial tutorial) {

@@ -70,6 +70,8 @@ void play_water_station(Driver& game);
 void play_island_puzzle(Driver& game);
 /// Carries the nozzle of the boat's colour to its tank and pushes the pump's handle until the boat swims off.
 void island_fuel(Driver& game);
+/// Foams, brushes and rinses the boat with the wash's arms, and waits for it to swim out.
+void island_wash(Driver& game);
 /// Swipes away from each barrier and hoots at each boat until the ship is in port.
 void steer_into_port(Driver& game);
 

@@ -8,8 +8,8 @@
 
 #include "core/helpers/log.hpp"
 #include "core/progress/island.hpp"
-#include "games/fuelling/island_fuel_sets.hpp"
 #include "games/fuelling/island/tanks.hpp"
+#include "games/fuelling/island_fuel_sets.hpp"
 
 namespace wf::fuelling {
 namespace {

@@ -161,7 +161,7 @@ class island_obj_fuel_controller final : public GameObject {
   BoatTank bak_pos;
   Colour true_col;
   bool tutor_nasos_pumped = false;
-  int dev_active_color = 0;  ///< the developers' choice among the six fuels
+  int dev_active_color = 0;             ///< the developers' choice among the six fuels
   Ref<island_obj_fuel_dev> dev_editor;  ///< the island colour sets' editor, over the quay
   std::string dev_message;
 

@@ -11,11 +11,6 @@ namespace wf::island_puzzle {
 namespace {
 
 constexpr std::string_view stern_marker = "border_left";
-/// The boat whose stern is marked by another bone.
-constexpr std::string_view moving_stern_boat = "g13";
-constexpr std::string_view moving_stern_bone = "MOVE";
-constexpr double stern_reach = 400;
-constexpr double check_bone_lead = 300;
 
 bool has_bone(const Figure& figure, std::string_view name) {
   const auto bones = figure.bones();
@@ -69,30 +64,7 @@ void DockBoat::on_animation_end() {
 void DockBoat::on_step() {
   if (out || !swimming()) return;
   pos.x += swimming_speed;
-  if (beyond_view()) count_out();
-}
-
-bool DockBoat::beyond_view() {
-  const double right = view().right;
-  if (has_bone(figure, stern_marker)) return bone_pos(stern_marker).x >= right;
-  if (!check_bone_chosen) {
-    check_bone_chosen = true;
-    if (name == moving_stern_boat && has_bone(figure, moving_stern_bone)) {
-      check_bone = std::string(moving_stern_bone);
-    } else {
-      std::optional<double> best;
-      for (const std::string_view bone : figure.bones()) {
-        if (bone == "root") continue;
-        const double behind = bone_pos(bone).x - pos.x;
-        if (behind > -stern_reach && behind <= 0 && (!best || behind > *best)) {
-          best = behind;
-          check_bone = std::string(bone);
-        }
-      }
-      if (check_bone) sd(world(), fmt::format("ch_b: {}", *check_bone));
-    }
-  }
-  return check_bone && bone_pos(*check_bone).x - check_bone_lead >= right;
+  if (stern.beyond(*this, view().right)) count_out();
 }
 
 void DockBoat::count_out() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_object.hpp"
+#include "games/common/stern_watch.hpp"
 
 namespace wf::island_puzzle {
 
@@ -38,7 +39,7 @@ class DockBoat final : public GameObject {
   static constexpr double swimming_speed = 3;
 
   DockBoat(Sprite skeleton, std::string name, std::string sound_key, Callback on_out)
-      : name(std::move(name)), sound_key(std::move(sound_key)), on_out(std::move(on_out)) {
+      : name(std::move(name)), sound_key(std::move(sound_key)), on_out(std::move(on_out)), stern(this->name) {
     set_sprite(std::move(skeleton));
   }
 
@@ -56,13 +57,11 @@ class DockBoat final : public GameObject {
   void on_draw_end(Canvas& canvas) override;
 
   bool swimming() const;
-  bool beyond_view();
   void count_out();
 
   const std::string sound_key;  ///< whose sound it swims out with
   Callback on_out;
-  std::optional<std::string> check_bone;
-  bool check_bone_chosen = false;
+  SternWatch stern;
 };
 
 }  // namespace wf::island_puzzle
