@@ -4,7 +4,7 @@ namespace wf {
 
 class World;
 
-/// The campaigns' own games: the train driver and the water station.
+/// The campaigns' own games: the train driver, the water station and the ship's voyage into port.
 void add_campaigns_rooms(World& world);
 
 }  // namespace wf

@@ -110,8 +110,8 @@ TEST(IslandRouter, TheLastStageOfAnIslandLeadsToTheNextAndTheLastIslandRoundToTh
 }
 
 TEST(IslandRouter, AGameThatTheBuildLacksSendsTheChildHomeOnTheSameStage) {
-  Driver game;  // whose build has no voyage yet
-  ASSERT_FALSE(game.world().room_named(island_rm_g5_cabine.name));
+  Driver game;
+  game.world().remove_room(island_rm_g5_cabine);  // a build that has not got the voyage
   game.go_to(island_rm_gm_wash, 1, 3);
   island_next_game(game.world());
   game.until(rm_main_menu);

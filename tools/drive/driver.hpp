@@ -105,7 +105,8 @@ class Driver {
   /// level in place of the vehicle, 0 for its tutorial.
   void go_to(RoomId room, std::optional<int> vehicle = {});
   /// Enters a room of the railway's chain at that building and stage, counted from 0, within the railway event, as
-  /// the railway's router would: the game plays with that stage's vehicle.
+  /// the railway's router would: the game plays with that stage's vehicle. A room of the island's chain takes an
+  /// island and a stage in their place, within the island event, and plays as the island's router hands it on.
   void go_to(RoomId room, int building, int stage);
   /// Enters a room that takes one vehicle, with the railway vehicle of that name: at the first stage that has it.
   void go_to(RoomId room, std::string_view vehicle);

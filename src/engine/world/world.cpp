@@ -113,6 +113,11 @@ void World::add_room(Room room) {
   rooms_.insert_or_assign(id, std::move(room));
 }
 
+void World::remove_room(RoomId id) {
+  if (room_->id == id || (next_room_ && next_room_->id == id)) return;
+  rooms_.erase(id);
+}
+
 std::optional<RoomId> World::room_named(std::string_view name) const {
   const auto found = rooms_.find({name});
   return found == rooms_.end() ? std::nullopt : std::optional(found->first);

@@ -71,6 +71,8 @@ class World {
   // Rooms.
 
   void add_room(Room room);
+  /// As if the build had not got that room; the current room, and one about to be entered, stay.
+  void remove_room(RoomId id);
   std::optional<RoomId> room_named(std::string_view name) const;
   std::vector<RoomId> room_ids() const;
   const Room& room() const { return *room_; }

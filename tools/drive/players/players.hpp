@@ -72,5 +72,7 @@ void play_island_puzzle(Driver& game);
 void island_fuel(Driver& game);
 /// Foams, brushes and rinses the boat with the wash's arms, and waits for it to swim out.
 void island_wash(Driver& game);
+/// Swipes away from each barrier and hoots at each boat until the ship is in port.
+void steer_into_port(Driver& game);
 
 }  // namespace wf::players

@@ -48,6 +48,7 @@ Player player_of(std::string_view room) {
       {island_rm_gm_puzzle.name, play_island_puzzle},
       {island_rm_gm_fuel.name, island_fuel},
       {island_rm_gm_wash.name, island_wash},
+      {island_rm_g5_cabine.name, steer_into_port},
   };
   // clang-format on
   const auto found = by_room.find(room);
