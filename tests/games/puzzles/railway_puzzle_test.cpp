@@ -287,16 +287,10 @@ TEST(RailwayPuzzle, SurvivesAMonkeyAndCanStillBeWon) {
 
 TEST(RailwayPuzzle, AGameOfTheChainThatTheBuildLacksIsPassedOverToTown) {
   Driver game;
-  bool found = false;
-  for (const Stage& at : every_stage()) {
-    if (!is_drawn(at.vehicle)) continue;
-    game.go_to(rm_game_puzzle, at.building, at.stage);
-    const RoomId next = next_room_trains(game.world()).value();
-    found = !game.world().room_named(next.name);
-    if (found) break;
-    game.go_home();
-  }
-  if (!found) GTEST_SKIP() << "every game of the chain that a drawn vehicle leads to is in the build";
+  const Stage at = every_stage().front();
+  game.go_to(rm_game_puzzle, at.building, at.stage);
+  const RoomId next = next_room_trains(game.world()).value();
+  game.world().remove_room(next);  // a build that has not got that game
   EXPECT_THAT([&] { game.play(); }, testing::ThrowsMessage<DriveError>(testing::HasSubstr("went on to rm_main_menu")));
   EXPECT_TRUE(game.in_room(rm_main_menu));
   EXPECT_FALSE(game.world().state<TownVisit>().cur_menu_event) << "the event was paid for";
