@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <random>
 
 #include "app/game.hpp"
 #include "campaigns/railway_fixture.hpp"
@@ -84,6 +85,26 @@ TEST(Monkey, LeavesAWayBackToTownThroughTheAgeGateAndTheAds) {
              .build = Build::android,
              .language = "de",
              .services = {.ads = ServiceSettings::Ads::demo, .remote = {{"first_inter_timeout", "0"}}}});
+}
+
+TEST(Monkey, LeavesAWayBackFromEveryRailwayRoomWithTheVehicleOfEveryBuilding) {
+  constexpr int frames = 200;
+  constexpr int last_building = 16;
+  Driver game({.seed = 13}, Rendering::never, start_with_whole_railway);
+  std::minstd_rand random(13);
+  for (int building = 0; building <= last_building; ++building) {
+    if (get_cnt_stages(building) <= 0) continue;
+    for (const RoomId room : railway_rooms) {
+      // The last stage's chain ends with the station's clip of its final train.
+      const int stages = get_cnt_stages(building) - (follows_station_clip(room) ? 1 : 0);
+      const int stage = static_cast<int>(random() % static_cast<unsigned>(stages));
+      SCOPED_TRACE(testing::Message() << room.name << " at building " << building << ", stage " << stage);
+      game.go_to(room, building, stage);
+      game.monkey(frames);
+      ASSERT_NO_THROW(game.go_home());
+    }
+  }
+  expect_clean(game);
 }
 
 TEST(PackRooms, TwoHundredChangesLeaveNoInstancesPicturesSoundsOrMemoryBehind) {
