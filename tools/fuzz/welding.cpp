@@ -26,13 +26,14 @@ void wf::fuzz::try_input(std::string_view bytes) {
     for (const std::string& key : table_file::keys(bytes)) {
       (void)tables.paint(key);
       (void)tables.damage(key);
-      const std::string row = "\tcase \"" + key + "\": [1, [2, 3.5]]";
+      constexpr std::string_view numbers = " [1, [2, 3.5]]";
+      const std::string row = "\tcase \"" + key + "\":" + std::string(numbers);
       const auto changed = table_file::with_row(bytes, key, row);
       if (!changed) {
         insist(!table_file::find_row(bytes, key));
         continue;
       }
-      insist(table_file::find_row(*changed, key) == std::string_view(row).substr(row.find(':') + 1));
+      insist(table_file::find_row(*changed, key) == numbers);
     }
     (void)tables.damage("g1_grader");
   }
