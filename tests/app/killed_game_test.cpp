@@ -25,7 +25,12 @@ namespace {
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
 
+// Four lineages of fifty make two hundred kills. Under the sanitizers every start is slow, and fewer must do.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kills_per_lineage = 10;
+#else
 constexpr int kills_per_lineage = 50;
+#endif
 
 std::string read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
