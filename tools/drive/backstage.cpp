@@ -1,5 +1,6 @@
 #include "drive/backstage.hpp"
 
+#include "campaigns/island/router.hpp"
 #include "campaigns/railway/router.hpp"
 #include "core/progress/town.hpp"
 #include "core/rooms/room_change.hpp"
@@ -50,7 +51,20 @@ void enter_railway(World& world, RoomId room, int building, int stage) {
   room_goto_ext(world, room);
 }
 
+void enter_island(World& world, RoomId room, int island, int stage) {
+  TownVisit& visit = world.state<TownVisit>();
+  visit.current_machine = std::nullopt;
+  visit.enter_mode = EnterMode::tap;
+  if (!enter_island_stage(world, room, island, stage)) return;
+  if (const auto event = hub::event_beginning_in(world, island_puzzle_room(world))) hub::begin_event(world, *event);
+  island_goto_scenar_game(world, island_scenario_for(world, room));
+}
+
 std::optional<RoomId> railway_next(World& world) {
+  if (is_island_room(world.room().id)) {
+    const auto next = next_room_island(world);
+    return next && world.room_named(next->name) ? next : std::optional<RoomId>(rm_main_menu);
+  }
   // The last stage's clip ends the chain by itself.
   if (world.in_room(rm_gm_building) && at_last_stage(world)) return rm_main_menu;
   return next_room_trains(world);

@@ -19,7 +19,11 @@ void enter(World& world, RoomId room, std::optional<int> vehicle);
 /// Leaves for a room of the railway's chain at that building and stage, within the railway event, as the railway's
 /// router would. The caller has made sure that the stage exists.
 void enter_railway(World& world, RoomId room, int building, int stage);
-/// Where the railway's chain goes once the game of this room is won; none outside the chain.
+/// Leaves for a room of the island's chain at that island and stage, within the island event, with the settings
+/// that the island's router hands it. The caller has made sure that the stage exists and plays in that room.
+void enter_island(World& world, RoomId room, int island, int stage);
+/// Where the campaign's chain goes once the game of this room is won: the railway's or the island's router, and the
+/// town when the island's next game is not in this build; none outside the chains.
 std::optional<RoomId> railway_next(World& world);
 
 }  // namespace wf::backstage

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include "campaigns/island/router.hpp"
 #include "campaigns/railway/router.hpp"
+#include "core/progress/island.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/saves/save_format.hpp"
 #include "core/vehicles/catalogue.hpp"
@@ -180,6 +182,7 @@ void Driver::go_to(RoomId room, std::optional<int> vehicle) {
 
 void Driver::go_to(RoomId room, int building, int stage) {
   require_room(room);
+  if (is_island_room(room)) return go_to_island(room, building, stage);
   if (!is_railway_room(room))
     fail(fmt::format("{} is no room of the railway, and has no building and stage", room.name));
   if (get_cnt_stages(building) <= 0) fail(fmt::format("the railway has no building {}", building));
@@ -192,8 +195,36 @@ void Driver::go_to(RoomId room, int building, int stage) {
   until(room);
 }
 
+void Driver::go_to_island(RoomId room, int island, int stage) {
+  if (island < 0 || island >= std::ssize(island_size))
+    fail(fmt::format("the island campaign has no island {}", island));
+  if (stage < 0 || stage >= island_size.at(island)) {
+    fail(fmt::format("island {} has no stage {}: it has {}", island, stage, island_size.at(island)));
+  }
+  const bool puzzle = room == island_rm_gm_puzzle || room == island_rm_gm_double_puzzle;
+  const bool two_boats = island_has_double_puzzle(island, stage);
+  if (puzzle && two_boats != (room == island_rm_gm_double_puzzle)) {
+    fail(fmt::format("island {} stage {} assembles {}: its puzzle is {}", island, stage,
+                     two_boats ? "two boats" : "one boat",
+                     two_boats ? island_rm_gm_double_puzzle.name : island_rm_gm_puzzle.name));
+  }
+  const RoomId entered = *world().room_named(room.name);
+  enter([&](World& game) { backstage::enter_island(game, entered, island, stage); });
+  until(room);
+}
+
 void Driver::go_to(RoomId room, std::string_view vehicle) {
   require_room(room);
+  if (is_island_room(room)) {
+    for (int island = 0; island < std::ssize(island_size); ++island) {
+      for (int stage = 0; stage < island_size.at(island); ++stage) {
+        const bool puzzle = room == island_rm_gm_puzzle || room == island_rm_gm_double_puzzle;
+        const bool fits = !puzzle || island_has_double_puzzle(island, stage) == (room == island_rm_gm_double_puzzle);
+        if (fits && island_get_trans_name(island, stage) == vehicle) return go_to_island(room, island, stage);
+      }
+    }
+    fail(fmt::format("no stage of the island plays {} with {}", room.name, vehicle));
+  }
   if (!is_railway_room(room)) fail(fmt::format("{} takes no railway vehicle", room.name));
   const auto stage = find_railway_vehicle(room, vehicle);
   if (!stage) fail(fmt::format("no stage of the railway plays {} with {}", room.name, vehicle));
@@ -226,12 +257,13 @@ void Driver::play(int max) {
         taught != taught_.end() ? taught->second : std::function<void(Driver&)>(players::player_of(room()));
     if (!player) fail("there is no game to win here");
     const std::optional<RoomId> chosen = backstage::railway_next(world());
+    const std::string_view router = is_island_room(world().room().id) ? "island's" : "railway's";
     const int entries = count(Happening::Type::room);
     player(*this);
     lift_all();
     wait_until([&] { return settled() && count(Happening::Type::room) > entries; }, max);
     if (chosen && !in_room(*chosen)) {
-      fail(fmt::format("the game went on to {}, but the railway's router chose {}", room(), chosen->name));
+      fail(fmt::format("the game went on to {}, but the {} router chose {}", room(), router, chosen->name));
     }
   });
 }

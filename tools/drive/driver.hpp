@@ -163,6 +163,7 @@ class Driver {
   void within(int frames, std::string_view journey, const std::function<void()>& travel);
   void require_room(RoomId room);
   void enter(const std::function<void(World&)>& leave);
+  void go_to_island(RoomId room, int island, int stage);
   void go_to_race(std::optional<int> level);
   void require_slot(int slot) const;
   PicturePoint on_picture(Vec2 point);

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "core/helpers/log.hpp"
 #include "core/saves/saves.hpp"
 #include "engine/world/world.hpp"
 
@@ -81,15 +82,21 @@ std::string_view island_get_trans_name(World& world) {
 
 std::string_view short_boat_name(std::string_view full_name) { return full_name.substr(0, full_name.find('_')); }
 
-bool island_has_double_puzzle(World& world) {
+bool island_has_double_puzzle(int island, int stage) {
   constexpr std::pair<int, int> stages[]{{0, 2}, {0, 5}, {0, 9}, {2, 2},  {2, 3}, {2, 6},
                                          {3, 2}, {4, 3}, {4, 8}, {4, 11}, {5, 3}, {5, 5}};
+  return std::ranges::count(stages, std::pair{island, stage}) > 0;
+}
+
+bool island_has_double_puzzle(World& world) {
   const auto& position = world.state<IslandPosition>();
-  return std::ranges::count(stages, std::pair{position.island_cur_island, position.island_cur_stage}) > 0;
+  return island_has_double_puzzle(position.island_cur_island, position.island_cur_stage);
 }
 
 bool island_get_tutor(World& world, IslandTutorial tutorial) {
-  return world.state<Saves>().island_data.get(SaveKey<int>{tutorial_key(tutorial)}) == 0;
+  const bool due = world.state<Saves>().island_data.get(SaveKey<int>{tutorial_key(tutorial)}) == 0;
+  sd(world, fmt::format("island tutorial {} {}", static_cast<int>(tutorial), due ? "to come" : "done"));
+  return due;
 }
 
 void island_complate_tutor(World& world, IslandTutorial tutorial) {

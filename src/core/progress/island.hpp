@@ -29,8 +29,9 @@ std::string_view island_get_trans_name(World& world);
 /// "g10" for "g10_container_ship".
 std::string_view short_boat_name(std::string_view full_name);
 
-/// Whether the current stage assembles two boats at once.
+/// Whether the current stage, or that one, assembles two boats at once.
 bool island_has_double_puzzle(World& world);
+bool island_has_double_puzzle(int island, int stage);
 
 /// The numbers are those of the save file.
 enum class IslandTutorial { puzzle, fuel, wash, steering, single_nozzle_fuel, double_puzzle, horn };

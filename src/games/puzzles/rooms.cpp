@@ -1,6 +1,7 @@
 #include "games/puzzles/rooms.hpp"
 
 #include "games/common/game_room.hpp"
+#include "games/puzzles/island/controller.hpp"
 #include "games/puzzles/railway/generator.hpp"
 #include "games/puzzles/town/controller.hpp"
 
@@ -9,6 +10,8 @@ namespace wf {
 void add_puzzles_rooms(World& world) {
   add_game_room<puzzles::obj_puzle_controll>(world, rm_puzzle);
   add_game_room<railway_puzzle::obj_pzl_controler_generator>(world, rm_game_puzzle);
+  add_game_room<island_puzzle::obj_island_pzl_controller>(world, island_rm_gm_puzzle);
+  add_game_room<island_puzzle::island_obj_d_pzl_controller>(world, island_rm_gm_double_puzzle);
 }
 
 }  // namespace wf

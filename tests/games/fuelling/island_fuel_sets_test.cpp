@@ -1,6 +1,6 @@
 #include "games/fuelling/island_fuel_sets.hpp"
 #include "drive/driver.hpp"
-#include "games/fuelling/island_tanks.hpp"
+#include "games/fuelling/island/tanks.hpp"
 #include "support/gameplay.hpp"
 
 namespace wf::fuelling {
@@ -33,19 +33,21 @@ TEST(IslandFuelSets, HaveOneSetForEveryStageOfEveryIslandAndZeroOutsideThem) {
 }
 
 TEST(IslandFuelSets, GiveEachBoatItsTankAndEachFuelItsTwoSets) {
-  const IslandTank g31 = island_get_bak_position("g31");
+  Driver game;
+  World& world = game.world();
+  const BoatTank g31 = island_get_bak_position(world, "g31");
   EXPECT_EQ(g31.tank, (Vec2{414, 540}));
   EXPECT_EQ(g31.colour, color_darkblue);
   EXPECT_EQ(g31.presses, 2);
-  EXPECT_EQ(island_get_bak_position("g98").colour, color_yellow);
-  const IslandTank stranger = island_get_bak_position("g14");
+  EXPECT_EQ(island_get_bak_position(world, "g98").colour, color_yellow);
+  const BoatTank stranger = island_get_bak_position(world, "g14");
   EXPECT_EQ(stranger.tank, (Vec2{512, 288}));
   EXPECT_EQ(stranger.colour, color_darkblue);
   EXPECT_EQ(stranger.presses, 3);
   for (int island = 0; island < island_cnt; ++island) {
     for (int stage = 0; stage < island_size[static_cast<std::size_t>(island)]; ++stage) {
       const std::string_view boat = short_boat_name(island_get_trans_name(island, stage));
-      EXPECT_NE(island_get_bak_position(boat).tank, (Vec2{512, 288})) << boat << " has a row";
+      EXPECT_NE(island_get_bak_position(world, boat).tank, (Vec2{512, 288})) << boat << " has a row";
     }
   }
 

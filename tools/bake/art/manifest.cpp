@@ -85,7 +85,7 @@ Json markers_of(const Value& vehicle, const VehicleRig& rig) {
 }  // namespace
 
 void write_vehicle_manifest(Job& job, const Value& vehicle, const VehicleRig& rig, const ManifestPictures& pictures) {
-  const std::string folder = vehicle.at("folder").text();
+  const std::string folder = pictures.folder.value_or(vehicle.at("folder").text());
   Json manifest = {{"name", Path(folder).filename().string()},
                    {"animation", rig.skeleton},
                    {"contour", pictures.contour},

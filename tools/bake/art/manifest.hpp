@@ -36,6 +36,7 @@ struct ManifestPictures {
   std::string contour;
   std::string collection;
   std::optional<ManifestPuzzle> puzzle;
+  std::optional<std::string> folder;  ///< where the manifest goes, when not in the rig's "folder"
 };
 
 /// Writes the manifest from the rig's "vehicle" block: its "folder" (whose last step is the vehicle's name), "map",

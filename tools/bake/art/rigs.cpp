@@ -84,9 +84,7 @@ class Rig {
     if (const Value* vehicle = source_.find("vehicle")) {
       const Subject subject = subject_of(source_, "");
       const VehicleRig rig{.skeleton = paths_.front(), .skeleton_data = skeleton, .scale = scale_};
-      if (vehicle->text("puzzle", "") == "island") {
-        // The island's dock puzzles cut their pieces from the boat; their baking is still to come.
-      } else if (vehicle->text("puzzle", "") == "railway") {
+      if (const std::string puzzle = vehicle->text("puzzle", ""); puzzle == "railway" || puzzle == "island") {
         write_railway_vehicle(job_, *vehicle, rig, subject.drawing, subject.root, subject.view);
       } else {
         write_vehicle_pictures(job_, *vehicle, subject.drawing, subject.root,

@@ -38,26 +38,78 @@ void number_painting(const Node& node, std::map<const Node*, int>& order) {
   for (const Node& child : node.children) number_painting(child, order);
 }
 
+/// How a family of puzzles names its pictures and stacks its pieces.
+struct PuzzleStyle {
+  std::string_view family;
+  std::string_view pose;                  ///< the first animation, whose frame 1 gives the outline
+  std::string_view contour, piece, slot;  ///< {0} the vehicle's name, {1} the piece's kind
+  /// Depths count up, a higher one in front, from `lowest_depth` to `highest_depth`; else down, a lower one in front.
+  bool later_higher = false;
+  int lowest_depth = 0;
+  int highest_depth = 0;
+  /// The rows count from the middle of the vehicle at rest, not from that of the outline's pose.
+  bool rows_from_rest = false;
+};
+
+constexpr PuzzleStyle railway_style{"railway", "action", "spr_c_{0}_0.png", "spr_p_{0}_{1}_0.png",
+                                    "spr_pc_{0}_{1}_0.png"};
+/// The dock raises the boat on its lift for the assembly: the boat's pose then stands higher than it floats.
+constexpr PuzzleStyle island_style{"island", "dock_idle_4", "spr_c_{0}.png", "spr_p_{1}.png", "spr_pc_{1}.png", true, 1,
+                                   6,        true};
+
 class RailwayVehicle {
  public:
   RailwayVehicle(Job& job, const Value& source, const Skeleton& skeleton, const Drawing& drawing, const Node& root,
-                 const Matrix& view)
-      : job_(job), source_(source), drawing_(drawing), root_(root), view_(view) {
-    source.allow_only({"folder", "puzzle", "pieces", "markers", "games"});
+                 const Matrix& view, const PuzzleStyle& style)
+      : job_(job), source_(source), drawing_(drawing), root_(root), view_(view), style_(style) {
+    source.allow_only({"folder", "puzzle", "pieces", "markers", "games", "double"});
     folder_ = source.at("folder").text();
     name_ = folder_.filename();
-    if (skeleton.animations.empty() || skeleton.animations.front().name != "action") {
-      source.fail("a railway vehicle's first animation is \"action\"");
+    if (skeleton.animations.empty() || skeleton.animations.front().name != style.pose) {
+      source.fail(fmt::format("a {} vehicle's first animation is \"{}\"", style.family, style.pose));
     }
-    const Pose resting(skeleton, "action", 1);
+    const Pose resting(skeleton, std::string(style.pose), 1);
     outline_ = resting.render(resting.bounds()).trimmed();
     if (outline_.empty()) source.fail("this vehicle comes out empty");
+    middle_ = outline_.box().centre();
+    if (style.rows_from_rest) {
+      const Pose at_rest(skeleton);
+      const Picture whole = at_rest.render(at_rest.bounds()).trimmed();
+      const Point size_gap = {whole.box().width() - outline_.box().width(),
+                              whole.box().height() - outline_.box().height()};
+      if (std::abs(size_gap.x) > placing_tolerance || std::abs(size_gap.y) > placing_tolerance) {
+        source.fail(fmt::format("\"{}\" must show the vehicle whole, as it stands at rest", style.pose));
+      }
+      middle_ = whole.box().centre();
+    }
   }
 
-  void write_contour() const { write(fmt::format("spr_c_{}_0.png", name_), silhouette(outline_, contour_style)); }
+  void write_contour(const Path& folder) const {
+    write(folder, fmt::format(fmt::runtime(style_.contour), name_), silhouette(outline_, contour_style));
+  }
 
+  /// The vehicle's own puzzle. A boat that only ever stands behind another in the puzzle of two has none.
   void write_pieces(const VehicleRig& rig) const {
-    const auto& rows = source_.at("pieces").list();
+    const Value* pieces = source_.find("pieces");
+    if (!pieces && !(style_.later_higher && source_.find("double"))) source_.fail("\"pieces\" is missing");
+    if (!pieces) return;
+    write_contour(folder_);
+    write_pieces(rig, *pieces, folder_);
+  }
+
+  /// A second puzzle of the same vehicle, cut otherwise, in a folder of its own.
+  void write_double(const VehicleRig& rig) const {
+    const Value* other = source_.find("double");
+    if (!other) return;
+    if (!style_.later_higher) other->fail("only the island's puzzle has a double form");
+    const Path folder = folder_.string() + "_double";
+    write_contour(folder);
+    write_pieces(rig, *other, folder);
+  }
+
+ private:
+  void write_pieces(const VehicleRig& rig, const Value& pieces, const Path& folder) const {
+    const auto& rows = pieces.list();
     std::vector<std::set<const Node*>> groups;
     std::set<const Node*> taken;
     for (const Value& row : rows) {
@@ -74,7 +126,7 @@ class RailwayVehicle {
 
     std::map<const Node*, int> painting;
     number_painting(root_, painting);
-    const Point middle = outline_.box().centre();
+    const Point middle = middle_;
     std::vector<Placed> table;
     for (std::size_t index = 0; index < rows.size(); ++index) {
       const Value& row = rows[index];
@@ -87,9 +139,9 @@ class RailwayVehicle {
       }
       int painted = int(painting.size());
       for (const Node* node : selections[index].nodes) painted = std::min(painted, painting.at(node));
-      table.push_back({int(row.at("kind").number()), offset, own, painted, row.find("depth")});
+      table.push_back({int(row.number("kind", double(index))), offset, own, painted, row.find("depth")});
     }
-    settle_depths(rows, table);
+    settle_depths(rows, table, style_);
 
     std::map<int, std::size_t> first_of_kind;
     for (std::size_t index = 0; index < rows.size(); ++index) {
@@ -104,13 +156,12 @@ class RailwayVehicle {
     }
     for (const auto& [kind, index] : first_of_kind) {
       const Picture piece = centred_on(drawn[index], middle + table[index].offset);
-      write(fmt::format("spr_p_{}_{}_0.png", name_, kind), piece);
-      write(fmt::format("spr_pc_{}_{}_0.png", name_, kind), silhouette(piece, slot_style));
+      write(folder, fmt::format(fmt::runtime(style_.piece), name_, kind), piece);
+      write(folder, fmt::format(fmt::runtime(style_.slot), name_, kind), silhouette(piece, slot_style));
     }
-    write_manifest(table, rig);
+    write_manifest(table, rig, folder);
   }
 
- private:
   struct Placed {
     int kind;
     Point offset;  ///< from the outline's middle, as the room places it
@@ -120,36 +171,51 @@ class RailwayVehicle {
     int settled = 0;
   };
 
-  /// A smaller depth is drawn in front, so the pieces painted later must not be deeper than those painted before.
-  static void settle_depths(const std::vector<Value>& rows, std::vector<Placed>& table) {
+  /// Pieces painted later must be drawn in front of those painted before: a smaller depth in the railway, a higher
+  /// one on the island.
+  static void settle_depths(const std::vector<Value>& rows, std::vector<Placed>& table, const PuzzleStyle& style) {
     for (Placed& placed : table) {
-      placed.settled =
+      const int later =
           int(std::ranges::count_if(table, [&](const Placed& other) { return other.painted > placed.painted; }));
+      const int earlier =
+          int(std::ranges::count_if(table, [&](const Placed& other) { return other.painted < placed.painted; }));
+      placed.settled = style.later_higher ? std::min(style.lowest_depth + earlier, style.highest_depth) : later;
       if (placed.depth) placed.settled = int(placed.depth->number());
+      if (style.later_higher && (placed.settled < style.lowest_depth || placed.settled > style.highest_depth)) {
+        rows[std::size_t(&placed - table.data())].fail(
+            fmt::format("a depth lies from {} to {}", style.lowest_depth, style.highest_depth));
+      }
     }
     for (std::size_t front = 0; front < table.size(); ++front) {
       for (const Placed& back : table) {
-        if (back.painted < table[front].painted && back.settled < table[front].settled) {
+        if (back.painted >= table[front].painted) continue;
+        if (!style.later_higher && back.settled < table[front].settled) {
           rows[front].fail(
               fmt::format("the drawing paints this piece in front of one of depth {}, so its depth must "
                           "not be above that",
+                          back.settled));
+        }
+        if (style.later_higher && back.settled > table[front].settled) {
+          rows[front].fail(
+              fmt::format("the drawing paints this piece in front of one of depth {}, so its depth must "
+                          "not be below that",
                           back.settled));
         }
       }
     }
   }
 
-  void write_manifest(const std::vector<Placed>& table, const VehicleRig& rig) const {
-    ManifestPuzzle puzzle{.path = folder_.string() + "/", .outline = outline_.box()};
+  void write_manifest(const std::vector<Placed>& table, const VehicleRig& rig, const Path& folder) const {
+    ManifestPuzzle puzzle{.path = folder.string() + "/", .outline = outline_.box()};
     for (const Placed& placed : table) {
       puzzle.parts.push_back({.kind = placed.kind, .at = placed.offset, .depth = double(placed.settled)});
     }
-    write_vehicle_manifest(job_, source_, rig,
-                           {.contour = (folder_ / fmt::format("spr_c_{}_0.png", name_)).string(), .puzzle = puzzle});
+    const std::string contour = (folder / fmt::format(fmt::runtime(style_.contour), name_)).string();
+    write_vehicle_manifest(job_, source_, rig, {.contour = contour, .puzzle = puzzle, .folder = folder.string()});
   }
 
-  void write(const std::string& name, const Picture& picture) const {
-    write_picture(job_, folder_ / name, picture.image);
+  void write(const Path& folder, const std::string& name, const Picture& picture) const {
+    write_picture(job_, folder / name, picture.image);
   }
 
   Job& job_;
@@ -157,6 +223,8 @@ class RailwayVehicle {
   const Drawing& drawing_;
   const Node& root_;
   Matrix view_;
+  const PuzzleStyle& style_;
+  Point middle_;
   Path folder_;
   std::string name_;
   Picture outline_;
@@ -166,9 +234,11 @@ class RailwayVehicle {
 
 void write_railway_vehicle(Job& job, const Value& vehicle, const VehicleRig& rig, const Drawing& drawing,
                            const Node& root, const Matrix& view) {
-  const RailwayVehicle pictures(job, vehicle, rig.skeleton_data, drawing, root, view);
-  pictures.write_contour();
+  const bool island = vehicle.text("puzzle", "") == "island";
+  const RailwayVehicle pictures(job, vehicle, rig.skeleton_data, drawing, root, view,
+                                island ? island_style : railway_style);
   pictures.write_pieces(rig);
+  pictures.write_double(rig);
 }
 
 void write_train_cars(Job& job, const Value& train, const Skeleton& skeleton) {

@@ -66,5 +66,11 @@ void railway_welding(Driver& game);
 void warehouse(Driver& game);
 void play_train_driver(Driver& game);
 void play_water_station(Driver& game);
+/// Puts the boat, or both boats, together in the dock and waits for them to swim out.
+void play_island_puzzle(Driver& game);
+/// Carries the nozzle of the boat's colour to its tank and pushes the pump's handle until the boat swims off.
+void island_fuel(Driver& game);
+/// Foams, brushes and rinses the boat with the wash's arms, and waits for it to swim out.
+void island_wash(Driver& game);
 
 }  // namespace wf::players

@@ -43,6 +43,11 @@ Player player_of(std::string_view room) {
       {rm_game_stock.name, warehouse},
       {rm_game_driver.name, play_train_driver},
       {rm_gm_waterstation.name, play_water_station},
+      // The double dock is played once the boats that it pairs are drawn: until then every room with a player would
+      // show their placeholders.
+      {island_rm_gm_puzzle.name, play_island_puzzle},
+      {island_rm_gm_fuel.name, island_fuel},
+      {island_rm_gm_wash.name, island_wash},
   };
   // clang-format on
   const auto found = by_room.find(room);

@@ -42,11 +42,13 @@ Ref<PartSlot> BarPart::slot_in_reach() const {
     const Ref<PartSlot> slot = nearest_slot(ind);
     return slot && distance(pos, slot->pos) < rules.snap_distance ? slot : Ref<PartSlot>();
   }
-  Ref<PartSlot> last;
+  Ref<PartSlot> chosen;
   for (PartSlot& slot : world().all<PartSlot>()) {
-    if (slot.ind == ind && !slot.filled && distance(pos, slot.pos) < rules.snap_distance) last = &slot;
+    if (slot.ind != ind || slot.filled || distance(pos, slot.pos) >= rules.snap_distance) continue;
+    chosen = &slot;
+    if (rules.drop == Drop::first) break;
   }
-  return last;
+  return chosen;
 }
 
 bool BarPart::can_be_taken() const {
@@ -100,7 +102,12 @@ void BarPart::snap_into(const Ref<PartSlot>& slot, double speed) {
   md = false;
   busy = true;
   cue(Cue::fits);
-  move_to(slot->pos, speed, [this, slot] { arrive(slot); });
+  const auto land = [this, slot] { arrive(slot); };
+  if (rules.snap_end_pace == 1) {
+    move_to(slot->pos, speed, land);
+  } else {
+    follow(Path({{pos}, {slot->pos, rules.snap_end_pace}}), speed, land);
+  }
   board->part_fits(*this);
 }
 

@@ -47,6 +47,7 @@ class BarPart : public obj_drag, public Guided {
   enum class Drop {
     nearest,  ///< the nearest; the first made of those equally near
     last,     ///< the last made of those near enough
+    first,    ///< the first made of those near enough
   };
 
   /// How a puzzle's parts move. Distances in pixels, speeds in pixels a frame.
@@ -56,7 +57,8 @@ class BarPart : public obj_drag, public Guided {
     double snap_distance = 0;  ///< a part let go this near its slot goes in
     Drop drop = Drop::nearest;
     double snap_speed = 0;
-    double return_speed = 0;  ///< back to the bar, and that much more for each pixel of the way
+    double snap_end_pace = 1;  ///< a share of `snap_speed` to which it slows as it reaches the slot
+    double return_speed = 0;   ///< back to the bar, and that much more for each pixel of the way
     double return_speed_per_pixel = 0;
     double closing_up_speed = 0;  ///< up the bar, into the gap that a placed part has left
     double bar_depth = 0;

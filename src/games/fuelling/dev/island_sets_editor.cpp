@@ -8,8 +8,8 @@
 
 #include "core/helpers/log.hpp"
 #include "core/progress/island.hpp"
+#include "games/fuelling/island/tanks.hpp"
 #include "games/fuelling/island_fuel_sets.hpp"
-#include "games/fuelling/island_tanks.hpp"
 
 namespace wf::fuelling {
 namespace {
@@ -239,7 +239,7 @@ void island_obj_fuel_dev::draw_card(Canvas& canvas, int stage) const {
   const IslandPosition& now = world().state<IslandPosition>();
   const bool current = isl_selected == now.island_cur_island && stage == now.island_cur_stage;
   const bool live = current && dev_active_color.has_value();
-  const Colour fuel = live ? *dev_active_color : island_get_bak_position(boat).colour;
+  const Colour fuel = live ? *dev_active_color : island_get_bak_position(world(), boat).colour;
 
   const Rect box = card(stage);
   canvas.fill(box, {grey});

@@ -1,0 +1,49 @@
+#include "games/common/stern_watch.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/helpers/log.hpp"
+#include "engine/world/world.hpp"
+
+namespace wf {
+namespace {
+
+constexpr std::string_view stern_marker = "border_left";
+/// The boat whose stern is marked by another bone.
+constexpr std::string_view moving_stern_boat = "g13";
+constexpr std::string_view moving_stern_bone = "MOVE";
+constexpr double stern_reach = 400;
+constexpr double watched_lead = 300;
+
+bool has_bone(const Figure& figure, std::string_view name) {
+  const auto bones = figure.bones();
+  return std::ranges::find(bones, name) != bones.end();
+}
+
+}  // namespace
+
+bool SternWatch::beyond(const Instance& boat, double view_right) {
+  if (has_bone(boat.figure, stern_marker)) return boat.bone_pos(stern_marker).x >= view_right;
+  if (!chosen_) {
+    chosen_ = true;
+    if (boat_ == moving_stern_boat && has_bone(boat.figure, moving_stern_bone)) {
+      watched_ = std::string(moving_stern_bone);
+    } else {
+      std::optional<double> best;
+      for (const std::string_view bone : boat.figure.bones()) {
+        if (bone == "root") continue;
+        const double behind = boat.bone_pos(bone).x - boat.pos.x;
+        if (behind > -stern_reach && behind <= 0 && (!best || behind > *best)) {
+          best = behind;
+          watched_ = std::string(bone);
+        }
+      }
+      if (watched_) sd(boat.world(), fmt::format("ch_b: {}", *watched_));
+    }
+  }
+  return watched_ && boat.bone_pos(*watched_).x - watched_lead >= view_right;
+}
+
+}  // namespace wf

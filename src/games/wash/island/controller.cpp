@@ -1,0 +1,308 @@
+#include "games/wash/island/controller.hpp"
+
+#include <fmt/core.h>
+
+#include "campaigns/island/router.hpp"
+#include "campaigns/island/sprites.hpp"
+#include "core/helpers/log.hpp"
+#include "core/progress/island.hpp"
+#include "games/common/coverage_grid.hpp"
+#include "games/wash/island/arms.hpp"
+#include "games/wash/island/hints.hpp"
+#include "interface/pause/pause_button.hpp"
+
+namespace wf::island_wash {
+namespace {
+
+constexpr double boat_depth = 10;
+constexpr Vec2 lift_place{448, 288};
+constexpr double lift_depth = 11;
+constexpr double barrel_depth = 15;
+constexpr double dock_back_depth = 16;
+constexpr double dock_front_depth = -50;
+constexpr double helper_depth = -100;
+constexpr double arm_depth = -40;
+constexpr double brush_depth = -140;
+constexpr Rect surface_area{0, 0, 1024, 1024};
+
+constexpr int first_bubbles = 180;
+constexpr int bubble_odds = 26;
+constexpr double stamp_scale[] = {0.5, 0.7};
+/// How fast the snapshot of the last phase fades: quick between the full wash's three tools, slow in the short one.
+constexpr double full_fade = 0.1;
+constexpr double short_fade = 0.03;
+
+Sprite soap_stamp(const GameObject& object) {
+  return object.loadSprite("island_game/wash/spr_wash-soapsuds-5.png", "spr_soap");
+}
+
+std::string boat_skeleton(std::string_view code) {
+  return fmt::format("island_game/boats/animation/{0}/{0}_dock_2.json", code);
+}
+
+}  // namespace
+
+Figure raised_boat(World& world, std::string_view code, std::string_view cache) {
+  return Figure(wf::loadSprite(world, boat_skeleton(code), cache.empty() ? "spr_boat_animation" : cache),
+                "dock_idle_5");
+}
+
+std::vector<Vec2> cells_on(const Shape& boat) {
+  using wash = island_obj_wash_controller;
+  const CoverageGrid cells(boat, {0, 0, wash::columns * wash::ceil_size, wash::rows * wash::ceil_size},
+                           wash::ceil_size);
+  std::vector<Vec2> corners;
+  for (const GridPoint& point : cells.points()) corners.push_back(point.pos);
+  return corners;
+}
+
+// The controller
+
+void island_obj_wash_controller::on_create() {
+  tutorial = island_get_tutor(world(), IslandTutorial::wash);
+  short_moika = world().state<IslandScenario>().short_moika;
+  boat_code = std::string(short_boat_name(island_get_trans_name(world())));
+  bubbles.start(first_bubbles);
+
+  loadSprite("island_game/wash/spr_wash-bubble-2.png", "spr_buble");
+  soap_stamp(*this);
+  sndPlay(fmt::format("island_game/sound/dock_in/{}_dock_in", boat_code));
+  const Figure raised = raised_boat(world(), boat_code);
+  silhouette = Shape{Mask::of(raised, 0, Placement{boat_place}), {}};
+  build_cells();
+  build_foam_layer(raised);
+
+  boat = create<island_obj_wash_trans>(boat_place, boat_depth, this, boat_code);
+  helper = create<island_obj_wash_helper_controller>({}, helper_depth);
+  lift = create<island_obj_wash_lift>(lift_place, lift_depth);
+  barrel = create<island_obj_wash_barrel>(boat_place, barrel_depth);
+  island_create_obj_sprite(world(), "spr_dock_back", "island_game/dock/bg_tech_back.json", boat_place, dock_back_depth);
+  island_create_obj_sprite(world(), "spr_dock_front", "island_game/dock/bg_tech_fg.json", boat_place, dock_front_depth);
+}
+
+void island_obj_wash_controller::build_cells() {
+  for (const Vec2 corner : cells_on(silhouette)) {
+    ds_soap_list.push_back({corner, random().real(stamp_scale[0], stamp_scale[1]), 1.0 * random().whole(0, 360)});
+  }
+  random().shuffle(ds_soap_list);
+}
+
+void island_obj_wash_controller::build_foam_layer(const Figure& raised) {
+  Graphics& graphics = world().graphics();
+  Canvas& canvas = graphics.canvas();
+  const Rect area = silhouette.box().value_or(Rect::around(boat_place, {1, 1}));
+  StampLayer boat_shape(graphics, area);
+  boat_shape.paint(canvas, [&] { canvas.draw(raised, boat_place); });
+  spr_foam_ = StampLayer(graphics, area);
+  const Sprite texture = loadSprite("island_game/wash/spr_soap_texture.png", "spr_soap_texture");
+  spr_foam_.paint(canvas, [&] { canvas.draw(texture, boat_place); });
+  constexpr Vec2 in_place[] = {{0, 0}};
+  spr_foam_.cut_to(canvas, boat_shape, in_place);
+}
+
+bool island_obj_wash_controller::past(int progress, double percent) const {
+  if (ds_soap_list.empty()) return true;
+  return progress * 100.0 / static_cast<double>(ds_soap_list.size()) > percent;
+}
+
+StampLayer& island_obj_wash_controller::wash_surface() {
+  if (!surf) {
+    Graphics& graphics = world().graphics();
+    surf = StampLayer(graphics, surface_area);
+    if (spr_surf_buffer) {
+      Canvas& canvas = graphics.canvas();
+      surf.paint(canvas, [&] { canvas.draw(spr_surf_buffer.get(), surface_area.top_left()); });
+      dlog(world(), "reloaded surf");
+    }
+  }
+  return surf;
+}
+
+void island_obj_wash_controller::save_surface() {
+  if (surf) spr_surf_buffer = world().graphics().copy(surf.surface(), surface_area);
+}
+
+void island_obj_wash_controller::snapshot_surface() {
+  wash_surface();
+  spr_hide = std::move(surf);
+  spr_alpha = 1;
+  surf = StampLayer(world().graphics(), surface_area);
+}
+
+void island_obj_wash_controller::draw_stamps_into_surface() {
+  Canvas& canvas = world().graphics().canvas();
+  const Sprite stamp = soap_stamp(*this);
+  wash_surface().paint(canvas, [&] {
+    for (const SoapCell& cell : ds_soap_list) {
+      canvas.draw(stamp, cell.corner, {.scale = both(cell.scale), .angle = cell.angle});
+    }
+  });
+}
+
+void island_obj_wash_controller::draw_foam_layer_into_surface(int times) {
+  Canvas& canvas = world().graphics().canvas();
+  wash_surface().paint(canvas, [&] {
+    for (int time = 0; time < times; ++time) spr_foam_.draw(canvas);
+  });
+}
+
+void island_obj_wash_controller::foam_done() {
+  surf.reset();
+  if (short_moika) {
+    wash_etap = Phase::rinse;
+    for (std::size_t index = 0; index < ds_soap_list.size(); index += sample_step) {
+      ds_soap_list[index].state = SoapCell::State::brushed;
+    }
+    draw_stamps_into_surface();
+    snapshot_surface();
+    draw_foam_layer_into_surface(1);
+    save_surface();
+    create<island_obj_wash_water>(boat_place, arm_depth, this);
+  } else {
+    wash_etap = Phase::brush;
+    for (SoapCell& cell : ds_soap_list) cell.state = SoapCell::State::soaped;
+    draw_stamps_into_surface();
+    save_surface();
+    create<island_obj_wash_brush>(boat_place, brush_depth, this);
+  }
+  if (boat) boat->figure.play("dock_idle_4");
+}
+
+void island_obj_wash_controller::brush_done() {
+  snapshot_surface();
+  draw_foam_layer_into_surface(2);
+  wash_etap = Phase::rinse;
+  save_surface();
+  create<island_obj_wash_water>(boat_place, arm_depth, this);
+}
+
+void island_obj_wash_controller::rinse_done() {
+  wash_etap = Phase::done;
+  snapshot_surface();
+  surf.reset();
+}
+
+void island_obj_wash_controller::bubble_round() {
+  bubbles.start(seconds(1));
+  if (wash_etap != Phase::brush && wash_etap != Phase::rinse) return;
+  for (const SoapCell& cell : ds_soap_list) {
+    if (cell.state == SoapCell::State::brushed && random().whole(1, bubble_odds) == 1) {
+      create<island_obj_wash_bubl>(cell.corner, depth - 1);
+    }
+  }
+}
+
+void island_obj_wash_controller::on_step() {
+  if (spr_hide && spr_alpha > 0) spr_alpha -= short_moika ? short_fade : full_fade;
+  if (spr_hide && spr_alpha <= 0) spr_hide.reset();
+}
+
+void island_obj_wash_controller::on_draw(Canvas& canvas) {
+  switch (wash_etap) {
+    case Phase::foam: {
+      const Sprite stamp = soap_stamp(*this);
+      for (const SoapCell& cell : ds_soap_list) {
+        if (cell.state == SoapCell::State::soaped) {
+          canvas.draw(stamp, cell.corner, {.scale = both(cell.scale), .angle = cell.angle});
+        }
+      }
+      break;
+    }
+    case Phase::brush:
+      spr_foam_.draw(canvas);
+      wash_surface().draw(canvas);
+      break;
+    case Phase::rinse: wash_surface().draw(canvas); break;
+    case Phase::done: break;
+  }
+  if (spr_hide && spr_alpha > 0) spr_hide.draw(canvas, {.alpha = spr_alpha});
+}
+
+void island_obj_wash_controller::on_key(Key key) {
+  if (key != Key::down) return;
+  dlog(world(), "finish_wash");
+  island_next_game(world());
+}
+
+// The boat
+
+void island_obj_wash_trans::on_create() {
+  set_sprite(loadSprite(boat_skeleton(code), "spr_boat_animation"));
+  figure.play("dock_swimin_2");
+}
+
+void island_obj_wash_trans::on_animation_end() {
+  const std::string_view now = figure.animation();
+  if (now == "dock_swimin_2") {
+    figure.play("dock_liftup_1");
+    if (wash && wash->lift) wash->lift->figure.play("liftup");
+    sndPlay("island_game/sound/game/gc_platform_up");
+  } else if (now == "dock_liftup_1") {
+    figure.play("dock_idle_5");
+    if (wash) create<island_obj_wash_foam>(island_obj_wash_controller::boat_place, arm_depth, wash);
+  } else if (now == "dock_liftdown" || now == "dock_liftdown_1") {
+    world().destroy_all<obj_PauseBtn>();
+    figure.play("dock_swimout_1");
+    sndPlay(fmt::format("island_game/sound/dock_out/{}_dock_out", code));
+    if (wash && wash->tutorial) island_complate_tutor(world(), IslandTutorial::wash);
+  } else if (now == "dock_swimout_1") {
+    finish();
+  }
+}
+
+void island_obj_wash_trans::lower() {
+  if (!figure.play("dock_liftdown_1")) figure.play("dock_liftdown");
+}
+
+void island_obj_wash_trans::on_step() {
+  const std::string_view now = figure.animation();
+  if (finished || (now != "dock_swimout_1" && now != "dock_swimout_2")) return;
+  pos.x += swimming_speed;
+  if (stern.beyond(*this, view().right)) finish();
+}
+
+void island_obj_wash_trans::finish() {
+  if (finished) return;
+  finished = true;
+  figure.hold_last_frame();
+  dlog(world(), "finish_wash");
+  island_next_game(world());
+}
+
+// The lift and the barrel
+
+void island_obj_wash_lift::on_create() {
+  set_sprite(loadSprite(skeleton, "spr_dock_lift"));
+  figure.play("idle_nolift");
+}
+
+void island_obj_wash_lift::on_animation_end() {
+  if (figure.animation() == "liftup") figure.play("idle_lift");
+  if (figure.animation() == "liftdown") figure.play("idle_nolift");
+}
+
+void island_obj_wash_barrel::on_create() { set_sprite(loadSprite("island_game/dock/barrel_.json", "spr_dock_barrel")); }
+
+void island_obj_wash_barrel::on_animation_end() {
+  const std::string_view now = figure.animation();
+  if (now == "foam_appear") figure.play("foam_idle");
+  if (now == "water_appear") figure.play("water_idle");
+  if (now == "foam_hide" || now == "water_hide") figure.play("barrel_empty");
+}
+
+// The footprints
+
+void island_obj_wash_pena_trigger::on_create() {
+  // A cone that widens away from the nozzle, and reaches a little behind it.
+  constexpr double behind = 20, reach = 230, tip = 260;
+  constexpr double near_half = 24, far_half = 105;
+  const Vec2 along = polar(1, spray_direction);
+  const Vec2 across = polar(1, spray_direction + 90);
+  const Vec2 cone[] = {along * -behind + across * near_half, along * reach + across * far_half, along * tip,
+                       along * reach - across * far_half, along * -behind - across * near_half};
+  mask = Mask::polygon(cone);
+}
+
+void island_obj_wash_brush_trigger::on_create() { mask = Mask::ellipse(Rect::around({}, both(2 * radius))); }
+
+}  // namespace wf::island_wash

@@ -1,0 +1,25 @@
+#include "games/wash/island/hints.hpp"
+
+#include "campaigns/island/hint_hand.hpp"
+#include "games/wash/island/arms.hpp"
+
+namespace wf::island_wash {
+
+void island_obj_wash_helper_controller::taken() {
+  idle.stop();
+  std::vector<Ref<island_obj_hnd>> hands;
+  for (island_obj_hnd& hand : world().all<island_obj_hnd>()) hands.emplace_back(&hand);
+  for (const Ref<island_obj_hnd>& hand : hands) {
+    if (hand) hand->dismiss();
+  }
+}
+
+void island_obj_wash_helper_controller::show_hint() {
+  if (!world().exists<WashArm>()) return;
+  const auto hand = create<island_obj_hnd>(hand_from);
+  hand->type = island_obj_hnd::Type::drug;
+  hand->end_point = hand_to;
+  hand->callback_ev = {this, &island_obj_wash_helper_controller::rearm};
+}
+
+}  // namespace wf::island_wash

@@ -1,0 +1,182 @@
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "campaigns/island/router.hpp"
+#include "core/progress/island.hpp"
+#include "games/fuelling/island/boat_fuel.hpp"
+#include "support/gameplay.hpp"
+
+namespace wf::fuelling {
+namespace {
+
+island_obj_fuel_controller& fuel(Driver& game) { return *game.world().find<island_obj_fuel_controller>(); }
+
+/// A returning child, whom the quay no longer shows how it is done.
+void has_been_here(Driver& game) {
+  island_complate_tutor(game.world(), IslandTutorial::fuel);
+  island_complate_tutor(game.world(), IslandTutorial::single_nozzle_fuel);
+}
+
+/// Enters the fuelling with the boat of that stage, and these settings.
+void fuel_at(Driver& game, int island, int stage, IslandScenario settings = {}) {
+  game.world().state<IslandPosition>() = {.island_cur_island = island, .island_cur_stage = stage};
+  game.world().state<IslandScenario>() = settings;
+  game.go_to(island_rm_gm_fuel);
+}
+
+void await_boat(Driver& game) {
+  game.wait_until([&] { return fuel(game).trans->docked(); }, 200, "the boat");
+}
+
+Ref<island_obj_fuel_pistol> nozzle_of(Driver& game, bool right) {
+  for (const auto& nozzle : fuel(game).obj_pistol) {
+    if (nozzle && (nozzle->my_col == fuel(game).true_col) == right) return nozzle;
+  }
+  return {};
+}
+
+std::vector<Colour> offered(Driver& game) {
+  std::vector<Colour> colours;
+  for (const auto& nozzle : fuel(game).obj_pistol) {
+    if (nozzle) colours.push_back(nozzle->my_col);
+  }
+  return colours;
+}
+
+TEST(IslandBoatFuel, EveryStageFuelsItsBoatAndGoesOnToTheWash) {
+  for (const PixelSize size : screens::all) {
+    SCOPED_TRACE(testing::Message() << "at " << size);
+    Driver game({.size = size});
+    has_been_here(game);
+    for (int island = 0; island < static_cast<int>(island_size.size()); ++island) {
+      for (int stage = 0; stage < island_size[static_cast<std::size_t>(island)]; ++stage) {
+        SCOPED_TRACE(testing::Message() << "island " << island << ", stage " << stage);
+        fuel_at(game, island, stage);
+        const BoatTank tank = fuel(game).bak_pos;
+        EXPECT_NE(tank, BoatTank{}) << fuel(game).boat << " has its own tank";
+        EXPECT_EQ(std::ranges::count(offered(game), fuel(game).true_col), 1);
+        game.play();
+        EXPECT_EQ(game.room(), island_rm_gm_wash.name);
+      }
+    }
+    expect_clean(game);
+  }
+}
+
+TEST(IslandBoatFuel, OnlyTheRightColourTakesHoldAndOnlyWithin100Px) {
+  Driver game;
+  has_been_here(game);
+  fuel_at(game, 0, 0);
+  await_boat(game);
+  const Vec2 tank = fuel(game).tank();
+
+  const Ref<island_obj_fuel_pistol> wrong = nozzle_of(game, false);
+  game.down(wrong->grip());
+  game.glide(tank + wrong->grip() - wrong->pos);
+  game.wait(10);
+  EXPECT_FALSE(wrong->placed);
+  game.up();
+  EXPECT_THAT(game.names(Happening::Type::sound), testing::Contains("island_game/sound/option/gc_drag_fail"));
+  game.wait_until([&] { return !wrong->following(); }, 100, "the wrong nozzle home");
+  game.wait(20);
+  EXPECT_NEAR(distance(wrong->pos, wrong->start_pos()), 0, 1);
+
+  const Ref<island_obj_fuel_pistol> right = nozzle_of(game, true);
+  game.down(right->grip());
+  const Vec2 held = right->grip() - right->pos;
+  game.glide(tank + held + Vec2{100.5, 0});
+  game.wait(5);
+  EXPECT_FALSE(right->placed) << "100 px is not yet near enough";
+  game.glide(tank + held + Vec2{99, 0});  // still held: it takes hold under the finger
+  game.wait(1);
+  EXPECT_TRUE(right->placed);
+  game.wait_until([&] { return right->in_tank; }, 100, "the nozzle in the tank");
+  game.up();
+  EXPECT_EQ(fuel(game).fuel_etap, 1);
+  for (const auto& nozzle : fuel(game).obj_pistol) EXPECT_FALSE(nozzle && nozzle->mt_enable);
+}
+
+TEST(IslandBoatFuel, EachPushFillsAStepOfTheColumnAndTheLastSendsTheBoatAway) {
+  Driver game;
+  has_been_here(game);
+  fuel_at(game, 3, 0);  // the bathyscaphe takes two pushes
+  ASSERT_EQ(fuel(game).boat, "g31");
+  ASSERT_EQ(fuel(game).tap_cnt, 2);
+  await_boat(game);
+  const Ref<island_obj_fuel_pistol> right = nozzle_of(game, true);
+  game.drag(right->grip(), right->grip() - right->pos + fuel(game).tank());
+  game.wait_until([&] { return !fuel(game).obj_nasos->locked; }, 100, "the handle ready");
+
+  std::vector<std::string> column;
+  for (int push = 1; push <= 2; ++push) {
+    column.emplace_back(fuel(game).obj_station->figure.animation());
+    game.tap(island_obj_fuel_nasos::press_point);
+    column.emplace_back(fuel(game).obj_station->figure.animation());
+    game.wait_until([&] { return !fuel(game).obj_nasos->locked || fuel(game).all_pushed(); }, 100, "the push");
+    game.wait(25);
+  }
+  column.emplace_back(fuel(game).obj_station->figure.animation());
+  EXPECT_THAT(column, testing::ElementsAre("s2_idle_1", "s2_action_1", "s2_idle_2", "s2_action_2", "s2_idle_3"));
+  EXPECT_EQ(fuel(game).trans->figure.animation(), "dock_swimout_3");
+  game.tap(island_obj_fuel_nasos::press_point);  // too late: the handle is shut
+  EXPECT_EQ(fuel(game).fuel_etap, 3);
+  game.until(island_rm_gm_wash);
+  expect_clean(game);
+}
+
+TEST(IslandBoatFuel, TheNozzlesOfferedFollowTheirCountAndTheBoatsFuel) {
+  struct Case {
+    int island, stage;  // a blue boat, then a yellow one
+    int nozzles;
+    std::vector<Colour> colours;
+  };
+  const Case cases[] = {
+      {0, 0, 1, {color_darkblue}},
+      {0, 2, 2, {color_yellow, color_purple}},
+      {0, 0, 3, {color_darkblue, color_pink, color_green}},
+  };
+  Driver game;
+  has_been_here(game);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nozzles << " nozzles");
+    fuel_at(game, c.island, c.stage, {.fuel_pistol_cnt = c.nozzles});
+    EXPECT_EQ(offered(game), c.colours);
+    EXPECT_EQ(fuel(game).obj_station->figure.animation(), fmt::format("s{}_idle_1", fuel(game).tap_cnt));
+  }
+}
+
+TEST(IslandBoatFuel, TheFirstVisitIsShownAndCountsOnceTheBoatHasSwumOff) {
+  Driver game;
+  fuel_at(game, 0, 0);
+  ASSERT_TRUE(fuel(game).tutorial);
+  // Left alone, the hand brings the nozzle in and makes the first push; the child makes the others.
+  game.wait_until([&] { return fuel(game).fuel_etap == 2; }, 400, "the shown push");
+  EXPECT_TRUE(island_get_tutor(game.world(), IslandTutorial::fuel)) << "not done until the boat has left";
+  game.play();
+  EXPECT_EQ(game.room(), island_rm_gm_wash.name);
+  EXPECT_FALSE(island_get_tutor(game.world(), IslandTutorial::fuel));
+  expect_clean(game);
+}
+
+TEST(IslandBoatFuel, ADemonstrationCutShortSendsItsNozzleHome) {
+  Driver game;
+  fuel_at(game, 0, 0);
+  await_boat(game);
+  const Ref<island_obj_fuel_pistol> right = nozzle_of(game, true);
+  game.wait_until([&] { return right->guided() && distance(right->pos, right->start_pos()) > 150; }, 100, "the carry");
+  const Ref<island_obj_fuel_pistol> wrong = fuel(game).obj_pistol[2];  // the lowest, well away from the carried one
+  game.down(wrong->grip());
+  game.wait(2);
+  ASSERT_TRUE(wrong->md);
+  EXPECT_FALSE(right->guided());
+  EXPECT_FALSE(right->placed);
+  game.up();
+  game.wait(40);
+  EXPECT_NEAR(distance(right->pos, right->start_pos()), 0, 1);
+  expect_clean(game);
+}
+
+}  // namespace
+}  // namespace wf::fuelling

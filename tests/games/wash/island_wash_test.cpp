@@ -1,0 +1,255 @@
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "campaigns/island/hint_hand.hpp"
+#include "campaigns/island/router.hpp"
+#include "core/progress/island.hpp"
+#include "games/town_games.hpp"
+#include "games/wash/island/arms.hpp"
+#include "games/wash/island/hints.hpp"
+#include "support/gameplay.hpp"
+
+namespace wf::island_wash {
+namespace {
+
+using wash = island_obj_wash_controller;
+
+/// The boats that the island's stages bring to the wash, by their full names.
+std::vector<std::string> washed_boats() {
+  std::set<std::string> names;
+  for (int island = 0; island < std::ssize(island_size); ++island) {
+    for (int stage = 0; stage < island_size.at(island); ++stage) names.emplace(island_get_trans_name(island, stage));
+  }
+  return {names.begin(), names.end()};
+}
+
+/// Those, and the barge that only comes to the double puzzle, by their codes.
+std::vector<std::string> every_boat() {
+  std::vector<std::string> codes{"g73"};
+  for (const std::string& name : washed_boats()) codes.emplace_back(short_boat_name(name));
+  return codes;
+}
+
+void enter_full_wash(Driver& game) {
+  island_goto_scenar_game(game.world(), {"wash", "brush"});
+  game.wait_until(
+      [&] {
+        const auto controller = game.world().find<wash>();
+        return controller && !controller->short_moika && game.settled();
+      },
+      Driver::usual_wait, "the full wash");
+}
+
+/// The banner of the desktop build, in the view's top-left corner.
+constexpr double banner_width = 320;
+/// The right edge of the narrowest view, where a finger that holds an arm as the hint does stops.
+constexpr double view_right = 1024;
+
+TEST(IslandWashArms, ReachEnoughOfEveryBoatAlsoBeneathTheBanner) {
+  Driver game;
+  game.go_to(island_rm_gm_wash, 0, 0);
+  World& world = game.world();
+  struct Arm {
+    Ref<WashArm> arm;
+    double least;  // percent of the boat
+  };
+  const Arm arms[] = {{world.create<island_obj_wash_foam>(wash::boat_place, 0, Ref<wash>()), 90},
+                      {world.create<island_obj_wash_brush>(wash::boat_place, 0, Ref<wash>()), 90},
+                      {world.create<island_obj_wash_water>(wash::boat_place, 0, Ref<wash>()), 80}};
+  game.wait_until([&] { return std::ranges::all_of(arms, [](const Arm& each) { return each.arm->mt_enable; }); }, 60,
+                  "the arms in");
+  for (const std::string& code : every_boat()) {
+    const std::vector<Vec2> cells =
+        cells_on(Shape{Mask::of(raised_boat(world, code, code), 0, {wash::boat_place}), {}});
+    EXPECT_GT(cells.size(), 200U) << code << " is drawn on the lift";
+    for (const Arm& each : arms) {
+      const ArmTraits& traits = each.arm->traits;
+      std::vector<bool> reached(cells.size());
+      const double grip = island_obj_wash_helper_controller::hand_from.x - traits.rest_x;
+      for (double x = traits.min_x; x <= std::min(traits.max_x, view_right - grip); x += 10) {
+        for (double y = traits.touch_top; y <= traits.touch_bottom; y += 6) {
+          each.arm->place({x, y}, x - traits.banner_margin < banner_width);
+          each.arm->aim();
+          for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+            reached[cell] = reached[cell] || each.arm->covers(cells[cell]);
+          }
+        }
+      }
+      const double share = 100.0 * static_cast<double>(std::ranges::count(reached, true)) / cells.size();
+      EXPECT_GT(share, each.least) << code << " by the " << traits.bone;
+    }
+  }
+}
+
+/// Every boat, in the short wash and in the full one, on every screen: the wash is won, the tutorial is over, and the
+/// chain goes on.
+TEST(IslandWash, EveryBoatIsWashedShortAndFull) {
+  for (const bool short_wash : {true, false}) {
+    SCOPED_TRACE(short_wash ? "short wash" : "full wash");
+    on_every_screen([&](Driver& game) {
+      for (const std::string& name : washed_boats()) {
+        SCOPED_TRACE(name);
+        game.go_to(island_rm_gm_wash, name);
+        if (!short_wash) enter_full_wash(game);
+        const auto controller = game.world().find<wash>();
+        ASSERT_TRUE(controller);
+        EXPECT_EQ(controller->boat_code, short_boat_name(name));
+        EXPECT_EQ(controller->short_moika, short_wash);
+        const RoomId voyage = game.world().room_named(island_rm_g5_cabine.name) ? island_rm_g5_cabine : rm_main_menu;
+        bool brushed = false;
+        game.frame_runner = [&](World& world) {
+          world.run_frame();
+          brushed = brushed || world.exists<island_obj_wash_brush>();
+        };
+        game.play();
+        game.frame_runner = &World::run_frame;
+        EXPECT_EQ(game.room(), voyage.name);
+        EXPECT_EQ(brushed, !short_wash);
+        EXPECT_FALSE(island_get_tutor(game.world(), IslandTutorial::wash));
+      }
+    });
+  }
+}
+
+TEST(IslandWash, TheArmsShowThemselvesOnTheFirstWashAndItsFlagIsSavedAsTheBoatLeaves) {
+  Driver game;
+  game.go_to(island_rm_gm_wash, 2, 0);
+  World& world = game.world();
+  ASSERT_TRUE(island_get_tutor(world, IslandTutorial::wash));
+
+  const auto foam = game.await<island_obj_wash_foam>(600);
+  game.wait_until([&] { return foam->amd && foam->alpha_hand >= 1; }, 300, "the hand on the foam arm");
+  game.wait_until([&] { return !foam->amd; }, 300, "the end of the demonstration");
+  const auto controller = world.find<wash>();
+  EXPECT_GT(controller->soap_prog, 0) << "the hand really sprays";
+
+  // Pending while the boat is washed and lowered; done from the moment it swims off the lift.
+  std::optional<bool> pending_lowering, pending_leaving;
+  game.frame_runner = [&](World& running) {
+    running.run_frame();
+    const auto boat = running.find<island_obj_wash_trans>();
+    if (!boat) return;
+    const std::string_view now = boat->figure.animation();
+    if (now.starts_with("dock_liftdown")) pending_lowering = island_get_tutor(running, IslandTutorial::wash);
+    if (now == "dock_swimout_1" && !pending_leaving) pending_leaving = island_get_tutor(running, IslandTutorial::wash);
+  };
+  game.play();
+  game.frame_runner = &World::run_frame;
+  EXPECT_EQ(pending_lowering, true);
+  EXPECT_EQ(pending_leaving, false);
+  EXPECT_EQ(game.get("island_data.json").value("complete_tutorial_2", 0), 1) << "saved";
+
+  // The next wash needs no showing.
+  game.go_to(island_rm_gm_wash, 2, 1);
+  const auto next = game.await<island_obj_wash_foam>(600);
+  game.wait_until([&] { return next->ready(); }, 300, "the foam arm ready");
+  EXPECT_FALSE(next->amd);
+  EXPECT_TRUE(world.find<island_obj_wash_helper_controller>()->waiting()) << "its idle hint is on its way";
+  expect_clean(game);
+}
+
+TEST(IslandWash, AnIdleArmGetsADragHintUntilItIsTaken) {
+  Driver game;
+  island_complate_tutor(game.world(), IslandTutorial::wash);
+  game.go_to(island_rm_gm_wash, 1, 0);
+  const auto foam = game.await<island_obj_wash_foam>(600);
+  game.wait_until([&] { return foam->ready(); }, 300, "the foam arm ready");
+  for (int hint = 0; hint < 2; ++hint) {
+    const auto hand = game.await<island_obj_hnd>(5 * 30 + 2);
+    EXPECT_EQ(hand->pos, island_obj_wash_helper_controller::hand_from);
+    EXPECT_EQ(hand->end_point, island_obj_wash_helper_controller::hand_to);
+    game.wait_until([&] { return !hand; }, 300, "the hand gone");
+  }
+  game.await<island_obj_hnd>(5 * 30 + 2);
+  game.wait(12);
+  game.down(island_obj_wash_helper_controller::hand_from);
+  EXPECT_TRUE(foam->md);
+  EXPECT_FALSE(game.world().exists<island_obj_hnd>()) << "a hand on its way goes when the child takes the arm";
+  game.wait(10 * 30);
+  EXPECT_FALSE(game.world().exists<island_obj_hnd>()) << "no hint while the arm is held";
+  game.up();
+  expect_clean(game);
+}
+
+/// What the wash does where it would otherwise hang: a goal reached in the demonstration, and a boat with no cells.
+TEST(IslandWash, AGoalReachedByTheHandOrABoatWithNothingToWashMovesOn) {
+  for (const bool empty : {false, true}) {
+    SCOPED_TRACE(empty ? "no cells" : "goal in the demonstration");
+    Driver game;
+    game.go_to(island_rm_gm_wash, 0, 3);
+    const auto controller = game.world().find<wash>();
+    if (empty) {
+      controller->ds_soap_list.clear();
+    } else {
+      // All but a few cells soaped already: the hand's spray passes the goal.
+      const std::size_t left = controller->ds_soap_list.size() / 20;
+      for (std::size_t cell = left; cell < controller->ds_soap_list.size(); ++cell) {
+        controller->ds_soap_list[cell].state = SoapCell::State::soaped;
+      }
+      controller->soap_prog = static_cast<int>(controller->ds_soap_list.size() - left);
+    }
+    const auto foam = game.await<island_obj_wash_foam>(600);
+    game.wait_until([&] { return !foam; }, 600, "the foam arm gone by itself");
+    EXPECT_EQ(controller->wash_etap, wash::Phase::rinse);
+    if (empty) {
+      // With nothing to wash, every arm goes by itself and the boat swims on.
+      game.wait_until([&] { return !game.in_room(island_rm_gm_wash); }, 1500, "the wash over untouched");
+    } else {
+      EXPECT_TRUE(game.await<island_obj_wash_water>(60));
+    }
+    expect_clean(game);
+  }
+}
+
+TEST(IslandWash, AHeldWaterArmIsTakenFortyFiveFramesAfterItsGoal) {
+  Driver game;
+  island_complate_tutor(game.world(), IslandTutorial::wash);
+  game.go_to(island_rm_gm_wash, 0, 1);
+  const auto controller = game.world().find<wash>();
+  const auto foam = game.await<island_obj_wash_foam>(600);
+  game.wait_until([&] { return foam->ready(); }, 300, "the foam arm ready");
+  // Soaped all over; the water has only a few cells left to rinse.
+  for (SoapCell& cell : controller->ds_soap_list) cell.state = SoapCell::State::soaped;
+  controller->soap_prog = static_cast<int>(controller->ds_soap_list.size());
+  game.down(island_obj_wash_helper_controller::hand_from);
+  game.wait(2);
+  game.up();
+  const auto water = game.await<island_obj_wash_water>(300);
+  game.wait_until([&] { return water->ready(); }, 300, "the water arm ready");
+  for (std::size_t cell = 0; cell < controller->ds_soap_list.size(); cell += wash::sample_step) {
+    controller->ds_soap_list[cell].state = SoapCell::State::rinsed;
+  }
+  controller->end_wash_prog = static_cast<int>(controller->ds_soap_list.size());
+  game.down(island_obj_wash_helper_controller::hand_from);
+  game.wait_until([&] { return water->out; }, 10, "the goal");
+  game.wait(44);
+  EXPECT_TRUE(water->md) << "held on after the goal";
+  game.wait(1);
+  EXPECT_FALSE(water->md) << "taken away";
+  EXPECT_EQ(controller->wash_etap, wash::Phase::done);
+  game.up();
+  game.play();
+  expect_clean(game);
+}
+
+TEST(IslandWash, AnArmHeldThroughThePauseIsLetGoAndAWashLeftFromThePauseKeepsItsTutorial) {
+  Driver game;
+  game.go_to(island_rm_gm_wash, 1, 2);
+  const auto foam = game.await<island_obj_wash_foam>(600);
+  game.wait_until([&] { return foam->ready() && std::abs(foam->pos.x - foam->traits.rest_x) < 1; }, 900,
+                  "the foam arm back at rest after its demonstration");
+  game.down(island_obj_wash_helper_controller::hand_from);
+  game.glide({600, 300}, 10);
+  ASSERT_TRUE(foam->md);
+  pause_and_choose<obj_pBack>(game, island_rm_gm_wash, Pausing::by_button);
+  EXPECT_FALSE(foam->md) << "the continue lets go of the arm";
+  EXPECT_TRUE(foam->mt_enable);
+
+  pause_and_choose<obj_pHome>(game, rm_main_menu);
+  EXPECT_TRUE(island_get_tutor(game.world(), IslandTutorial::wash)) << "the boat never left the lift";
+  expect_clean(game);
+}
+
+}  // namespace
+}  // namespace wf::island_wash
