@@ -20,7 +20,7 @@ constexpr int monkey_frames = 400;
 /// The rooms of the packs; a new pack's rooms join here.
 std::vector<RoomId> pack_rooms() {
   std::vector<RoomId> rooms(railway_rooms.begin(), railway_rooms.end());
-  rooms.push_back(rm_race);
+  rooms.insert(rooms.end(), {rm_race, island_rm_gm_puzzle, island_rm_gm_fuel, island_rm_gm_wash});
   return rooms;
 }
 

@@ -1,4 +1,4 @@
-// The game is killed at random moments of railway and race play, and must start normally every time after, with
+// The game is killed at random moments of railway, race and island play, and must start normally every time after, with
 // the railway's record as it last stood on disk.
 
 #include <fcntl.h>
@@ -96,7 +96,7 @@ class GameProcess {
   pid_t process_ = 0;
 };
 
-/// Plays on from where the railway's record stands: that stage's chain, then a race.
+/// Plays on from where the railway's record stands: that stage's chain, then a race, then an island's dock.
 std::string pack_play(const Json& record, std::minstd_rand& random) {
   int building = record.value("curr_building", 0);
   int stage = record.value("curr_stage", 0);
@@ -105,6 +105,7 @@ std::string pack_play(const Json& record, std::minstd_rand& random) {
   std::string script = fmt::format("goto rm_game_puzzle {} {}\n", building, stage);
   for (int step = 0; step < 6; ++step) script += "play\nget trains_data.json\n";
   script += fmt::format("goto rm_race {}\nmonkey {}\nhome\n", random() % 3, 100 + random() % 300);
+  script += "goto island_rm_gm_puzzle\nplay\nhome\n";
   return script;
 }
 
