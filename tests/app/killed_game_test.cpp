@@ -161,6 +161,8 @@ TEST_P(KilledGame, StartsNormallyAndKeepsTheRailwayRecord) {
     }
     for (const auto& entry : std::filesystem::directory_iterator(saves.path())) {
       EXPECT_NE(entry.path().extension(), ".tmp") << "a draft outlived its killed writer: " << entry.path();
+      EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(".damaged")))
+          << "a start found a save damaged";
     }
   }
   // Some kills fell after the record had moved on, not all on start-ups.
