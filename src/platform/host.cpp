@@ -22,6 +22,8 @@ Host::Host(const Launch& launch, Device& device, AudioDevice& audio, Journal jou
       text_(assets_),
       services_({settings_, launch.build, device, assets_, saves_, answers_, journal_}),
       platform_{launch.build, launch.seed, device,    input_,   assets_, saves_, project_ ? &*project_ : nullptr,
-                audio,        text_,       services_, answers_, journal_} {}
+                audio,        text_,       services_, answers_, journal_} {
+  saves_.remove_abandoned_drafts();
+}
 
 }  // namespace wf

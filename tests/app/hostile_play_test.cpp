@@ -1,3 +1,11 @@
+#include <unistd.h>
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <iostream>
+#include <random>
+
 #include "app/game.hpp"
 #include "campaigns/railway_fixture.hpp"
 #include "core/progress/town.hpp"
@@ -8,6 +16,20 @@ namespace wf {
 namespace {
 
 constexpr int monkey_frames = 400;
+
+/// The rooms of the packs; a new pack's rooms join here.
+std::vector<RoomId> pack_rooms() {
+  std::vector<RoomId> rooms(railway_rooms.begin(), railway_rooms.end());
+  rooms.insert(rooms.end(), {rm_race, island_rm_gm_puzzle, island_rm_gm_fuel, island_rm_gm_wash});
+  return rooms;
+}
+
+double resident_mebibytes() {
+  long mapped = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> mapped >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 /// Every room that holds a game, so that a new one is tried too, and those that hold none.
 std::vector<RoomId> rooms_to_try(World& world) {
@@ -63,6 +85,64 @@ TEST(Monkey, LeavesAWayBackToTownThroughTheAgeGateAndTheAds) {
              .build = Build::android,
              .language = "de",
              .services = {.ads = ServiceSettings::Ads::demo, .remote = {{"first_inter_timeout", "0"}}}});
+}
+
+TEST(Monkey, LeavesAWayBackFromEveryRailwayRoomWithTheVehicleOfEveryBuilding) {
+  constexpr int frames = 200;
+  constexpr int last_building = 16;
+  Driver game({.seed = 13}, Rendering::never, start_with_whole_railway);
+  std::minstd_rand random(13);
+  for (int building = 0; building <= last_building; ++building) {
+    if (get_cnt_stages(building) <= 0) continue;
+    for (const RoomId room : railway_rooms) {
+      // The last stage's chain ends with the station's clip of its final train.
+      const int stages = get_cnt_stages(building) - (follows_station_clip(room) ? 1 : 0);
+      const int stage = static_cast<int>(random() % static_cast<unsigned>(stages));
+      SCOPED_TRACE(testing::Message() << room.name << " at building " << building << ", stage " << stage);
+      game.go_to(room, building, stage);
+      game.monkey(frames);
+      ASSERT_NO_THROW(game.go_home());
+    }
+  }
+  expect_clean(game);
+}
+
+TEST(PackRooms, TwoHundredChangesLeaveNoInstancesPicturesSoundsOrMemoryBehind) {
+  constexpr int least_changes = 200;
+  constexpr double most_growth = 8;  // MiB, for the allocator's own keeping
+  constexpr int traffic = 5;         // the town's cars come and go by chance, a room that leaks leaves some each lap
+  Driver game({.seed = 5}, Rendering::never, start_with_whole_railway);
+  const std::vector<RoomId> lap = pack_rooms();
+  const auto run_lap = [&] {
+    for (const RoomId room : lap) {
+      game.go_to(room);
+      game.wait(60);
+    }
+    game.go_home();
+  };
+  run_lap();
+  run_lap();
+  const GameStats first = game.stats();
+  const double first_resident = resident_mebibytes();
+  int changes = 2 * static_cast<int>(lap.size() + 1);
+  while (changes < least_changes) {
+    run_lap();
+    changes += static_cast<int>(lap.size() + 1);
+    const GameStats now = game.stats();
+    SCOPED_TRACE(testing::Message() << "after " << changes << " room changes");
+    EXPECT_NEAR(now.instances, first.instances, traffic);
+    EXPECT_EQ(now.streams, first.streams);
+    EXPECT_EQ(now.graphics.sprites, first.graphics.sprites);
+    EXPECT_EQ(now.graphics.surfaces, first.graphics.surfaces);
+  }
+  const double growth = resident_mebibytes() - first_resident;
+  EXPECT_LT(growth, most_growth);
+  std::cout << fmt::format(
+      "{} room changes: {} instances, {} sprites, {} surfaces, {} streams; resident {:.1f} MiB, "
+      "{:+.1f} MiB since the second lap\n",
+      changes, first.instances, first.graphics.sprites, first.graphics.surfaces, first.streams, resident_mebibytes(),
+      growth);
+  expect_clean(game);
 }
 
 TEST(SaveFolder, ThatTakesNoWritesLeavesTheGamePlayableAndTheReasonLogged) {

@@ -26,7 +26,7 @@ TEST(Files, AFailedWriteIsReportedAndLeavesOnlyTheOldFile) {
   EXPECT_FALSE(saves.read("house"));
 }
 
-TEST(Files, TheDraftOfAKilledGameGoesWithTheNextWrite) {
+TEST(Files, TheDraftOfAKilledGameGoesWithTheNextWriteOrStart) {
   const TemporaryFolder place;
   WritableFolder saves(place.path());
   // No process has a number as high as the first; the second is always running.
@@ -35,6 +35,9 @@ TEST(Files, TheDraftOfAKilledGameGoesWithTheNextWrite) {
   }
   ASSERT_TRUE(saves.write("save", "whole"));
   EXPECT_THAT(saves.list(""), ElementsAre("letter.2000000000.tmp", "save", "save.1.tmp", "save.2000000000.txt"));
+  // A file that is seldom written would keep its draft for ever, so the start clears them all.
+  saves.remove_abandoned_drafts();
+  EXPECT_THAT(saves.list(""), ElementsAre("save", "save.1.tmp", "save.2000000000.txt"));
 }
 
 TEST(Files, NoPathLeavesItsFolder) {

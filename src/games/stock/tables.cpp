@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -14,6 +15,18 @@ namespace wf::stock {
 namespace {
 
 using Json = nlohmann::json;
+
+/// A whole number that an int holds; the parser gives others, such as 1e19, which would not fit.
+int whole(const Json& value) {
+  if (!value.is_number_integer() || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    throw std::runtime_error(value.dump() + " is no whole number");
+  return value.get<int>();
+}
+
+std::array<int, shelf_count> wholes(const Json& list) {
+  if (!list.is_array() || list.size() != shelf_count) throw std::runtime_error(list.dump() + " is no list of three");
+  return {whole(list[0]), whole(list[1]), whole(list[2])};
+}
 
 Vec2 point_in(const Json& pair) {
   if (!pair.is_array() || pair.size() != 2) throw std::runtime_error(pair.dump() + " is no [x, y]");
@@ -29,9 +42,9 @@ std::vector<MachineSlot> pairs_in(const Json& list) {
 std::vector<StageRow> read_stages(std::string_view json_text) {
   std::vector<StageRow> rows;
   for (const Json& row : Json::parse(json_text)) {
-    StageRow& read = rows.emplace_back(StageRow{.building = row.at("building").get<int>(),
-                                                .stage = row.at("stage").get<int>(),
-                                                .items = row.at("items").get<std::array<int, shelf_count>>(),
+    StageRow& read = rows.emplace_back(StageRow{.building = whole(row.at("building")),
+                                                .stage = whole(row.at("stage")),
+                                                .items = wholes(row.at("items")),
                                                 .slots_mode = row.value("slots_mode", true)});
     if (const auto grow = row.find("grow"); grow != row.end()) {
       read.grow = {grow->at(0).get<bool>(), grow->at(1).get<std::string>(), grow->at(2).get<std::string>()};
@@ -62,7 +75,8 @@ std::map<std::string, std::vector<MachineSlot>, std::less<>> read_slots(std::str
   return table;
 }
 
-std::string number_text(double number) { return fmt::format("{:g}", number); }
+/// The shortest text that reads back as the same number.
+std::string number_text(double number) { return fmt::format("{}", number); }
 std::string point_text(Vec2 point) { return fmt::format("[{}, {}]", number_text(point.x), number_text(point.y)); }
 
 }  // namespace
@@ -71,11 +85,11 @@ std::vector<StockItem> read_items(std::string_view json_text) {
   try {
     std::vector<StockItem> items;
     for (const Json& row : Json::parse(json_text)) {
-      StockItem& item = items.emplace_back(StockItem{.v_item_id = row.at("id").get<int>(),
+      StockItem& item = items.emplace_back(StockItem{.v_item_id = whole(row.at("id")),
                                                      .v_item_name = row.at("name").get<std::string>(),
                                                      .v_spr_item_name = row.at("sprite").get<std::string>(),
                                                      .v_spr_item_path = row.at("path").get<std::string>(),
-                                                     .v_create_pos_id = row.at("pos_id").get<int>(),
+                                                     .v_create_pos_id = whole(row.at("pos_id")),
                                                      .v_shadow_xy = point_in(row.at("shadow")),
                                                      .v_shelf_move = row.at("shelf_move").get<bool>()});
       const Json& shelves = row.at("shelves");

@@ -57,15 +57,17 @@ void make_folders_for(const fs::path& file) {
 /// Each process has its own, so that two games on one folder cannot mix their bytes.
 fs::path draft_of(const fs::path& file, pid_t writer) { return fmt::format("{}.{}.tmp", file.string(), writer); }
 
-/// Removes the drafts of this file whose writers were killed.
-void remove_abandoned_drafts(const fs::path& file) {
+/// Removes the drafts in the folder whose writers were killed: of one file, or of all when none is given.
+void remove_drafts_of_killed_writers(const fs::path& folder, const fs::path* file = nullptr) {
   std::error_code error;
-  for (fs::directory_iterator entry(file.parent_path(), error), end; entry != end; entry.increment(error)) {
-    const std::string number = entry->path().stem().extension().string();
+  for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    const fs::path& draft = entry->path();
+    const fs::path written = draft.parent_path() / draft.stem().stem();
+    const std::string number = draft.stem().extension().string();
     pid_t writer = 0;
     if (!number.empty()) std::from_chars(number.data() + 1, number.data() + number.size(), writer);
-    if (writer <= 0 || entry->path() != draft_of(file, writer)) continue;
-    if (::kill(writer, 0) != 0 && errno == ESRCH) ::unlink(entry->path().c_str());
+    if (writer <= 0 || draft != draft_of(written, writer) || (file && written != *file)) continue;
+    if (::kill(writer, 0) != 0 && errno == ESRCH) ::unlink(draft.c_str());
   }
 }
 
@@ -110,11 +112,13 @@ std::vector<std::string> Folder::list(std::string_view folder) const {
   return names;
 }
 
+void WritableFolder::remove_abandoned_drafts() const { remove_drafts_of_killed_writers(root()); }
+
 WriteResult WritableFolder::write(std::string_view path, std::string_view bytes) {
   const auto place = locate(path);
   if (!place) return outside(path);
   make_folders_for(*place);
-  remove_abandoned_drafts(*place);
+  remove_drafts_of_killed_writers(place->parent_path(), &*place);
   const fs::path draft = draft_of(*place, ::getpid());
 
   const auto allowed = [this](WriteStep step) {

@@ -45,6 +45,8 @@ class WritableFolder : public Folder {
   WriteResult remove(std::string_view path);
   /// Renames a damaged file, so that the next write does not destroy what could still be rescued.
   WriteResult keep_aside(std::string_view path);
+  /// Removes what the writes of killed games left behind in the folder itself. A write does so for its own file.
+  void remove_abandoned_drafts() const;
 
   /// Asked before each step of a write; true makes that step fail. For tests.
   std::function<bool(WriteStep)> fail_at;

@@ -169,6 +169,34 @@ TEST(ItemTable, IsKeptInTheFormThatTheEditorWrites) {
   EXPECT_EQ(write_items(read_items(file)), file);
 }
 
+TEST(ItemTable, KeepsEveryPlaceThatTheEditorGivesItExactly) {
+  StockItem item{.v_item_id = 3, .v_item_name = "rails", .v_shadow_xy = {-0.1, 37}};
+  item.v_create_pos_xy = {Vec2{1234.5678, 480.25}, Vec2{9999999, -1e-7}, Vec2{0, 0}};
+  EXPECT_EQ(read_items(write_items({item})), std::vector{item});
+}
+
+TEST(StockTables, ThatHoldNumbersBeyondTheirRangeAreRefusedWithTheReason) {
+  const std::string item = R"({"id": ID, "name": "a", "sprite": "b", "path": "c", "pos_id": 0, )"
+                           R"("shelves": [[1, 2], [3, 4], [5, 6]], "shadow": [0, 0], "shelf_move": false})";
+  const std::string stage = R"({"building": B, "stage": 0, "items": ITEMS, "slots": null})";
+  const auto with = [](std::string text, std::string_view mark, std::string_view value) {
+    return text.replace(text.find(mark), mark.size(), value);
+  };
+  const std::string good_item = "[" + with(item, "ID", "1") + "]";
+  const std::string good_stage = "[" + with(with(stage, "B", "0"), "ITEMS", "[1, 1, 1]") + "]";
+  EXPECT_NO_THROW(StockTables(good_item, good_stage, "{}"));
+  for (const auto& [items, stages] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"[" + with(item, "ID", "1e19") + "]", good_stage},
+           {"[" + with(item, "ID", "2.5") + "]", good_stage},
+           {"[" + with(item, "ID", "-2147483649") + "]", good_stage},
+           {good_item, "[" + with(with(stage, "B", "4294967296"), "ITEMS", "[1, 1, 1]") + "]"},
+           {good_item, "[" + with(with(stage, "B", "0"), "ITEMS", "[1, 1e19, 1]") + "]"},
+           {good_item, "[" + with(with(stage, "B", "0"), "ITEMS", "[1, 1]") + "]"},
+       }) {
+    EXPECT_THROW(StockTables(items, stages, "{}"), std::exception) << items << " " << stages;
+  }
+}
+
 TEST(ItemEditor, RewritesTheOneItemAndWritesNothingForAnItemOrATableThatIsNotThere) {
   const std::string table = asset_text(items_file);
   const StockItem map = *tables().get_stock_data_item(147);

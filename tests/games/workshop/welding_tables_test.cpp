@@ -65,6 +65,14 @@ TEST(WeldingTables, AVehicleWithoutARowIsNotWeldedAndGetsTheTrolleysCracks) {
   EXPECT_EQ(tables.damage("g1_grader")[0].edges[3], (Vec2{653, 298.8}));
 }
 
+TEST(WeldingTables, AKeyWhoseLineLacksTheColonOfItsRowIsNotedAsDamaged) {
+  const WeldingTables tables("\tcase \"g2_tipper\" var mm = [];\n\t//jepa\n", "\tcase \"g2_tipper\"\n",
+                             "\tcase \"g2_tipper\" return [];\n");
+  EXPECT_EQ(tables.damaged, "seams g2_tipper, cracks g2_tipper, paint g2_tipper");
+  EXPECT_FALSE(tables.paint("g2_tipper"));
+  EXPECT_FALSE(tables.has_damage_row("g2_tipper"));
+}
+
 TEST(WeldingTables, ARowWithoutACombinationOffersTheFirst) {
   const WeldingTables tables("", "",
                              "\tcase \"g1_grader\":  return [[1,2,3],[1,2,3,4],[1,2,3],[1,2,3],[1,2,3],[1,2,3]];");

@@ -89,12 +89,20 @@ WeldingTables::WeldingTables(std::string_view seams, std::string_view cracks, st
   const auto note = [this](std::string_view table, std::string_view key) {
     damaged += fmt::format("{}{} {}", damaged.empty() ? "" : ", ", table, key);
   };
+  // A key's line may lack the colon that begins its row.
+  const auto reads = [](std::string_view table, std::string_view key, auto numbers) {
+    const auto row = table_file::find_row(table, key);
+    return row && numbers(*row);
+  };
+  const auto seam = [](std::string_view row) { return damage_numbers(row, 4).has_value(); };
+  const auto crack = [](std::string_view row) { return damage_numbers(row, 8).has_value(); };
+  const auto colours = [](std::string_view row) { return paint_numbers(row).has_value(); };
   for (const auto& key : table_file::keys(seams_))
-    if (!damage_numbers(*table_file::find_row(seams_, key), 4)) note("seams", key);
+    if (!reads(seams_, key, seam)) note("seams", key);
   for (const auto& key : table_file::keys(cracks_))
-    if (!damage_numbers(*table_file::find_row(cracks_, key), 8)) note("cracks", key);
+    if (!reads(cracks_, key, crack)) note("cracks", key);
   for (const auto& key : table_file::keys(paint_))
-    if (!paint_numbers(*table_file::find_row(paint_, key))) note("paint", key);
+    if (!reads(paint_, key, colours)) note("paint", key);
 }
 
 std::optional<PaintRow> WeldingTables::paint(std::string_view vehicle) const {
