@@ -108,10 +108,8 @@ def backgrounds(k):
 
 
 def build():
-    k = kit()
-    b = Building('candy', 3, k, RAIL, 'children')
-    hr, pv = b.hr, k.pivots
-    F = 'h3/building/'
+    b, hr, pv, F = Building.begin('candy', 3, kit(), RAIL, 'children')
+    k = b.k
     sl = [f'sleeper_{i}' for i in range(1, 25)]
     blocks = [f'block_{i}' for i in range(1, 6)]
     # 0: the bulldozer pushes the toy blocks off the track bed

@@ -17,9 +17,16 @@ def write(path, text):
         f.write(text)
 
 
+# Backgrounds that were drawn anew by hand after they were first written here; their export names and boxes are still
+# the ones below, but the drawings are left as they are.
+REDRAWN = {'london/backgrounds.svg', 'orient/backgrounds.svg', 'western/backgrounds.svg'}
+
+
 def write_scenes(path, hues, defs, body, *comment):
     """Writes a building's scenes: each <g> of the body exports one picture, drawn from the kit's defs in the hues
     given; the comment's lines head the file."""
+    if path in REDRAWN:
+        return
     write(path, '<svg xmlns="http://www.w3.org/2000/svg" viewBox="-720 -400 1440 800" width="1440" height="800" stroke-width="3">\n'
           '  <!-- ' + '\n       '.join(comment) + ' -->\n'
           f'  <style>{hues}</style>\n  <defs>' + ''.join(defs) + '</defs>\n  ' + '\n  '.join(body) + '\n</svg>\n')

@@ -104,10 +104,8 @@ def backgrounds(k):
 
 
 def build():
-    k = kit()
-    b = Building('crossing', 5, k, RAIL, 'crossing')
-    hr, pv = b.hr, k.pivots
-    F = 'h5/building/'
+    b, hr, pv, F = Building.begin('crossing', 5, kit(), RAIL, 'crossing')
+    k = b.k
     cargo = [Cargo(f'cargo_sl_{i}', [SITE + '#sleeper'], (-360 + 22 * i, RAIL - 100 - 6 * (i % 2)), 1, 80, None) for i in range(6)]
     sleepers = lambda rng, s0: [Part(f'sl_{i}', hr(f'sleeper_{i}'), (-690 + 60 * (i - 1), RAIL + 16), 'toss', start=s0 + 5 * n,
                                      end=s0 + 20 + 5 * n, frm=(-360, RAIL - 110), by=80, grow=0.8) for n, i in enumerate(rng)]

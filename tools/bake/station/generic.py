@@ -18,6 +18,12 @@ class Building:
         self.stages = []
         self.name = comment_name
 
+    @classmethod
+    def begin(cls, folder, number, kit, rail, comment_name):
+        """Starts a building's clips: the building, its kit's pieces by id, their pivots, and the clips' folder."""
+        b = cls(folder, number, kit, rail, comment_name)
+        return b, b.hr, kit.pivots, f'h{number}/building/'
+
     def hr(self, pid):
         return self.k.href(pid)
 

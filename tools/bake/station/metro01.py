@@ -102,10 +102,8 @@ def backgrounds(k):
 
 
 def build():
-    k = kit()
-    b = Building('metro', 6, k, TUNNEL_RAIL, 'metro')
-    hr, pv = b.hr, k.pivots
-    F = 'h6/building/'
+    b, hr, pv, F = Building.begin('metro', 6, kit(), TUNNEL_RAIL, 'metro')
+    k = b.k
     # 0: the pit in the square
     b.add('p1_stage_1', b.stage(f'{F}p1_stage_1.json', 'The grab excavator digs a pit in the city square, where the metro '
                                 'will go down, and heaps the earth beside it.', 'g51_grab_excavator', -420, y=150,

@@ -115,10 +115,8 @@ def backgrounds(k):
 
 
 def build():
-    k = kit()
-    b = Building('orient', 4, k, RAIL, 'orient')
-    hr, pv = b.hr, k.pivots
-    F = 'h4/building/'
+    b, hr, pv, F = Building.begin('orient', 4, kit(), RAIL, 'orient')
+    k = b.k
     sl = [f'sleeper_{i}' for i in range(1, 25)]
     # 0: the borer digs the tunnel; the first stage's picture is in the clip's slot "fon", at half size
     st = b.stage(f'{F}p1_stage_1.json', 'The tunnel borer turns its cutter into the mountain, and the tunnel opens, then its '

@@ -136,11 +136,9 @@ def backgrounds(k, order):
 
 
 def build():
-    k = kit()
-    b = Building('western', 2, k, RAIL, 'western')
-    hr, pv = b.hr, k.pivots
+    b, hr, pv, F = Building.begin('western', 2, kit(), RAIL, 'western')
+    k = b.k
     sl = [f'sleeper_{i}' for i in range(1, 25)]
-    F = 'h2/building/'
 
     # --- the track ---
     b.add('p1_stage_1', b.stage(f'{F}p1_stage_1.json', 'The tipper spreads the rubble of the track bed across the desert, '

@@ -130,10 +130,8 @@ def backgrounds(k):
 
 
 def build():
-    k = kit()
-    b = Building('wizard', 1, k, RAIL, 'wizard')
-    hr, pv = b.hr, k.pivots
-    F = 'h1/building/'
+    b, hr, pv, F = Building.begin('wizard', 1, kit(), RAIL, 'wizard')
+    k = b.k
     old = b.pieces('graded_earth', 'ballast_left', 'ballast_right', *[f'sleeper_{i}' for i in range(1, 25)])
 
     logger_to = (-300 - 60 * 0.9, RAIL - 110 * 0.9)
