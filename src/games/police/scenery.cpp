@@ -16,9 +16,22 @@ constexpr double strip_layer_step = 200;
 constexpr double flower_below = 64;
 constexpr double first_flower_x = 64;
 constexpr double second_flower_x = 160;
-/// A haze of sky over the far and the middle layer, so that each lies paler than the one in front of it.
+/// A haze of sky over the far and the middle layer, so that each lies paler than the one in front of it: the
+/// middle layer as under one veil, the far layer as under that and one more. The sky's picture has both in it.
 constexpr Colour haze = Colour::hex(0xD2F0FD);
-constexpr std::array<double, 2> haze_alpha{0.42, 0.22};
+constexpr std::array<double, 3> haze_amount{1 - (1 - 0.42) * (1 - 0.22), 0.22, 0};
+
+/// Below its wavy top line, which dips at most 40 px, each meadow strip is opaque; with a little to spare.
+constexpr double strip_solid_below = 48;
+
+/// Draws a picture from its top-left corner at `at`, down to `cut` only: what lies lower stands behind a meadow
+/// strip, and would cost time for nothing.
+void draw_above(Canvas& canvas, const Sprite& picture, Vec2 at, Vec2 scale, double cut) {
+  const double rows = (cut - at.y) / scale.y;
+  if (rows <= 0) return;
+  if (rows >= picture.height()) return canvas.draw(picture, at, {.scale = scale});
+  canvas.draw_part(picture, {0, 0, picture.width(), rows}, at, {.scale = scale});
+}
 
 }  // namespace
 
@@ -136,29 +149,39 @@ void obj_race_bg_pr::on_end_step() {
 }
 
 void obj_race_bg_pr::on_draw(Canvas& canvas) {
-  const double width = loop_strip.width();
   for (int layer = 0; layer < 3; ++layer) {
-    for (int i = 0; i < 3; ++i) {
-      const Hill& hill = hill_arr.at(3 * layer + i);
-      canvas.draw(hill.picture, hill.drawn, {.scale = both(hill.s)});
-      for (const Decoration& decoration : hill.decorations) {
-        if (!decoration.shown || !decoration.picture) continue;
-        const double across = decoration.offset.x + (decoration.mirror < 0 ? decoration.picture.width() : 0);
-        canvas.draw(decoration.picture, hill.drawn + Vec2{across, decoration.offset.y} * hill.s,
-                    {.scale = {hill.s * decoration.mirror, hill.s}});
-      }
+    if (haze_amount.at(layer) > 0) {
+      const auto veil = canvas.shader("shd_haze", {{"haze", haze}, {"amount", haze_amount.at(layer)}});
+      draw_layer(canvas, layer);
+    } else {
+      draw_layer(canvas, layer);
     }
-    const Strip& strip = strips.at(layer);
-    if (loop_strip && flower_1 && flower_2) {
-      for (int k = 0; k < 3; ++k) {
-        const Vec2 at = strip.drawn + Vec2{k * width, strip_layer_step * layer};
-        canvas.draw(loop_strip, at);
-        const bool first_kind = (strip.flower_order == 1) == (k != 1);
-        canvas.draw(first_kind ? flower_1 : flower_2,
-                    at + Vec2{first_kind ? first_flower_x : second_flower_x, flower_below});
-      }
+  }
+}
+
+void obj_race_bg_pr::draw_layer(Canvas& canvas, int layer) const {
+  const auto strip_top = [&](int of) { return strips.at(of).drawn.y + strip_layer_step * of; };
+  const double hills_cut = strip_top(layer) + strip_solid_below;
+  for (int i = 0; i < 3; ++i) {
+    const Hill& hill = hill_arr.at(3 * layer + i);
+    draw_above(canvas, hill.picture, hill.drawn, both(hill.s), hills_cut);
+    for (const Decoration& decoration : hill.decorations) {
+      if (!decoration.shown || !decoration.picture) continue;
+      const double across = decoration.offset.x + (decoration.mirror < 0 ? decoration.picture.width() : 0);
+      draw_above(canvas, decoration.picture, hill.drawn + Vec2{across, decoration.offset.y} * hill.s,
+                 {hill.s * decoration.mirror, hill.s}, hills_cut);
     }
-    if (layer < 2) canvas.fill(world().camera, {haze, haze_alpha.at(layer)});
+  }
+  if (!loop_strip || !flower_1 || !flower_2) return;
+  const double width = loop_strip.width();
+  const double strip_cut =
+      layer + 1 < 3 ? strip_top(layer + 1) + strip_solid_below : strip_top(layer) + loop_strip.height();
+  for (int k = 0; k < 3; ++k) {
+    const Vec2 at = strips.at(layer).drawn + Vec2{k * width, strip_layer_step * layer};
+    draw_above(canvas, loop_strip, at, both(1), strip_cut);
+    const bool first_kind = (strips.at(layer).flower_order == 1) == (k != 1);
+    canvas.draw(first_kind ? flower_1 : flower_2,
+                at + Vec2{first_kind ? first_flower_x : second_flower_x, flower_below});
   }
 }
 

@@ -40,6 +40,7 @@ class obj_race_bg_pr final : public RaceObject<> {
   void on_draw(Canvas& canvas) override;
 
   void dress(Hill& hill);
+  void draw_layer(Canvas& canvas, int layer) const;
 
   Sprite loop_strip, hill_1, hill_2, flower_1, flower_2;
   std::array<Sprite, 12> houses;

@@ -161,6 +161,23 @@ TEST_P(DrawingTest, WhatIsDrawnAfterAFrameIsShownInItsPlaceButNotCaptured) {
   EXPECT_EQ(studio.pixel(5, 5), red_pixel);
 }
 
+TEST(BatchTest, ARunOfOnePictureInMixedSmallSizesIsOneDrawCall) {
+  Studio studio(Rendering::each_frame);
+  const OwnedSprite bubble = studio.picture(ring_png(64));
+  const auto calls_for = [&](std::initializer_list<double> sizes) {
+    studio.frame([&](Canvas& canvas) {
+      for (int i = 0; i < 12; ++i) {
+        for (const double size : sizes)
+          canvas.draw(bubble.get(), {15.0 * i, 50}, {.scale = both(size), .angle = 7.0 * i});
+      }
+    });
+    return studio.graphics.counts().draw_calls;
+  };
+  const int one_size = calls_for({0.6});
+  EXPECT_EQ(calls_for({0.2, 0.6}), one_size);
+  EXPECT_EQ(calls_for({0.6, 0.2}), one_size + 1) << "the first large one cannot read from smaller copies";
+}
+
 TEST(TextureBudgetTest, WhatIsOutOfViewGivesUpItsTextureAndGetsItBack) {
   Studio studio(Rendering::each_frame);
   studio.put("ground.png", png({1024, 1024}, green_pixel));

@@ -1,5 +1,6 @@
 #include "engine/graphics/canvas.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/graphics/drawing/recorder.hpp"
@@ -97,7 +98,9 @@ void Canvas::draw_strip(std::span<const Vertex> strip, const Sprite& texture) {
   Rect box = Rect::at(strip.front().pos, {});
   for (const Vertex& vertex : strip) box = box.joined(Rect::at(vertex.pos, {}));
   if (!recorder_.sees(box)) return;
-  Layer& layer = recorder_.begin(first_picture(texture.data()));
+  const Picture* picture = first_picture(texture.data());
+  const bool opaque = std::ranges::all_of(strip, [](const Vertex& vertex) { return vertex.paint.alpha >= 1; });
+  Layer& layer = opaque ? recorder_.begin_opaque(picture) : recorder_.begin(picture);
   for (std::size_t i = 2; i < strip.size(); ++i) layer.add(pack(strip[i - 2]), pack(strip[i - 1]), pack(strip[i]));
 }
 

@@ -62,13 +62,12 @@ void Layer::clear(const Paint& paint) {
 
 void Layer::begin(const Settings& settings, const Source& source, const std::shared_ptr<Sheet>& sheet,
                   std::shared_ptr<MeshData> mesh) {
+  if (!mesh && goes_on_with(settings, source)) return;
   if (list_.settings.empty() || list_.settings.back() != settings) {
     list_.settings.push_back(settings);
     if (settings.effect) {
       for (const auto& value : settings.effect->values) wait_for(value.sheet.get());
     }
-  } else if (const Batch& last = list_.batches.back(); last.source == source && !last.mesh && !mesh) {
-    return;
   }
   wait_for(sheet.get());
   list_.batches.push_back({static_cast<int>(list_.settings.size()) - 1, source, sheet, std::move(mesh),

@@ -23,6 +23,11 @@ class Layer final : public Sheet {
   static Layer& writable(std::shared_ptr<Layer>& layer);
 
   void clear(const Paint& paint);
+  /// Whether a batch of that source and those settings would go on with the last one.
+  bool goes_on_with(const Settings& settings, const Source& source) const {
+    return !list_.batches.empty() && list_.settings.back() == settings && list_.batches.back().source == source &&
+           !list_.batches.back().mesh;
+  }
   /// Starts or goes on with a batch; `add` then gives it vertices.
   void begin(const Settings& settings, const Source& source, const std::shared_ptr<Sheet>& sheet,
              std::shared_ptr<MeshData> mesh = {});

@@ -74,8 +74,9 @@ void Recorder::state_changed() {
   if (!recording_) return;
   zoom_ = state().target->layer->pixels().width / settings.view.width();
   unbounded_ = settings.effect && settings.effect->shader->moves_vertices();
-  skips_clear_pixels_ = !settings.effect && settings.blend != Blend::replace && settings.blend != Blend::keep;
-  covers_ = !settings.effect && settings.blend == Blend::normal;
+  const bool shaped_as_drawn = !settings.effect || settings.effect->shader->keeps_shape();
+  skips_clear_pixels_ = shaped_as_drawn && settings.blend != Blend::replace && settings.blend != Blend::keep;
+  covers_ = shaped_as_drawn && settings.blend == Blend::normal;
 }
 
 void Recorder::clear(const Paint& paint) {
@@ -102,6 +103,13 @@ void Recorder::draw_part(const Picture& picture, const Rect& part, const Transfo
 
   const double stretch = std::sqrt(std::abs(cross(transform.x_axis, transform.y_axis)));
   Source source = source_of(picture, stretch);
+  // Drawn smaller than it is, a picture reads as well from its smaller copies; so a run of one picture in mixed
+  // sizes, as a spray of bubbles is, stays one batch.
+  if (!source.shrunk && zoom_ * stretch < 1 && picture.sheet->worth_shrinking()) {
+    Source smaller = source;
+    smaller.shrunk = true;
+    if (state().target->layer->goes_on_with(state().settings, smaller)) source = smaller;
+  }
   if (!sees(place)) return picture.sheet->prepare(source.detail);
   // In the smaller copies of an atlas page, a picture's edge has some of its neighbour in it.
   const bool clean_edge = !source.shrunk || picture.area.size() == picture.sheet->cell_size();
@@ -136,6 +144,12 @@ void Recorder::fill(const Rect& rect, const Paint& paint) {
 Layer& Recorder::begin(const Picture* picture, std::shared_ptr<MeshData> mesh) {
   if (!picture) return begin_batch({}, nullptr, std::move(mesh));
   return begin_batch(source_of(*picture, 1), picture->sheet, std::move(mesh));
+}
+
+Layer& Recorder::begin_opaque(const Picture* picture) {
+  Source source = picture ? source_of(*picture, 1) : Source{};
+  source.solid = covers_ && (!picture || picture->opaque);
+  return begin_batch(source, picture ? picture->sheet : nullptr);
 }
 
 Layer& Recorder::begin_batch(const Source& source, const std::shared_ptr<Sheet>& sheet,

@@ -48,6 +48,8 @@ class Recorder {
   void fill(const Rect& rect, const Paint& paint);
   /// The layer to add triangles or a mesh to, which have plain colours without a picture. Only while recording.
   Layer& begin(const Picture* picture, std::shared_ptr<MeshData> mesh = {});
+  /// The same for triangles whose colours are all opaque, which then need no blending where the picture is opaque.
+  Layer& begin_opaque(const Picture* picture);
 
   /// Null, and noted as missing the first time, when there is no such shader or it does not compile.
   gl::Shader* shader(std::string_view name);

@@ -21,16 +21,22 @@ class Shader {
   };
 
   explicit Shader(std::optional<std::string> vertex = {}, std::optional<std::string> fragment = {})
-      : vertex_(std::move(vertex)), fragment_(std::move(fragment)) {}
+      : vertex_(std::move(vertex)),
+        fragment_(std::move(fragment)),
+        keeps_shape_(!vertex_ && fragment_ && fragment_->find("#pragma keeps_shape") != std::string::npos) {}
 
   /// Whether what is drawn may land elsewhere than its vertices say.
   bool moves_vertices() const { return vertex_.has_value(); }
+  /// Whether, as a shader that only recolours, it leaves clear what the picture has clear and opaque what the picture
+  /// has opaque. Its fragment file says so with `#pragma keeps_shape`; it is then drawn as cheaply as no shader.
+  bool keeps_shape() const { return keeps_shape_; }
   /// Throws LoadError with the compiler's words.
   const Program& program(bool alpha_test);
 
  private:
   std::optional<std::string> vertex_;
   std::optional<std::string> fragment_;
+  bool keeps_shape_;
   Program plain_;
   Program testing_alpha_;  // apart, as the mere chance of a discarded pixel slows every one down
 };
