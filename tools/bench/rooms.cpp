@@ -45,6 +45,7 @@ class TimedGame {
 
   Readings read(const Scene& scene) {
     Readings readings;
+    scene.lead_in(game_);
     game_.frame_runner = [&](World&) { readings.entering.push_back(run_frame()); };
     scene.enter(game_);
     game_.frame_runner = [&](World&) { read_frame(scene, readings); };

@@ -44,8 +44,12 @@ void go_to_last_house_stage(Driver& game) {
   game.go_to(rm_building);
 }
 
-void pause_a_game(Driver& game) {
+void enter_a_game(Driver& game) {
   game.go_to(rm_wash);
+  game.wait(glance);
+}
+
+void pause_the_game(Driver& game) {
   game.key(Key::back);
   game.until(rm_pause);
 }
@@ -69,7 +73,7 @@ std::vector<Scene> all_scenes(World& world) {
   for (const RoomId room : game_rooms(world)) scenes.push_back({room.name, room, going_to(room), win});
   scenes.push_back({"last_house_stage", rm_building, go_to_last_house_stage, win});
   scenes.push_back({"town_from_afar", rm_main_menu, going_to(rm_main_menu), pinch_and_tour_town});
-  scenes.push_back({rm_pause.name, rm_pause, pause_a_game, watch_and_resume});
+  scenes.push_back({rm_pause.name, rm_pause, pause_the_game, watch_and_resume, enter_a_game});
   for (const RoomId room : {rm_langSel, rm_parental}) scenes.push_back({room.name, room, going_to(room), watch});
   return scenes;
 }

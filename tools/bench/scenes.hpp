@@ -14,6 +14,8 @@ struct Scene {
   RoomId room;
   std::function<void(Driver&)> enter;
   std::function<void(Driver&)> play;
+  /// What leads to where the scene starts, untimed: the pause room's game is entered before the pause is.
+  std::function<void(Driver&)> lead_in = [](Driver&) {};
 };
 
 /// The rooms that the driver can win.
