@@ -178,6 +178,17 @@ TEST(BatchTest, ARunOfOnePictureInMixedSmallSizesIsOneDrawCall) {
   EXPECT_EQ(calls_for({0.6, 0.2}), one_size + 1) << "the first large one cannot read from smaller copies";
 }
 
+TEST(SmallerCopiesTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+  Studio studio(Rendering::each_frame);
+  const OwnedSprite stripes = studio.picture(png({64, 64}, [](int x, int) { return x % 2 ? red_pixel : blue_pixel; }));
+  studio.frame([&](Canvas& canvas) { canvas.draw(stripes.get(), {100, 50}, {.scale = both(0.2)}); });
+  for (const auto& [x, y] : {std::pair{97, 47}, {100, 50}, {102, 52}}) {
+    const Rgba seen = studio.pixel(x, y);
+    EXPECT_NEAR(seen[0], 128, 12) << x << "," << y;
+    EXPECT_NEAR(seen[2], 128, 12) << x << "," << y;
+  }
+}
+
 TEST(TextureBudgetTest, WhatIsOutOfViewGivesUpItsTextureAndGetsItBack) {
   Studio studio(Rendering::each_frame);
   studio.put("ground.png", png({1024, 1024}, green_pixel));

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,26 @@ namespace wf::gl {
 namespace {
 
 constexpr int smaller_levels = 2;
+
+/// Half as wide and as high, each pixel the mean of four. As colours are held multiplied by their alpha, this is right
+/// at the edges of shapes too.
+Image halved(const Image& image) {
+  const auto [width, height] = image.size;
+  Image half{{std::max(1, width / 2), std::max(1, height / 2)}, {}};
+  half.pixels.reserve(std::size_t{Image::channels} * half.size.width * half.size.height);
+  for (int y = 0; y < half.size.height; ++y) {
+    const int top = std::min(2 * y, height - 1), bottom = std::min(2 * y + 1, height - 1);
+    for (int x = 0; x < half.size.width; ++x) {
+      const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+      for (int channel = 0; channel < Image::channels; ++channel) {
+        const int sum = image.at(left, top)[channel] + image.at(right, top)[channel] + image.at(left, bottom)[channel] +
+                        image.at(right, bottom)[channel];
+        half.pixels.push_back(static_cast<std::uint8_t>((sum + 2) / 4));
+      }
+    }
+  }
+  return half;
+}
 
 GLuint generate(void (*generator)(GLsizei, GLuint*)) {
   GLuint name = 0;
@@ -267,10 +288,23 @@ void Renderer::bind_texture(const Source& source) {
   glBindSampler(0, source.shrunk ? shrinking_sampler_.name() : 0);
 }
 
-void Renderer::add_smaller_levels(Texture& texture) const {
-  glBindTexture(GL_TEXTURE_2D, texture.name());
+void Renderer::add_smaller_levels(Texture& texture) {
+  if (in_software_) {
+    // Software GL makes them with a program of its own, which it first compiles when asked, stalling that frame
+    // for up to a tenth of a second; this costs a millisecond or two, always.
+    Image level = read(texture);
+    glBindTexture(GL_TEXTURE_2D, texture.name());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    for (int smaller = 1; smaller <= smaller_levels; ++smaller) {
+      level = halved(level);
+      glTexImage2D(GL_TEXTURE_2D, smaller, GL_RGBA8, level.size.width, level.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   level.pixels.data());
+    }
+  } else {
+    glBindTexture(GL_TEXTURE_2D, texture.name());
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smaller_levels);
-  glGenerateMipmap(GL_TEXTURE_2D);
   texture.has_smaller_levels = true;
   end_pass();
 }

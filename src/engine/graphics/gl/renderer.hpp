@@ -47,7 +47,7 @@ class Renderer {
   void attach(const Texture& texture);
   void use_program(const Settings& settings, bool textured, const Viewport& viewport);
   void bind_texture(const Source& source);
-  void add_smaller_levels(Texture& texture) const;
+  void add_smaller_levels(Texture& texture);
   void end_pass() const;
 
   bool in_software_;
