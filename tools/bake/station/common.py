@@ -47,6 +47,7 @@ class V:
         self.ground = ground  # where the wheels touch, in the drawing's own units (stock ones stand lower)
         self.load, self.crane, self.job, self.half, self.stock = load, crane, job, half, stock
         self.rename = {}  # a job's bone, by the name that the vehicle's own drawing gives it
+        self.rigged = None  # what it wears in the stations that its own drawing keeps hidden
 
     def use(self, bone, x, y, mirror=False):
         s = self.scale
@@ -81,7 +82,6 @@ def kit(name):
 # Road vehicles
 vehicle('g1_grader', '/trains_game/stock/g1_grader/vehicle.svg#vehicle', 'road', 0.56, ground=167, job='grade', half=400, stock=True)
 vehicle('g2_tipper', kit('g2_tipper'), 'road', 0.9, load=(-40, -150), job='tip')
-vehicle('purple_tipper', kit('g2_tipper'), 'road', 0.85, load=(-40, -150), job='tip')
 vehicle('g3_digger', kit('g3_digger'), 'road', 0.85, load=(270, -120), job='dig')
 vehicle('g26_old_truck', kit('g26_old_truck'), 'road', 0.9, load=(-60, -120))
 vehicle('g34_mini_bulldozer', kit('g34_mini_bulldozer'), 'road', 0.9, job='push')
@@ -129,8 +129,9 @@ vehicle('g57_locomotive_subway', '/trains_game/stock/g57_locomotive_subway/vehic
 
 # The stations' vehicles that have a drawing of their own among the rolling stock come as that drawing, which is what
 # the child has put together, fuelled and washed: at the size of the kit's stand-in, standing on its wheels, its load
-# and reach where the stand-in's were, and the bones that its jobs move under their own names. The two cranes whose
-# stand-ins carry on a rope keep them: one's own drawing holds a grab, the other's boom is too short for the stages.
+# and reach where the stand-in's were, and the bones that its jobs move under their own names. Two cranes wear here
+# what their drawings keep hidden for the stations: the lorry crane its hook block in place of the grab, with its arm
+# unfolded along the boom, and the rail crane the second lattice that lengthens its jib.
 STOCK = {
     'g2_tipper': (0.51, 166, {'bed': 'tipper'}),
     'g3_digger': (0.606, 184, {'arm': 'backhoe', 'bucket': 'back_bucket'}),
@@ -141,6 +142,8 @@ STOCK = {
     'g49_excavator_destroyer': (0.629, 191, {'bucket': 'breaker'}),
     'g51_grab_excavator': (0.59, 188, {'bucket': 'grab', 'grab_left': 'jaw_back', 'grab_right': 'jaw_front'}),
     'g53_truck_crane': (0.629, 155, {'tip': 'hook', 'rope': 'cable', 'hook': 'block'}, ((-67, -182), (279, -285), 67)),
+    'g9_truck_mounted_crane': (0.66, 158, {'boom': 'crane_boom', 'tip': 'hook', 'rope': 'cable', 'hook': 'block'},
+                               'lorry_crane'),
     'g54_bridge_layer': (0.539, 143, {'span': 'bridge'}),
     'g4_rail_stacker': (0.562, 172, {'arm': 'hoist'}),
     'g5_trolley': (0.684, 166, {}),
@@ -148,6 +151,8 @@ STOCK = {
     'g7_rail_concrete_mixer': (0.393, 166, {}),
     'g10_blue_freight_car': (0.536, 166, {}),
     'g11_glass_car': (0.465, 166, {}),
+    'g12_rail_crane_without_body': (0.6, 172, {'boom': 'jib', 'tip': 'hook', 'rope': 'cable', 'hook': 'block'},
+                                    'rail_crane'),
     'g13_green_freight_car': (0.529, 166, {}),
     'g14_rail_aerial_platform': (0.461, 182, {'basket': 'platform'}),
     'g15_trolley': (0.883, 166, {}),
@@ -173,9 +178,55 @@ STOCK = {
 }
 
 
+def turned(point, about, degrees):
+    """A point of a drawing turned counter-clockwise about another."""
+    a = math.radians(degrees)
+    dx, dy = point[0] - about[0], point[1] - about[1]
+    return (about[0] + dx * math.cos(a) + dy * math.sin(a), about[1] - dx * math.sin(a) + dy * math.cos(a))
+
+
+class Rigged:
+    """What a crane wears in the stations that its own drawing keeps hidden: the bones shown and hidden, the poses
+    held (in its jobs' names), the turn that its rope's tip must undo to hang straight, and the crane that results.
+    `at_work` is the pose that it holds where it carries nothing on its hook."""
+
+    def __init__(self, show, hide, held, tip_turn, crane, bite, half, at_work=None):
+        self.show, self.hide, self.held, self.tip_turn, self.crane = show, hide, held, tip_turn, crane
+        self.half = half  # how far it reaches out to either side of its middle
+        self.bite = bite  # how far below its block's pivot the hook takes hold of a load
+        self.at_work = at_work or {}
+
+
+def lorry_crane(scale, ground):
+    # The drawing is moved by (-7, -9); the boom turns about (120, -86), the arm about (-50, -132), the hook hangs
+    # from (-172, -70), its block 104 below and the hook's bite 85 below that. Unfolded 40 degrees, the arm goes on
+    # nearly straight from the boom. Where it carries nothing, it swings its crane round to reach forward over the
+    # cab, its boom raised.
+    unfold = -40
+    tip = turned((-172, -70), (-50, -132), unfold)
+    at = lambda p: (p[0] - 7, p[1] - 9 - ground)
+    return Rigged('tip', 'grab', {'crane_arm.angle': unfold}, unfold, (at((120, -86)), at(tip), 104), 85, 312,
+                  {'crane.scale_x': -1, 'boom.angle': -36})
+
+
+def rail_crane(scale, ground):
+    # The drawing is moved by (0, 10); the jib rises 40 degrees from (96, 30), its tip 298 along it, and the second
+    # lattice adds 340 more, to whose end the hook is moved along the jib (in the scene's pixels); its block hangs
+    # 97 below, and the hook's bite 106 below that.
+    reach = 298 + 340
+    a = math.radians(40)
+    at = lambda p: (p[0], p[1] + 10 - ground)
+    tip = (96 + reach * math.cos(a), 30 - reach * math.sin(a))
+    return Rigged('fly_jib', '', {'tip.x': round(340 * scale, 2)}, 0, (at((96, 30)), at(tip), 97), 106, 350)
+
+
 def use_stock(name, scale, ground, rename, crane=None):
-    """A crane gives its boom's pivot, the tip that its rope hangs from and the rope's length, in its own drawing."""
+    """A crane gives its boom's pivot, the tip that its rope hangs from and the rope's length, in its own drawing, or
+    the name of what it wears in the stations."""
     v = VEHICLES[name]
+    if isinstance(crane, str):
+        v.rigged = globals()[crane](scale, ground)
+        crane = v.rigged.crane
     share = v.scale / scale
     v.href = f'/trains_game/stock/{name}/vehicle.svg#vehicle'
     v.load = (v.load[0] * share, v.load[1] * share)
