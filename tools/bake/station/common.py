@@ -191,9 +191,10 @@ class Rigged:
     held (in its jobs' names), the turn that its rope's tip must undo to hang straight, and the crane that results.
     `at_work` is the pose that it holds where it carries nothing on its hook."""
 
-    def __init__(self, show, hide, held, tip_turn, crane, bite, half, at_work=None):
+    def __init__(self, show, hide, held, tip_turn, crane, bite, half, stowed=1, at_work=None):
         self.show, self.hide, self.held, self.tip_turn, self.crane = show, hide, held, tip_turn, crane
         self.half = half  # how far it reaches out to either side of its middle
+        self.stowed = stowed  # the share of its rope left hanging as it drives away
         self.bite = bite  # how far below its block's pivot the hook takes hold of a load
         self.at_work = at_work or {}
 
@@ -202,12 +203,12 @@ def lorry_crane(scale, ground):
     # The drawing is moved by (-7, -9); the boom turns about (120, -86), the arm about (-50, -132), the hook hangs
     # from (-172, -70), its block 104 below and the hook's bite 85 below that. Unfolded 40 degrees, the arm goes on
     # nearly straight from the boom. Where it carries nothing, it swings its crane round to reach forward over the
-    # cab, its boom raised.
+    # cab, its boom raised. It winds its hook up to drive away.
     unfold = -40
     tip = turned((-172, -70), (-50, -132), unfold)
     at = lambda p: (p[0] - 7, p[1] - 9 - ground)
     return Rigged('tip', 'grab', {'crane_arm.angle': unfold}, unfold, (at((120, -86)), at(tip), 104), 85, 312,
-                  {'crane.scale_x': -1, 'boom.angle': -36})
+                  0.3, {'crane.scale_x': -1, 'boom.angle': -36})
 
 
 def rail_crane(scale, ground):
@@ -218,7 +219,7 @@ def rail_crane(scale, ground):
     a = math.radians(40)
     at = lambda p: (p[0], p[1] + 10 - ground)
     tip = (96 + reach * math.cos(a), 30 - reach * math.sin(a))
-    return Rigged('fly_jib', '', {'tip.x': round(340 * scale, 2)}, 0, (at((96, 30)), at(tip), 97), 106, 350)
+    return Rigged('fly_jib', '', {'tip.x': round(340 * scale)}, 0, (at((96, 30)), at(tip), 97), 106, 350)
 
 
 def use_stock(name, scale, ground, rename, crane=None):

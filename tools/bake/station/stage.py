@@ -278,10 +278,11 @@ class Stage:
             raise ValueError(f'{m.name}: the rope would be too short, {length + carry}')
 
         def rope(off):
-            return round((length + off) / length, 4)
+            share = round((length + off) / length, 4)
+            return int(share) if share == int(share) else share
 
         def hook(off):  # the rope's length is the vehicle's; the hook moves in the scene's pixels
-            return round(off * s, 2)
+            return round(off * s, 2) or 0
 
         theta, drop, carry = round(theta, 2), round(drop, 2), round(carry, 2)
         k = {}
@@ -304,11 +305,12 @@ class Stage:
                 k[f'{p.bone}.y'] = [[0, -lift], [start, -lift], [down, 0, 'in_out']]
                 k[f'{p.bone}.angle'] = [[0, 0], [start, 0], [start + 14, 2], [down - 6, -1.5], [down, 0, 'out']]
             return k
-        # action 3: the boom comes down before the crane drives away
+        # action 3: the boom comes down before the crane drives away, and the hook is wound up as far as it rides
+        stowed = (v.rigged.stowed - 1) * length if v.rigged else 0
         k[f'{b}_boom.angle'] = [[0, theta], [start, theta], [end, 0, 'in_out']]
         k[f'{b}_tip.angle'] = [[0, -theta], [start, -theta], [end, 0, 'in_out']]
-        k[f'{b}_hook.y'] = [[0, hook(carry)], [start, hook(carry)], [end, 0, 'in_out']]
-        k[f'{b}_rope.scale_y'] = [[0, rope(carry)], [start, rope(carry)], [end, 1, 'in_out']]
+        k[f'{b}_hook.y'] = [[0, hook(carry)], [start, hook(carry)], [end, hook(stowed), 'in_out']]
+        k[f'{b}_rope.scale_y'] = [[0, rope(carry)], [start, rope(carry)], [end, rope(stowed), 'in_out']]
         return k
 
     def rig(self):
