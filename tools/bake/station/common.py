@@ -81,7 +81,7 @@ def own(name):
 
 
 # Road vehicles
-vehicle('g1_grader', '/trains_game/stock/g1_grader/vehicle.svg#vehicle', 'road', 0.56, ground=167, job='grade', half=400, stock=True)
+vehicle('g1_grader', own('g1_grader'), 'road', 0.56, ground=167, job='grade', half=400, stock=True)
 vehicle('g2_tipper', own('g2_tipper'), 'road', 0.9, load=(-40, -150), job='tip')
 vehicle('g3_digger', own('g3_digger'), 'road', 0.85, load=(270, -120), job='dig')
 vehicle('g26_old_truck', own('g26_old_truck'), 'road', 0.9, load=(-60, -120))
@@ -104,7 +104,7 @@ vehicle('g11_glass_car', own('g11_glass_car'), load=(-20, -150))
 vehicle('g12_rail_crane_without_body', own('g12_rail_crane_without_body'), scale=0.85)
 vehicle('g13_green_freight_car', own('g13_green_freight_car'), load=(0, -160))
 vehicle('g14_rail_aerial_platform', own('g14_rail_aerial_platform'), load=(-20, -200), job='lift')
-vehicle('g16_locomotive', '/trains_game/stock/g16_locomotive/vehicle.svg#vehicle', scale=0.74, ground=170, job='steam', half=370, stock=True)
+vehicle('g16_locomotive', own('g16_locomotive'), scale=0.74, ground=170, job='steam', half=370, stock=True)
 vehicle('g18_carriage_restaurant', own('g18_carriage_restaurant'), load=(140, -150), job='door')
 vehicle('g20_logger', own('g20_logger'), load=(-60, -110), job='log')
 vehicle('g21_garbage_truck', own('g21_garbage_truck'), load=(-40, -200), job='garbage')
@@ -124,15 +124,15 @@ vehicle('g48_rail_grinding_train', own('g48_rail_grinding_train'), job='grind')
 vehicle('g50_traction_locomotive', own('g50_traction_locomotive'), job='horn', half=200)
 vehicle('g52_shunting_locomotive', own('g52_shunting_locomotive'), job='horn', half=170)
 vehicle('g55_rail_welding_train', own('g55_rail_welding_train'), job='weld')
-vehicle('g56_underground_carriage', '/trains_game/stock/g56_underground_carriage/vehicle.svg#vehicle', scale=0.6, ground=168, stock=True, half=310)
-vehicle('g57_locomotive_subway', '/trains_game/stock/g57_locomotive_subway/vehicle.svg#vehicle', scale=0.6, ground=168, stock=True, half=310)
+vehicle('g56_underground_carriage', own('g56_underground_carriage'), scale=0.6, ground=168, stock=True, half=310)
+vehicle('g57_locomotive_subway', own('g57_locomotive_subway'), scale=0.6, ground=168, stock=True, half=310)
 
 
 # Every station's vehicle comes as its own drawing among the rolling stock, which is what the child has put together,
 # fuelled and washed: at the size that its stages were laid out for, standing on its wheels, its load and reach where
-# they were laid out, and the bones that its jobs move under their own names. Two cranes wear here
-# what their drawings keep hidden for the stations: the lorry crane its hook block in place of the grab, with its arm
-# unfolded along the boom, and the rail crane the second lattice that lengthens its jib.
+# they were laid out, and the bones that its jobs move under their own names. Two cranes wear here what their drawings
+# keep hidden for the stations: the lorry crane its hook block in place of the grab, with its arm unfolded along the
+# boom, and the rail crane the second lattice that lengthens its jib.
 STOCK = {
     'g2_tipper': (0.51, 166, {'bed': 'tipper'}),
     'g3_digger': (0.606, 184, {'arm': 'backhoe', 'bucket': 'back_bucket'}),

@@ -254,9 +254,9 @@ class Stage:
         bite = v.rigged.bite * s if v.rigged else 0
         at = (m.hook_to['at'][0], m.hook_to['at'][1] - bite)
         if not getattr(m, 'crane_checked', False):
-            # move the crane along the track until its rope is long enough to carry the load and lower it: as
-            # little as it takes for a rope of a good length, else for a short one
-            # and, where it can, with all of it inside the narrowest view
+            # move the crane along the track as little as it takes for a rope long enough to carry the load and
+            # lower it: a rope of a good length, else a short one, with all of the crane inside the narrowest view
+            # where it can
             def fits(dx, rope_needed, seen):
                 if seen and v.rigged and abs(m.x + dx) + v.rigged.half * s > 512:
                     return False
