@@ -83,6 +83,47 @@ TEST_F(StationClips, PlayThreeActionsWithARestAfterEachOfTheFirstTwoAndAllLayers
   EXPECT_GE(clips, 97);
 }
 
+TEST_F(StationClips, ACranesHookHangsStraightDownOnTheEndOfItsRope) {
+  int hooks = 0;
+  each_stage([&](const StageRow& row) {
+    for (const std::string& layer : row.layers) {
+      if (!layer.ends_with(".json")) continue;
+      const std::string path = fmt::format("trains_game/{}", layer);
+      const Sprite clip = loadSprite(world, path);
+      const Figure rest(clip);
+      const auto rope_top = rest.bone_rest("vehicle_cable");
+      const auto block = rest.bone_rest("vehicle_block");
+      if (!rope_top || !block) continue;
+      SCOPED_TRACE(layer);
+      ++hooks;
+      const double rope = distance(rope_top->pos, block->pos);  // both hang from the rope's top, unscaled
+      // The farthest that the block strays, sideways and along the rope, over every frame, and where.
+      double askew = 0, off_end = 0;
+      std::string where_askew, where_off;
+      for (const std::string_view animation : rest.animations()) {
+        const int frames = Figure(clip, animation).frame_count();
+        for (int frame = 0; frame < frames; ++frame) {
+          const Figure pose(clip, animation, frame);
+          const Vec2 top = pose.bone("vehicle_cable")->pos;
+          const Vec2 hook = pose.bone("vehicle_block")->pos;
+          const double length = rope * pose.bone_local("vehicle_cable")->scale.y;
+          if (std::abs(hook.x - top.x) > askew) {
+            askew = std::abs(hook.x - top.x);
+            where_askew = fmt::format("{} frame {}", animation, frame);
+          }
+          if (std::abs(hook.y - top.y - length) > off_end) {
+            off_end = std::abs(hook.y - top.y - length);
+            where_off = fmt::format("{} frame {}", animation, frame);
+          }
+        }
+      }
+      EXPECT_LT(askew, 1.5) << "the rope hangs askew in " << where_askew;
+      EXPECT_LT(off_end, 1.5) << "the hook leaves the rope's end in " << where_off;
+    }
+  });
+  EXPECT_GE(hooks, 14);
+}
+
 TEST_F(StationClips, DecorStandsOnFramesThatItsClipsHave) {
   each_stage([&](const StageRow& row) {
     for (const Decor& decor : row.decor) {

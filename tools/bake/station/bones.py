@@ -76,7 +76,7 @@ def bones_of_node(e, here, prefix=''):
 
 
 def vehicle_bones(href, bone):
-    f, pid = resolve(href, '/trains_game/station/kit/vehicles.svg')
+    f, pid = resolve(href, '/')
     target = find(doc(f), pid)
     names = [bone] + bones_in(target, f, bone + '_')
     return names

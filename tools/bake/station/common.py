@@ -5,7 +5,6 @@ REPO = Path(__file__).resolve().parents[3]
 
 ROOT = str(REPO / 'content' / 'art' / 'trains_game' / 'station')
 KIT = '/trains_game/station/kit'
-VK = KIT + '/vehicles.svg'
 SITE = KIT + '/site.svg'
 PEOPLE = KIT + '/people.svg'
 
@@ -38,7 +37,8 @@ def jdump(value, indent=0):
 
 
 # ---------------------------------------------------------------------------------------------------------------------
-# Vehicles. Positions are from the vehicle's origin, its wheels on (0, 0), at scale 1.
+# Vehicles, as the stages were first laid out for them: a size, and a load and a reach from the vehicle's origin, its
+# wheels on (0, 0), at scale 1. STOCK below turns each into its own drawing at that size.
 
 class V:
     def __init__(self, name, href, kind='rail', scale=0.9, ground=0, load=(0, -120), crane=None, job=None,
@@ -47,6 +47,7 @@ class V:
         self.ground = ground  # where the wheels touch, in the drawing's own units (stock ones stand lower)
         self.load, self.crane, self.job, self.half, self.stock = load, crane, job, half, stock
         self.rename = {}  # a job's bone, by the name that the vehicle's own drawing gives it
+        self.rigged = None  # what it wears in the stations that its own drawing keeps hidden
 
     def use(self, bone, x, y, mirror=False):
         s = self.scale
@@ -74,63 +75,64 @@ def vehicle(*args, **kw):
     return v
 
 
-def kit(name):
-    return f'{VK}#{name}'
+def own(name):
+    """A vehicle's own drawing, among the rolling stock."""
+    return f'/trains_game/stock/{name}/vehicle.svg#vehicle'
 
 
 # Road vehicles
-vehicle('g1_grader', '/trains_game/stock/g1_grader/vehicle.svg#vehicle', 'road', 0.56, ground=167, job='grade', half=400, stock=True)
-vehicle('g2_tipper', kit('g2_tipper'), 'road', 0.9, load=(-40, -150), job='tip')
-vehicle('purple_tipper', kit('g2_tipper'), 'road', 0.85, load=(-40, -150), job='tip')
-vehicle('g3_digger', kit('g3_digger'), 'road', 0.85, load=(270, -120), job='dig')
-vehicle('g26_old_truck', kit('g26_old_truck'), 'road', 0.9, load=(-60, -120))
-vehicle('g34_mini_bulldozer', kit('g34_mini_bulldozer'), 'road', 0.9, job='push')
-vehicle('g40_roadheader', kit('g40_roadheader'), 'road', 0.9, load=(200, -108), job='bore')
-vehicle('g42_crushing_roller', kit('g42_crushing_roller'), 'road', 0.9, job='roll')
-vehicle('g49_excavator_destroyer', kit('g49_excavator_destroyer'), 'road', 0.85, load=(260, -200), job='wreck')
-vehicle('g51_grab_excavator', kit('g51_grab_excavator'), 'road', 0.85, load=(230, -150), job='grab')
-vehicle('g53_truck_crane', kit('g53_truck_crane'), 'road', 0.85, crane=((-110, -120), (270, -310), 110), half=230)
-vehicle('g54_bridge_layer', kit('g54_bridge_layer'), 'road', 0.9, load=(-20, -136), job='span')
+vehicle('g1_grader', own('g1_grader'), 'road', 0.56, ground=167, job='grade', half=400, stock=True)
+vehicle('g2_tipper', own('g2_tipper'), 'road', 0.9, load=(-40, -150), job='tip')
+vehicle('g3_digger', own('g3_digger'), 'road', 0.85, load=(270, -120), job='dig')
+vehicle('g26_old_truck', own('g26_old_truck'), 'road', 0.9, load=(-60, -120))
+vehicle('g34_mini_bulldozer', own('g34_mini_bulldozer'), 'road', 0.9, job='push')
+vehicle('g40_roadheader', own('g40_roadheader'), 'road', 0.9, load=(200, -108), job='bore')
+vehicle('g42_crushing_roller', own('g42_crushing_roller'), 'road', 0.9, job='roll')
+vehicle('g49_excavator_destroyer', own('g49_excavator_destroyer'), 'road', 0.85, load=(260, -200), job='wreck')
+vehicle('g51_grab_excavator', own('g51_grab_excavator'), 'road', 0.85, load=(230, -150), job='grab')
+vehicle('g53_truck_crane', own('g53_truck_crane'), 'road', 0.85, half=230)
+vehicle('g54_bridge_layer', own('g54_bridge_layer'), 'road', 0.9, load=(-20, -136), job='span')
 # Rail vehicles
-vehicle('g4_rail_stacker', kit('g4_rail_stacker'), load=(-60, -100), job='stack')
-vehicle('g5_trolley', kit('g5_trolley'), scale=0.95, load=(-60, -80), half=140)
-vehicle('g15_trolley', kit('g15_trolley'), scale=0.95, crane=((-10, -100), (-80, -190), 80), half=140)
-vehicle('g6_rail_excavator', kit('g6_rail_excavator'), scale=0.85, load=(260, -120), job='dig')
-vehicle('g7_rail_concrete_mixer', kit('g7_rail_concrete_mixer'), load=(-190, -90), job='mix')
-vehicle('g9_truck_mounted_crane', kit('g9_truck_mounted_crane'), crane=((50, -110), (-100, -300), 140))
-vehicle('g10_blue_freight_car', kit('g10_blue_freight_car'), load=(-16, -136), job='door')
-vehicle('g11_glass_car', kit('g11_glass_car'), load=(-20, -150))
-vehicle('g12_rail_crane_without_body', kit('g12_rail_crane_without_body'), scale=0.85, crane=((-20, -150), (280, -310), 150))
-vehicle('g13_green_freight_car', kit('g13_green_freight_car'), load=(0, -160))
-vehicle('g14_rail_aerial_platform', kit('g14_rail_aerial_platform'), load=(-20, -200), job='lift')
-vehicle('g16_locomotive', '/trains_game/stock/g16_locomotive/vehicle.svg#vehicle', scale=0.74, ground=170, job='steam', half=370, stock=True)
-vehicle('g18_carriage_restaurant', kit('g18_carriage_restaurant'), load=(140, -150), job='door')
-vehicle('g20_logger', kit('g20_logger'), load=(-60, -110), job='log')
-vehicle('g21_garbage_truck', kit('g21_garbage_truck'), load=(-40, -200), job='garbage')
-vehicle('g22_locomotive', kit('g22_locomotive'), job='steam')
-vehicle('g27_rail_pile_driver', kit('g27_rail_pile_driver'), job='pile')
-vehicle('g28_platform_with_container', kit('g28_platform_with_container'), load=(-20, -150), job='door')
-vehicle('g29_technical_car', kit('g29_technical_car'), load=(0, -140))
-vehicle('g30_locomotive', kit('g30_locomotive'), job='steam', half=200)
-vehicle('g31_mail_wagon', kit('g31_mail_wagon'), load=(-100, -136), job='door')
-vehicle('g35_platform_with_container', kit('g35_platform_with_container'), load=(-20, -150), job='door')
-vehicle('g36_children_locomotive', kit('g36_children_locomotive'), job='steam')
-vehicle('g41_assembly_railcar', kit('g41_assembly_railcar'), load=(-80, -290), job='lift')
-vehicle('g43_motor_car', kit('g43_motor_car'), load=(-60, -130))
-vehicle('g44_locomotive_dark_blue', kit('g44_locomotive_dark_blue'), job='horn', half=200)
-vehicle('g46_sleeping_car', kit('g46_sleeping_car'), load=(124, -140), job='door')
-vehicle('g48_rail_grinding_train', kit('g48_rail_grinding_train'), job='grind')
-vehicle('g50_traction_locomotive', kit('g50_traction_locomotive'), job='horn', half=200)
-vehicle('g52_shunting_locomotive', kit('g52_shunting_locomotive'), job='horn', half=170)
-vehicle('g55_rail_welding_train', kit('g55_rail_welding_train'), job='weld')
-vehicle('g56_underground_carriage', '/trains_game/stock/g56_underground_carriage/vehicle.svg#vehicle', scale=0.6, ground=168, stock=True, half=310)
-vehicle('g57_locomotive_subway', '/trains_game/stock/g57_locomotive_subway/vehicle.svg#vehicle', scale=0.6, ground=168, stock=True, half=310)
+vehicle('g4_rail_stacker', own('g4_rail_stacker'), load=(-60, -100), job='stack')
+vehicle('g5_trolley', own('g5_trolley'), scale=0.95, load=(-60, -80), half=140)
+vehicle('g15_trolley', own('g15_trolley'), scale=0.95, half=140)
+vehicle('g6_rail_excavator', own('g6_rail_excavator'), scale=0.85, load=(260, -120), job='dig')
+vehicle('g7_rail_concrete_mixer', own('g7_rail_concrete_mixer'), load=(-190, -90), job='mix')
+vehicle('g9_truck_mounted_crane', own('g9_truck_mounted_crane'))
+vehicle('g10_blue_freight_car', own('g10_blue_freight_car'), load=(-16, -136), job='door')
+vehicle('g11_glass_car', own('g11_glass_car'), load=(-20, -150))
+vehicle('g12_rail_crane_without_body', own('g12_rail_crane_without_body'), scale=0.85)
+vehicle('g13_green_freight_car', own('g13_green_freight_car'), load=(0, -160))
+vehicle('g14_rail_aerial_platform', own('g14_rail_aerial_platform'), load=(-20, -200), job='lift')
+vehicle('g16_locomotive', own('g16_locomotive'), scale=0.74, ground=170, job='steam', half=370, stock=True)
+vehicle('g18_carriage_restaurant', own('g18_carriage_restaurant'), load=(140, -150), job='door')
+vehicle('g20_logger', own('g20_logger'), load=(-60, -110), job='log')
+vehicle('g21_garbage_truck', own('g21_garbage_truck'), load=(-40, -200), job='garbage')
+vehicle('g22_locomotive', own('g22_locomotive'), job='steam')
+vehicle('g27_rail_pile_driver', own('g27_rail_pile_driver'), job='pile')
+vehicle('g28_platform_with_container', own('g28_platform_with_container'), load=(-20, -150), job='door')
+vehicle('g29_technical_car', own('g29_technical_car'), load=(0, -140))
+vehicle('g30_locomotive', own('g30_locomotive'), job='steam', half=200)
+vehicle('g31_mail_wagon', own('g31_mail_wagon'), load=(-100, -136), job='door')
+vehicle('g35_platform_with_container', own('g35_platform_with_container'), load=(-20, -150), job='door')
+vehicle('g36_children_locomotive', own('g36_children_locomotive'), job='steam')
+vehicle('g41_assembly_railcar', own('g41_assembly_railcar'), load=(-80, -290), job='lift')
+vehicle('g43_motor_car', own('g43_motor_car'), load=(-60, -130))
+vehicle('g44_locomotive_dark_blue', own('g44_locomotive_dark_blue'), job='horn', half=200)
+vehicle('g46_sleeping_car', own('g46_sleeping_car'), load=(124, -140), job='door')
+vehicle('g48_rail_grinding_train', own('g48_rail_grinding_train'), job='grind')
+vehicle('g50_traction_locomotive', own('g50_traction_locomotive'), job='horn', half=200)
+vehicle('g52_shunting_locomotive', own('g52_shunting_locomotive'), job='horn', half=170)
+vehicle('g55_rail_welding_train', own('g55_rail_welding_train'), job='weld')
+vehicle('g56_underground_carriage', own('g56_underground_carriage'), scale=0.6, ground=168, stock=True, half=310)
+vehicle('g57_locomotive_subway', own('g57_locomotive_subway'), scale=0.6, ground=168, stock=True, half=310)
 
 
-# The stations' vehicles that have a drawing of their own among the rolling stock come as that drawing, which is what
-# the child has put together, fuelled and washed: at the size of the kit's stand-in, standing on its wheels, its load
-# and reach where the stand-in's were, and the bones that its jobs move under their own names. The two cranes whose
-# stand-ins carry on a rope keep them: one's own drawing holds a grab, the other's boom is too short for the stages.
+# Every station's vehicle comes as its own drawing among the rolling stock, which is what the child has put together,
+# fuelled and washed: at the size that its stages were laid out for, standing on its wheels, its load and reach where
+# they were laid out, and the bones that its jobs move under their own names. Two cranes wear here what their drawings
+# keep hidden for the stations: the lorry crane its hook block in place of the grab, with its arm unfolded along the
+# boom, and the rail crane the second lattice that lengthens its jib.
 STOCK = {
     'g2_tipper': (0.51, 166, {'bed': 'tipper'}),
     'g3_digger': (0.606, 184, {'arm': 'backhoe', 'bucket': 'back_bucket'}),
@@ -141,6 +143,8 @@ STOCK = {
     'g49_excavator_destroyer': (0.629, 191, {'bucket': 'breaker'}),
     'g51_grab_excavator': (0.59, 188, {'bucket': 'grab', 'grab_left': 'jaw_back', 'grab_right': 'jaw_front'}),
     'g53_truck_crane': (0.629, 155, {'tip': 'hook', 'rope': 'cable', 'hook': 'block'}, ((-67, -182), (279, -285), 67)),
+    'g9_truck_mounted_crane': (0.66, 158, {'boom': 'crane_boom', 'tip': 'hook', 'rope': 'cable', 'hook': 'block'},
+                               'lorry_crane'),
     'g54_bridge_layer': (0.539, 143, {'span': 'bridge'}),
     'g4_rail_stacker': (0.562, 172, {'arm': 'hoist'}),
     'g5_trolley': (0.684, 166, {}),
@@ -148,6 +152,8 @@ STOCK = {
     'g7_rail_concrete_mixer': (0.393, 166, {}),
     'g10_blue_freight_car': (0.536, 166, {}),
     'g11_glass_car': (0.465, 166, {}),
+    'g12_rail_crane_without_body': (0.6, 172, {'boom': 'jib', 'tip': 'hook', 'rope': 'cable', 'hook': 'block'},
+                                    'rail_crane'),
     'g13_green_freight_car': (0.529, 166, {}),
     'g14_rail_aerial_platform': (0.461, 182, {'basket': 'platform'}),
     'g15_trolley': (0.883, 166, {}),
@@ -173,11 +179,58 @@ STOCK = {
 }
 
 
+def turned(point, about, degrees):
+    """A point of a drawing turned counter-clockwise about another."""
+    a = math.radians(degrees)
+    dx, dy = point[0] - about[0], point[1] - about[1]
+    return (about[0] + dx * math.cos(a) + dy * math.sin(a), about[1] - dx * math.sin(a) + dy * math.cos(a))
+
+
+class Rigged:
+    """What a crane wears in the stations that its own drawing keeps hidden: the bones shown and hidden, the poses
+    held (in its jobs' names), the turn that its rope's tip must undo to hang straight, and the crane that results.
+    `at_work` is the pose that it holds where it carries nothing on its hook."""
+
+    def __init__(self, show, hide, held, tip_turn, crane, bite, half, stowed=1, at_work=None):
+        self.show, self.hide, self.held, self.tip_turn, self.crane = show, hide, held, tip_turn, crane
+        self.half = half  # how far it reaches out to either side of its middle
+        self.stowed = stowed  # the share of its rope left hanging as it drives away
+        self.bite = bite  # how far below its block's pivot the hook takes hold of a load
+        self.at_work = at_work or {}
+
+
+def lorry_crane(scale, ground):
+    # The drawing is moved by (-7, -9); the boom turns about (120, -86), the arm about (-50, -132), the hook hangs
+    # from (-172, -70), its block 104 below and the hook's bite 85 below that. Unfolded 40 degrees, the arm goes on
+    # nearly straight from the boom. Where it carries nothing, it swings its crane round to reach forward over the
+    # cab, its boom raised. It winds its hook up to drive away.
+    unfold = -40
+    tip = turned((-172, -70), (-50, -132), unfold)
+    at = lambda p: (p[0] - 7, p[1] - 9 - ground)
+    return Rigged('tip', 'grab', {'crane_arm.angle': unfold}, unfold, (at((120, -86)), at(tip), 104), 85, 312,
+                  0.3, {'crane.scale_x': -1, 'boom.angle': -36})
+
+
+def rail_crane(scale, ground):
+    # The drawing is moved by (0, 10); the jib rises 40 degrees from (96, 30), its tip 298 along it, and the second
+    # lattice adds 340 more, to whose end the hook is moved along the jib (in the scene's pixels); its block hangs
+    # 97 below, and the hook's bite 106 below that.
+    reach = 298 + 340
+    a = math.radians(40)
+    at = lambda p: (p[0], p[1] + 10 - ground)
+    tip = (96 + reach * math.cos(a), 30 - reach * math.sin(a))
+    return Rigged('fly_jib', '', {'tip.x': round(340 * scale)}, 0, (at((96, 30)), at(tip), 97), 106, 350)
+
+
 def use_stock(name, scale, ground, rename, crane=None):
-    """A crane gives its boom's pivot, the tip that its rope hangs from and the rope's length, in its own drawing."""
+    """A crane gives its boom's pivot, the tip that its rope hangs from and the rope's length, in its own drawing, or
+    the name of what it wears in the stations."""
     v = VEHICLES[name]
+    if isinstance(crane, str):
+        v.rigged = globals()[crane](scale, ground)
+        crane = v.rigged.crane
     share = v.scale / scale
-    v.href = f'/trains_game/stock/{name}/vehicle.svg#vehicle'
+    v.href = own(name)
     v.load = (v.load[0] * share, v.load[1] * share)
     v.half = v.half * share
     v.scale, v.ground, v.stock, v.rename, v.crane = scale, ground, True, rename, crane

@@ -114,7 +114,7 @@ def build():
                                 job2=jobs.arm(4, 70, 12, 3), job3=jobs.arm(4, 70, 12, 3), cargo=cargo, leave_at=76))
     sl = [f'sleeper_{i}' for i in range(1, 25)]
     b.add('p1_stage_2', b.stage(f'{F}p1_stage_2.json', 'The rail crane lowers the rails onto the sleepers, the left and then '
-                                'the right.', 'g12_rail_crane_without_body', -380, static=b.pieces(*sl),
+                                'the right.', 'g12_rail_crane_without_body', -300, static=b.pieces(*sl),
                                 parts2=[Part('rails_l', hr('rails_left'), (-360, RAIL), 'fall', start=20, end=56, by=140)],
                                 parts3=[Part('rails_r', hr('rails_right'), (360, RAIL), 'fall', start=14, end=50, by=140)],
                                 extra={'action_2': {'vehicle_boom.angle': [[0, 0], [16, 8], [56, 8], [70, 0]]},

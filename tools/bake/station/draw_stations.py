@@ -5,7 +5,7 @@
 
 writes, below content/art/trains_game/station/, each building's kit of parts (kit/NAME.svg), its backgrounds and, for
 each stage, a drawing and its rig. Every stage starts from the picture on which the stage before it stands finished,
-and brings its own parts in three actions. The hand-drawn kit files (metro, vehicles, site, people, motions) are read,
+and brings its own parts in three actions. The hand-drawn kit files (metro, site, people, motions) are read,
 never written. `sounds.py` writes the stations' sound recipes. A run gives the same files again.
 """
 import sys

@@ -244,18 +244,17 @@ def stages(k):
             ids += list(group)
         return site(*ids)
 
-    # 4: the rail excavator digs the pit for the station's foundation and loads the purple lorry.
+    # 4: the rail excavator digs the pit for the station's foundation and loads the dump truck.
     st = Stage([f'{F}section_2/stage_1.json', f'{F}section_2/purple_truck_s.json', f'{F}section_2/g6_rail_excavator_s.json'],
-               'The rail excavator digs the pit where the station will stand, and fills the purple lorry with the earth.',
+               'The rail excavator digs the pit where the station will stand, and fills the blue dump truck with the earth.',
                parts2=[Part('pit_l', hr('pit'), (-6, B), 'grow_x', start=20, end=80),
                        Part('heap', hr('heap'), (-40, B), 'rise', start=40, end=90)],
                parts3=[Part('pit_r', hr('pit'), (220, B), 'grow_x', start=10, end=60)],
                machines=[Machine('g6_rail_excavator', -170, RAIL, layer='digger', job2=jobs.dig(6, 90, 3), job3=jobs.dig(0, 64, 2)),
-                         Machine('purple_tipper', 330, RAIL + 96, bone='lorry', layer='lorry', recolour='orange:plum',
-                                 enter_from=1500, job2=None)],
+                         Machine('g2_tipper', 300, RAIL + 96, bone='lorry', layer='lorry', enter_from=1500, job2=None)],
                layers=L(('site', []), ('lorry', []), ('digger', [])))
     st.extra = {'action_1': {'lorry_load.alpha': 0}, 'idle_1': {'lorry_load.alpha': 0},
-                'action_2': {'lorry_load.alpha': [[50, 0], [51, 1, 'step']], 'lorry_load.scale_y': [[50, 0.2], [70, 1, 'out_back']]},
+                'action_2': {'lorry_load.alpha': [[50, 0], [51, 1, 'step']], 'lorry_rocks.scale_y': [[50, 0.2], [70, 1, 'out_back']]},
                 'idle_2': {}, 'action_3': {}}
     out.append(('section_2_stage_1', st))
 

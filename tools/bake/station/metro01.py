@@ -131,7 +131,7 @@ def build():
                                          Machine('g13_green_freight_car', -560, TUNNEL_RAIL, bone='wagon_2', layer='machine')]))
     # 3: the rails in the tunnel
     b.add('p1_stage_4', b.stage(f'{F}p1_stage_4.json', 'The rail crane lowers the rails onto the sleepers in the tunnel.',
-                                'g12_rail_crane_without_body', -380,
+                                'g12_rail_crane_without_body', -300,
                                 parts2=[Part('rails_l', hr('rails_left'), (-360, TUNNEL_RAIL), 'fall', start=20, end=56, by=120)],
                                 parts3=[Part('rails_r', hr('rails_right'), (360, TUNNEL_RAIL), 'fall', start=14, end=50, by=120)],
                                 extra={'action_2': {'vehicle_boom.angle': [[0, 0], [16, 8], [56, 8], [70, 0]]},

@@ -250,40 +250,54 @@ class Stage:
         s = v.scale
         _, _, length = v.crane
         lift = m.hook_to.get('lift', 110)
+        # the load hangs from the hook's bite, that far below the block's pivot
+        bite = v.rigged.bite * s if v.rigged else 0
+        at = (m.hook_to['at'][0], m.hook_to['at'][1] - bite)
         if not getattr(m, 'crane_checked', False):
-            # move the crane along the track until its rope is long enough to carry the load and lower it
-            for dx in [0] + [d * sign for d in range(10, 400, 10) for sign in (1, -1)]:
+            # move the crane along the track as little as it takes for a rope long enough to carry the load and
+            # lower it: a rope of a good length, else a short one, with all of the crane inside the narrowest view
+            # where it can
+            def fits(dx, rope_needed, seen):
+                if seen and v.rigged and abs(m.x + dx) + v.rigged.half * s > 512:
+                    return False
                 try:
-                    theta, drop = solve_crane(v, m.x + dx, m.y, m.hook_to['at'], m.mirror)
+                    theta, drop = solve_crane(v, m.x + dx, m.y, at, m.mirror)
                 except ValueError:
-                    continue
-                if length + drop - lift / s >= 16 and -60 < theta < 78:
-                    m.x += dx
-                    break
-            else:
+                    return False
+                return length + drop - lift / s >= rope_needed and 15 <= boom_rise(v, theta, m.mirror) <= 165
+            shifts = [0] + [d * sign for d in range(10, 400, 10) for sign in (1, -1)]
+            tries = ((48, True), (16, True), (48, False), (16, False))
+            dx = next((dx for needed, seen in tries for dx in shifts if fits(dx, needed, seen)), None)
+            if dx is None:
                 raise ValueError(f'{m.name} cannot carry to {m.hook_to["at"]}')
+            m.x += dx
             m.crane_checked = True
-        theta, drop = solve_crane(v, m.x, m.y, m.hook_to['at'], m.mirror)
+        theta, drop = solve_crane(v, m.x, m.y, at, m.mirror)
         carry = drop - lift / s
         if length + carry < 8:
             raise ValueError(f'{m.name}: the rope would be too short, {length + carry}')
 
         def rope(off):
-            return round((length + off) / length, 4)
+            share = round((length + off) / length, 4)
+            return int(share) if share == int(share) else share
+
+        def hook(off):  # the rope's length is the vehicle's; the hook moves in the scene's pixels
+            return round(off * s, 2) or 0
 
         theta, drop, carry = round(theta, 2), round(drop, 2), round(carry, 2)
         k = {}
         if action in ('carry', 'idle_1', 'action_1', 'idle_2'):
             k[f'{b}_boom.angle'] = theta
             k[f'{b}_tip.angle'] = -theta
-            k[f'{b}_hook.y'] = carry
+            k[f'{b}_hook.y'] = hook(carry)
             k[f'{b}_rope.scale_y'] = rope(carry)
             return k
         if action == 'action_2':
             down, hold = start + 36, start + 46
             k[f'{b}_boom.angle'] = theta
             k[f'{b}_tip.angle'] = -theta
-            k[f'{b}_hook.y'] = [[0, carry], [start, carry], [down, drop, 'in_out'], [hold, drop], [end, carry, 'in_out']]
+            k[f'{b}_hook.y'] = [[0, hook(carry)], [start, hook(carry)], [down, hook(drop), 'in_out'], [hold, hook(drop)],
+                                 [end, hook(carry), 'in_out']]
             k[f'{b}_rope.scale_y'] = [[0, rope(carry)], [start, rope(carry)], [down, rope(drop), 'in_out'], [hold, rope(drop)],
                                        [end, rope(carry), 'in_out']]
             k[f'{b}_hook.rock'] = {'by': 3, 'from': hold, 'to': end, 'settle': True}
@@ -291,11 +305,12 @@ class Stage:
                 k[f'{p.bone}.y'] = [[0, -lift], [start, -lift], [down, 0, 'in_out']]
                 k[f'{p.bone}.angle'] = [[0, 0], [start, 0], [start + 14, 2], [down - 6, -1.5], [down, 0, 'out']]
             return k
-        # action 3: the boom comes down before the crane drives away
+        # action 3: the boom comes down before the crane drives away, and the hook is wound up as far as it rides
+        stowed = (v.rigged.stowed - 1) * length if v.rigged else 0
         k[f'{b}_boom.angle'] = [[0, theta], [start, theta], [end, 0, 'in_out']]
         k[f'{b}_tip.angle'] = [[0, -theta], [start, -theta], [end, 0, 'in_out']]
-        k[f'{b}_hook.y'] = [[0, carry], [start, carry], [end, 0, 'in_out']]
-        k[f'{b}_rope.scale_y'] = [[0, rope(carry)], [start, rope(carry)], [end, 1, 'in_out']]
+        k[f'{b}_hook.y'] = [[0, hook(carry)], [start, hook(carry)], [end, hook(stowed), 'in_out']]
+        k[f'{b}_rope.scale_y'] = [[0, rope(carry)], [start, rope(carry)], [end, rope(stowed), 'in_out']]
         return k
 
     def rig(self):
@@ -350,8 +365,33 @@ class Stage:
             extra = self.extra.get(name)
             if extra:
                 a.update(extra)
+            for m in self.machines:
+                self.wear(m, a)
             anims[name] = a
         return anims
+
+    @staticmethod
+    def wear(m, a):
+        """What the vehicle wears in the stations, held through the animation; a crane's rope hangs straight down
+        however its boom turns."""
+        r, b = m.v.rigged, m.bone
+        if r and not m.hook_to:
+            for key, value in r.at_work.items():
+                if key.endswith('.angle'):
+                    value = shifted(a.get(f'{b}_{key}', 0), 1, value)
+                a[f'{b}_{key}'] = value
+        tip, boom = f'{b}_tip.angle', f'{b}_boom.angle'
+        if m.v.crane and tip not in a and (r or boom in a):
+            a[tip] = shifted(a.get(boom, 0), -1, 0)
+        if not r:
+            return
+        a[tip] = shifted(a[tip], 1, -r.tip_turn)
+        for key, value in r.held.items():
+            a[f'{b}_{key}'] = value
+        for field, names in (('show', r.show), ('hide', r.hide)):
+            names = ' '.join(f'{b}_{n}' for n in names.split())
+            if names:
+                a[field] = ' '.join(filter(None, [a.get(field), names]))
 
     def cargo_keys(self, m, name, a, hide):
         parts = {p.bone: (p, act) for act, ps in (('action_2', self.parts2), ('action_3', self.parts3)) for p in ps}
@@ -489,6 +529,22 @@ def rig_text(rigs):
     if isinstance(rigs, list):
         return '[\n' + ',\n'.join(one(r) for r in rigs) + '\n]\n'
     return one(rigs) + '\n'
+
+
+def boom_rise(v, theta, mirror=False):
+    """How many degrees above the ground behind the vehicle its crane's boom points once turned by theta: 90 is
+    straight up."""
+    import math
+    (px, py), (tx, ty), _ = v.crane
+    rise = math.degrees(math.atan2(py - ty, tx - px)) + theta
+    return 180 - rise if mirror else rise
+
+
+def shifted(value, times, by):
+    """A track's constant or keys, each value times a factor plus an offset."""
+    if isinstance(value, list):
+        return [[k[0], round(k[1] * times + by, 2)] + list(k[2:]) for k in value]
+    return round(value * times + by, 2)
 
 
 def drive_off_offset(frame, start, end, by=2400):
