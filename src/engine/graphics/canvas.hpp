@@ -108,6 +108,9 @@ class Canvas {
   void draw(const Surface& surface, Vec2 pos, const Look& look = {});
   /// The look's scale and angle act about the middle of `onto`.
   void draw_stretched(const Sprite& sprite, const Rect& onto, const Look& look = {});
+  /// A kept frame (Graphics::keep_frame) over the whole of what is drawn on, drawn again as it was made; a captured
+  /// frame, or one that has been rendered meanwhile, is stretched over the view.
+  void draw_again(const Sprite& frame);
   /// Draws `part` of a picture, measured from its top-left corner, with the part's own corner on `pos`.
   void draw_part(const Sprite& sprite, const Rect& part, Vec2 pos, const Look& look = {});
   /// A triangle strip; without a texture it has the plain colours of its vertices.

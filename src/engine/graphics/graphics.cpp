@@ -164,6 +164,11 @@ OwnedSprite Graphics::capture_frame() {
   return parts_->own(SpriteData::of({Picture::whole(parts_->finished, true)}));
 }
 
+OwnedSprite Graphics::keep_frame() {
+  if (!parts_->finished) return {};
+  return parts_->own(SpriteData::of({Picture::whole(parts_->finished, true)}));
+}
+
 Canvas& Graphics::canvas() { return parts_->canvas; }
 
 PixelSize Graphics::frame_size() const { return parts_->frame_size; }

@@ -51,6 +51,9 @@ class Graphics {
   OwnedSprite copy(const Surface& surface, const Rect& part);
   /// An opaque picture of the last finished frame, with the origin at its centre. Empty before the first frame.
   OwnedSprite capture_frame();
+  /// The last finished frame as it was drawn, for Canvas::draw_again. Taking it costs nothing, where a capture renders
+  /// the frame once more at once; each showing then costs what the frame did. Empty before the first frame.
+  OwnedSprite keep_frame();
 
   Canvas& canvas();
   /// The size of the frame buffer, in pixels. It is shown in the middle of the window, as large as fits.

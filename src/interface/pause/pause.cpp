@@ -32,7 +32,7 @@ void obj_pause::on_create() {
   set_sprite(loadSprite("menu/pause/spr_pause_frame_0.png", "spr_pause"));
   goto_room = world().room().id;
   world().mixer().pause_all();
-  scr_sprite = world().graphics().capture_frame();
+  scr_sprite = world().graphics().keep_frame();
   world().room_kept = true;
   room_flow() = {.room_pre = goto_room, .room_next_ = rm_pause};
   world().change_room(rm_pause);
@@ -102,7 +102,7 @@ void obj_pause::resume_game() {
 }
 
 void obj_pause::on_draw(Canvas& canvas) {
-  canvas.draw_stretched(scr_sprite.get(), world().camera);
+  canvas.draw_again(scr_sprite.get());
   canvas.fill(world().camera, dimming);
   draw_self(canvas);
 }

@@ -74,6 +74,41 @@ TEST_P(DrawingTest, ACapturedFrameOutlastsItsSpritesAndSurfaces) {
   EXPECT_EQ(studio.pixel(25, 55), blue_pixel);
 }
 
+TEST_P(DrawingTest, AKeptFrameIsDrawnAgainAsItWasWithoutPixelsOfItsOwn) {
+  EXPECT_FALSE(graphics.keep_frame());
+  OwnedSprite dot = studio.picture(png({10, 10}, red_pixel));
+  Surface slate = graphics.make_surface({10, 10});
+  studio.frame([&](Canvas& canvas) {
+    canvas.draw(dot.get(), {5, 5});
+    {
+      const auto onto = canvas.target(slate);
+      canvas.fill({0, 0, 10, 10}, {colours::green});
+    }
+    canvas.draw(slate, {10, 0});
+  });
+  const OwnedSprite kept = graphics.keep_frame();
+  dot.reset();
+  {
+    const auto onto = graphics.canvas().target(slate);
+    graphics.canvas().fill({0, 0, 10, 10}, {colours::white});
+  }
+  const std::int64_t textures_before = graphics.counts().texture_bytes;
+  for (int again = 0; again < 2; ++again) {
+    studio.frame([&](Canvas& canvas) {
+      canvas.fill({100, 0, 200, 100}, {colours::blue});
+      canvas.draw_again(kept.get());
+      canvas.fill({190, 90, 200, 100}, {colours::red});
+    });
+    if (GetParam() == Rendering::each_frame && again == 0) {
+      EXPECT_EQ(graphics.counts().texture_bytes, textures_before) << "reading the screen renders it; this comes before";
+    }
+    EXPECT_EQ(studio.pixel(5, 5), red_pixel);
+    EXPECT_EQ(studio.pixel(15, 5), green_pixel);
+    EXPECT_EQ(studio.pixel(150, 50), black_pixel) << "the kept frame's own background";
+    EXPECT_EQ(studio.pixel(195, 95), red_pixel) << "what is drawn after it";
+  }
+}
+
 TEST_P(DrawingTest, ASurfaceKeepsEveryStrokeWithoutHoardingTextures) {
   Surface trail = graphics.make_surface({200, 10});
   for (double x = 0; x < 200; ++x) {

@@ -1,6 +1,7 @@
 #include "engine/graphics/canvas.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/graphics/drawing/recorder.hpp"
@@ -85,6 +86,14 @@ void Canvas::draw_stretched(const Sprite& sprite, const Rect& onto, const Look& 
   if (!recorder_.recording() || !data) return;
   const Transform stretched = Transform::of({.scale = onto.size() / data->size}).about(data->size / 2 - data->origin);
   draw_sprite(recorder_, *data, look.frame, placed(onto.centre(), look) * stretched, look);
+}
+
+void Canvas::draw_again(const Sprite& frame) {
+  const Picture* picture = first_picture(frame.data());
+  if (!recorder_.recording() || !picture) return;
+  if (const auto layer = std::dynamic_pointer_cast<const Layer>(picture->sheet); layer && recorder_.replay(*layer))
+    return;
+  draw_stretched(frame, recorder_.state().settings.view);
 }
 
 void Canvas::draw_part(const Sprite& sprite, const Rect& part, Vec2 pos, const Look& look) {

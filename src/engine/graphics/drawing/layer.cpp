@@ -74,6 +74,23 @@ void Layer::begin(const Settings& settings, const Source& source, const std::sha
                            static_cast<int>(list_.vertices.size())});
 }
 
+void Layer::append(const DisplayList& other) {
+  const int settings_before = static_cast<int>(list_.settings.size());
+  const int vertices_before = static_cast<int>(list_.vertices.size());
+  list_.settings.insert(list_.settings.end(), other.settings.begin(), other.settings.end());
+  list_.vertices.insert(list_.vertices.end(), other.vertices.begin(), other.vertices.end());
+  for (const Settings& settings : other.settings) {
+    if (!settings.effect) continue;
+    for (const auto& value : settings.effect->values) wait_for(value.sheet.get());
+  }
+  for (Batch batch : other.batches) {
+    wait_for(batch.source.sheet);
+    batch.settings += settings_before;
+    batch.first += vertices_before;
+    list_.batches.push_back(std::move(batch));
+  }
+}
+
 void Layer::expect_as_much_as(const Layer& other) {
   list_.batches.reserve(other.list_.batches.size() * 9 / 8);
   list_.vertices.reserve(other.list_.vertices.size() * 9 / 8);

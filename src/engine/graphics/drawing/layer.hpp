@@ -37,6 +37,10 @@ class Layer final : public Sheet {
     list_.vertices.push_back(c);
     list_.batches.back().count += 3;
   }
+  /// Adds all of another list, which then draws over what this one has drawn.
+  void append(const DisplayList& other);
+  /// Whether its list alone makes its picture: it has not been rendered and draws over nothing of another layer.
+  bool replayable() const { return !texture_ && !base_; }
   /// Makes room for as much as the other holds.
   void expect_as_much_as(const Layer& other);
 

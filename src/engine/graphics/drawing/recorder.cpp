@@ -141,6 +141,20 @@ void Recorder::fill(const Rect& rect, const Paint& paint) {
   add_quad(begin_batch({.solid = covers_ && paint.alpha >= 1}, nullptr), rect, {}, {0, 0, 1, 1}, PackedColour(paint));
 }
 
+bool Recorder::replay(const Layer& frame) {
+  if (!frame.replayable()) return false;
+  if (!recording_) return true;
+  if (const auto& background = frame.list().background) {
+    Settings cleared = state().settings;
+    cleared.blend = Blend::replace;
+    push({state().target, std::move(cleared)});
+    fill(visible_, *background);
+    pop();
+  }
+  Layer::writable(state().target->layer).append(frame.list());
+  return true;
+}
+
 Layer& Recorder::begin(const Picture* picture, std::shared_ptr<MeshData> mesh) {
   if (!picture) return begin_batch({}, nullptr, std::move(mesh));
   return begin_batch(source_of(*picture, 1), picture->sheet, std::move(mesh));

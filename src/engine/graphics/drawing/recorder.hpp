@@ -46,6 +46,8 @@ class Recorder {
   void draw(const Picture& picture, const Transform& transform, const Paint& paint);
   void draw_part(const Picture& picture, const Rect& part, const Transform& transform, const Paint& paint);
   void fill(const Rect& rect, const Paint& paint);
+  /// Draws a frame's list once more over the whole target, if it still has one of its own; false if it has not.
+  bool replay(const Layer& frame);
   /// The layer to add triangles or a mesh to, which have plain colours without a picture. Only while recording.
   Layer& begin(const Picture* picture, std::shared_ptr<MeshData> mesh = {});
   /// The same for triangles whose colours are all opaque, which then need no blending where the picture is opaque.
