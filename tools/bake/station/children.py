@@ -83,7 +83,7 @@ def far(defs):
 
 
 def grounds():
-    return (sc.ground(60, '#86DBB0', '#ADEBD5') + sc.ground(200, '#74CFA2') + sc.flowers(210, 390, 21, 20) +
+    return (sc.ground(60, '#86DBB0', '#ADEBD5') + sc.ground(200, '#66C898') + sc.flowers(210, 390, 21, 20) +
             sc.lollipop(-500, 340, 0.7, '#FFC629') + sc.lollipop(520, 360, 0.6, '#FF93BA'))
 
 

@@ -83,7 +83,7 @@ def far(defs):
 
 
 def grounds():
-    return sc.ground(90, '#9BD968', '#B4E28A') + sc.tufts(100, 120, 41, 10) + sc.ground(200, '#8AD05A') + sc.flowers(210, 390, 42, 14)
+    return sc.ground(90, '#9BD968', '#B4E28A') + sc.tufts(100, 120, 41, 10) + sc.ground(200, '#7CCB4B') + sc.flowers(210, 390, 42, 14)
 
 
 def backgrounds(k):

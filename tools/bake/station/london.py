@@ -94,7 +94,7 @@ def scenery_far(defs):
 
 def grounds(track=True):
     out = sc.ground(60, '#9BD968', '#B4E28A') + sc.tufts(70, 100, 5, 18)
-    out += sc.ground(190, '#8AD05A') + sc.tufts(200, 390, 6, 30) + sc.flowers(210, 380, 7, 16)
+    out += sc.ground(190, '#7CCB4B') + sc.tufts(200, 390, 6, 30) + sc.flowers(210, 380, 7, 16)
     return out
 
 

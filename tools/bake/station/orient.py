@@ -87,7 +87,7 @@ def far(defs):
 
 def grounds():
     return (sc.ground(70, '#B4E28A', '#CBE8A4') + sc.palm(560, 90, 0.9) + sc.palm(660, 96, 0.8) +
-            sc.ground(200, '#9BD968') + sc.flowers(210, 390, 31, 14))
+            sc.ground(200, '#8AD05A') + sc.flowers(210, 390, 31, 14))
 
 
 def backgrounds(k):

@@ -113,7 +113,7 @@ def far(defs):
 
 def grounds():
     return (sc.ground(40, '#F4CC78', '#FFE9AE') +
-            '<path fill="#EABA62" d="M-720 230q360-20 720 0t720 0v170h-1440z"/>' +
+            '<path fill="#E6B254" d="M-720 230q360-20 720 0t720 0v170h-1440z"/>' +
             ''.join(f'<use href="/trains_game/station/kit/site.svg#stone" transform="translate({x} {y}) scale(.8)"/>' for x, y in
                     ((-600, 300), (-300, 340), (100, 310), (450, 360), (640, 290))) +
             sc.cactus(-480, 330, 0.8) + sc.cactus(300, 380, 0.9))
