@@ -13,7 +13,10 @@ TEST_F(Pictures, TheHouseStylePaintsAsPromised) {
     return "<rect x='10' y='10' width='80' height='80' " + attributes + "/>";
   };
   draw("kit/k.svg", "<clipPath id='c'><rect width='50' height='100'/></clipPath>" +
-                        square("id='half' class='sun' clip-path='url(#c)'"));
+                        square("id='half' class='sun' clip-path='url(#c)'") + square("id='block' class='sun form'"));
+  // The block drawn at half its size, from 30 to 70: its line is as thin as it is shrunk, unless the use says how wide
+  // it is to be.
+  const std::string half_size = "<use href='kit/k.svg#block' transform='translate(25 25) scale(.5)'";
   const std::string other_clip = "<clipPath id='c'><rect width='1' height='1'/></clipPath>";
   const struct {
     std::string body;
@@ -34,6 +37,8 @@ TEST_F(Pictures, TheHouseStylePaintsAsPromised) {
       {"<path class='sun tube' stroke-width='20' d='M0 50H100'/>", {50, 62}, line},
       {other_clip + "<use href='kit/k.svg#half'/>", {40, 50}, sun},
       {other_clip + "<use href='kit/k.svg#half'/>", {60, 50}, clear},
+      {half_size + "/>", {27, 50}, clear},
+      {half_size + " stroke-width='16'/>", {27, 50}, line},
       {"<g data-recolour='teal:plum'><use href='/kit/k.svg#half' data-recolour='sun:teal'/></g>", {40, 50}, plum},
       {"<circle class='tomato' cx='10' cy='10' r='8' data-repeat='3 30 20'/>", {70, 50}, tomato},
   };

@@ -74,7 +74,7 @@ def candy(x, y, hue):
 
 
 def far(defs):
-    g, rect = sc.sky('candy_sky', '#9FE0FF', '#FFF0F6', 60)
+    g, rect = sc.sky('candy_sky', '#7FD3FA', '#FFE6F0', 60)
     defs.append(g)
     rainbow = ''.join(f'<path fill="none" stroke="{c}" stroke-width="16" opacity=".5" d="M-620 40a{r} {r} 0 0 1 {2 * r} 0"/>'
                       for c, r in (('#FF9A7E', 240), ('#FFE27A', 224), ('#B6E86A', 208), ('#8FD8FA', 192)))
@@ -83,7 +83,7 @@ def far(defs):
 
 
 def grounds():
-    return (sc.ground(60, '#A8E6C4', '#C9F5E4') + sc.ground(200, '#9ADDB8') + sc.flowers(210, 390, 21, 20) +
+    return (sc.ground(60, '#86DBB0', '#ADEBD5') + sc.ground(200, '#66C898') + sc.flowers(210, 390, 21, 20) +
             sc.lollipop(-500, 340, 0.7, '#FFC629') + sc.lollipop(520, 360, 0.6, '#FF93BA'))
 
 

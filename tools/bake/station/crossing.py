@@ -76,14 +76,14 @@ def car(x, y):
 
 
 def far(defs):
-    g, rect = sc.sky('field_sky', '#8ED2F7', '#EAF7FD', 60)
+    g, rect = sc.sky('field_sky', '#74CBF7', '#D4F3FF', 60)
     defs.append(g)
     return (rect + sc.sun(-500, -280) + sc.cloud(-200, -300) + sc.cloud(380, -260, 1.1) +
-            sc.hills(30, '#BFE3A4', 26, 8, 320) + sc.farm(-420, 50) + sc.fields(50) + sc.tree(560, 70, 0.8) + sc.tree(640, 76, 0.9, 'poplar'))
+            sc.hills(30, '#B0DC92', 26, 8, 320) + sc.farm(-420, 50) + sc.fields(50) + sc.tree(560, 70, 0.8) + sc.tree(640, 76, 0.9, 'poplar'))
 
 
 def grounds():
-    return sc.ground(90, '#A6DE7E', '#C3EA94') + sc.tufts(100, 120, 41, 10) + sc.ground(200, '#9BD674') + sc.flowers(210, 390, 42, 14)
+    return sc.ground(90, '#9BD968', '#B4E28A') + sc.tufts(100, 120, 41, 10) + sc.ground(200, '#7CCB4B') + sc.flowers(210, 390, 42, 14)
 
 
 def backgrounds(k):

@@ -87,14 +87,14 @@ def scenery_far(defs):
     g, rect = sc.sky('london_sky', '#8FD0F5', '#E4F5FC', 80)
     defs.append(g)
     return (rect + sc.sun(-470, -290) + sc.london_skyline(30) + sc.cloud(-140, -300, 1.1) + sc.cloud(300, -250) +
-            sc.hills(40, '#CBE8B3', 18, 3, 360) +
+            sc.hills(40, '#B9E0A0', 18, 3, 360) +
             sc.tree(-640, 60, 0.9) + sc.tree(-250, 56, 0.8, 'poplar') + sc.tree(560, 60, 0.9) + sc.tree(650, 64, 0.8, 'poplar') +
             sc.bush(-520, 70) + sc.bush(620, 74))
 
 
 def grounds(track=True):
-    out = sc.ground(60, '#A6DE7E', '#C3EA94') + sc.tufts(70, 100, 5, 18)
-    out += sc.ground(190, '#9BD674') + sc.tufts(200, 390, 6, 30) + sc.flowers(210, 380, 7, 16)
+    out = sc.ground(60, '#9BD968', '#B4E28A') + sc.tufts(70, 100, 5, 18)
+    out += sc.ground(190, '#7CCB4B') + sc.tufts(200, 390, 6, 30) + sc.flowers(210, 380, 7, 16)
     return out
 
 

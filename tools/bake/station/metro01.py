@@ -74,9 +74,9 @@ def city(defs):
 
 
 def underground(defs):
-    g, rect = sc.sky('under_sky', '#8FD0F5', '#E8F6FD', -260)
+    g, rect = sc.sky('under_sky', '#74CBF7', '#D4F3FF', -260)
     defs.append(g)
-    return (rect + sc.city_skyline(-270, '#BDD7EE', '#D9EAF7') + '<rect fill="#D9DDE6" x="-720" y="-270" width="1440" height="26"/>' +
+    return (rect + sc.city_skyline(-270, '#A6CCEE', '#C4E0F6') + '<rect fill="#D9DDE6" x="-720" y="-270" width="1440" height="26"/>' +
             '<rect fill="#C99A6E" x="-720" y="-244" width="1440" height="160"/><rect fill="#B5865C" x="-720" y="-84" width="1440" height="200"/>'
             '<rect fill="#A07350" x="-720" y="116" width="1440" height="300"/>' +
             ''.join(f'<use href="/trains_game/station/kit/site.svg#stone" transform="translate({x} {y}) scale(.9)"/>' for x, y in

@@ -80,14 +80,14 @@ def palm_pot(x, y):
 
 
 def far(defs):
-    g, rect = sc.sky('orient_sky', '#86C7F2', '#FFF1DC', 60)
+    g, rect = sc.sky('orient_sky', '#74CBF7', '#FFEBCC', 60)
     defs.append(g)
     return rect + sc.sun(-100, -300, 46) + sc.cloud(300, -300, 1.0) + sc.mountains(60) + sc.domes(70)
 
 
 def grounds():
-    return (sc.ground(70, '#C9E29A', '#DCEDB6') + sc.palm(560, 90, 0.9) + sc.palm(660, 96, 0.8) +
-            sc.ground(200, '#BBDB8B') + sc.flowers(210, 390, 31, 14))
+    return (sc.ground(70, '#B4E28A', '#CBE8A4') + sc.palm(560, 90, 0.9) + sc.palm(660, 96, 0.8) +
+            sc.ground(200, '#8AD05A') + sc.flowers(210, 390, 31, 14))
 
 
 def backgrounds(k):

@@ -83,7 +83,7 @@ def bush(x, y, s=1):
 
 # --- Skylines, each a pale silhouette along y 0 with windows of a lighter tone. ---
 
-def london_skyline(y, fill='#B9D9F0', light='#D6EBF8'):
+def london_skyline(y, fill='#A2CFF0', light='#C2E4F8'):
     parts = [
         # a dome on a drum
         f'<path fill="{fill}" d="M-560 {y}v-90h30v-20q0-60 70-70v-20h10v20q70 10 70 70v20h30v90z"/>',
@@ -103,7 +103,7 @@ def london_skyline(y, fill='#B9D9F0', light='#D6EBF8'):
     return ''.join(parts) + wins
 
 
-def city_skyline(y, fill='#BDD7EE', light='#D9EAF7'):
+def city_skyline(y, fill='#A6CCEE', light='#C4E0F6'):
     d = (f'M-720 {y}v-120h90v-60h70v80h60v-150h90v110h50v-70h80v130h60v-180h100v160h60v-90h90v60h70v-140h90v100'
          f'h60v-60h80v120h70v-160h100v110h60v-70h80v100z')
     wins = ''.join(f'<rect fill="{light}" x="{x}" y="{y - h}" width="12" height="16" rx="2"/>'
@@ -112,26 +112,26 @@ def city_skyline(y, fill='#BDD7EE', light='#D9EAF7'):
     return f'<path fill="{fill}" d="{d}"/>' + wins
 
 
-def castle(x, y, fill='#C9B4EA', light='#E3D6F7'):
+def castle(x, y, fill='#BBA0EA', light='#D8C6F7'):
     return (f'<path fill="{fill}" d="M{x - 150} {y}v-100h30v-40h20v40h40v-80l-14 0l34-70l34 70h-14v80h40v-40h20v40h30v100z"/>'
             f'<path fill="{fill}" d="M{x - 134} {y - 140}l14-40l14 40zM{x + 106} {y - 140}l14-40l14 40z"/>'
             f'<rect fill="{light}" x="{x - 10}" y="{y - 150}" width="20" height="28" rx="10"/>'
             f'<path fill="{light}" d="M{x - 24} {y}v-40a24 24 0 0 1 48 0v40z"/>')
 
 
-def mesas(y, fill='#F5C89A', dark='#EBB27E'):
+def mesas(y, fill='#F2B983', dark='#E6A26A'):
     return (f'<path fill="{fill}" d="M-720 {y}v-90l40-10h120l30 100zM-300 {y}l30-150h60l20-20h120l30 170zM220 {y}l40-120h160l30 120z'
             f'M520 {y}l20-70h160l20 70z"/>'
             f'<path fill="{dark}" d="M-260 {y - 60}h200v14h-200zM250 {y - 50}h180v12h-180zM-700 {y - 40}h120v10h-120z"/>')
 
 
-def cactus(x, y, s=1, fill='#9FD38A'):
+def cactus(x, y, s=1, fill='#8CCB72'):
     return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})" fill="{fill}">'
             '<rect x="-10" y="-90" width="20" height="90" rx="10"/><path d="M-8-46h-18q-6 0-6-6v-20h10v16h14zM8-56h18q6 0 6-6v-16h-10v12h-14z"/></g>')
 
 
 def candy_hills(y):
-    return (hills(y, '#FAD3E4', 50, 7, 300) + hills(y + 40, '#C9F0E2', 40, 9, 260))
+    return (hills(y, '#F4B0CF', 50, 7, 300) + hills(y + 40, '#A9E6CF', 40, 9, 260))
 
 
 def lollipop(x, y, s=1, colour='#FF93BA'):
@@ -140,7 +140,7 @@ def lollipop(x, y, s=1, colour='#FF93BA'):
             f'<circle fill="{colour}" cy="-130" r="40"/><path fill="none" stroke="#FFFFFF" stroke-width="7" opacity=".8" d="M0-130m-26 0a26 26 0 1 1 26 26a14 14 0 0 1-14-14"/></g>')
 
 
-def domes(y, fill='#F6DDB4', light='#FBEED4', gold='#F5D590'):
+def domes(y, fill='#F3D09A', light='#F8E3BA', gold='#F4CC78'):
     return (f'<path fill="{fill}" d="M-640 {y}v-80h160v80zM-600 {y - 80}q0-70 40-70t40 70z"/>'
             f'<path fill="{fill}" d="M-360 {y}v-60h200v60zM-300 {y - 60}q0-90 40-90t40 90z"/>'
             f'<path fill="{fill}" d="M-120 {y}v-220h30v220zM-114 {y - 220}q10-30 12-40q2 10 12 40z"/>'
@@ -151,26 +151,26 @@ def domes(y, fill='#F6DDB4', light='#FBEED4', gold='#F5D590'):
             + ''.join(f'<path fill="{light}" d="M{x} {y - 20}v-24a10 10 0 0 1 20 0v24z"/>' for x in (-620, -580, -540, -340, -300, -260, -220, 320, 360, 400, 440)))
 
 
-def palm(x, y, s=1, trunk='#D9B48A', leaf='#A7D78F'):
+def palm(x, y, s=1, trunk='#D2A676', leaf='#94D07A'):
     return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
             f'<path fill="{trunk}" d="M-6 0q-4-80 10-150h8q-10 70-4 150z"/>'
             f'<g fill="{leaf}"><path d="M8-150q-50-30-90 0q50-10 90 0z"/><path d="M8-150q50-30 90 0q-50-10-90 0z"/>'
             f'<path d="M8-150q-30-50-70-40q40 0 70 40z"/><path d="M8-150q30-50 70-40q-40 0-70 40z"/></g></g>')
 
 
-def mountains(y, fill='#B9CDE4', snow='#EEF4FB'):
+def mountains(y, fill='#A7BFE6', snow='#EEF4FB'):
     return (f'<path fill="{fill}" d="M-720 {y}l160-230l110 140l150-250l180 260l120-150l170 230l160-200l200 200v{400 - y}h-1440z"/>'
             f'<path fill="{snow}" d="M-560 {y - 230}l-36 52l24-8l12 14l14-14l20 8zM-300 {y - 340}l-46 66l30-10l16 18l16-18l30 10z'
             f'M210 {y - 200}l-36 50l22-8l14 12l12-12l22 8z"/>')
 
 
 def fields(y):
-    return (f'<path fill="#CDE9A8" d="M-720 {y}q360-40 720-10t720 10v60h-1440z"/>'
-            f'<path fill="#F2E2A6" d="M-720 {y + 30}q300-30 640-6t800 6v40h-1440z"/>'
-            f'<path fill="none" stroke="#E4CF86" stroke-width="3" d="M-700 {y + 44}q300-26 600-4M-300 {y + 56}q300-20 640-4"/>')
+    return (f'<path fill="#BDE292" d="M-720 {y}q360-40 720-10t720 10v60h-1440z"/>'
+            f'<path fill="#EFD98E" d="M-720 {y + 30}q300-30 640-6t800 6v40h-1440z"/>'
+            f'<path fill="none" stroke="#DDC270" stroke-width="3" d="M-700 {y + 44}q300-26 600-4M-300 {y + 56}q300-20 640-4"/>')
 
 
-def farm(x, y, fill='#F5B7A6', roof='#E58C7A'):
+def farm(x, y, fill='#F4A892', roof='#E27C68'):
     return (f'<path fill="{fill}" d="M{x - 60} {y}v-60h120v60z"/><path fill="{roof}" d="M{x - 70} {y - 58}l70-46l70 46z"/>'
             f'<rect fill="#FFF1D2" x="{x - 14}" y="{y - 36}" width="28" height="36" rx="4"/>'
             f'<path fill="#E9E4D6" d="M{x + 80} {y}v-80a20 20 0 0 1 40 0v80z"/>')

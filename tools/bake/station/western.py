@@ -105,15 +105,15 @@ def cactus_pot(x, y):
 
 
 def far(defs):
-    g, rect = sc.sky('west_sky', '#FFD9A6', '#FFF4DE', 60)
+    g, rect = sc.sky('west_sky', '#74CBF7', '#FFEFD2', 60)
     defs.append(g)
     return (rect + sc.sun(420, -270, 56) + sc.mesas(40) + sc.cloud(-360, -290, 0.9) +
             sc.cactus(-620, 70, 1.1) + sc.cactus(560, 72, 0.9) + sc.cactus(-200, 60, 0.7))
 
 
 def grounds():
-    return (sc.ground(40, '#F5D590', '#FFF0C4') +
-            '<path fill="#EDC478" d="M-720 230q360-20 720 0t720 0v170h-1440z"/>' +
+    return (sc.ground(40, '#F4CC78', '#FFE9AE') +
+            '<path fill="#E6B254" d="M-720 230q360-20 720 0t720 0v170h-1440z"/>' +
             ''.join(f'<use href="/trains_game/station/kit/site.svg#stone" transform="translate({x} {y}) scale(.8)"/>' for x, y in
                     ((-600, 300), (-300, 340), (100, 310), (450, 360), (640, 290))) +
             sc.cactus(-480, 330, 0.8) + sc.cactus(300, 380, 0.9))
