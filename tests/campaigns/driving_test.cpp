@@ -73,6 +73,12 @@ TEST(DrivingTheRailway, EntersAStageOrAVehicleAndSaysWhyItCannot) {
       {"goto rm_wash 6 12", "rm_wash is no room of the railway"},
       {"goto rm_game_stock 9 0", "the railway has no building 9"},
       {"goto rm_game_stock 6 15", "building 6 of the railway has no stage 15"},
+      // A building's last clip ends the chain, with a final train as well as without one.
+      {"goto rm_game_wash 0 14", "stage 14 is the last of building 0: its station clip ends the chain"},
+      {"goto rm_game_welding 3 8", "no rm_game_welding follows it"},
+      {"goto rm_game_driver 16 4", "stage 4 is the last of building 16"},
+      {"goto rm_game_wash all_locomotive_subway", "no stage of the railway plays rm_game_wash with all_locomotive"},
+      {"goto rm_gm_building 6 14", "", "all_locomotive_subway", {6, 14}},
       {"goto rm_game_stock g99_nothing", "no stage of the railway plays rm_game_stock with g99_nothing"},
       {"goto rm_wash g16_locomotive", "rm_wash takes no railway vehicle"},
       {"goto rm_wash 6", "there is no vehicle 6"},

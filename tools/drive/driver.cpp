@@ -190,6 +190,10 @@ void Driver::go_to(RoomId room, int building, int stage) {
     fail(fmt::format("building {} of the railway has no stage {}: it has {}", building, stage,
                      get_cnt_stages(building)));
   }
+  if (!railway_stage_reaches(room, building, stage)) {
+    fail(fmt::format("stage {} is the last of building {}: its station clip ends the chain, and no {} follows it",
+                     stage, building, room.name));
+  }
   const RoomId entered = *world().room_named(room.name);
   enter([&](World& game) { backstage::enter_railway(game, entered, building, stage); });
   until(room);

@@ -159,8 +159,13 @@ std::string_view railway_vehicle(World& world) {
   return get_lvl_transp(world, building, follows_station_clip(world.room().id) ? stage - 1 : stage);
 }
 
+bool railway_stage_reaches(RoomId room, int building, int stage) {
+  const int last = get_cnt_stages(building) - 1;
+  return stage >= 0 && stage <= last && !(stage == last && follows_station_clip(room));
+}
+
 bool enter_railway_stage(World& world, RoomId room, int building, int stage) {
-  if (stage < 0 || stage >= get_cnt_stages(building)) return false;
+  if (!railway_stage_reaches(room, building, stage)) return false;
   TrainsData& record = world.state<TrainsData>();
   record.curr_building = building;
   record.curr_stage = follows_station_clip(room) ? stage + 1 : stage;
@@ -170,7 +175,9 @@ bool enter_railway_stage(World& world, RoomId room, int building, int stage) {
 std::optional<std::pair<int, int>> find_railway_vehicle(RoomId room, std::string_view vehicle) {
   for (const int building : railway_buildings) {
     for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
-      if (get_lvl_transp(building, stage, room) == vehicle) return std::pair(building, stage);
+      if (railway_stage_reaches(room, building, stage) && get_lvl_transp(building, stage, room) == vehicle) {
+        return std::pair(building, stage);
+      }
     }
   }
   return std::nullopt;

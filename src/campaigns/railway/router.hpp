@@ -36,10 +36,14 @@ int get_number_random_stage(World& world);
 /// The vehicle that the game of this room plays with: that of the stage whose clip comes next, or that was just shown.
 std::string_view railway_vehicle(World& world);
 
+/// Whether the chain reaches the room's game at that building and stage. A building's last clip ends the chain
+/// itself, so no game follows it.
+bool railway_stage_reaches(RoomId room, int building, int stage);
 /// Sets the record to that building and stage as the chain would when it reaches the room. False, and no change,
-/// when there is no such stage.
+/// when the chain never reaches the room there.
 bool enter_railway_stage(World& world, RoomId room, int building, int stage);
-/// The first building and stage whose game in that room plays with the vehicle of that name.
+/// The first building and stage whose game in that room plays with the vehicle of that name, and which the chain
+/// reaches.
 std::optional<std::pair<int, int>> find_railway_vehicle(RoomId room, std::string_view vehicle);
 
 /// The sound of the station's clip at the record's building and stage, or at another; phase 0 is its idle loop.

@@ -178,5 +178,54 @@ TEST(IslandBoatFuel, ADemonstrationCutShortSendsItsNozzleHome) {
   expect_clean(game);
 }
 
+TEST(IslandBoatFuel, OnlyTheDevelopersKeysLayAHosesPointUnderThePointerAndItStaysThere) {
+  struct Case {
+    Key key;
+    HoseCurve (*moved)(HoseCurve before, Vec2 pointer);  ///< where the curve lies with that point tuned
+  };
+  const Case cases[] = {
+      // The middle point follows the first, so it moves with it.
+      {Key::digit_1,
+       [](HoseCurve c, Vec2 at) {
+         return HoseCurve{c.p1, at, c.p3 + (at - c.p2) * Vec2{0.5, 1}, c.p4};
+       }},
+      {Key::digit_2,
+       [](HoseCurve c, Vec2 at) {
+         return HoseCurve{c.p1, c.p2, at, c.p4};
+       }},
+      {Key::digit_3,
+       [](HoseCurve c, Vec2 at) {
+         return HoseCurve{c.p1, c.p2, c.p3 + (at - c.p4) * Vec2{0.5, 0}, at};
+       }},
+  };
+  const auto near = [](Vec2 a, Vec2 b) { return distance(a, b) < 1e-6; };
+  for (const Build build : {Build::desktop, Build::player}) {
+    for (const Case& each : cases) {
+      SCOPED_TRACE(testing::Message() << (build == Build::desktop ? "desktop, key " : "player, key ")
+                                      << static_cast<int>(each.key) - static_cast<int>(Key::digit_0));
+      Driver game({.build = build});
+      has_been_here(game);
+      fuel_at(game, 0, 0);
+      await_boat(game);
+      const Ref<island_obj_hose> hose = game.world().find<island_obj_hose>();
+      const HoseCurve before = hose->curve();
+      const Vec2 pointer{600, 200};
+      game.move(pointer);
+      game.platform().input.key_down(each.key);
+      game.wait(2);
+      game.platform().input.key_up(each.key);
+      game.wait(2);
+      const HoseCurve after = hose->curve();
+      const HoseCurve expected = build == Build::desktop ? each.moved(before, pointer) : before;
+      EXPECT_TRUE(near(after.p1, expected.p1) && near(after.p2, expected.p2) && near(after.p3, expected.p3) &&
+                  near(after.p4, expected.p4));
+      EXPECT_EQ(std::ranges::count_if(game.names(Happening::Type::log),
+                                      [](const std::string& line) { return line.find("from its bend") != line.npos; }),
+                build == Build::desktop ? 3 : 0)
+          << "a line for each hose when the key comes up";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wf::fuelling

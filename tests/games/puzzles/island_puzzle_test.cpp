@@ -218,6 +218,29 @@ TEST(IslandDock, ABoatWithoutItsArtIsOutAsSoonAsItsLiftSinks) {
   EXPECT_EQ(witness->notes.size(), 1U);
 }
 
+TEST(IslandDock, TheDoubleDocksLiftsShowWhileRaisedAndSinkWhollyUnderTheSea) {
+  BareGame game;
+  World& world = game.world();
+  const DockLift::Fade fade;
+  for (const Stage at : every_stage()) {
+    if (!island_has_double_puzzle(at.island, at.stage)) continue;
+    world.state<IslandPosition>() = {at.island, at.stage};
+    for (const DoubleBoat& boat : double_puzzle_boats(world)) {
+      SCOPED_TRACE(testing::Message() << at.island << "_" << at.stage << " " << boat.name << " x" << boat.scale);
+      const auto lift = world.create<DockLift>(boat.pos + Vec2{boat.lift_offset, 0}, 0);
+      lift->set_sprite(loadSprite(world, DockLift::skeleton));
+      lift->scale = both(boat.scale);
+      lift->fade = fade;
+      const double sea = lift->pos.y + fade.below;
+      EXPECT_LT(lift->box().top, sea - fade.soft) << "its deck shows while raised";
+      lift->sink();
+      game.wait_until([&] { return lift->figure.animation() == "idle_nolift"; }, 200, "the lift down");
+      EXPECT_GE(lift->box().top, sea) << "nothing of it is left above the sea";
+      lift->destroy();
+    }
+  }
+}
+
 // The editors.
 
 constexpr std::string_view boat_rig = R"({
@@ -305,6 +328,32 @@ TEST(IslandLayoutEditor, WritesTheMovedPlacesIntoTheBoatsRigOnlyOnTheDevelopersB
     EXPECT_THAT(sources.read(rig_path).value(), HasSubstr(R"({"groups": "crane", "offset": [222, -16], "depth": 3})"));
     EXPECT_THAT(game.names(Happening::Type::toast), testing::Contains(HasSubstr("save puzzle: g1: [0, 222, -16, 3]")));
   }
+}
+
+TEST(IslandLayoutEditor, APlaceIsChosenByAPressAndOnlyTheChosenOneMovesOrTakesALayer) {
+  BareGame game(bare_room, {.build = Build::desktop});
+  World& world = game.world();
+  const auto marker = [&](Vec2 at, char letter, const std::string& boat) {
+    const auto made = world.create<island_obj_d_pzl_el_dev>(
+        at, 0, 0, letter, boat, loadSprite(world, slot_path(boat, 0)), loadSprite(world, part_path(boat, 0)));
+    made->set_depth_value(1);
+    return made;
+  };
+  const auto front = marker({300, 300}, 'A', "g3");
+  const auto back = marker({700, 300}, 'B', "g7");
+  game.tap(front->pos);
+  for (const Key key : {Key::right, Key::right, Key::down, Key::digit_4}) game.key(key);
+  EXPECT_EQ(front->pos, (Vec2{302, 301}));
+  EXPECT_EQ(front->depth_value(), 4);
+  EXPECT_EQ(front->tint, colours::red);
+  EXPECT_EQ(back->pos, (Vec2{700, 300}));
+  EXPECT_EQ(back->depth_value(), 1);
+  game.tap(back->pos);
+  game.key(Key::left);
+  EXPECT_FALSE(front->chosen());
+  EXPECT_EQ(front->tint, colours::white);
+  EXPECT_EQ(front->pos, (Vec2{302, 301}));
+  EXPECT_EQ(back->pos, (Vec2{699, 300}));
 }
 
 TEST(IslandLayoutEditor, AFailedReadWritesNothingAndSaysSo) {

@@ -31,7 +31,16 @@ void DockLift::on_animation_end() {
 }
 
 void DockLift::on_draw(Canvas& canvas) {
-  draw_self(canvas);
+  if (fade) {
+    const Rect seen = view();
+    constexpr double beyond_left = 50;
+    const auto window = canvas.shader(
+        "shd_rectCutOutSmooth", {{"v_rect", Rect{seen.left - beyond_left, seen.top, seen.right, pos.y + fade->below}},
+                                 {"f_border", fade->soft}});
+    draw_self(canvas);
+  } else {
+    draw_self(canvas);
+  }
   if (!outlines_shown) return;
   for (const Outline& outline : outlines) canvas.draw(outline.picture, outline.at, {.scale = both(outline.scale)});
 }

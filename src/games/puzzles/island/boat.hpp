@@ -15,6 +15,13 @@ class DockLift final : public GameObject {
  public:
   static constexpr std::string_view skeleton = "island_game/dock/bg_tech_lift.json";
 
+  /// Where a lift that stands in open water fades out, below its middle, so that its legs end in the sea.
+  struct Fade {
+    double below = 250;
+    double soft = 20;
+  };
+  std::optional<Fade> fade;
+
   struct Outline {
     Sprite picture;
     Vec2 at;

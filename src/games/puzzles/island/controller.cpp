@@ -59,6 +59,7 @@ void DockPuzzle::on_create() {
     boat.lift = create<DockLift>(boat.lift_pos, boat.lift_depth);
     boat.lift->set_sprite(loadSprite(DockLift::skeleton, "spr_dock_lift"));
     boat.lift->scale = both(boat.scale);
+    boat.lift->fade = lift_fade();
     boat.boat = create<DockBoat>(boat.pos, boat.depth, boat.skeleton, boat.name, boats.front().name,
                                  Callback{this, &DockPuzzle::boat_out});
     boat.boat->scale = both(boat.scale);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ class DockPuzzle : public PuzzleBoard {
   virtual bool tutorial_due() = 0;
   /// The boats whose slots are looked at for the banner.
   virtual bool banner_boat(int boat) const = 0;
+  /// How the lifts fade out below, if they do.
+  virtual std::optional<DockLift::Fade> lift_fade() const { return std::nullopt; }
   virtual void start_editor() {}
 
   void on_create() override;
@@ -136,6 +139,8 @@ class island_obj_d_pzl_controller final : public DockPuzzle {
   IslandTutorial own_tutorial() const override { return IslandTutorial::double_puzzle; }
   bool tutorial_due() override;
   bool banner_boat(int boat) const override { return boat == 1; }
+  /// The lifts stand in the open sea, not in a dock.
+  std::optional<DockLift::Fade> lift_fade() const override { return DockLift::Fade{}; }
   void start_editor() override;
 };
 

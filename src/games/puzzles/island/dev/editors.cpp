@@ -65,22 +65,22 @@ std::string number_text(double value) {
 
 // The single puzzle's places.
 
-obj_island_pzl_el_dev::obj_island_pzl_el_dev(int ind, Sprite outline, Sprite part) : ind(ind), part(std::move(part)) {
+PartPlaceMarker::PartPlaceMarker(int ind, Sprite outline, Sprite part) : ind(ind), part(std::move(part)) {
   set_sprite(std::move(outline));
 }
 
-void obj_island_pzl_el_dev::choose(bool chosen_now) {
-  chosen = chosen_now;
-  tint = chosen ? chosen_tint : colours::white;
+void PartPlaceMarker::choose(bool chosen_now) {
+  chosen_ = chosen_now;
+  tint = chosen_ ? chosen_tint : colours::white;
 }
 
-void obj_island_pzl_el_dev::on_press() {
-  for (obj_island_pzl_el_dev& other : world().all<obj_island_pzl_el_dev>()) other.choose(&other == this);
+void PartPlaceMarker::on_press() {
+  for (PartPlaceMarker& other : world().all<PartPlaceMarker>()) other.choose(&other == this);
   obj_drag::on_press();
 }
 
-void obj_island_pzl_el_dev::on_key(Key key) {
-  if (!chosen) return;
+void PartPlaceMarker::on_key(Key key) {
+  if (!chosen_) return;
   switch (key) {
     case Key::left: pos.x -= 1; return;
     case Key::right: pos.x += 1; return;
@@ -91,7 +91,7 @@ void obj_island_pzl_el_dev::on_key(Key key) {
   }
 }
 
-void obj_island_pzl_el_dev::on_draw(Canvas& canvas) {
+void PartPlaceMarker::on_draw(Canvas& canvas) {
   draw_self(canvas);
   if (world().key_held(Key::control)) return canvas.draw(part, pos);
   draw_text_outline_t(canvas, pos, fmt::format("{}", depth_value()), colours::red, colours::white);
@@ -227,6 +227,30 @@ void island_obj_d_pzl_dev::on_draw(Canvas& canvas) {
                         fmt::format("{} {:.0f}, {:.0f} x{:.2f}", letter, own.pos.x, own.pos.y, own.scale),
                         colours::white, colours::black);
   }
+  if (world().key_held(Key::shift)) draw_guides(canvas);
+}
+
+void island_obj_d_pzl_dev::draw_guides(Canvas& canvas) const {
+  constexpr double ghost_alpha = 0.7;
+  constexpr double ghost_below_lift = 170;
+  constexpr double ghost_border = 5;
+  constexpr double beyond = 50;
+  constexpr Paint guide{colours::yellow, 1};
+  constexpr double guide_width = 2;
+  const Rect seen = view();
+  for (const auto& own : puzzle->boats) {
+    // Afloat, the boat lies lower than on its lift: what shows beneath the lift's deck is where it will swim.
+    const Figure afloat(own.skeleton, "dock_swimout_1");
+    const auto window =
+        canvas.shader("shd_rectCutOutSmooth", {{"v_rect", Rect{seen.left - beyond, own.lift_pos.y + ghost_below_lift,
+                                                               seen.right + beyond, seen.bottom + beyond}},
+                                               {"f_border", ghost_border}});
+    canvas.draw(afloat, own.pos, {.scale = both(own.scale), .alpha = ghost_alpha});
+  }
+  // The room as the narrowest screen shows it, and the bar's edge there.
+  const Vec2 room = world().room().size;
+  canvas.outline({0, 0, room.x, room.y}, guide, guide_width);
+  canvas.line({DockPuzzle::bar_width, 0}, {DockPuzzle::bar_width, room.y}, guide, guide_width);
 }
 
 void island_obj_d_pzl_dev::save() {

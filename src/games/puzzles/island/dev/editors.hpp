@@ -17,15 +17,19 @@ class DockPuzzle;
 class obj_island_pzl_controller;
 class island_obj_d_pzl_controller;
 
-/// A place of a part, as the single puzzle's editor shows it.
-class obj_island_pzl_el_dev final : public obj_drag {
+/// A part's place as an editor shows it: its slot's outline, which a press chooses (tinted red) and drags, the
+/// arrows move a unit at a time and the keys 1 to 6 give its stacking layer. With Ctrl held it shows its part over the
+/// outline, otherwise its layer.
+class PartPlaceMarker : public obj_drag {
  public:
-  obj_island_pzl_el_dev(int ind, Sprite outline, Sprite part);
-
   const int ind;
   int depth_value() const { return static_cast<int>(-(depth + 100)); }
   void set_depth_value(int value) { depth = -100 - value; }
+  bool chosen() const { return chosen_; }
   void choose(bool chosen);
+
+ protected:
+  PartPlaceMarker(int ind, Sprite outline, Sprite part);
 
  private:
   void on_press() override;
@@ -33,7 +37,25 @@ class obj_island_pzl_el_dev final : public obj_drag {
   void on_draw(Canvas& canvas) override;
 
   Sprite part;
-  bool chosen = false;
+  bool chosen_ = false;
+};
+
+/// A place of a part, as the single puzzle's editor shows it.
+class obj_island_pzl_el_dev final : public PartPlaceMarker {
+ public:
+  obj_island_pzl_el_dev(int ind, Sprite outline, Sprite part)
+      : PartPlaceMarker(ind, std::move(outline), std::move(part)) {}
+};
+
+/// A place of a part of one of the double puzzle's two boats. The double boats' places are laid out with the single
+/// puzzle's editor, so the double one makes none of these.
+class island_obj_d_pzl_el_dev final : public PartPlaceMarker {
+ public:
+  island_obj_d_pzl_el_dev(int ind, char type, std::string boat_name, Sprite outline, Sprite part)
+      : PartPlaceMarker(ind, std::move(outline), std::move(part)), type(type), boat_name(std::move(boat_name)) {}
+
+  const char type;  ///< 'A' the front boat, 'B' the back one
+  const std::string boat_name;
 };
 
 /// Writes the single puzzle's places, when F is pressed.
@@ -60,6 +82,8 @@ class island_obj_d_pzl_dev final : public mtObj {
   void on_release() override;
   void on_key(Key key) override;
   void on_draw(Canvas& canvas) override;
+  /// With Shift held: where each boat will float once its lift has sunk, and the edges that the boats must keep off.
+  void draw_guides(Canvas& canvas) const;
   void save();
 
   Ref<island_obj_d_pzl_controller> puzzle;
