@@ -57,11 +57,7 @@ struct Short {
 };
 const std::vector<Short> short_of_room{
     {"g4_rail_stacker", {1, 2, 3, 4, 5}, false},  // the yellow frame stands above reach or upright: grey rails
-    {"g11_glass_car",
-     {0, 1, 2, 4, 5},
-     false},  // the yellow deck lies below reach, the cab frames the driver: the orange rail
-    {"g13_green_freight_car", {0, 1, 2, 3, 4, 5}, true},  // the green deck lies below reach: the logs
-    {"g21_garbage_truck", {4, 5}, true},                  // blue, which the drawing has nowhere: the green body
+    {"g21_garbage_truck", {4, 5}, false},         // blue, which the drawing has nowhere: the grey chassis
 };
 // The cracks drawn by hand.
 const std::set<std::pair<std::string, int>> drawn{{"g1_grader", 0}, {"g4_rail_stacker", 0}};

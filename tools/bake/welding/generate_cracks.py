@@ -49,6 +49,10 @@ DRAWN = {
 SAME_AS = {"g15_trolley": "g5_trolley"}
 STAGE = (512, 288)
 BOX = (200, 160, 800, 350)
+# Lower down, where the torch still reaches when no banner stands at the bottom of the welding room, for a crack that
+# finds no room on its colour in the box. These vehicles are welded under a banner at the bottom.
+DEEPER_BOX = (200, 160, 800, 400)
+UNDER_A_BOTTOM_BANNER = {"g6_rail_excavator", "g14_rail_aerial_platform", "g29_technical_car", "g43_motor_car"}
 LENGTH = (98, 392)
 MARGINS = (14, 9, 5, 2)  # of body around every point of a seam, as much as the body allows
 DRIVER_CLEARANCE = 55  # round the middle of the driver's head, which the cab's window frames
@@ -231,7 +235,7 @@ def seam_length(points):
     return sum(math.dist(a, b) for a, b in zip(points, points[1:]))
 
 
-def fits(points, solid):
+def fits(points, solid, box):
     if not LENGTH[0] <= seam_length(points) <= LENGTH[1]:
         return False
     for a, b in zip(points, points[1:]):
@@ -239,12 +243,12 @@ def fits(points, solid):
             return False
         for t in range(0, 11):
             x, y = a[0] + (b[0] - a[0]) * t / 10, a[1] + (b[1] - a[1]) * t / 10
-            if not (BOX[0] <= x <= BOX[2] and BOX[1] <= y <= BOX[3]) or not solid(x, y):
+            if not (box[0] <= x <= box[2] and box[1] <= y <= box[3]) or not solid(x, y):
                 return False
     return True
 
 
-def make_seam(rng, solid, variant, wobble, steep=False):
+def make_seam(rng, solid, variant, wobble, steep=False, box=BOX):
     """A seam of up to `wobble` times the usual bends: a thin beam takes only a straight one. A steep one climbs at
     40 to 70 degrees, as the slanting stripes and struts of some bodies do."""
     for _ in range(6000):
@@ -254,7 +258,7 @@ def make_seam(rng, solid, variant, wobble, steep=False):
             slope = rng.choice((-1, 1)) * rng.uniform(0.85, 2.75)
         else:
             slope = wobble * (rng.uniform(-0.35, 0.35) if variant % 3 else rng.uniform(-0.9, 0.9))
-        x0, y0 = rng.uniform(BOX[0], BOX[2]), rng.uniform(BOX[1], BOX[3])
+        x0, y0 = rng.uniform(box[0], box[2]), rng.uniform(box[1], box[3])
         direction = 1 if variant % 2 == 0 else -1
         points = [(x0, y0)]
         for step in steps:
@@ -262,15 +266,15 @@ def make_seam(rng, solid, variant, wobble, steep=False):
             x, y = points[-1]
             points.append((x + dx, y + dx * slope * direction + wobble * rng.uniform(-12, 12)))
         points = [(round(x), round(y)) for x, y in points]
-        if fits(points, solid):
+        if fits(points, solid, box):
             return points
     return None
 
 
 def first_seam(rng, variant, tiers):
     """The seam of the first tier that has room for one, and that tier's place."""
-    return next(((found, place) for solid, wobble, steep, place in tiers
-                 if (found := make_seam(rng, solid, variant, wobble, steep))), (None, None))
+    return next(((found, place) for solid, wobble, steep, box, place in tiers
+                 if (found := make_seam(rng, solid, variant, wobble, steep, box))), (None, None))
 
 
 def make_edges(rng, seam):
@@ -312,16 +316,17 @@ def main(assets, content):
                 row.append(DRAWN[(key, variant)])
                 continue
             paint, offered = paints.get(key, [(None, ())] * 6)[variant]
-            # On the body's own colour if it has room for one there, first at the usual slant, then steeper; else on
-            # metal of a colour nearer to it than to the other bulbs' colours, so that a child matching the metal to
-            # a bulb takes the right one; else on grey metal; else anywhere on the body.
+            # On the body's own colour if it has room for one there, first at the usual slant, then steeper, then lower
+            # down; else on metal of a colour nearer to it than to the other bulbs' colours, so that a child matching
+            # the metal to a bulb takes the right one; else on grey metal; else anywhere on the body.
+            deeper = BOX if key in UNDER_A_BOTTOM_BANNER else DEEPER_BOX
             tests = [] if paint is None else [
-                ("own", lambda pixel: like(pixel, paint), (False, True)),
-                ("nearest", lambda pixel: nearest_of(pixel, paint, offered), (False, True)),
-                ("grey", lambda pixel: grey_or_nearest(pixel, paint, offered), (False, True))]
-            tiers = [(body_test(vehicle, margin, test), 1 if i < 3 else 0.1, steep, place)
-                     for place, test, steeps in tests + [("body", None, (False,))] for steep in steeps
-                     for i, margin in enumerate(MARGINS) if not (steep and i == 0)]
+                ("own", lambda pixel: like(pixel, paint), ((False, BOX), (True, BOX), (False, deeper), (True, deeper))),
+                ("nearest", lambda pixel: nearest_of(pixel, paint, offered), ((False, deeper), (True, deeper))),
+                ("grey", lambda pixel: grey_or_nearest(pixel, paint, offered), ((False, deeper), (True, deeper)))]
+            tiers = [(body_test(vehicle, margin, test), 1 if i < 3 else 0.1, steep, box, place)
+                     for place, test, ways in tests + [("body", None, ((False, BOX),))] for steep, box in ways
+                     for i, margin in enumerate(MARGINS) if not ((steep or box != BOX) and i == 0)]
             seam, place = first_seam(rng, variant, tiers)
             if paint is not None and place != "own":
                 print(f"{key} {variant}: no room on its colour, laid on " + {
