@@ -153,6 +153,27 @@ TEST(Welding, TheSprayersJetGoesFirstAlongTheSeamWhicheverWayItRuns) {
   }
 }
 
+TEST(Welding, TheTorchIsKeptClearOfTheBanner) {
+  struct Case {
+    int building, stage;  // whose vehicle is welded
+    double top, bottom;   // of where the torch may be carried, on a 1280 x 720 screen
+  };
+  for (const auto [building, stage, top, bottom] : {Case{0, 1, 185, 512}, Case{4, 11, 80, 326}}) {
+    SCOPED_TRACE(stage);
+    Driver game;
+    game.put("trains_data.json", "first_run_tutor_welding", "0");
+    game.go_to(rm_game_welding, building, stage);
+    const auto torch = game.await<obj_w_svarka>();
+    game.wait_until([&] { return torch->at_rest(); });
+    game.down(torch->pos);
+    game.glide({torch->pos.x, -300}, 10);
+    EXPECT_NEAR(torch->pos.y, top, 0.5);
+    game.glide({torch->pos.x, 900}, 20);
+    EXPECT_NEAR(torch->pos.y, bottom, 0.5);
+    game.up();
+  }
+}
+
 TEST(Welding, TheTorchMayLeaveASampleOrTwoOpenButTheGrinderNone) {
   Driver game;
   game.put("trains_data.json", "first_run_tutor_welding", "0");

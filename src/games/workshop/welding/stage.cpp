@@ -44,7 +44,10 @@ const WeldingTool::Build torch{.skeleton = "trains_game/welding/instruments/mini
                                .hose = "spr_hose_torch",
                                .held_sound = "welding_action",
                                .work_sound = {},
-                               .hand = {170, -40}};
+                               .hand = {170, -40},
+                               .bounds = {-57, 233, 64, 64},
+                               .under_top_banner = {-57, 233, 185, 64},
+                               .above_bottom_banner = {-57, 233, 80, 250}};
 const WeldingTool::Build grinder{.skeleton = "trains_game/welding/instruments/grinder.json",
                                  .rest_animation = "action_1",
                                  .held_animation = "action_2",
@@ -56,7 +59,10 @@ const WeldingTool::Build grinder{.skeleton = "trains_game/welding/instruments/gr
                                  .hose = "spr_hose_grinder",
                                  .held_sound = "gc_grinder_work",
                                  .work_sound = "gc_grinder_work_over",
-                                 .hand = {0, 0}};
+                                 .hand = {0, 0},
+                                 .bounds = {140, 150, 64, 64},
+                                 .under_top_banner = {140, 150, 180, 64},
+                                 .above_bottom_banner = {280, 150, 94, 160}};
 constexpr double hand_scale = 0.7;
 constexpr double hand_fade = 0.05;
 constexpr double demonstration_speed = 3;
@@ -325,6 +331,7 @@ void WeldingTool::go_rest() {
 
 void WeldingTool::on_step() {
   obj_drag::on_step();
+  if (md) keep_clear_of_banner();
   if (resting && !md && !guided()) {
     bob += bob_step;
     pos.y = rest.y + std::sin(bob) * bob_height;
@@ -347,6 +354,16 @@ void WeldingTool::on_step() {
     held(false);
     leave();
   }
+}
+
+void WeldingTool::keep_clear_of_banner() {
+  const BannerPos banner = get_banner_pos(world());
+  const Bounds& within = banner == BannerPos::top_left      ? build.under_top_banner
+                         : banner == BannerPos::bottom_left ? build.above_bottom_banner
+                                                            : build.bounds;
+  const Rect all = view();
+  pos.x = std::clamp(pos.x, all.left + within.left, all.right - within.right);
+  pos.y = std::clamp(pos.y, all.top + within.top, all.bottom - within.bottom);
 }
 
 void WeldingTool::sound(bool on_seam) {

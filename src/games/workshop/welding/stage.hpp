@@ -105,6 +105,10 @@ class obj_w_dm final : public GameObject {
 /// goes back to rest when let go, and leaves when its work is done. On the first visit a hand of its own carries it.
 class WeldingTool : public obj_drag, public Guided {
  public:
+  /// How far in from the view's edges a finger may carry it.
+  struct Bounds {
+    double left, right, top, bottom;
+  };
   struct Build {
     std::string_view skeleton;
     std::string_view rest_animation;
@@ -118,6 +122,9 @@ class WeldingTool : public obj_drag, public Guided {
     std::string_view held_sound;  ///< heard while it is held
     std::string_view work_sound;  ///< heard instead while it works on the seam; none for a tool that has no other
     Vec2 hand;                    ///< where the demonstrating hand holds it, from its position
+    Bounds bounds;
+    Bounds under_top_banner;     ///< kept below a banner at the top left
+    Bounds above_bottom_banner;  ///< and above one at the bottom left
   };
   static constexpr Vec2 rest{840, 300};
 
@@ -154,6 +161,7 @@ class WeldingTool : public obj_drag, public Guided {
 
  private:
   void go_rest();
+  void keep_clear_of_banner();
   void leave();
   void held(bool now);
   void walk(std::size_t point);
