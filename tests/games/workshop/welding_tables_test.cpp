@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/progress/railway_stages.hpp"
 #include "core/vehicles/catalogue.hpp"
 #include "drive/driver.hpp"
 #include "games/workshop/welding/crack.hpp"
@@ -10,6 +11,7 @@
 #include "games/workshop/welding/tables/tables.hpp"
 #include "platform/files/files.hpp"
 #include "platform/files/temporary_folder.hpp"
+#include "services/ads/banner_rules.hpp"
 
 namespace wf::welding {
 namespace {
@@ -63,6 +65,26 @@ TEST(WeldingTables, AVehicleWithoutARowIsNotWeldedAndGetsTheTrolleysCracks) {
   ASSERT_TRUE(grader);
   EXPECT_EQ((*grader)[0].colour, palette[0]);
   EXPECT_EQ(tables.damage("g1_grader")[0].edges[3], (Vec2{653, 298.8}));
+}
+
+TEST(WeldingTables, ACrackWeldedUnderABannerAtTheBottomLiesWithinTheTorchsReach) {
+  // Under a banner at the bottom the torch is held 250 px above the bottom of a wide screen, and welds 30 px round it.
+  constexpr double lowest = 576 - 250 + 30;
+  Driver game;
+  World& world = game.world();
+  const WeldingTables& tables = world.state<WeldingTables>();
+  int welded_there = 0;
+  for (const int building : railway_buildings) {
+    for (int stage = 1; stage < get_cnt_stages(building); ++stage) {
+      if (get_banner_pos(world, rm_game_welding, building, stage) != BannerPos::bottom_left) continue;
+      const std::string vehicle(get_lvl_transp(building, stage - 1, rm_game_welding));
+      if (!tables.paint(vehicle)) continue;
+      ++welded_there;
+      for (const DamageVariant& crack : tables.damage(vehicle))
+        for (const Vec2 point : crack.seam) EXPECT_LE(point.y, lowest) << vehicle;
+    }
+  }
+  EXPECT_GT(welded_there, 0);
 }
 
 TEST(WeldingTables, AKeyWhoseLineLacksTheColonOfItsRowIsNotedAsDamaged) {

@@ -26,7 +26,7 @@ void mend(Driver& game) {
     if (tool && tool->at_rest() && !tool->leaving()) {
       game.down(tool->pos);
       for (const Sample& sample : std::vector(world.find<obj_w_dm>()->col_list))
-        if (tool && tool->md) game.glide(sample.at - tool->build.tip, 6);
+        if (tool && tool->md) game.glide(sample.at - tool->tip_offset(), 6);
       game.up();
     }
     game.wait();
@@ -72,6 +72,7 @@ TEST(Welding, TheFirstVisitDemonstratesTheTorchAndTheBulbAndOnlyTheChildsDropCou
   EXPECT_TRUE(torch->leaving());
 
   const auto grinder = game.await<obj_w_grinder>(200);
+  EXPECT_EQ(grinder->angle, -5) << "the grinder stands turned a little, its disc with it";
   game.wait_until([&] { return grinder->guided(); }, 300, "the grinder's demonstration");
   game.wait_until([&] { return !grinder->guided(); }, 300);
   EXPECT_TRUE(std::ranges::any_of(game.world().find<obj_w_dm>()->col_list, &Sample::ground));
@@ -111,6 +112,66 @@ TEST(Welding, AWrongBulbFliesHomeAndTheRightOneStartsTheSprayer) {
   game.play();
   EXPECT_TRUE(game.in_room(rm_main_menu));
   expect_clean(game);
+}
+
+TEST(Welding, TheSprayersJetGoesFirstAlongTheSeamWhicheverWayItRuns) {
+  for (const bool to_the_right : {false, true}) {
+    SCOPED_TRACE(to_the_right ? "sprayed to the right" : "sprayed to the left");
+    Driver game;
+    game.put("trains_data.json", "first_run_tutor_welding", "0");
+    game.go_to(rm_game_welding, "g2_tipper");
+    const auto damage = game.await<obj_w_dm>();
+    mend(game);
+    const auto sprayer = game.await<obj_w_pulver>();
+    game.wait_until([&] { return !sprayer->following(); });
+    // The sprayer runs from the seam's end to its start.
+    auto& seam = game.world().find<obj_w_ctrl>()->crack.seam;
+    if ((seam.front().x > seam.back().x) != to_the_right) std::ranges::reverse(seam);
+    for (obj_w_bulb& bulb : game.world().all<obj_w_bulb>())
+      if (bulb.right()) game.drag(bulb.pos, sprayer->slot(), 20);
+    game.wait_until([&] { return damage->repair_stage == Phase::spray; }, 100, "the spraying");
+    game.wait(10);  // it has turned round
+    int frames = 0;
+    for (; !sprayer->painted; ++frames) {
+      const Vec2 at = sprayer->pos;
+      const Vec2 jet = sprayer->jet();
+      double off_seam = 1e9;
+      for (std::size_t i = 0; i < 3; ++i)
+        off_seam = std::min(off_seam, distance(jet, nearest_on_segment(jet, seam[i], seam[i + 1])));
+      EXPECT_LT(off_seam, 1);
+      EXPECT_EQ(jet.x<at.x, sprayer->scale.x> 0) << "it faces the way it sprays";
+      game.wait();
+      const double step = sprayer->pos.x - at.x;
+      if (!sprayer->painted && std::abs(step) > 0.5) {
+        EXPECT_GT((jet.x - at.x) * step, 0) << "the jet goes first";
+      }
+    }
+    EXPECT_GT(frames, 10);
+    game.play();
+    EXPECT_TRUE(game.in_room(rm_main_menu));
+    expect_clean(game);
+  }
+}
+
+TEST(Welding, TheTorchIsKeptClearOfTheBanner) {
+  struct Case {
+    int building, stage;  // whose vehicle is welded
+    double top, bottom;   // of where the torch may be carried, on a 1280 x 720 screen
+  };
+  for (const auto [building, stage, top, bottom] : {Case{0, 1, 185, 512}, Case{4, 11, 80, 326}}) {
+    SCOPED_TRACE(stage);
+    Driver game;
+    game.put("trains_data.json", "first_run_tutor_welding", "0");
+    game.go_to(rm_game_welding, building, stage);
+    const auto torch = game.await<obj_w_svarka>();
+    game.wait_until([&] { return torch->at_rest(); });
+    game.down(torch->pos);
+    game.glide({torch->pos.x, -300}, 10);
+    EXPECT_NEAR(torch->pos.y, top, 0.5);
+    game.glide({torch->pos.x, 900}, 20);
+    EXPECT_NEAR(torch->pos.y, bottom, 0.5);
+    game.up();
+  }
 }
 
 TEST(Welding, TheTorchMayLeaveASampleOrTwoOpenButTheGrinderNone) {

@@ -5,10 +5,12 @@
 
 reads each vehicle's baked manifest, contour and pieces under ASSETS and rewrites the seam and crack tables under
 CONTENT/data/welding, keeping the rows that are listed as drawn by hand. A seam runs through four points on the body,
-98 to 392 px long, within x 200 to 800 and y 160 to 350 of the stage, where the vehicle stands at (512, 288); no side
-of its crack is upright. It lies on metal of the colour in which the paint table has that crack painted, so that it
-keeps off windows, drivers and loads, and is painted over in the body's own colour. The numbers come from a generator
-seeded by the vehicle's name, so a run gives the same tables again.
+98 to 392 px long, within x 200 to 800 and y 160 to 350 of the stage, where the vehicle stands at (512, 288), clear of
+the driver's head; no side of its crack is upright. It lies on metal of the colour in which the paint table has that
+crack painted, so that it keeps off windows, drivers and loads, and is painted over in the body's own colour. Where
+that colour has no room within reach, it lies on metal that a child would still match to that colour's bulb rather
+than to the other two, else on grey metal, and the crack is named. The numbers come from a generator seeded by the
+vehicle's name, so a run gives the same tables again.
 """
 import colorsys
 import json
@@ -47,8 +49,18 @@ DRAWN = {
 SAME_AS = {"g15_trolley": "g5_trolley"}
 STAGE = (512, 288)
 BOX = (200, 160, 800, 350)
+# Lower down, where the torch still reaches when no banner stands at the bottom of the welding room, for a crack that
+# finds no room on its colour in the box. These vehicles are welded under a banner at the bottom.
+DEEPER_BOX = (200, 160, 800, 400)
+UNDER_A_BOTTOM_BANNER = {"g6_rail_excavator", "g14_rail_aerial_platform", "g29_technical_car", "g43_motor_car"}
 LENGTH = (98, 392)
 MARGINS = (14, 9, 5, 2)  # of body around every point of a seam, as much as the body allows
+DRIVER_CLEARANCE = 55  # round the middle of the driver's head, which the cab's window frames
+YELLOW, ORANGE, BLUE, GREEN, RED, PURPLE = (255, 206, 15), (224, 119, 44), (0, 122, 230), (8, 166, 0), (232, 15, 37), \
+    (149, 111, 191)
+# The three bulbs of each combination.
+COMBINATIONS = [(YELLOW, BLUE, GREEN), (BLUE, GREEN, RED), (YELLOW, GREEN, RED), (YELLOW, RED, BLUE),
+                (BLUE, RED, YELLOW), (GREEN, PURPLE, ORANGE)]
 
 
 def read_png(path):
@@ -114,10 +126,12 @@ def read_png(path):
 
 
 def load_vehicle(assets, key):
-    """The vehicle's outline test and its colour at a point of the stage, from its pieces as the puzzle lays them."""
+    """The vehicle's outline test, its colour at a point of the stage, from its pieces as the puzzle lays them round
+    the middle of its outline, and where its driver's head is, if it has a driver."""
     root = Path(assets)
     manifest = json.loads((root / "trains_game/transport/puzzle" / key / "vehicle.json").read_text())
-    left, top, _, _ = manifest["puzzle"]["outline"]
+    left, top, width, height = manifest["puzzle"]["outline"]
+    middle = (STAGE[0] + left + width / 2, STAGE[1] + top + height / 2)
     _, _, alpha = read_png(root / manifest["contour"])
     corner = (STAGE[0] + left, STAGE[1] + top)
     pieces = []
@@ -129,9 +143,9 @@ def load_vehicle(assets, key):
         path = root / manifest["puzzle"]["path"] / f"spr_p_{key}_{kind}_0.png"
         if not path.exists():
             continue
-        width, height, piece = read_png(path)
-        pieces.append((part["depth"], STAGE[0] + part["at"][0] - width / 2, STAGE[1] + part["at"][1] - height / 2,
-                       piece.rgba))
+        piece_width, piece_height, piece = read_png(path)
+        pieces.append((part["depth"], middle[0] + part["at"][0] - piece_width / 2,
+                       middle[1] + part["at"][1] - piece_height / 2, piece.rgba))
     pieces.sort(key=lambda piece: piece[0])  # the one in front first
 
     def colour_at(x, y):
@@ -144,39 +158,76 @@ def load_vehicle(assets, key):
     def outline(x, y):
         return alpha(int(x - corner[0]), int(y - corner[1]))
 
-    return outline, colour_at
+    return outline, colour_at, driver_head(json.loads((root / manifest["animation"]).read_text()))
+
+
+def driver_head(figure):
+    """The middle of the driver's head in the figure's rest pose, on the stage, or None."""
+    places = []
+    for bone in figure["bones"]:
+        parent = places[bone["parent"]] if "parent" in bone else STAGE
+        places.append((parent[0] + bone.get("x", 0), parent[1] + bone.get("y", 0)))
+    heads = [places[i] for i, bone in enumerate(figure["bones"]) if bone["name"] in ("driver_head", "driver_eyes")]
+    return tuple(sum(c) / len(heads) for c in zip(*heads)) if heads else None
+
+
+def hue_turn(pixel, paint):
+    """How far apart the two hues are, in degrees, or None for a pixel too grey or too dark to have one."""
+    if pixel is None:
+        return None
+    h, s, v = colorsys.rgb_to_hsv(*(c / 255 for c in pixel))
+    ph, ps, _ = colorsys.rgb_to_hsv(*(c / 255 for c in paint))
+    if s <= 0.35 or v <= 0.35 or ps <= 0.35:
+        return None
+    return min(abs(h - ph), 1 - abs(h - ph)) * 360
 
 
 def like(pixel, paint):
     """Whether a pixel is of the paint's hue: a shade, a tone or a highlight of the body's colour."""
+    turn = hue_turn(pixel, paint)
+    return turn is not None and turn < 22
+
+
+def nearest_of(pixel, paint, offered):
+    """Whether, of the colours offered beside the paint, the paint is the one that a pixel comes nearest to."""
+    turn = hue_turn(pixel, paint)
+    return turn is not None and all(turn < hue_turn(pixel, other) for other in offered if other != paint)
+
+
+def grey_or_nearest(pixel, paint, offered):
+    """Whether a pixel is grey metal or nearest to the paint, so that no other bulb's colour looks right for it.
+    White and the pale blue of glass are not metal."""
     if pixel is None:
         return False
-    h, s, v = colorsys.rgb_to_hsv(*(c / 255 for c in pixel))
-    ph, ps, _ = colorsys.rgb_to_hsv(*(c / 255 for c in paint))
-    turn = min(abs(h - ph), 1 - abs(h - ph)) * 360
-    return turn < 22 and s > 0.35 and v > 0.35 and ps > 0.35
+    _, s, v = colorsys.rgb_to_hsv(*(c / 255 for c in pixel))
+    if hue_turn(pixel, paint) is None:
+        return v < 0.9 or s > 0.2
+    return nearest_of(pixel, paint, offered)
 
 
-def body_test(vehicle, margin, paint):
-    outline, colour_at = vehicle
+def body_test(vehicle, margin, colour_test=None):
+    outline, colour_at, driver = vehicle
 
     def solid(x, y):
+        if driver is not None and math.dist((x, y), driver) < DRIVER_CLEARANCE:
+            return False
         around = [(x + dx, y + dy) for dx in (-margin, 0, margin) for dy in (-margin, 0, margin)]
         if not all(outline(px, py) > 200 for px, py in around):
             return False
-        return paint is None or all(like(colour_at(px, py), paint) for px, py in around)
+        return colour_test is None or all(colour_test(colour_at(px, py)) for px, py in around)
 
     return solid
 
 
 def paint_rows(content):
+    """Each vehicle's six paints, each with the colours of the bulbs offered for it."""
     rows = {}
     for line in (Path(content) / "data/welding/paint.table").read_text().splitlines():
         if '\tcase "' not in line and not line.lstrip().startswith('case "'):
             continue
         key = line.split('"')[1]
         entries = json.loads(line[line.index("return") + 6:].rstrip().rstrip(";"))
-        rows[key] = [tuple(entry[:3]) for entry in entries[:6]]
+        rows[key] = [(tuple(entry[:3]), COMBINATIONS[entry[3] if len(entry) > 3 else 0]) for entry in entries[:6]]
     return rows
 
 
@@ -184,7 +235,7 @@ def seam_length(points):
     return sum(math.dist(a, b) for a, b in zip(points, points[1:]))
 
 
-def fits(points, solid):
+def fits(points, solid, box):
     if not LENGTH[0] <= seam_length(points) <= LENGTH[1]:
         return False
     for a, b in zip(points, points[1:]):
@@ -192,18 +243,22 @@ def fits(points, solid):
             return False
         for t in range(0, 11):
             x, y = a[0] + (b[0] - a[0]) * t / 10, a[1] + (b[1] - a[1]) * t / 10
-            if not (BOX[0] <= x <= BOX[2] and BOX[1] <= y <= BOX[3]) or not solid(x, y):
+            if not (box[0] <= x <= box[2] and box[1] <= y <= box[3]) or not solid(x, y):
                 return False
     return True
 
 
-def make_seam(rng, solid, variant, wobble):
-    """A seam of up to `wobble` times the usual bends: a thin beam takes only a straight one."""
+def make_seam(rng, solid, variant, wobble, steep=False, box=BOX):
+    """A seam of up to `wobble` times the usual bends: a thin beam takes only a straight one. A steep one climbs at
+    40 to 70 degrees, as the slanting stripes and struts of some bodies do."""
     for _ in range(6000):
         length = rng.uniform(110, 330)
         steps = [rng.uniform(0.7, 1.3) for _ in range(3)]
-        slope = wobble * (rng.uniform(-0.35, 0.35) if variant % 3 else rng.uniform(-0.9, 0.9))
-        x0, y0 = rng.uniform(BOX[0], BOX[2]), rng.uniform(BOX[1], BOX[3])
+        if steep:
+            slope = rng.choice((-1, 1)) * rng.uniform(0.85, 2.75)
+        else:
+            slope = wobble * (rng.uniform(-0.35, 0.35) if variant % 3 else rng.uniform(-0.9, 0.9))
+        x0, y0 = rng.uniform(box[0], box[2]), rng.uniform(box[1], box[3])
         direction = 1 if variant % 2 == 0 else -1
         points = [(x0, y0)]
         for step in steps:
@@ -211,9 +266,15 @@ def make_seam(rng, solid, variant, wobble):
             x, y = points[-1]
             points.append((x + dx, y + dx * slope * direction + wobble * rng.uniform(-12, 12)))
         points = [(round(x), round(y)) for x, y in points]
-        if fits(points, solid):
+        if fits(points, solid, box):
             return points
     return None
+
+
+def first_seam(rng, variant, tiers):
+    """The seam of the first tier that has room for one, and that tier's place."""
+    return next(((found, place) for solid, wobble, steep, box, place in tiers
+                 if (found := make_seam(rng, solid, variant, wobble, steep, box))), (None, None))
 
 
 def make_edges(rng, seam):
@@ -254,14 +315,23 @@ def main(assets, content):
             if (key, variant) in DRAWN:
                 row.append(DRAWN[(key, variant)])
                 continue
-            paint = paints.get(key, [None] * 6)[variant]
-            # On the body's own colour if it has room for one there, else anywhere on the body.
-            tiers = [(body_test(vehicle, margin, colour), 1 if i < 3 else 0.1)
-                     for colour in dict.fromkeys([paint, None]) for i, margin in enumerate(MARGINS)]
-            seam, tier = next(((found, tier) for tier, (solid, wobble) in enumerate(tiers)
-                               if (found := make_seam(rng, solid, variant, wobble))), (None, None))
-            if paint is not None and tier is not None and tier >= len(MARGINS):
-                print(f"{key} {variant}: no room on its colour, laid elsewhere on the body", file=sys.stderr)
+            paint, offered = paints.get(key, [(None, ())] * 6)[variant]
+            # On the body's own colour if it has room for one there, first at the usual slant, then steeper, then lower
+            # down; else on metal of a colour nearer to it than to the other bulbs' colours, so that a child matching
+            # the metal to a bulb takes the right one; else on grey metal; else anywhere on the body.
+            deeper = BOX if key in UNDER_A_BOTTOM_BANNER else DEEPER_BOX
+            tests = [] if paint is None else [
+                ("own", lambda pixel: like(pixel, paint), ((False, BOX), (True, BOX), (False, deeper), (True, deeper))),
+                ("nearest", lambda pixel: nearest_of(pixel, paint, offered), ((False, deeper), (True, deeper))),
+                ("grey", lambda pixel: grey_or_nearest(pixel, paint, offered), ((False, deeper), (True, deeper)))]
+            tiers = [(body_test(vehicle, margin, test), 1 if i < 3 else 0.1, steep, box, place)
+                     for place, test, ways in tests + [("body", None, ((False, BOX),))] for steep, box in ways
+                     for i, margin in enumerate(MARGINS) if not ((steep or box != BOX) and i == 0)]
+            seam, place = first_seam(rng, variant, tiers)
+            if paint is not None and place != "own":
+                print(f"{key} {variant}: no room on its colour, laid on " + {
+                    "nearest": "metal nearer to it than to the other bulbs' colours",
+                    "grey": "grey metal", "body": "the body wherever it had room"}[place], file=sys.stderr)
             if seam is None:
                 raise SystemExit(f"no room for a crack on the body of {key}")
             row.append((seam, make_edges(rng, seam)))

@@ -13,7 +13,7 @@ void railway_welding(Driver& game) {
       game.down(tool->pos);
       for (const Sample& sample : std::vector(damage->col_list)) {
         if (!tool || !tool->md) break;
-        game.glide(sample.at - tool->build.tip, 6);
+        game.glide(sample.at - tool->tip_offset(), 6);
       }
       game.up();
       continue;

@@ -29,6 +29,7 @@ constexpr double sprayer_depth = -50;
 constexpr double bulb_depth = -100;
 constexpr double spray_speed = 6;
 constexpr double approach_speed = 40;
+constexpr double turn_step = 0.25;  // of the sprayer's width a frame
 constexpr double bar_width = 150;
 constexpr Vec2 hose_end{1300, -120};
 
@@ -39,10 +40,14 @@ const WeldingTool::Build torch{.skeleton = "trains_game/welding/instruments/mini
                                .tip = {0, 0},
                                .reach = 30,
                                .scale = 0.7,
+                               .tilt = 0,
                                .hose = "spr_hose_torch",
                                .held_sound = "welding_action",
                                .work_sound = {},
-                               .hand = {170, -40}};
+                               .hand = {170, -40},
+                               .bounds = {-57, 233, 64, 64},
+                               .under_top_banner = {-57, 233, 185, 64},
+                               .above_bottom_banner = {-57, 233, 80, 250}};
 const WeldingTool::Build grinder{.skeleton = "trains_game/welding/instruments/grinder.json",
                                  .rest_animation = "action_1",
                                  .held_animation = "action_2",
@@ -50,10 +55,14 @@ const WeldingTool::Build grinder{.skeleton = "trains_game/welding/instruments/gr
                                  .tip = {-48, -32},
                                  .reach = 48,
                                  .scale = 1,
+                                 .tilt = -5,
                                  .hose = "spr_hose_grinder",
                                  .held_sound = "gc_grinder_work",
                                  .work_sound = "gc_grinder_work_over",
-                                 .hand = {0, 0}};
+                                 .hand = {0, 0},
+                                 .bounds = {140, 150, 64, 64},
+                                 .under_top_banner = {140, 150, 180, 64},
+                                 .above_bottom_banner = {280, 150, 94, 160}};
 constexpr double hand_scale = 0.7;
 constexpr double hand_fade = 0.05;
 constexpr double demonstration_speed = 3;
@@ -292,6 +301,7 @@ void WeldingTool::on_create() {
   set_sprite(loadSprite(build.skeleton));
   figure.play(build.rest_animation);
   scale = {build.scale, build.scale};
+  angle = build.tilt;
   create<WeldingHose>(pos, depth + 1, this, build.hose, Vec2{60, 40});
   const auto silent_loop = [this](std::string_view name) {
     if (name.empty()) return Sound{};
@@ -321,6 +331,7 @@ void WeldingTool::go_rest() {
 
 void WeldingTool::on_step() {
   obj_drag::on_step();
+  if (md) keep_clear_of_banner();
   if (resting && !md && !guided()) {
     bob += bob_step;
     pos.y = rest.y + std::sin(bob) * bob_height;
@@ -343,6 +354,16 @@ void WeldingTool::on_step() {
     held(false);
     leave();
   }
+}
+
+void WeldingTool::keep_clear_of_banner() {
+  const BannerPos banner = get_banner_pos(world());
+  const Bounds& within = banner == BannerPos::top_left      ? build.under_top_banner
+                         : banner == BannerPos::bottom_left ? build.above_bottom_banner
+                                                            : build.bounds;
+  const Rect all = view();
+  pos.x = std::clamp(pos.x, all.left + within.left, all.right - within.right);
+  pos.y = std::clamp(pos.y, all.top + within.top, all.bottom - within.bottom);
 }
 
 void WeldingTool::sound(bool on_seam) {
@@ -372,7 +393,7 @@ void WeldingTool::demonstrate(std::vector<Vec2> tip_path, double approach_speed,
 void WeldingTool::walk(std::size_t point) {
   if (point == hand_path.size()) return guide_end();
   if (point == 1) stage->helper->drop_pointers();  // it has reached the seam
-  move_to(hand_path[point] - build.tip, hand_speeds[point == 0 ? 0 : 1], [this, point] { walk(point + 1); });
+  move_to(hand_path[point] - tip_offset(), hand_speeds[point == 0 ? 0 : 1], [this, point] { walk(point + 1); });
 }
 
 void WeldingTool::on_press() {
@@ -445,7 +466,8 @@ void obj_w_grinder::on_work() {
 }
 
 HoseCurve WeldingHose::curve() const {
-  const Vec2 near = target->pos + socket;
+  // The socket turns and mirrors with the tool.
+  const Vec2 near = target->pos + rotated({socket.x * (target->scale.x < 0 ? -1 : 1), socket.y}, target->angle);
   const double sag = std::clamp((near.y - view().top) / view().height(), 0.0, 1.0);
   const Vec2 first{near.x + 160, view().top + view().height() * (0.6 + 0.4 * sag) + 40 * sag};
   return {near, first, {(first.x + hose_end.x) / 2 + 100, first.y}, hose_end};
@@ -511,7 +533,9 @@ void obj_w_pulver::on_create() {
 }
 
 void obj_w_pulver::on_step() {
-  if (active && !painted) world().find<obj_w_ctrl>()->damage->spray_at(pos + nozzle);
+  // It turns round over a few frames.
+  scale.x = wf::approach(scale.x, facing, turn_step);
+  if (active && !painted) world().find<obj_w_ctrl>()->damage->spray_at(jet());
 }
 
 void obj_w_pulver::on_draw(Canvas& canvas) {
@@ -524,7 +548,9 @@ void obj_w_pulver::on_draw(Canvas& canvas) {
 void obj_w_pulver::approach() {
   active = true;
   const auto& ctrl = *world().find<obj_w_ctrl>();
-  move_to(ctrl.seam_end() - nozzle, approach_speed, [this] {
+  // It sprays from the seam's end back to its start with its jet in front.
+  facing = ctrl.seam_start().x > ctrl.seam_end().x ? -1 : 1;
+  move_to(ctrl.seam_end() - (jet() - pos), approach_speed, [this] {
     figure.play("action");
     tool_sound(world(), "gc_paint_spray");
     world().find<obj_w_ctrl>()->damage->begin(Phase::spray);
@@ -534,7 +560,7 @@ void obj_w_pulver::approach() {
 
 void obj_w_pulver::run(std::size_t point) {
   const auto& ctrl = *world().find<obj_w_ctrl>();
-  move_to(ctrl.crack.seam[point] - nozzle, spray_speed, [this, point] {
+  move_to(ctrl.crack.seam[point] - (jet() - pos), spray_speed, [this, point] {
     if (point > 0) return run(point - 1);
     leave();
   });

@@ -105,23 +105,32 @@ class obj_w_dm final : public GameObject {
 /// goes back to rest when let go, and leaves when its work is done. On the first visit a hand of its own carries it.
 class WeldingTool : public obj_drag, public Guided {
  public:
+  /// How far in from the view's edges a finger may carry it.
+  struct Bounds {
+    double left, right, top, bottom;
+  };
   struct Build {
     std::string_view skeleton;
     std::string_view rest_animation;
     std::string_view held_animation;
     std::string_view work_animation;
-    Vec2 tip;      ///< from its position
+    Vec2 tip;      ///< from its position, before it is turned
     double reach;  ///< around the tip
     double scale;
+    double tilt;  ///< it stands turned by that many degrees, and its tip with it
     std::string_view hose;
     std::string_view held_sound;  ///< heard while it is held
     std::string_view work_sound;  ///< heard instead while it works on the seam; none for a tool that has no other
     Vec2 hand;                    ///< where the demonstrating hand holds it, from its position
+    Bounds bounds;
+    Bounds under_top_banner;     ///< kept below a banner at the top left
+    Bounds above_bottom_banner;  ///< and above one at the bottom left
   };
   static constexpr Vec2 rest{840, 300};
 
   const Build build;
-  Vec2 tip() const { return pos + build.tip; }
+  Vec2 tip() const { return pos + tip_offset(); }
+  Vec2 tip_offset() const { return rotated(build.tip, angle); }
   bool at_rest() const { return resting; }
   bool leaving() const { return gone; }
   bool demonstrating() const { return hand_on || guided(); }
@@ -152,6 +161,7 @@ class WeldingTool : public obj_drag, public Guided {
 
  private:
   void go_rest();
+  void keep_clear_of_banner();
   void leave();
   void held(bool now);
   void walk(std::size_t point);
@@ -230,11 +240,12 @@ class obj_w_cloud final : public GameObject {
 };
 
 /// The paint sprayer. It waits with an empty slot until the bulb of the vehicle's colour is put in, then sprays the
-/// seam from its end to its start and leaves.
+/// seam from its end to its start and leaves. Its jet always goes first: for a seam whose start lies right of its end
+/// it turns round on the way there.
 class obj_w_pulver final : public GameObject {
  public:
   static constexpr Vec2 contour{19, -53};
-  static constexpr Vec2 nozzle{-150, 30};
+  static constexpr Vec2 nozzle{-150, 30};  ///< as it faces left
 
   explicit obj_w_pulver(Colour true_color) : true_color(true_color) {}
 
@@ -243,6 +254,8 @@ class obj_w_pulver final : public GameObject {
   bool painted = false;
 
   Vec2 slot() const { return pos + contour; }
+  /// Where its jet sprays, the way it is turning to face.
+  Vec2 jet() const { return pos + Vec2{nozzle.x * facing, nozzle.y}; }
   /// The right bulb is in: to the seam.
   void approach();
 
@@ -254,6 +267,7 @@ class obj_w_pulver final : public GameObject {
   void leave();
 
   Sprite slot_picture;
+  double facing = 1;  ///< 1 facing left, as it comes in; -1 turned round to the right
 };
 
 /// A bulb of paint in the bar at the left. The child carries it to the sprayer's slot; only the vehicle's colour
