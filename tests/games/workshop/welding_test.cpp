@@ -1,7 +1,9 @@
 #include <set>
 
+#include "campaigns/railway/scenery.hpp"
 #include "campaigns/railway/voices.hpp"
 #include "core/progress/trains_data.hpp"
+#include "core/screen/screen.hpp"
 #include "games/town_games.hpp"
 #include "games/workshop/welding/stage.hpp"
 
@@ -172,6 +174,24 @@ TEST(Welding, TheTorchIsKeptClearOfTheBanner) {
     EXPECT_NEAR(torch->pos.y, bottom, 0.5);
     game.up();
   }
+}
+
+TEST(Welding, AHeldToolStandsOffABannerThatReachesIntoItsWay) {
+  // On a phone whose banner is large for its screen, the banner's square reaches below the torch's highest place.
+  Driver game({.build = Build::android, .services = {.ads = ServiceSettings::Ads::demo}});
+  game.put("trains_data.json", "first_run_tutor_welding", "0");
+  game.go_to(rm_game_welding, 0, 1);
+  const auto torch = game.await<obj_w_svarka>();
+  game.wait_until([&] { return torch->at_rest(); });
+  game.world().state<BannerArea>().pixels = {900, 300};
+  const Rect banner = get_banner_square(game.world()).grown(40);
+  game.down(torch->pos);
+  game.glide({banner.right - 50, game.world().camera.top}, 20);
+  const Vec2 half = torch->sprite().size() * torch->scale / 2;
+  for (const Vec2 side : {Vec2{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
+    EXPECT_FALSE(banner.grown(-0.5).contains(torch->pos + side * half)) << side.x << "," << side.y;
+  }
+  game.up();
 }
 
 TEST(Welding, TheTorchMayLeaveASampleOrTwoOpenButTheGrinderNone) {

@@ -7,6 +7,7 @@
 #include "campaigns/railway/voices.hpp"
 #include "core/helpers/values.hpp"
 #include "core/hints/hand_picture.hpp"
+#include "core/progress/switches.hpp"
 #include "core/progress/trains_data.hpp"
 #include "core/sound/player.hpp"
 #include "core/vehicles/catalogue.hpp"
@@ -47,7 +48,8 @@ const WeldingTool::Build torch{.skeleton = "trains_game/welding/instruments/mini
                                .hand = {170, -40},
                                .bounds = {-57, 233, 64, 64},
                                .under_top_banner = {-57, 233, 185, 64},
-                               .above_bottom_banner = {-57, 233, 80, 250}};
+                               .above_bottom_banner = {-57, 233, 80, 250},
+                               .banner_room = 40};
 const WeldingTool::Build grinder{.skeleton = "trains_game/welding/instruments/grinder.json",
                                  .rest_animation = "action_1",
                                  .held_animation = "action_2",
@@ -62,7 +64,8 @@ const WeldingTool::Build grinder{.skeleton = "trains_game/welding/instruments/gr
                                  .hand = {0, 0},
                                  .bounds = {140, 150, 64, 64},
                                  .under_top_banner = {140, 150, 180, 64},
-                                 .above_bottom_banner = {280, 150, 94, 160}};
+                                 .above_bottom_banner = {280, 150, 94, 160},
+                                 .banner_room = 10};
 constexpr double hand_scale = 0.7;
 constexpr double hand_fade = 0.05;
 constexpr double demonstration_speed = 3;
@@ -364,6 +367,7 @@ void WeldingTool::keep_clear_of_banner() {
   const Rect all = view();
   pos.x = std::clamp(pos.x, all.left + within.left, all.right - within.right);
   pos.y = std::clamp(pos.y, all.top + within.top, all.bottom - within.bottom);
+  if (world().state<Switches>().ad) ins_out_of_square(*this, get_banner_square(world()), build.banner_room);
 }
 
 void WeldingTool::sound(bool on_seam) {

@@ -125,6 +125,7 @@ class WeldingTool : public obj_drag, public Guided {
     Bounds bounds;
     Bounds under_top_banner;     ///< kept below a banner at the top left
     Bounds above_bottom_banner;  ///< and above one at the bottom left
+    double banner_room;          ///< kept from the banner's square while it is held
   };
   static constexpr Vec2 rest{840, 300};
 
