@@ -132,9 +132,6 @@ class Stage:
             if getattr(p, 'over', False):
                 put(site, p.markup())
         body = []
-        # every root of the clip's layers is a group, even one left empty
-        for root in (self.layers['roots'] if self.layers else ()):
-            groups.setdefault(root, [])
         for layer, items in groups.items():
             if layer is None:
                 body.extend(items)
