@@ -230,14 +230,16 @@ TEST_F(StationClips, ACranesBoomHeadShowsAt16By9And4By3WhileItWorks) {
           ++cranes;
           // The view is 1024 wide and at least 576 high about the clip's middle; the head is drawn a little beyond
           // the point that the rope hangs from.
+          std::string outside;
           for (const std::string_view animation : {"idle_1", "action_2", "idle_2"}) {
             const int frames = Figure(clip, animation).frame_count();
-            for (int frame = 0; frame < frames; ++frame) {
+            for (int frame = 0; frame < frames && outside.empty(); ++frame) {
               const Vec2 head = Figure(clip, animation, frame).bone("vehicle_cable")->pos;
-              EXPECT_GT(head.y, -288 + 8) << animation << " frame " << frame;
-              EXPECT_LT(std::abs(head.x), 512 - 8) << animation << " frame " << frame;
+              if (head.y < -288 + 8 || std::abs(head.x) > 512 - 8)
+                outside = fmt::format("at ({:.0f}, {:.0f}) in {} frame {}", head.x, head.y, animation, frame);
             }
           }
+          EXPECT_THAT(outside, testing::IsEmpty()) << "the boom's head leaves the view";
         }
       },
       false);  // an episode's vehicle waits where its episode says
