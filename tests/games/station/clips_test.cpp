@@ -2,12 +2,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/art/loading.hpp"
 #include "core/progress/railway_stages.hpp"
+#include "engine/graphics/colour.hpp"
 #include "engine/graphics/figure.hpp"
+#include "engine/graphics/pictures/sprite_data.hpp"
+#include "engine/graphics/skeleton/posture.hpp"
+#include "engine/graphics/skeleton/skeleton.hpp"
 #include "engine/world/world.hpp"
 #include "games/station/stage_table.hpp"
 #include "platform/headless/headless_platform.hpp"
@@ -122,6 +130,120 @@ TEST_F(StationClips, ACranesHookHangsStraightDownOnTheEndOfItsRope) {
     }
   });
   EXPECT_GE(hooks, 14);
+}
+
+/// A name that the clips give a vehicle's bone, which carries all of its parts.
+bool names_vehicle(std::string_view bone) {
+  for (const std::string_view vehicle : {"vehicle", "car", "wagon", "lorry", "tipper", "dining", "loco", "carriage"}) {
+    if (bone.starts_with(vehicle) && (bone.size() == vehicle.size() || bone[vehicle.size()] == '_')) return true;
+  }
+  return false;
+}
+
+/// What rides on a vehicle: its cargo, and the loads that the episodes show in their vehicles by name.
+bool names_load(std::string_view bone) {
+  return bone.starts_with("cargo") || bone.starts_with("hcargo") || bone == "bag_close1_shape_1" || bone == "DVER_old2";
+}
+
+/// One thing of a clip's drawing as it shows at one moment: what a bone below the root carries, or a piece that
+/// the root carries itself; where it is drawn among the stage's layers, from the back, and its box.
+struct Thing {
+  std::string name;
+  std::pair<int, int> back, front;  ///< the layer, and the first and the last of its slots in it
+  Rect box;
+};
+
+std::vector<Thing> things(const Sprite& clip, std::string_view animation, int frame, int layer) {
+  const Skeleton& skeleton = *clip.data()->skeleton;
+  // The slots of each thing, by the name of its bone below the root, or of the slot itself on the root.
+  std::vector<std::pair<std::string, std::vector<int>>> slots;
+  for (int slot = 0; slot < std::ssize(skeleton.slots); ++slot) {
+    int bone = skeleton.slots[slot].bone;
+    while (skeleton.bones[bone].parent && skeleton.bones[*skeleton.bones[bone].parent].parent)
+      bone = *skeleton.bones[bone].parent;
+    const std::string name = skeleton.bones[bone].parent ? skeleton.bones[bone].name : skeleton.slots[slot].name;
+    auto group = std::ranges::find(slots, name, &std::pair<std::string, std::vector<int>>::first);
+    if (group == slots.end()) group = slots.insert(slots.end(), {name, {}});
+    group->second.push_back(slot);
+  }
+  const Moment moment{index_named(skeleton.animations, animation), frame};
+  std::vector<Thing> out;
+  for (const auto& [name, own] : slots) {
+    Alterations others_hidden;
+    for (int slot = 0; slot < std::ssize(skeleton.slots); ++slot) {
+      if (std::ranges::find(own, slot) == own.end()) others_hidden.colours[slot] = {colours::white, 0};
+    }
+    const Posture posture = skeleton.posture(moment, others_hidden);
+    if (posture.box) out.push_back({name, {layer, own.front()}, {layer, own.back()}, *posture.box});
+  }
+  return out;
+}
+
+TEST_F(StationClips, VehiclesOnTheTrackStandInFrontOfWhatStandsBehindIt) {
+  int stages = 0;
+  each_stage([&](const StageRow& row) {
+    // The vehicles where they work, and the rest as it stands finished.
+    std::vector<Thing> at_work, finished;
+    int layer = 0;
+    for (const std::string& path : row.layers) {
+      if (!path.ends_with(".json")) continue;
+      const Sprite clip = loadSprite(world, fmt::format("trains_game/{}", path));
+      const Figure figure(clip);
+      for (const std::string_view idle : {"idle_1", "idle_2"}) {
+        if (!figure.has_animation(idle)) continue;
+        for (Thing& thing : things(clip, idle, 0, layer)) {
+          if (names_vehicle(thing.name)) at_work.push_back(std::move(thing));
+        }
+      }
+      // (a layer that only an episode plays has no end of its own)
+      if (figure.has_animation("action_3")) {
+        const int end = Figure(clip, "action_3").frame_count() - 2;
+        for (Thing& thing : things(clip, "action_3", end, layer)) {
+          if (!names_vehicle(thing.name) && !names_load(thing.name)) finished.push_back(std::move(thing));
+        }
+      }
+      ++layer;
+    }
+    if (at_work.empty()) return;
+    ++stages;
+    const Thing& vehicle = *std::ranges::min_element(at_work, {}, &Thing::back);
+    // The track is where the wheels stand: what ends well above it stands behind it.
+    const double track = std::ranges::max(at_work, {}, [](const Thing& t) { return t.box.bottom; }).box.bottom - 24;
+    for (const Thing& thing : finished) {
+      if (thing.box.bottom < track && thing.front > vehicle.back) {
+        ADD_FAILURE() << thing.name << " stands behind the track and is drawn over " << vehicle.name;
+      }
+    }
+  });
+  EXPECT_GE(stages, 90);
+}
+
+TEST_F(StationClips, ACranesBoomHeadShowsAt16By9And4By3WhileItWorks) {
+  int cranes = 0;
+  each_stage(
+      [&](const StageRow& row) {
+        for (const std::string& layer : row.layers) {
+          if (!layer.ends_with(".json")) continue;
+          const Sprite clip = loadSprite(world, fmt::format("trains_game/{}", layer));
+          if (!Figure(clip).bone_rest("vehicle_cable")) continue;
+          SCOPED_TRACE(layer);
+          ++cranes;
+          // The view is 1024 wide and at least 576 high about the clip's middle; the head is drawn a little beyond
+          // the point that the rope hangs from.
+          std::string outside;
+          for (const std::string_view animation : {"idle_1", "action_2", "idle_2"}) {
+            const int frames = Figure(clip, animation).frame_count();
+            for (int frame = 0; frame < frames && outside.empty(); ++frame) {
+              const Vec2 head = Figure(clip, animation, frame).bone("vehicle_cable")->pos;
+              if (head.y < -288 + 8 || std::abs(head.x) > 512 - 8)
+                outside = fmt::format("at ({:.0f}, {:.0f}) in {} frame {}", head.x, head.y, animation, frame);
+            }
+          }
+          EXPECT_THAT(outside, testing::IsEmpty()) << "the boom's head leaves the view";
+        }
+      },
+      false);  // an episode's vehicle waits where its episode says
+  EXPECT_GE(cranes, 14);
 }
 
 TEST_F(StationClips, DecorStandsOnFramesThatItsClipsHave) {

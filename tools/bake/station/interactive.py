@@ -159,10 +159,11 @@ def build_rest(k):
     body = [bone('crate', (kettle_at[0], RAIL - 70), f'<use href="{SITE}#crate" x="{kettle_at[0]}" y="{RAIL - 70}"/>'),
             f'<g id="fire" data-pivot="{kettle_to[0]} {kettle_to[1] + 40}"><path class="ink-wood-line" stroke-width="8" d="M{kettle_to[0] - 30} {kettle_to[1] + 50}l60-16M{kettle_to[0] - 30} {kettle_to[1] + 34}l60 16"/>'
             f'<path class="orange form" d="M{kettle_to[0] - 20} {kettle_to[1] + 40}q0-30 20-46q20 16 20 46z"/></g>',
+            # the kettle on the fire stands behind the track, as the fire does
+            f'<g id="kettle_placed" data-pivot="{kettle_to[0]} {kettle_to[1]}"><use href="/trains_game/station/wizard_int/pieces.svg#kettle" x="{kettle_to[0]}" y="{kettle_to[1] - 10}"/></g>',
             m.markup(),
             bone('kettle_bone', kettle_at, f'<g data-slot="SAMOVARholod_p1s3"><use href="/trains_game/station/wizard_int/pieces.svg#kettle" x="{kettle_at[0]}" y="{kettle_at[1]}"/></g>'),
             f'<g id="Ogon_2_p1s6" data-pivot="{kettle_at[0]} {kettle_at[1] - 40}"><use href="/kit/vehicle_parts.svg#puff" transform="translate({kettle_at[0]} {kettle_at[1] - 50}) scale(.6)"/></g>',
-            f'<g id="kettle_placed" data-pivot="{kettle_to[0]} {kettle_to[1]}"><use href="/trains_game/station/wizard_int/pieces.svg#kettle" x="{kettle_to[0]}" y="{kettle_to[1] - 10}"/></g>',
             grinder('5shlifMASHINKA_p1s3', grind_at[0], grind_at[1]), grinder('grinder_placed', grind_to[0], grind_to[1] + 40)]
     bones = ['fire', 'Ogon_2_p1s6', 'kettle_placed', '5shlifMASHINKA_p1s3', 'grinder_placed']
     st.more_bones = bones

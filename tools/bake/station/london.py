@@ -337,16 +337,20 @@ def stages(k):
                layers=L(('site', []), ('glass_car', []), ('wagon', [])))
     out.append(('section_2_stage_6', st))
 
-    # 10: the rail crane lifts the roof onto the upper floor.
+    # 10: the rail crane lifts the roof onto the upper floor. Its clip is the layer behind the other, so it holds the
+    # station as well, behind the crane on the track. The roof hangs on the hook in the layer in front until it is set,
+    # when the station's own roof takes its place.
     st = Stage([f'{F}section_2/g12_railcrane_stages.json', f'{F}section_2/stage_7_fg.json'],
                'The big rail crane brings the roof on its hook and lowers it onto the upper floor; the tower gets its spire.',
                static=built(5),
-               parts2=[Part('roof', hr('roof'), (220, -184), 'drop')],
+               parts2=[Part('roof', hr('roof'), (220, -184), 'fade', start=44, end=45),
+                       Part('roof_hung', hr('roof'), (220, -184), 'drop', layer='hook')],
                parts3=[Part('spire', hr('spire'), (60, B - 248), 'pop', start=8)],
-               machines=[Machine('g12_rail_crane_without_body', 140, RAIL, layer='machine', hook_to={'at': (220, -184), 'lift': 60})],
-               layers=L(('machine', []), ('site', [])))
-    st.machines[0].carried = [st.parts2[0]]
-    st.layers['site'] = 'site'
+               machines=[Machine('g12_rail_crane_without_body', 140, RAIL, layer='crane', hook_to={'at': (220, -184), 'lift': 12})],
+               layers=L(('crane', []), ('hook', [])))
+    st.machines[0].carried = [st.parts2[1]]
+    st.extra = {'action_2': {'roof_hung.alpha': [[44, 1], [45, 0, 'step']]}, 'idle_2': {'roof_hung.alpha': 0},
+                'action_3': {'roof_hung.alpha': 0}}
     out.append(('section_2_stage_7', st))
 
     # 11: the lift hangs the clock and dresses the station with flags and flowers.

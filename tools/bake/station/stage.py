@@ -6,13 +6,17 @@ MOTIONS = '/trains_game/station/kit/motions.json'
 
 A1, IDLE, A2, A3 = 90, 40, 100, 130
 
+# The highest that a crane's rope may hang from: the top of the view at 16:9, with room for the boom's head above.
+VIEW_TOP = -288 + 10
+
 
 class Part:
     """A piece that arrives in an action. `how` is toss, pop, rise, fade, drop (from a crane), slide, grow_x."""
 
     def __init__(self, bone, href, pivot, how='toss', start=None, end=None, frm=None, by=120, grow=0.7, tilt=0,
-                 dx=0, front=False, vanish=None, cargo=None, place=None):
+                 dx=0, front=False, vanish=None, cargo=None, place=None, layer=None):
         self.vanish, self.cargo, self.place = vanish, cargo, place
+        self.layer = layer  # the root that it is drawn in, where a stage has several layers: else the site's
         self.bone, self.href, self.pivot, self.how = bone, href, pivot, how
         self.start, self.end, self.frm, self.by, self.grow, self.tilt, self.dx = start, end, frm, by, grow, tilt, dx
         self.front = front
@@ -29,6 +33,7 @@ class Gone:
     """A piece that stands at first and goes in an action: taken to a point, flattened, or faded out."""
 
     front = False
+    layer = None
 
     def __init__(self, bone, href, pivot, how='take', start=None, end=None, to=None, by=100, grow=0.6):
         self.bone, self.href, self.pivot, self.how = bone, href, pivot, how
@@ -113,7 +118,7 @@ class Stage:
             put(site, s if s.startswith('<') else f'<use href="{s}"/>')
         for p in self.parts2 + self.parts3:
             if not p.front and not getattr(p, 'over', False):
-                put(site, p.markup())
+                put(p.layer or site, p.markup())
         for s in self.front_static:
             put(site, s if s.startswith('<') else f'<use href="{s}"/>')
         for p in self.parts2 + self.parts3:
@@ -264,12 +269,18 @@ class Stage:
                     theta, drop = solve_crane(v, m.x + dx, m.y, at, m.mirror)
                 except ValueError:
                     return False
+                # the tip that the rope hangs from, which the boom's angle leaves where it is
+                tip = at[1] - (length + drop) * s
+                if seen and tip < VIEW_TOP:
+                    return False
                 return length + drop - lift / s >= rope_needed and 15 <= boom_rise(v, theta, m.mirror) <= 165
             shifts = [0] + [d * sign for d in range(10, 400, 10) for sign in (1, -1)]
-            tries = ((48, True), (16, True), (48, False), (16, False))
+            tries = ((48, True), (16, True), (8, True), (48, False), (16, False))
             dx = next((dx for needed, seen in tries for dx in shifts if fits(dx, needed, seen)), None)
             if dx is None:
                 raise ValueError(f'{m.name} cannot carry to {m.hook_to["at"]}')
+            if not fits(dx, 8, True):
+                print(f'{self.comment[:40]}: {m.name} reaches out of the view')
             m.x += dx
             m.crane_checked = True
         theta, drop = solve_crane(v, m.x, m.y, at, m.mirror)
@@ -479,7 +490,7 @@ class Stage:
             from bones import vehicle_bones
             member = {}
             for p in self.parts2 + self.parts3:
-                member[p.bone] = self.layers['site']
+                member[p.bone] = p.layer or self.layers['site']
             for b in self.more_bones:
                 member[b] = self.layers['site']
             member.update(self.layers.get('member_extra', {}))
