@@ -17,6 +17,8 @@ constexpr int tidying_interval = 10;  // frames
 
 constexpr std::int64_t notable_bytes = 1 << 20;
 constexpr int calm_frames = 4;  ///< outlasts the gap between two rooms
+/// Once a picture is on the card, what it was unpacked into is wanted no more, unless more pictures follow at once.
+constexpr int calm_frames_after_growth = 1;
 
 }  // namespace
 
@@ -49,8 +51,8 @@ void Housekeeper::tidy_sheets(bool dense) {
 void Housekeeper::tidy_heap() {
   const std::int64_t bytes = renderer_->texture_bytes();
   if (std::abs(bytes - noted_bytes_) >= notable_bytes) {
+    frames_until_calm_ = bytes > noted_bytes_ ? calm_frames_after_growth : calm_frames;
     noted_bytes_ = bytes;
-    frames_until_calm_ = calm_frames;
   } else if (frames_until_calm_ > 0 && --frames_until_calm_ == 0) {
     return_free_memory();
   }
