@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "core/progress/railway_stages.hpp"
 #include "engine/graphics/colour.hpp"
 #include "engine/graphics/figure.hpp"
+#include "engine/graphics/mask.hpp"
 #include "engine/graphics/pictures/sprite_data.hpp"
 #include "engine/graphics/skeleton/posture.hpp"
 #include "engine/graphics/skeleton/skeleton.hpp"
@@ -268,6 +270,32 @@ TEST_F(StationClips, BackgroundsAreThere) {
       EXPECT_TRUE(host.platform().assets.exists(fmt::format("trains_game/{}", layer))) << layer;
     }
   });
+}
+
+TEST_F(StationClips, APictureLaidBothAsALayerAndAsDecorShowsItsThingOnce) {
+  // The tallest view: 1024 by 768 about the clip's middle.
+  constexpr double view_top = 288 - 384;
+  constexpr double view_bottom = 288 + 384;
+  int twice = 0;
+  each_stage([&](const StageRow& row) {
+    for (const Decor& decor : row.decor) {
+      const auto* picture = std::get_if<PictureDecor>(&decor);
+      if (!picture || !picture->animation.empty()) continue;
+      const bool layer_too = std::ranges::any_of(
+          row.layers, [&](const std::string& layer) { return fmt::format("trains_game/{}", layer) == picture->path; });
+      if (!layer_too) continue;
+      SCOPED_TRACE(picture->path);
+      ++twice;
+      const std::optional<Rect> solid = Mask::of(loadSprite(world, picture->path)).bounds();
+      ASSERT_TRUE(solid);
+      // Laid as decor, it either shows nothing in view or shows its thing where the layer does.
+      const double top = picture->at.y + solid->top;
+      const double bottom = picture->at.y + solid->bottom;
+      if (bottom <= view_top || top >= view_bottom) continue;
+      EXPECT_NEAR(picture->at.y, 288, 1) << "a second platform from " << top << " to " << bottom;
+    }
+  });
+  EXPECT_GE(twice, 2);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ def backgrounds(k):
         f'<g data-export="trains_game/{F}decor/spr_perron_1.png" data-box="-720 200 1440 122">{perron_front()}</g>',
         f'<g data-export="trains_game/{F}decor/spr_railroad.png" data-box="-720 74 1440 102">{"".join(f"<use href={chr(34)}{k.href(p)}{chr(34)}/>" for p in ALL_TRACK[1:])}</g>',
         f'<g data-export="trains_game/{F}decor/spr_perron_2.png" data-box="-720 58 1440 56">{platform_top}</g>',
-        f'<g data-export="trains_game/{F}decor/perron_1_sd.png" data-box="-720 162 1440 160">{front_platform(RAIL + 44)}</g>',
+        f'<g data-export="trains_game/{F}decor/perron_1_sd.png"{box}>{front_platform(RAIL + 44)}</g>',
         f'<g data-export="trains_game/{F}decor/spr_backyard.png" data-box="-101 -84 560 200">{backyard()}</g>',
         f'<g data-export="trains_game/{F}decor/spr_klumba_1_0.png" data-box="-487 168 220 100">{bed(-377, 238, 0)}</g>',
         f'<g data-export="trains_game/{F}decor/spr_klumba_1_1.png" data-box="-487 169 220 100">{bed(-377, 239, 1)}</g>',
