@@ -55,10 +55,8 @@ struct Short {
   std::set<int> variants;
   bool on_a_wrong_bulbs_colour;  ///< the metal there looks more like another bulb's colour
 };
-const std::vector<Short> short_of_room{
-    {"g4_rail_stacker", {1, 2, 3, 4, 5}, false},  // the yellow frame stands above reach or upright: grey rails
-    {"g21_garbage_truck", {4, 5}, false},         // blue, which the drawing has nowhere: the grey chassis
-};
+// Every vehicle has room for each of its paints within reach.
+const std::vector<Short> short_of_room{};
 // The cracks drawn by hand.
 const std::set<std::pair<std::string, int>> drawn{{"g1_grader", 0}, {"g4_rail_stacker", 0}};
 
