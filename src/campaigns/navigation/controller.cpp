@@ -112,6 +112,8 @@ void island_obj_g5_control::on_create() {
   if (sea.from_fallback) dlog(world(), "NoData island_obj_g5_control.create kabina_get_lvl_setting()");
   targets_arr = sea.level;
   load_pictures();
+  // The port's page is large, and it comes into view in mid-voyage.
+  world().graphics().unpack_ahead(loadSprite(port_file, port_cache));
 
   ship = create<island_obj_g5_ship>({}, ship_depth);
   const double view_x = screen().view_x;

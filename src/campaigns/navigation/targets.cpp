@@ -23,7 +23,6 @@ constexpr double boat_braking_reach = 250;
 constexpr double boat_resting_animation = 0.3;
 constexpr double boat_hearing_reach = 710;
 
-constexpr std::string_view port_file = "island_game/boats/background/port.json";
 constexpr double port_start_scale = 0.2;
 
 std::string barrier_type(std::string_view name) {
@@ -117,7 +116,7 @@ void island_obj_g5_boat::move_out() {
 // The port.
 
 void island_obj_g5_port::on_create() {
-  set_sprite(loadSprite(port_file, "spr_port"));
+  set_sprite(loadSprite(port_file, port_cache));
   scale = {port_start_scale, port_start_scale};
   figure.play("animation");
   type = "8";

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/game_object.hpp"
 
 /// What comes towards the ship over the sea: barriers to steer round, boats to hoot away, and at last the port. Their
 /// size is how near they are; the ship grows them as it advances and carries them aside as it turns.
 namespace wf::navigation {
+
+/// The port that a voyage ends in, and the name that it is loaded under.
+inline constexpr std::string_view port_file = "island_game/boats/background/port.json";
+inline constexpr std::string_view port_cache = "spr_port";
 
 class island_obj_g5_control;
 

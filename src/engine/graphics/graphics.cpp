@@ -7,6 +7,7 @@
 #include "engine/graphics/drawing/recorder.hpp"
 #include "engine/graphics/gl/renderer.hpp"
 #include "engine/graphics/pictures/housekeeper.hpp"
+#include "engine/graphics/pictures/sprite_data.hpp"
 #include "engine/graphics/pictures/sprite_loader.hpp"
 #include "engine/graphics/pictures/text_sheet.hpp"
 
@@ -162,6 +163,16 @@ OwnedSprite Graphics::capture_frame() {
   if (!parts_->finished) return {};
   parts_->settle(*parts_->finished);
   return parts_->own(SpriteData::of({Picture::whole(parts_->finished, true)}));
+}
+
+void Graphics::unpack_ahead(const Sprite& sprite) {
+  const auto data = sprite.data();
+  if (!data || !parts_->renderer) return;
+  const Detail detail = parts_->dense ? Detail::doubled : Detail::plain;
+  for (const Picture& frame : data->frames) frame.sheet->prepare_ahead(detail);
+  if (data->skeleton) {
+    for (const Skeleton::Part& part : data->skeleton->parts) part.picture.sheet->prepare_ahead(detail);
+  }
 }
 
 OwnedSprite Graphics::keep_frame() {

@@ -49,6 +49,10 @@ class Graphics {
   Surface make_surface(Vec2 size);
   /// A picture of part of a surface, with the origin at its corner. To a mask it is one solid rectangle.
   OwnedSprite copy(const Surface& surface, const Rect& part);
+  /// Starts unpacking a sprite's pictures now, on threads, for one that comes into view later; a large picture
+  /// first shown in mid-play would otherwise be unpacked in the frame that shows it. What is unpacked is kept until
+  /// then.
+  void unpack_ahead(const Sprite& sprite);
   /// An opaque picture of the last finished frame, with the origin at its centre. Empty before the first frame.
   OwnedSprite capture_frame();
   /// The last finished frame as it was drawn, for Canvas::draw_again. Taking it costs nothing, where a capture renders

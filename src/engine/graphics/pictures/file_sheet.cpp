@@ -53,6 +53,12 @@ void FileSheet::prepare(Detail detail) {
                                 [png = std::move(*png)] { return premultiplied(decode_png(png)); });
 }
 
+void FileSheet::prepare_ahead(Detail detail) {
+  if (!has_doubled_) detail = Detail::plain;
+  prepare(detail);
+  textures(has_doubled_ ? detail : Detail::plain).awaited = true;
+}
+
 gl::Texture& FileSheet::texture(gl::Renderer& renderer, int cell, Detail detail) {
   prepare(detail);
   if (detail == Detail::doubled && doubled_.unpacking.valid()) make_doubled_cells(renderer);
@@ -68,6 +74,7 @@ void FileSheet::upload(gl::Renderer& renderer, Image image) {
 
 void FileSheet::tidy(bool short_of_memory) {
   for (Textures* textures : {&plain_, &doubled_}) {
+    if (textures->awaited && textures->cells.empty()) continue;
     if (!std::exchange(textures->idle, true)) continue;
     textures->unpacking = {};
     if (short_of_memory) textures->cells.clear();
@@ -78,6 +85,7 @@ std::string FileSheet::doubled_path() const { return source_.path.substr(0, sour
 
 void FileSheet::make_cells(gl::Renderer& renderer, Detail detail, const Image& image) {
   const int width = static_cast<int>(cell_size().x) * (detail == Detail::doubled ? 2 : 1);
+  textures(detail).awaited = false;
   for (int cell = 0; cell < cells_; ++cell) {
     textures(detail).cells.push_back(
         renderer.make_texture({width, image.size.height}, image.at(cell * width, 0), image.size.width));

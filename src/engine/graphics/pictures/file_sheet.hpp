@@ -26,6 +26,7 @@ class FileSheet final : public Sheet {
 
   gl::Texture& texture(gl::Renderer& renderer, int cell, Detail detail) override;
   void prepare(Detail detail) override;
+  void prepare_ahead(Detail detail) override;
   Detail detail_for(double zoom, bool dense) const override;
   const std::uint8_t* alpha(int cell) override;
 
@@ -39,6 +40,7 @@ class FileSheet final : public Sheet {
     std::vector<gl::Texture> cells;
     std::future<Image> unpacking;  ///< multiplied by their alpha
     bool idle = false;
+    bool awaited = false;  ///< unpacked ahead: kept until it is made into textures
   };
 
   std::string doubled_path() const;

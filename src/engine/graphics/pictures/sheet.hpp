@@ -29,6 +29,8 @@ class Sheet {
   virtual gl::Texture& texture(gl::Renderer& renderer, int cell, Detail detail) = 0;
   /// Says that a texture will soon be wanted, so that slow work on it can start meanwhile.
   virtual void prepare(Detail /*detail*/) {}
+  /// The same for one that will be wanted before long but not soon: what the slow work makes is kept until it is.
+  virtual void prepare_ahead(Detail detail) { prepare(detail); }
   /// The detail to draw from when one pixel at 1x covers `zoom` pixels of a frame that is dense or not.
   virtual Detail detail_for(double /*zoom*/, bool /*dense*/) const { return Detail::plain; }
   /// Whether smaller copies may be made for drawing it small; not of pixels that are soon drawn over.
