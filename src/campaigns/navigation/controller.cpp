@@ -113,7 +113,7 @@ void island_obj_g5_control::on_create() {
   targets_arr = sea.level;
   load_pictures();
   // The port's page is large, and it comes into view in mid-voyage.
-  world().graphics().unpack_ahead(loadSprite(port_file, port_cache));
+  world().graphics().unpack_ahead(port_picture(*this));
 
   ship = create<island_obj_g5_ship>({}, ship_depth);
   const double view_x = screen().view_x;

@@ -33,6 +33,10 @@ std::string barrier_type(std::string_view name) {
 
 }  // namespace
 
+Sprite port_picture(const GameObject& object) {
+  return object.loadSprite("island_game/boats/background/port.json", "spr_port");
+}
+
 island_obj_g5_control* NavigationTarget::controller() const { return world().find<island_obj_g5_control>().get(); }
 
 // Barriers.
@@ -116,7 +120,7 @@ void island_obj_g5_boat::move_out() {
 // The port.
 
 void island_obj_g5_port::on_create() {
-  set_sprite(loadSprite(port_file, port_cache));
+  set_sprite(port_picture(*this));
   scale = {port_start_scale, port_start_scale};
   figure.play("animation");
   type = "8";

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "core/game_object.hpp"
 
@@ -9,9 +8,8 @@
 /// size is how near they are; the ship grows them as it advances and carries them aside as it turns.
 namespace wf::navigation {
 
-/// The port that a voyage ends in, and the name that it is loaded under.
-inline constexpr std::string_view port_file = "island_game/boats/background/port.json";
-inline constexpr std::string_view port_cache = "spr_port";
+/// The port that a voyage ends in.
+Sprite port_picture(const GameObject& object);
 
 class island_obj_g5_control;
 
