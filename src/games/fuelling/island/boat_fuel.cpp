@@ -16,6 +16,25 @@
 namespace wf::fuelling {
 namespace {
 
+/// The handle and its hose, and the boat and its cap, move frame for frame: each second piece plays what the first
+/// does.
+void play_together(Instance& lead, const Ref<obj_empty>& follower, std::string_view animation) {
+  for (Instance* piece : {static_cast<Instance*>(&lead), static_cast<Instance*>(follower.get())}) {
+    if (!piece) continue;
+    piece->figure.play(animation);
+    piece->figure.speed = 1;
+  }
+}
+
+/// Both stand on their animations' last frames; `still` stops them there too.
+void hold_together(Instance& lead, const Ref<obj_empty>& follower, bool still) {
+  for (Instance* piece : {static_cast<Instance*>(&lead), static_cast<Instance*>(follower.get())}) {
+    if (!piece) continue;
+    piece->figure.hold_last_frame();
+    if (still) piece->figure.speed = 0;
+  }
+}
+
 constexpr Vec2 scene_centre{512, 288};
 constexpr Vec2 boat_place{450, 308};
 constexpr double boat_scale = 0.9;
@@ -277,18 +296,10 @@ void island_obj_fuel_nasos::on_create() {
   hose = island_create_obj_sprite(world(), "spr_hose_fuel", "island_game/dock/new_fuel/hose.json", pos, depth + 1);
   mt_enable = false;
   show("close");
-  figure.hold_last_frame();
-  if (hose) hose->figure.hold_last_frame();
+  hold_together(*this, hose, false);
 }
 
-void island_obj_fuel_nasos::show(std::string_view animation) {
-  figure.play(animation);
-  figure.speed = 1;
-  if (hose) {
-    hose->figure.play(animation);
-    hose->figure.speed = 1;
-  }
-}
+void island_obj_fuel_nasos::show(std::string_view animation) { play_together(*this, hose, animation); }
 
 void island_obj_fuel_nasos::open() { show("open"); }
 
@@ -312,11 +323,7 @@ void island_obj_fuel_nasos::on_animation_end() {
     mt_enable = true;
     return;
   }
-  if (playing == "close") {
-    figure.hold_last_frame();
-    if (hose) hose->figure.hold_last_frame();
-    return;
-  }
+  if (playing == "close") return hold_together(*this, hose, false);
   if (playing == fmt::format("action_{}", game->tap_cnt)) {
     show("close");
     game->trans->play("dock_swimout_3");
@@ -347,14 +354,7 @@ void island_obj_fuel_trans::on_create() {
   set_sprite(loadSprite(boat_file(game->boat, game->boat + "_dock_1.json"), "spr_boat_animation"));
 }
 
-void island_obj_fuel_trans::play(std::string_view animation) {
-  figure.play(animation);
-  figure.speed = 1;
-  if (cap) {
-    cap->figure.play(animation);
-    cap->figure.speed = 1;
-  }
-}
+void island_obj_fuel_trans::play(std::string_view animation) { play_together(*this, cap, animation); }
 
 void island_obj_fuel_trans::on_animation_end() {
   const std::string_view playing = figure.animation();
@@ -363,12 +363,7 @@ void island_obj_fuel_trans::on_animation_end() {
     return game->boat_docked();
   }
   if (playing == "dock_swimout_3") {
-    figure.hold_last_frame();
-    figure.speed = 0;
-    if (cap) {
-      cap->figure.hold_last_frame();
-      cap->figure.speed = 0;
-    }
+    hold_together(*this, cap, true);
     game->boat_gone();
   }
 }
