@@ -11,10 +11,11 @@
 #include "drive/inspection.hpp"
 #include "support/gameplay.hpp"
 
-/// Golden replays: scripted plays of the town, with a fingerprint of the game's state every 30 frames, which must come
-/// out the same in every later build. Each NAME.replay in this folder holds two lines: the script, its commands
-/// separated by `;`, and the fingerprints, each `FRAME:` and one hash for each part of the state. A new replay, or one
-/// whose behaviour changes on purpose, is recorded with WHEELFORD_RECORD_REPLAYS=1.
+/// Golden replays: scripted plays of the town and of the railway's, the island's and the police race's games, with a
+/// fingerprint of the game's state every 30 frames, which must come out the same in every later build. Each NAME.replay
+/// in this folder holds two lines: the script, its commands separated by `;`, and the fingerprints, each `FRAME:` and
+/// one hash for each part of the state. A new replay, or one whose behaviour changes on purpose, is recorded with
+/// WHEELFORD_RECORD_REPLAYS=1.
 namespace wf {
 namespace {
 
@@ -147,7 +148,7 @@ TEST_P(Replay, PlaysAsRecorded) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Town, Replay, testing::ValuesIn(replay_names()),
+INSTANTIATE_TEST_SUITE_P(TownAndPacks, Replay, testing::ValuesIn(replay_names()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
