@@ -14,6 +14,8 @@ void DockingTool::lift() {
 
 void DockingTool::on_press() {
   if (md || busy || !mt_left_pressed(world(), 0)) return;
+  // A finger takes it, from a demonstrating hand too.
+  stop_guiding();
   obj_drag::on_press();
   stop_following();
   for (DockingTool& tool : world().all<DockingTool>()) tool.mt_enable = &tool == this;

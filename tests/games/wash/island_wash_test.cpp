@@ -251,5 +251,53 @@ TEST(IslandWash, AnArmHeldThroughThePauseIsLetGoAndAWashLeftFromThePauseKeepsIts
   expect_clean(game);
 }
 
+/// Rinses a little, and lets the system take the game away while the water arm is held; back, with the wash surface
+/// lost or kept, the arm is let go. Gives the screen of the frame after.
+std::vector<std::uint8_t> rinse_through_a_system_pause(Driver& game, bool surface_lost) {
+  island_complate_tutor(game.world(), IslandTutorial::wash);
+  game.go_to(island_rm_gm_wash, 0, 1);
+  const auto controller = game.world().find<wash>();
+  const auto foam = game.await<island_obj_wash_foam>(600);
+  game.wait_until([&] { return foam->ready(); }, 300, "the foam arm ready");
+  for (SoapCell& cell : controller->ds_soap_list) cell.state = SoapCell::State::soaped;
+  controller->soap_prog = static_cast<int>(controller->ds_soap_list.size());
+  game.tap(island_obj_wash_helper_controller::hand_from);
+  const auto water = game.await<island_obj_wash_water>(300);
+  game.wait_until([&] { return water->ready(); }, 300, "the water arm ready");
+  game.down(island_obj_wash_helper_controller::hand_from);
+  game.glide({600, 300}, 20);
+  game.up();  // which keeps a copy of the surface
+  game.down(island_obj_wash_helper_controller::hand_from);
+  game.wait(3);
+
+  if (surface_lost) controller->surf.reset();
+  game.world().report_system_pause();
+  game.wait();
+  EXPECT_FALSE(water->md) << "let go, as the finger was lifted meanwhile";
+  EXPECT_TRUE(controller->surf);
+  EXPECT_EQ(game.count(Happening::Type::log, "reloaded surf"), surface_lost ? 1 : 0);
+  const Image screen = game.screen();
+  game.wait(5);
+  EXPECT_EQ(game.count(Happening::Type::log, "EU0"), 1) << "once for the pause";
+  game.up();
+  const auto* first = screen.at(0, 0);
+  return {first, first + static_cast<std::size_t>(screen.size.width) * screen.size.height * Image::channels};
+}
+
+TEST(IslandWash, BackFromASystemPauseAHeldArmIsLetGoAndTheWashSurfaceIsWholeAgain) {
+  std::vector<std::uint8_t> screens[2];
+  for (const bool lost : {false, true}) {
+    SCOPED_TRACE(lost ? "the surface lost with the graphics card's memory" : "the surface kept");
+    Driver game({}, Rendering::on_demand);
+    screens[lost] = rinse_through_a_system_pause(game, lost);
+    game.play();
+    expect_clean(game);
+  }
+  ASSERT_EQ(screens[0].size(), screens[1].size());
+  int changed = 0;
+  for (std::size_t i = 0; i < screens[0].size(); ++i) changed += std::abs(screens[0][i] - screens[1][i]) > 8;
+  EXPECT_LT(changed, static_cast<int>(screens[0].size() / 1000)) << "the rinsed foam as it was at the last release";
+}
+
 }  // namespace
 }  // namespace wf::island_wash

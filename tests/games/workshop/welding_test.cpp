@@ -87,7 +87,8 @@ TEST(Welding, TheFirstVisitDemonstratesTheTorchAndTheBulbAndOnlyTheChildsDropCou
   };
   game.wait_until([&] { return right() && right()->guided(); }, 300, "the bulb's demonstration");
   game.wait_until([&] { return !right()->guided() && !right()->following(); }, 300);
-  EXPECT_EQ(right()->pos, right()->start_pos()) << "the demonstrated bulb flies home";
+  game.wait_until([&] { return !game.world().exists<obj_drag_hand>(); }, 60, "the hand gone");
+  EXPECT_EQ(right()->pos, right()->start_pos()) << "the demonstrated bulb flies home, and stays there";
   EXPECT_TRUE(game.world().state<TrainsData>().first_run_tutor_welding);
 
   game.play();

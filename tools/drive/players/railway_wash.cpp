@@ -25,7 +25,7 @@ void foam(Driver& game, const Ref<obj_g2_foamgun>& gun, const Rect& vehicle) {
   game.up();
 }
 
-/// Pulls the tool all the way to the right and back.
+/// Pulls the tool all the way to the right and back: from wherever it was let go, turned already or not.
 void stroke(Driver& game, const StrokeTool& tool) {
   game.down(tool.pos);
   game.glide({StrokeTool::maxx, tool.pos.y}, sweep_frames);
@@ -34,12 +34,10 @@ void stroke(Driver& game, const StrokeTool& tool) {
   game.up();
 }
 
-bool ready(const obj_g2_brush& brush) {
-  return !brush.busy && brush.spinning() && !brush.following() && brush.mcnt > 0;
-}
+bool ready(const obj_g2_brush& brush) { return !brush.busy && brush.spinning() && !brush.following(); }
 
 bool ready(const obj_g2_water_figater& sprayer) {
-  return !sprayer.move_in && !sprayer.move_out && !sprayer.following() && sprayer.mt_enable && sprayer.mcnt > 0 &&
+  return !sprayer.move_in && !sprayer.move_out && !sprayer.following() && sprayer.mt_enable &&
          sprayer.figure.animation() == "action";
 }
 

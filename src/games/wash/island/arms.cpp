@@ -180,6 +180,7 @@ void WashArm::on_create() {
   set_sprite(loadSprite(traits.skeleton.path, traits.skeleton.cache));
   figure.play("appear");
   mt_enable = false;
+  system_pauses = SystemPauseWatch(world());
   rest_bone = figure.bone_rest(traits.bone);
   const auto looped = [&](std::string_view name) {
     return sndPlay(fmt::format("{}{}", sound_folder, name), {.loop = true});
@@ -254,6 +255,8 @@ void WashArm::on_press() {
 }
 
 void WashArm::on_step() {
+  // The finger that held it was lifted while the game was away.
+  if (system_pauses.resumed(world())) release();
   if (out && ++prinuditelno_zabrat_igrushku_u_rebenka_int >= goal_grace_frames) release();
   if (!show_hand && alpha_hand > 0) alpha_hand = std::max(0.0, alpha_hand - hand_fade);
 

@@ -83,6 +83,7 @@ class WashArm : public mtObj {
   Ref<island_obj_wash_controller> wash;
   Ref<obj_snd> move_snd, plain, over;
   std::optional<Placement> rest_bone;
+  SystemPauseWatch system_pauses;
 
   // What each arm does in its own way.
   virtual void appeared() {}

@@ -59,6 +59,7 @@ std::vector<Vec2> cells_on(const Shape& boat) {
 // The controller
 
 void island_obj_wash_controller::on_create() {
+  system_pauses = SystemPauseWatch(world());
   tutorial = island_get_tutor(world(), IslandTutorial::wash);
   short_moika = world().state<IslandScenario>().short_moika;
   boat_code = std::string(short_boat_name(island_get_trans_name(world())));
@@ -192,7 +193,13 @@ void island_obj_wash_controller::bubble_round() {
   }
 }
 
+void island_obj_wash_controller::after_system_pause() {
+  wash_surface();
+  dlog(world(), "EU0");
+}
+
 void island_obj_wash_controller::on_step() {
+  if (system_pauses.resumed(world())) after_system_pause();
   if (spr_hide && spr_alpha > 0) spr_alpha -= short_moika ? short_fade : full_fade;
   if (spr_hide && spr_alpha <= 0) spr_hide.reset();
 }

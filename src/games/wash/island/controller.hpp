@@ -6,6 +6,7 @@
 #include "core/game_object.hpp"
 #include "games/common/stamp_layer.hpp"
 #include "games/common/stern_watch.hpp"
+#include "games/common/system_pause_watch.hpp"
 
 /// The island's boat wash: the boat swims into the dock and is lifted, and three arms come in from the right one after
 /// another to foam it, brush it (in the full wash only) and rinse it. Then the lift goes down, the boat swims out and
@@ -89,10 +90,13 @@ class island_obj_wash_controller final : public GameObject {
 
   void build_cells();
   void build_foam_layer(const Figure& raised);
+  /// Back from a system pause: a wash surface lost with the graphics card's memory is made again from its last copy.
+  void after_system_pause();
   void bubble_round();
   void draw_stamps_into_surface();
 
   Timer bubbles{this, &island_obj_wash_controller::bubble_round};
+  SystemPauseWatch system_pauses;
 };
 
 /// The boat: it swims in, rides up on the lift, waits while it is washed, rides down and swims out to the right.

@@ -100,7 +100,7 @@ void Stripes::sweep(int stripe, double value) {
 }
 
 void obj_g2_bubleholder::on_create() {
-  system_pauses_seen_ = world().system_pauses();
+  system_pauses_ = SystemPauseWatch(world());
   zones = FoamZones(pose, area);
   for (const Rect& zone : zones.inside()) {
     const auto near_corner = [&] {
@@ -207,8 +207,7 @@ void obj_g2_bubleholder::stamp_foam(Canvas& canvas, const FoamRecord& foam) {
 
 void obj_g2_bubleholder::on_draw(Canvas& canvas) {
   // Back from a system pause, the layers may be gone from the graphics card: they are made again from their stamps.
-  const bool pause_reported = std::exchange(system_pauses_seen_, world().system_pauses()) != world().system_pauses();
-  if (pause_reported || !shape_ || !dirt_and_foam_ || !wet_) build(canvas);
+  if (system_pauses_.resumed(world()) || !shape_ || !dirt_and_foam_ || !wet_) build(canvas);
   if (foam_drawn_ < foam_.size()) {
     dirt_and_foam_.paint(canvas, [&] {
       for (; foam_drawn_ < foam_.size(); ++foam_drawn_) stamp_foam(canvas, foam_[foam_drawn_]);

@@ -6,6 +6,7 @@
 #include "core/game_object.hpp"
 #include "engine/graphics/mask.hpp"
 #include "games/common/stamp_layer.hpp"
+#include "games/common/system_pause_watch.hpp"
 
 namespace wf::railway_wash {
 
@@ -122,7 +123,7 @@ class obj_g2_bubleholder final : public GameObject {
   Ref<obj_wash_controll_trains> wash;
   Ref<Instance> vehicle;
   bool cut_due_ = false;
-  int system_pauses_seen_ = 0;
+  SystemPauseWatch system_pauses_;
 
   std::vector<Stamp> dirt_, wet_dirt_;
   std::vector<FoamRecord> foam_;

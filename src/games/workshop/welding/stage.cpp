@@ -727,6 +727,8 @@ void obj_w_helper::demonstrate() {
                                  .target = sprayer->slot() - Vec2{100, 0},
                                  .on_down = {carried.get(), &Guided::guide_begin},
                                  .on_up = {this, [this, carried] {
+                                             // The hand lets go: the bulb flies home while it fades.
+                                             if (const auto drag = hand.as<obj_drag_hand>()) drag->drag_instance = {};
                                              if (carried) carried->guide_end();
                                              demonstrating = false;
                                              until_hint.start(seconds(8));
