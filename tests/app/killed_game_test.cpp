@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/progress/railway_stages.hpp"
 #include "platform/files/temporary_folder.hpp"
@@ -109,12 +112,30 @@ std::string pack_play(const Json& record, std::minstd_rand& random) {
   return script;
 }
 
-/// Completions count before stages, for a building's stages start again once it is done.
-std::vector<int> how_far(const Json& record) {
-  std::vector<int> far = record.value("finish_build", std::vector<int>{});
+/// How far the railway's record has come with each building: completions count before stages, for a building's stages
+/// start again once it is done. A building that a list does not reach has neither.
+std::vector<std::pair<int, int>> buildings_done(const Json& record) {
+  const auto finished = record.value("finish_build", std::vector<int>{});
   const auto progress = record.value("progress", std::vector<int>{});
-  far.insert(far.end(), progress.begin(), progress.end());
-  return far;
+  std::vector<std::pair<int, int>> buildings(std::max(finished.size(), progress.size()));
+  for (std::size_t i = 0; i < buildings.size(); ++i) {
+    buildings[i] = {i < finished.size() ? finished[i] : 0, i < progress.size() ? progress[i] : 0};
+  }
+  return buildings;
+}
+
+/// Every building that `after` has less far than `before`.
+std::vector<std::string> losses(const Json& before, const Json& after) {
+  const auto was = buildings_done(before);
+  auto is = buildings_done(after);
+  is.resize(std::max(is.size(), was.size()));
+  std::vector<std::string> lost;
+  for (std::size_t i = 0; i < was.size(); ++i) {
+    if (is[i] >= was[i]) continue;
+    lost.push_back(fmt::format("building {}: completed {} times and {} stages, then {} and {}", i, was[i].first,
+                               was[i].second, is[i].first, is[i].second));
+  }
+  return lost;
 }
 
 class KilledGame : public testing::TestWithParam<int> {};
@@ -155,7 +176,7 @@ TEST_P(KilledGame, StartsNormallyAndKeepsTheRailwayRecord) {
     if (!left.empty()) {
       const Json before = Json::parse(left);
       EXPECT_EQ(answers[1].value("value", Json()), before);
-      EXPECT_GE(how_far(before), how_far(record)) << "progress was lost";
+      EXPECT_THAT(losses(record, before), testing::IsEmpty()) << "progress was lost";
       if (before != record) ++kills_that_cut_progress;
       record = before;
     }

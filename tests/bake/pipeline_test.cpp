@@ -82,6 +82,8 @@ TEST_F(Pipeline, AFaultNamesItsLineAndSparesTheOtherSources) {
       {bone, animation(R"("hold": "a")"), "refers to itself"},
       {bone, "{\n\"add_to\": \"nothing.json\"}", "bad.rig.json:2: no rig makes"},
       {bone, "{\n\"vehicle\": {\"folder\": \"v\"}}", "bad.rig.json:2: the vehicle reaches from x 8 to 72"},
+      {bone, "{\n\"scale\": " + std::string(200'000, '[') + std::string(200'000, ']') + "}",
+       "bad.rig.json:2: nested more than 64 deep"},
   };
   for (const auto& [drawing, rig, error] : cases) {
     clear_content();

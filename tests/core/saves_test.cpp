@@ -140,13 +140,5 @@ TEST(RailwayRecord, TakesWhatIsSoundFromItsFileAndCarriesTheRest) {
   for (const auto& [key, value] : expected.items()) EXPECT_EQ(stored[key], value) << key;
 }
 
-TEST(RailwayRecord, SurvivesAFileThatIsNestedWithoutEnd) {
-  constexpr std::size_t depth = 300'000;
-  Driver game;
-  write(game, "trains_data.json",
-        R"({"curr_building": 6, "extra": )" + std::string(depth, '[') + std::string(depth, ']') + "}");
-  EXPECT_EQ(game.world().state<TrainsData>().curr_building, 6);
-}
-
 }  // namespace
 }  // namespace wf

@@ -17,6 +17,7 @@
 #include "drive/monkey.hpp"
 #include "drive/players/players.hpp"
 #include "engine/world/kind.hpp"
+#include "platform/files/parse_json.hpp"
 #include "platform/window/gl_context.hpp"
 
 namespace wf {
@@ -300,7 +301,7 @@ void Driver::put(std::string_view file, std::string_view key, std::string_view j
 nlohmann::json Driver::get(std::string_view file) {
   const auto text = get_save_json(platform().saves, file);
   if (!text) fail(fmt::format("the save file {} is missing or damaged", file));
-  return nlohmann::json::parse(*text);
+  return parse_json(*text);
 }
 
 void Driver::stop() {

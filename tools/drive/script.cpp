@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "drive/commands.hpp"
+#include "platform/files/parse_json.hpp"
 
 namespace wf {
 namespace {
@@ -19,7 +20,7 @@ Json describe(const Recorded& happening) {
   } else if (happening.type == pack) {
     event["state"] = happening.value;
   } else if (happening.type == analytics || !happening.value.empty()) {
-    const Json parsed = Json::parse(happening.value, nullptr, false);
+    const Json parsed = parse_ordered_json(happening.value, false);
     event["value"] = parsed.is_structured() ? parsed : Json(happening.value);
   }
   return event;

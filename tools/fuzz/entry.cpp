@@ -5,6 +5,7 @@
 #include <random>
 
 #include "fuzz/fuzz.hpp"
+#include "platform/files/parse_json.hpp"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t most);
 
@@ -34,7 +35,7 @@ void change_one_value(Json& document, std::minstd_rand& random) {
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t most, unsigned seed) {
   std::minstd_rand random(seed);
-  Json document = Json::parse(data, data + size, nullptr, false);
+  Json document = wf::parse_json(std::string_view(reinterpret_cast<const char*>(data), size), false);
   if (!document.is_structured() || random() % 2 == 0) return LLVMFuzzerMutate(data, size, most);
   change_one_value(document, random);
   const std::string text = document.dump();

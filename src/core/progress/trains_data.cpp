@@ -5,6 +5,7 @@
 #include "core/helpers/log.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/saves/save_map.hpp"
+#include "platform/files/parse_json.hpp"
 #include "platform/services/outside_services.hpp"
 
 namespace wf {
@@ -23,7 +24,6 @@ constexpr int most_stages = 15;
 constexpr int most_completions = 1'000'000;
 constexpr int last_figure = 5;
 constexpr int no_figure = -1;
-constexpr int deepest_nesting = 16;
 
 struct Flag {
   const char* name;
@@ -75,9 +75,7 @@ void TrainsData::end_first_run(RailwayGame game) {
 bool TrainsData::exist_json() const { return world_.platform().saves.exists(file); }
 
 void TrainsData::get_json() {
-  // Copying and writing JSON recurse, so what is nested without end would overflow the stack.
-  const auto shallow = [](int depth, Json::parse_event_t, const Json&) { return depth <= deepest_nesting; };
-  Json stored = Json::parse(world_.platform().saves.read(file).value_or(""), shallow, false);
+  Json stored = parse_json(world_.platform().saves.read(file).value_or(""), false);
   if (!stored.is_object()) {
     keep_damaged_save(world_.platform(), file);
     world_.platform().services.reports.send_error("catch_ud_get_json");

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "platform/files/parse_json.hpp"
+
 namespace wf {
 namespace {
 
@@ -35,7 +37,7 @@ std::string protect(const Json& object) {
 }
 
 std::optional<Json> parse_object(std::string_view text) {
-  Json json = Json::parse(text, nullptr, false);
+  Json json = parse_json(text, false);
   return json.is_object() ? std::optional(std::move(json)) : std::nullopt;
 }
 
@@ -84,11 +86,14 @@ std::optional<SaveMap::Values> decode_save(std::string_view bytes) {
 }
 
 WriteResult put_save_json(WritableFolder& saves, std::string_view file, std::string_view key, std::string_view json) {
-  const Json value = Json::parse(json, nullptr, false);
-  if (value.is_discarded()) return {"the value is not JSON"};
+  const Json value = parse_json(json, false);
+  if (value.is_discarded()) return {"the value is not JSON, or nests too deep"};
   Json object = read_object(saves, file).value_or(Json::object());
   object[std::string(key)] = value;
-  return saves.write(file, is_plain_json(file) ? text_of(object) : protect(object));
+  const std::string text = is_plain_json(file) ? text_of(object) : protect(object);
+  // The game would take a file that nests too deep for damaged.
+  if (too_deep_at(text) != std::string_view::npos) return {"the value nests too deep"};
+  return saves.write(file, text);
 }
 
 std::optional<std::string> get_save_json(const Folder& saves, std::string_view file) {

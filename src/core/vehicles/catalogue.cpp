@@ -8,6 +8,7 @@
 #include "core/art/measuring.hpp"
 #include "core/progress/town.hpp"
 #include "engine/world/world.hpp"
+#include "platform/files/parse_json.hpp"
 #include "platform/platform.hpp"
 
 namespace wf {
@@ -72,7 +73,7 @@ std::optional<double> VehicleEntry::number(std::string_view fact) const { return
 
 VehicleEntry read_vehicle_manifest(std::string_view json_text) {
   try {
-    const Json manifest = Json::parse(json_text);
+    const Json manifest = parse_json(json_text);
     VehicleEntry entry{.name = manifest.at("name").get<std::string>(),
                        .skeleton = manifest.at("animation").get<std::string>(),
                        .contour = manifest.at("contour").get<std::string>(),
@@ -110,7 +111,7 @@ VehicleEntry read_vehicle_manifest(std::string_view json_text) {
 VehicleCatalogue::VehicleCatalogue(const Platform& platform, std::string_view list, std::string_view folder) {
   std::vector<std::string> names;
   try {
-    names = Json::parse(platform.assets.read(list).value_or("")).get<std::vector<std::string>>();
+    names = parse_json(platform.assets.read(list).value_or("")).get<std::vector<std::string>>();
   } catch (const Json::exception& fault) {
     platform.journal.note(Happening::Type::missing, list, fault.what());
   }

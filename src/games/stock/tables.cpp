@@ -10,6 +10,7 @@
 #include "core/progress/railway_stages.hpp"
 #include "core/progress/trains_data.hpp"
 #include "engine/world/world.hpp"
+#include "platform/files/parse_json.hpp"
 
 namespace wf::stock {
 namespace {
@@ -41,7 +42,7 @@ std::vector<MachineSlot> pairs_in(const Json& list) {
 
 std::vector<StageRow> read_stages(std::string_view json_text) {
   std::vector<StageRow> rows;
-  for (const Json& row : Json::parse(json_text)) {
+  for (const Json& row : parse_json(json_text)) {
     StageRow& read = rows.emplace_back(StageRow{.building = whole(row.at("building")),
                                                 .stage = whole(row.at("stage")),
                                                 .items = wholes(row.at("items")),
@@ -70,7 +71,7 @@ Table read_table(World& world, std::string_view file, Read read) {
 
 std::map<std::string, std::vector<MachineSlot>, std::less<>> read_slots(std::string_view json_text) {
   std::map<std::string, std::vector<MachineSlot>, std::less<>> table;
-  const Json keys = Json::parse(json_text);
+  const Json keys = parse_json(json_text);
   for (auto key = keys.begin(); key != keys.end(); ++key) table.emplace(key.key(), pairs_in(key.value()));
   return table;
 }
@@ -84,7 +85,7 @@ std::string point_text(Vec2 point) { return fmt::format("[{}, {}]", number_text(
 std::vector<StockItem> read_items(std::string_view json_text) {
   try {
     std::vector<StockItem> items;
-    for (const Json& row : Json::parse(json_text)) {
+    for (const Json& row : parse_json(json_text)) {
       StockItem& item = items.emplace_back(StockItem{.v_item_id = whole(row.at("id")),
                                                      .v_item_name = row.at("name").get<std::string>(),
                                                      .v_spr_item_name = row.at("sprite").get<std::string>(),

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/files/parse_json.hpp"
+
 namespace wf::hub {
 namespace {
 
@@ -30,7 +32,7 @@ void on_record(std::string_view file, std::size_t index, Work work) {
 }
 
 Json parse_list(std::string_view file, std::string_view text) {
-  Json list = Json::parse(text, nullptr, false);
+  Json list = parse_json(text, false);
   if (!list.is_array()) throw BadMapFile(fmt::format("{}: not a JSON array", file));
   return list;
 }

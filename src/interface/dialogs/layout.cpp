@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/helpers/log.hpp"
+#include "platform/files/parse_json.hpp"
 
 namespace wf {
 namespace {
@@ -15,7 +16,7 @@ constexpr std::string_view source_folder = "content/data/";
 std::vector<Vec2> read_table(const Platform& platform, std::string_view file) {
   std::vector<Vec2> rows;
   try {
-    for (const auto& row : nlohmann::json::parse(platform.assets.read(file).value_or(""))) {
+    for (const auto& row : parse_json(platform.assets.read(file).value_or(""))) {
       rows.push_back({row.at(0).get<double>(), row.at(1).get<double>()});
     }
   } catch (const nlohmann::json::exception& fault) {

@@ -4,6 +4,7 @@
 
 #include "core/saves/saves.hpp"
 #include "engine/world/world.hpp"
+#include "platform/files/parse_json.hpp"
 
 namespace wf {
 namespace {
@@ -15,7 +16,7 @@ constexpr std::string_view default_language = "en";
 
 TextTable::TextTable(World& world) {
   try {
-    nlohmann::json::parse(world.platform().assets.read(table_file).value_or("")).get_to(columns_);
+    parse_json(world.platform().assets.read(table_file).value_or("")).get_to(columns_);
   } catch (const nlohmann::json::exception& fault) {
     world.platform().journal.note(Happening::Type::missing, table_file, fault.what());
   }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/files/files.hpp"
+#include "platform/files/parse_json.hpp"
 
 namespace wf {
 namespace {
@@ -61,7 +62,7 @@ ServiceSettings::Texts read_links(const Json& object) {
 Json read_object(std::string_view text) {
   Json json;
   try {
-    json = Json::parse(text);
+    json = parse_json(text);
   } catch (const Json::parse_error& error) {
     const std::string_view before =
         text.substr(0, std::min<std::size_t>(error.byte == 0 ? 0 : error.byte - 1, text.size()));

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "bake/pipeline/files.hpp"
+#include "bake/pipeline/json.hpp"
 #include "bake/pipeline/parallel.hpp"
 
 namespace wf::bake {
@@ -30,7 +31,7 @@ Path kept_folder(const Path& assets) { return (assets / "").lexically_normal().p
 
 Ledger load_ledger(const Path& file) {
   try {
-    return nlohmann::json::parse(read_file(file).value_or("{}")).get<Ledger>();
+    return parse_json(read_file(file).value_or("{}")).get<Ledger>();
   } catch (const nlohmann::json::exception&) {
     return {};
   }

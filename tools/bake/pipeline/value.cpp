@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/files/json_depth.hpp"
+
 namespace wf::bake {
 namespace {
 
@@ -56,6 +58,8 @@ class Builder final : public Json::json_sax_t {
     return true;
   }
   bool open(Value::Type type) {
+    // The values below are destroyed one call deeper for each level.
+    if (std::ssize(open_) > deepest_json) throw SourceError(*file_, line(), too_deep_reason());
     open_.push_back(make(type));
     return true;
   }

@@ -1,15 +1,14 @@
 """Which bones a drawing's pieces bring, so that a rig names only bones that are there."""
 import xml.etree.ElementTree as ET
 import fnmatch, re, os
-from common import REPO
+from common import content_file
 
-ART = str(REPO / 'content' / 'art')
 _docs = {}
 
 
 def doc(path):
     if path not in _docs:
-        _docs[path] = ET.parse(os.path.join(ART, path.lstrip('/'))).getroot()
+        _docs[path] = ET.parse(content_file(os.path.join('art', path.lstrip('/')))).getroot()
     return _docs[path]
 
 

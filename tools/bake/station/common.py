@@ -1,19 +1,46 @@
-import json, os, math
+import json, math
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[3]
-
-ROOT = str(REPO / 'content' / 'art' / 'trains_game' / 'station')
+CONTENT = REPO / 'content'
+# Where the files are written: the project's content, or a folder of that shape given by --out.
+OUT = CONTENT
+STATION = Path('art') / 'trains_game' / 'station'
 KIT = '/trains_game/station/kit'
 SITE = KIT + '/site.svg'
 PEOPLE = KIT + '/people.svg'
 
 
+def take_out_folder(args):
+    """Takes `--out FOLDER` from the front of the command's words, and gives the rest."""
+    global OUT
+    if args[:1] == ['--out']:
+        if len(args) < 2:
+            raise SystemExit('--out needs a folder')
+        OUT = Path(args[1]).resolve()
+        return args[2:]
+    return args
+
+
+def content_file(path):
+    """A file below content/, as this run has written it, else as the project has it."""
+    written = OUT / path
+    return written if written.exists() else CONTENT / path
+
+
+def write_content(path, text):
+    path = OUT / path
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text)
+
+
+def read(path):
+    """A station file, by its path below the stations' folder."""
+    return content_file(STATION / path).read_text()
+
+
 def write(path, text):
-    path = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w') as f:
-        f.write(text)
+    write_content(STATION / path, text)
 
 
 # Backgrounds that were drawn anew by hand after they were first written here; their export names and boxes are still

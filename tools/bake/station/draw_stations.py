@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """Draws every station's clips but the metro's last three, which are drawn by hand, from the station kit.
 
-    draw_stations.py [london western wizard children orient crossing newyear metro interactive]
+    draw_stations.py [--out CONTENT] [london western wizard children orient crossing newyear metro interactive]
 
-writes, below content/art/trains_game/station/, each building's kit of parts (kit/NAME.svg), its backgrounds and, for
-each stage, a drawing and its rig. Every stage starts from the picture on which the stage before it stands finished,
-and brings its own parts in three actions. The hand-drawn kit files (metro, site, people, motions) are read,
-never written. `sounds.py` writes the stations' sound recipes. A run gives the same files again.
+writes, below content/art/trains_game/station/ (or below CONTENT, a folder laid out as content/, for --out), each
+building's kit of parts (kit/NAME.svg), its backgrounds and, for each stage, a drawing and its rig. Every stage starts
+from the picture on which the stage before it stands finished, and brings its own parts in three actions. The
+hand-drawn kit files (metro, site, people, motions) are read, never written. `sounds.py [--out CONTENT]` writes the
+stations' sound recipes. A run gives the same files again.
 """
 import sys
-from common import write
+from common import write, take_out_folder
 import london
 import western
 import wizard
@@ -63,4 +64,4 @@ def main(which):
 
 
 if __name__ == '__main__':
-    main(sys.argv[1:] or list(DRAW))
+    main(take_out_folder(sys.argv[1:]) or list(DRAW))

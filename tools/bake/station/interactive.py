@@ -1,6 +1,6 @@
 """The wizard's station as its interactive episodes play it: the same stages, with scenes that stop for a lever to
 drive them or for a piece to be dragged to its place, and the pictures of the pieces and the lever."""
-from common import write, fmt, ROOT, SITE, PEOPLE, VEHICLES
+from common import write, read, fmt, SITE, PEOPLE, VEHICLES
 from stage import Stage, Part, Gone, Machine, Cargo, rig_text
 from generic import layers
 import wizard
@@ -302,7 +302,7 @@ def warp(anim, segments, total, src_frames):
 
 def lever_stage(plain, stops, conts, total, idle_hidden_root, name):
     import json, re
-    text = open(f'{ROOT}/wizard/{plain}.rig.json').read()
+    text = read(f'wizard/{plain}.rig.json')
     rigs = json.loads(text)
     if isinstance(rigs, dict):
         rigs = [rigs]
@@ -319,7 +319,7 @@ def lever_stage(plain, stops, conts, total, idle_hidden_root, name):
         if r['root'] == idle_hidden_root:
             an['idle_1'] = {'frames': 40, 'hide': 'vehicle'}
         out.append({'skeleton': r['skeleton'].replace('/building/', '/building_int/'), 'root': r['root'], 'animations': an})
-    svg_text = open(f'{ROOT}/wizard/{plain}.svg').read()
+    svg_text = read(f'wizard/{plain}.svg')
     write(f'wizard_int/{plain}.svg', svg_text.replace('<!-- ', '<!-- For the lever\'s episode, which drives the work a stretch at a time: ', 1))
     write(f'wizard_int/{plain}.rig.json', rig_text(out))
 
@@ -371,10 +371,10 @@ def build_people(k):
 def build_after_episodes(k):
     """The last stage has no episode, but with episodes on it is read from their folder: the same clips there."""
     import json
-    path = f'{ROOT}/wizard/train_s3_stage2.rig.json'
-    rigs = [r for r in json.loads(open(path).read()) if '/building_int/' not in r['skeleton']]
+    path = 'wizard/train_s3_stage2.rig.json'
+    rigs = [r for r in json.loads(read(path)) if '/building_int/' not in r['skeleton']]
     twins = [dict(r, skeleton=r['skeleton'].replace('/building/', '/building_int/')) for r in rigs]
-    write('wizard/train_s3_stage2.rig.json', rig_text(rigs + twins))
+    write(path, rig_text(rigs + twins))
 
 
 def build_all():

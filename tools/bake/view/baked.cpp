@@ -4,6 +4,7 @@
 
 #include "bake/image/canvas.hpp"
 #include "bake/pipeline/files.hpp"
+#include "bake/pipeline/json.hpp"
 
 namespace wf::bake {
 namespace {
@@ -38,7 +39,7 @@ bool is_picture_or_skeleton(const Path& file) {
 
 Picture load_picture(const Path& file) {
   Picture picture{load_dense(file)};
-  const Json meta = Json::parse(read_file(Path(file).replace_extension(".meta")).value_or("{}"));
+  const Json meta = parse_json(read_file(Path(file).replace_extension(".meta")).value_or("{}"));
   const Point middle{picture.box().width() / meta.value("frames", 1) / 2, picture.box().height() / 2};
   picture.origin = meta.contains("origin") ? point_of(meta["origin"]) : middle;
   return picture;
@@ -47,7 +48,7 @@ Picture load_picture(const Path& file) {
 Skeleton load_skeleton(const Path& file) {
   const auto text = read_file(file);
   if (!text) throw std::runtime_error("there is no skeleton " + file.string());
-  const Json json = Json::parse(*text);
+  const Json json = parse_json(*text);
   std::vector<Picture> pages;
   for (const Json& page : json.at("pages")) pages.push_back({load_dense(file.parent_path() / page.get<std::string>())});
 

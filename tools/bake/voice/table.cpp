@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "bake/pipeline/json.hpp"
+
 namespace wf::bake::voice {
 namespace {
 
@@ -26,7 +28,7 @@ class Reader {
   std::vector<Line> read() {
     json table;
     try {
-      table = json::parse(text_);
+      table = parse_json(text_);
     } catch (const json::parse_error& error) {
       throw SourceError(file_, line_at(error.byte), "not JSON: " + std::string(error.what()));
     }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "bake/pipeline/files.hpp"
+#include "bake/pipeline/json.hpp"
 #include "bake/pipeline/parallel.hpp"
 #include "bake/voice/speech.hpp"
 #include "bake/voice/table.hpp"
@@ -38,7 +39,7 @@ struct Batch {
 std::vector<std::string> languages_of(Job& job) {
   std::vector<std::string> languages;
   try {
-    const auto table = nlohmann::json::parse(job.read(language_table));
+    const auto table = parse_json(job.read(language_table));
     for (const auto& [language, texts] : table.items()) languages.push_back(language);
   } catch (const nlohmann::json::exception& error) {
     throw SourceError(language_table, 0, error.what());

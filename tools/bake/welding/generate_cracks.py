@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
 """Lays six cracks on the body of each vehicle that the welding stage shows, from the vehicle's contour picture.
 
-    generate_cracks.py ASSETS CONTENT
+    generate_cracks.py ASSETS CONTENT [OUT]
 
-reads each vehicle's baked manifest, contour and pieces under ASSETS and rewrites the seam and crack tables under
-CONTENT/data/welding, keeping the rows that are listed as drawn by hand. A seam runs through four points on the body,
-98 to 392 px long, within x 200 to 800 and y 160 to 350 of the stage, where the vehicle stands at (512, 288), clear of
-the driver's head; no side of its crack is upright. It lies on metal of the colour in which the paint table has that
-crack painted, so that it keeps off windows, drivers and loads, and is painted over in the body's own colour. Where
-that colour has no room within reach, it lies on metal that a child would still match to that colour's bulb rather
-than to the other two, else on grey metal, and the crack is named. The numbers come from a generator seeded by the
-vehicle's name, so a run gives the same tables again.
+reads each vehicle's baked manifest, contour and pieces under ASSETS and its paint table under CONTENT, and rewrites the
+seam and crack tables under CONTENT/data/welding (or OUT/data/welding), keeping the rows that are listed as drawn by
+hand. A seam runs through four points on the body, 98 to 392 px long, within x 200 to 800 and y 160 to 350 of the stage,
+where the vehicle stands at (512, 288), clear of the driver's head; no side of its crack is upright. It lies on metal of
+the colour in which the paint table has that crack painted, so that it keeps off windows, drivers and loads, and is
+painted over in the body's own colour. Where that colour has no room within reach, it lies on metal that a child would
+still match to that colour's bulb rather than to the other two, else on grey metal, and the crack is named. The numbers
+come from a generator seeded by the vehicle's name, so a run gives the same tables again.
 """
 import colorsys
 import json
@@ -302,7 +302,7 @@ def points_text(variants):
     return "[" + ",".join("[" + ",".join(f"[{number(x)},{number(y)}]" for x, y in v) + "]" for v in variants) + "]"
 
 
-def main(assets, content):
+def main(assets, content, out=None):
     rows = {}
     paints = paint_rows(content)
     for key in KEYS:
@@ -338,7 +338,7 @@ def main(assets, content):
         rows[key] = row
     for key, same in SAME_AS.items():
         rows[key] = rows[same]
-    folder = Path(content) / "data/welding"
+    folder = Path(out or content) / "data/welding"
     folder.mkdir(parents=True, exist_ok=True)
     for name, part, count in (("seams", 0, 4), ("cracks", 1, 8)):
         lines = [f"// The welding stage's {name}: six variants for each vehicle, in room pixels.", ""]
@@ -350,4 +350,6 @@ def main(assets, content):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:3])
+    if len(sys.argv) not in (3, 4):
+        raise SystemExit(__doc__)
+    main(*sys.argv[1:])

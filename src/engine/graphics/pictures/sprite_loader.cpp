@@ -4,6 +4,7 @@
 
 #include "engine/graphics/pictures/load_error.hpp"
 #include "engine/graphics/skeleton/reader.hpp"
+#include "platform/files/parse_json.hpp"
 
 namespace wf {
 namespace {
@@ -19,7 +20,7 @@ struct Meta {
 
 Meta read_meta(const std::optional<std::string>& text) {
   if (!text) return {};
-  const auto json = nlohmann::json::parse(*text);
+  const auto json = parse_json(*text);
   const double frames = json.value("frames", 1.0);
   require(frames >= 1 && frames <= max_strip_frames, "absurd count of frames");
   Meta meta{.frames = static_cast<int>(frames), .frame_rate = json.value("fps", default_frame_rate)};

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/graphics/pictures/load_error.hpp"
+#include "platform/files/parse_json.hpp"
 
 namespace wf {
 namespace {
@@ -149,7 +150,7 @@ Skeleton::Animation read_animation(const Json& json, const Skeleton& skeleton) {
 }  // namespace
 
 Skeleton read_skeleton(std::string_view text, const PageCutter& cut_page) {
-  const Json file = Json::parse(text);
+  const Json file = parse_json(text);
   require(number(file, "skeleton", 0) == format_version, "not a skeleton");
   Skeleton skeleton;
   skeleton.parts = read_parts(file, cut_page);

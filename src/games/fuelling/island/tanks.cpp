@@ -9,6 +9,7 @@
 
 #include "core/helpers/log.hpp"
 #include "engine/world/world.hpp"
+#include "platform/files/parse_json.hpp"
 #include "platform/platform.hpp"
 
 namespace wf::fuelling {
@@ -65,7 +66,7 @@ const BoatTanks& tanks_of(World& world) {
 BoatTanks read_boat_tanks(std::string_view json_text) {
   try {
     BoatTanks tanks;
-    const Json table = Json::parse(json_text);
+    const Json table = parse_json(json_text);
     if (!table.is_object()) throw std::runtime_error("the table is no map of boats");
     for (auto row = table.begin(); row != table.end(); ++row) {
       const Json& tank = row.value().at("tank");

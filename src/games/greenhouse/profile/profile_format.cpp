@@ -6,6 +6,7 @@
 
 #include "games/greenhouse/yard/kinds.hpp"
 #include "games/greenhouse/yard/toy.hpp"
+#include "platform/files/parse_json.hpp"
 
 namespace wf::greenhouse {
 namespace {
@@ -104,7 +105,7 @@ json written(const Record& record) {
 }  // namespace
 
 std::optional<Profile> parse_profile(std::string_view text, const Complaint& skipped) {
-  const json kinds = json::parse(text, nullptr, false);
+  const json kinds = parse_json(text, false);
   if (!kinds.is_object()) return std::nullopt;
 
   Profile profile;

@@ -14,6 +14,7 @@
 #include "core/vehicles/catalogue.hpp"
 #include "engine/graphics/mask.hpp"
 #include "engine/world/world.hpp"
+#include "platform/files/parse_json.hpp"
 
 namespace wf::island_puzzle {
 namespace {
@@ -82,7 +83,7 @@ struct DoubleTables {
       return;
     }
     try {
-      const Json table = Json::parse(*text);
+      const Json table = parse_json(*text);
       for (const auto& [key, value] : table.at("placements").items()) {
         placements[key] = value.get<std::array<std::array<double, 3>, 2>>();
       }

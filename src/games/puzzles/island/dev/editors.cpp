@@ -10,6 +10,7 @@
 #include "games/puzzles/island/controller.hpp"
 #include "games/puzzles/island/tables.hpp"
 #include "games/puzzles/railway/dev/rig_rows.hpp"
+#include "platform/files/parse_json.hpp"
 
 namespace wf::island_puzzle {
 namespace {
@@ -286,7 +287,7 @@ TableRows table_with_stage(std::string_view table, std::string_view key,
   using Json = nlohmann::ordered_json;
   Json parsed;
   try {
-    parsed = Json::parse(table);
+    parsed = parse_ordered_json(table);
     if (!parsed.at("placements").is_object() || !parsed.at("lifts").is_object()) throw std::runtime_error("no tables");
   } catch (const std::exception&) {
     return {{}, "the table does not read as placements and lifts"};
