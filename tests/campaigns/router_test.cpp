@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "campaigns/railway/voices.hpp"
 #include "campaigns/railway_fixture.hpp"
 #include "core/progress/switches.hpp"
 #include "core/progress/town.hpp"
@@ -184,6 +185,35 @@ TEST_F(RailwayRouter, TheStationsClipHasTheFirstStationsIdleWhenItHasNoSoundOfIt
   };
   EXPECT_EQ(get_snd_building(world(), 2, 6, 12), "h6/snd_building/h13_action_2");
   EXPECT_EQ(get_snd_building(world(), 0, 3, 1), first_idle);
+}
+
+TEST_F(RailwayRouter, AGamesPraiseWaitsForTheLineBeforeItAndIsSaidWholeBeforeTheChainGoesOn) {
+  game.go_to(rm_game_puzzle, 2, 3);
+  const auto opening = voicePlay(world(), "lets/ph_lets_assemble15_1");
+  game.wait(10);
+  const auto praise = voice_inspiration(world());
+  ASSERT_TRUE(opening && praise);
+  const RoomId after_puzzle = next_room_trains(world()).value();
+  next_game_trains(world());
+  EXPECT_TRUE(praise->waiting()) << "it waits for the line before it";
+  game.wait_until([&] { return !opening; }, 300);
+  game.wait();
+  EXPECT_TRUE(praise->sound);
+  while (praise) {
+    EXPECT_TRUE(game.in_room(rm_game_puzzle)) << "the room change would silence the praise";
+    game.wait();
+  }
+  game.until(after_puzzle);
+  // A praise that silences the others first starts at once, and the chain goes on once, when it has been said.
+  voicePlay(world(), "lets/ph_lets_assemble15_1");
+  const auto silencing = voice_inspiration(world(), true);
+  const int changes = game.count(Happening::Type::room);
+  next_game_trains(world());
+  next_game_trains(world());
+  game.wait(5);
+  EXPECT_TRUE(silencing->sound && game.in_room(after_puzzle));
+  game.until(rm_gm_building);
+  EXPECT_EQ(game.count(Happening::Type::room), changes + 2) << "through the release room, once";
 }
 
 TEST_F(RailwayRouter, DoesNothingOutsideTheChain) {

@@ -55,6 +55,25 @@ TEST_F(Sounds, AnExclusiveEffectSparesVoicesAndAnExclusiveVoiceNothing) {
   EXPECT_THAT(witness->notes, IsEmpty());
 }
 
+TEST_F(Sounds, AVoiceAfterTheOthersWaitsForThemInTurnAndMayBeCalledOffMeanwhile) {
+  const auto first = voicePlay(world, "hello", {.on_end = witness->note("first"), .after_voices = true});
+  const auto second = voicePlay(world, "hello", {.on_end = witness->note("second"), .after_voices = true});
+  const auto called_off = voicePlay(world, "hello", {.on_end = witness->note("called off"), .after_voices = true});
+  const auto third = voicePlay(world, "hello", {.on_end = witness->note("third"), .after_voices = true});
+  EXPECT_TRUE(first->sound) << "nothing was speaking";
+  EXPECT_TRUE(second->waiting() && !second->sound);
+  called_off->stop();
+  for (int frame = 0; frame < 600; ++frame) {
+    game.wait();
+    ASSERT_LE(std::ranges::count_if(world.all<obj_snd>(), [](const obj_snd& voice) { return bool(voice.sound); }), 1)
+        << "one voice at a time";
+  }
+  ASSERT_THAT(witness->notes,
+              ElementsAre(Pair("first", testing::Gt(60)), Pair("second", testing::_), Pair("third", testing::_)));
+  EXPECT_NEAR(witness->notes[1].second, 2 * witness->notes[0].second, 2) << "each in its turn, whole";
+  EXPECT_NEAR(witness->notes[2].second, 3 * witness->notes[0].second, 3);
+}
+
 TEST_F(Sounds, ARoomTakesItsSoundsAlongButTheMusicFollowsItsKind) {
   const Sound effect = snd(world, "snd_end", {.loop = true});
   const Sound stream = sndPlay(world, jingle, {.loop = true})->sound;

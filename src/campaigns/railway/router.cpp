@@ -5,6 +5,7 @@
 #include <span>
 
 #include "campaigns/railway/neighbours.hpp"
+#include "campaigns/railway/voices.hpp"
 #include "core/helpers/log.hpp"
 #include "core/helpers/values.hpp"
 #include "core/progress/railway_stages.hpp"
@@ -93,6 +94,18 @@ RoomId after_station_clip(World& world, Stage next, bool replay) {
   return welded && weld_now ? rm_game_welding : rm_game_wash;
 }
 
+void go_on_from(World& world);
+
+/// Holds the chain's next step until the praise that ends a game has been said, for the room change would cut it
+/// short; it waits no longer than the praise lasts.
+class ChainWaitsForPraise final : public Instance {
+  void on_step() override {
+    if (praise_speaking(world())) return;
+    destroy();
+    go_on_from(world());
+  }
+};
+
 }  // namespace
 
 bool is_railway_room(RoomId room) { return std::ranges::find(chain_rooms, room) != chain_rooms.end(); }
@@ -118,6 +131,17 @@ std::optional<RoomId> next_room_trains(World& world) {
 }
 
 void next_game_trains(World& world) {
+  if (world.exists<ChainWaitsForPraise>()) return;
+  if (praise_speaking(world)) {
+    world.create<ChainWaitsForPraise>();
+    return;
+  }
+  go_on_from(world);
+}
+
+namespace {
+
+void go_on_from(World& world) {
   const std::optional<RoomId> next = next_room_trains(world);
   if (!next) return;
   if (*next == rm_main_menu) return end_railway_chain(world);
@@ -137,6 +161,8 @@ void next_game_trains(World& world) {
   }
   room_goto_ext_i(world, *next);
 }
+
+}  // namespace
 
 void end_railway_chain(World& world) {
   remove_label(world);

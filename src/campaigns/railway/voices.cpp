@@ -92,7 +92,18 @@ std::string one_take(World& world, std::string_view stem, int takes) {
 
 Ref<obj_snd> voice_inspiration(World& world, bool silence_others) {
   if (silence_others) stop_voices(world);
-  return voicePlay(world, praise_voice(world.random().whole(1, praise_count)));
+  return voicePlay(world, praise_voice(world.random().whole(1, praise_count)), {.after_voices = true});
+}
+
+bool praise_speaking(World& world) {
+  const auto praise = [](std::string_view name) {
+    for (int number = 1; number <= praise_count; ++number)
+      if (name == praise_voice(number)) return true;
+    return false;
+  };
+  return std::ranges::any_of(world.all<obj_snd>(), [&](const obj_snd& player) {
+    return player.voice && (player.sound || player.waiting()) && praise(player.name);
+  });
 }
 
 std::string_view get_snd_engine_car(World& world, std::optional<std::string_view> vehicle) {

@@ -35,8 +35,10 @@ Ref<obj_snd> voice_start_gm(World& world, OpeningLine line, std::optional<std::s
 /// "games/ph_lets_fuel_pump_1" or "games/ph_lets_fuel_pump_2".
 std::string one_take(World& world, std::string_view stem, int takes);
 
-/// A word of praise, after silencing the other voices when asked.
+/// A word of praise, after silencing the other voices when asked; else it waits for them to end.
 Ref<obj_snd> voice_inspiration(World& world, bool silence_others = false);
+/// Whether a word of praise is being said, or waits to be.
+bool praise_speaking(World& world);
 
 /// The vehicle's engine starting, below "trains_game/sounds/"; by default the record's vehicle as this room sees it.
 std::string_view get_snd_engine_car(World& world, std::optional<std::string_view> vehicle = {});

@@ -1,5 +1,7 @@
 #include "core/sound/player.hpp"
 
+#include <algorithm>
+
 #include "core/helpers/log.hpp"
 #include "core/saves/saves.hpp"
 
@@ -32,10 +34,30 @@ obj_snd::obj_snd(std::string_view name, bool voice, Sound sound, const Streaming
 void obj_snd::stop() {
   loop = false;
   on_end = {};
+  waiting_for.clear();
   sound.stop();
 }
 
+void obj_snd::wait_to_speak(std::string file, double gain) {
+  waiting_for = std::move(file);
+  waiting_gain = gain;
+}
+
+bool obj_snd::others_speaking() const {
+  return std::ranges::any_of(world().all<obj_snd>(), [this](const obj_snd& other) {
+    return &other != this && other.voice && (other.sound || (other.waiting() && other.id() < id()));
+  });
+}
+
 void obj_snd::on_step() {
+  if (waiting()) {
+    if (others_speaking()) return;
+    sound = world().mixer().stream(std::exchange(waiting_for, {}),
+                                   {.loop = loop, .priority = voice_priority, .gain = waiting_gain, .voice = true});
+    pre_pos = 0;
+    err_pos = 0;
+    return;
+  }
   if (loop) return;
   watch_for_stall();
   if (sound || pause-- > 0) return;
@@ -77,6 +99,13 @@ Ref<obj_snd> voicePlay(World& world, std::string_view name, const Streaming& how
     for (obj_snd& player : world.all<obj_snd>()) player.stop();
   }
   const double gain = world.state<Saves>().sound ? 1 : 0;
+  if (how.after_voices && std::ranges::any_of(world.all<obj_snd>(), [](const obj_snd& other) {
+        return other.voice && (other.sound || other.waiting());
+      })) {
+    const auto player = world.create<obj_snd>({}, 0, name, true, Sound{}, how);
+    player->wait_to_speak(*file, gain);
+    return player;
+  }
   const Sound sound =
       world.mixer().stream(*file, {.loop = how.loop, .priority = voice_priority, .gain = gain, .voice = true});
   return watch(world, name, true, sound, how);

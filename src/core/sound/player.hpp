@@ -13,6 +13,8 @@ struct Streaming {
   bool loop = false;
   bool exclusive = false;  ///< first stops the other streamed sounds, and for a voice the other voices too
   int end_pause = 0;       ///< frames between the sound's end and `on_end`
+  /// A voice waits for the voices that speak before it to end, so that no two are heard at once.
+  bool after_voices = false;
 };
 
 /// Watches one streamed sound or voice, and calls back when it is over.
@@ -26,14 +28,23 @@ class obj_snd final : public Instance {
 
   const std::string name;  ///< as it was given to `sndPlay` or `voicePlay`
   const bool voice;
-  const Sound sound;
+  Sound sound;  ///< empty while it waits to speak
   bool loop;
   Callback on_end;
+
+  /// A voice waiting for another to end: it has not started yet.
+  bool waiting() const { return !waiting_for.empty(); }
+  /// It will speak when the voices before it have ended.
+  void wait_to_speak(std::string file, double gain);
 
  private:
   void on_step() override;
   void on_room_end() override;
   void watch_for_stall();
+  bool others_speaking() const;
+
+  std::string waiting_for;  ///< the file that it will speak
+  double waiting_gain = 1;
 
   int pause;
   double pre_pos = 0;

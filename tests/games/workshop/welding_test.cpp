@@ -2,8 +2,10 @@
 
 #include "campaigns/railway/scenery.hpp"
 #include "campaigns/railway/voices.hpp"
+#include "core/progress/switches.hpp"
 #include "core/progress/trains_data.hpp"
 #include "core/screen/screen.hpp"
+#include "core/sound/railway_voices.hpp"
 #include "games/town_games.hpp"
 #include "games/workshop/welding/stage.hpp"
 
@@ -64,14 +66,34 @@ TEST_P(EveryWeldableVehicle, IsWeldedInEveryVariant) {
 INSTANTIATE_TEST_SUITE_P(Welding, EveryWeldableVehicle, testing::ValuesIn(screens::all),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
-TEST(Welding, TheFirstVisitDemonstratesTheTorchAndTheBulbAndOnlyTheChildsDropCountsForIt) {
+TEST(Welding, TheFirstVisitDemonstratesEachToolAndOnlyTheChildsDropCountsForTheBulb) {
   Driver game;
   game.go_to(rm_game_welding, "g2_tipper");
   const auto torch = game.await<obj_w_svarka>();
-  game.wait_until([&] { return torch->guided(); }, 300, "the torch's demonstration");
-  game.wait_until([&] { return !torch->guided(); }, 600);
-  EXPECT_TRUE(std::ranges::all_of(game.await<obj_w_dm>()->col_list, &Sample::welded)) << "carried all along the seam";
-  EXPECT_TRUE(torch->leaving());
+  const auto damage = game.await<obj_w_dm>();
+  const auto& seam = game.world().find<obj_w_ctrl>()->crack.seam;
+  game.wait_until([&] { return torch->guided(); }, 400, "the torch's demonstration");
+  // The hand takes the torch to the nearer end of the seam, then 20 frames along its first or last stretch at 1 px a
+  // frame, and lets go.
+  const bool from_end = distance(torch->tip(), seam[0]) > distance(torch->tip(), seam[3]);
+  const Vec2 end = from_end ? seam[3] : seam[0];
+  const Vec2 towards = from_end ? seam[2] : seam[1];
+  game.wait_until([&] { return distance(torch->tip(), end) < 0.01; }, 300, "the seam's nearer end");
+  int run = 0;
+  for (; torch->guided(); ++run) {
+    EXPECT_NEAR(distance(torch->tip(), end), run, 0.01);
+    EXPECT_NEAR(distance(torch->tip(), nearest_on_segment(torch->tip(), end, towards)), 0, 0.01);
+    game.wait();
+  }
+  EXPECT_EQ(run, 20);
+  EXPECT_TRUE(std::ranges::any_of(damage->col_list, &Sample::welded));
+  EXPECT_FALSE(damage->phase_done()) << "the child welds the rest";
+  game.wait_until([&] { return torch->at_rest(); }, 100, "the torch back at rest");
+  EXPECT_FALSE(torch->leaving());
+  game.down(torch->pos);
+  for (const Sample& sample : std::vector(damage->col_list))
+    if (torch && torch->md) game.glide(sample.at - torch->tip_offset(), 6);
+  game.up();
 
   const auto grinder = game.await<obj_w_grinder>(200);
   EXPECT_EQ(grinder->angle, -5) << "the grinder stands turned a little, its disc with it";
@@ -94,6 +116,79 @@ TEST(Welding, TheFirstVisitDemonstratesTheTorchAndTheBulbAndOnlyTheChildsDropCou
   game.play();
   EXPECT_FALSE(game.world().state<TrainsData>().first_run_tutor_welding);
   expect_clean(game);
+}
+
+TEST(Welding, EachToolLetGoWithItsWorkDoneAndTheRightBulbArePraised) {
+  Driver game;
+  game.put("trains_data.json", "first_run_tutor_welding", "0");
+  game.go_to(rm_game_welding, "g2_tipper");
+  const auto praised = [&] {
+    int times = 0;
+    for (int number = 1; number <= praise_count; ++number)
+      times += game.heard(fmt::format("en/voice/{}", praise_voice(number)));
+    return times;
+  };
+  // The torch is let go with its last sample still open, which it may leave; the grinder lets itself go as its last
+  // sample is ground.
+  const auto work = [&](Ref<WeldingTool> tool, std::size_t left_open) {
+    game.wait_until([&] { return tool->at_rest(); });
+    const std::vector samples = game.world().find<obj_w_dm>()->col_list;
+    game.down(tool->pos);
+    for (std::size_t i = 0; i + left_open < samples.size() && tool->md; ++i)
+      game.glide(samples[i].at - tool->tip_offset(), 6);
+    const int before = praised();
+    game.up();
+    EXPECT_TRUE(tool->leaving());
+    return before;
+  };
+  EXPECT_EQ(work(game.await<obj_w_svarka>(), 2), 0);
+  EXPECT_EQ(praised(), 1);
+  EXPECT_EQ(work(game.await<obj_w_grinder>(200), 0), 2) << "praised as it let itself go";
+  mend(game);
+  const auto sprayer = game.await<obj_w_pulver>();
+  game.wait_until([&] { return !sprayer->following(); });
+  for (obj_w_bulb& bulb : game.world().all<obj_w_bulb>()) {
+    if (!bulb.right()) continue;
+    game.drag(bulb.pos, sprayer->slot(), 20);
+    break;
+  }
+  EXPECT_EQ(praised(), 3);
+}
+
+TEST(Welding, ARightBulbGoesInFromAsFarAs80PxFromTheSlotAndIsCarriedRightOfItsPlaceBelowTheTop) {
+  Driver game;
+  game.put("trains_data.json", "first_run_tutor_welding", "0");
+  game.world().state<Switches>().ad = false;
+  game.go_to(rm_game_welding, "g2_tipper");
+  mend(game);
+  const auto sprayer = game.await<obj_w_pulver>();
+  game.wait_until([&] { return !sprayer->following(); });
+  Ref<obj_w_bulb> bulb;
+  for (obj_w_bulb& each : game.world().all<obj_w_bulb>())
+    if (each.right()) bulb = &each;
+  ASSERT_TRUE(bulb);
+
+  const Rect view = game.world().camera;
+  game.down(bulb->pos);
+  game.glide(view.top_left(), 10);
+  EXPECT_EQ(bulb->pos.x, bulb->start_pos().x);
+  EXPECT_NEAR(bulb->pos.y,
+              view.top + loadSprite(game.world(), "trains_game/welding/bulb.png", "spr_bulb_tr").size().y / 2 + 80,
+              0.01);
+  game.up();
+  game.wait_until([&] { return !bulb->following(); });
+
+  struct Case {
+    Vec2 from_slot;
+    bool goes_in;
+  };
+  for (const auto [from_slot, goes_in] : {Case{{-81, 0}, false}, {{0, 81}, false}, {{-48, 64}, true}}) {
+    SCOPED_TRACE(fmt::format("{},{}", from_slot.x, from_slot.y));
+    game.drag(bulb->pos, sprayer->slot() + from_slot, 20);
+    EXPECT_EQ(bulb->busy, goes_in);
+    game.wait_until([&] { return !bulb || !bulb->following(); });
+    EXPECT_EQ(sprayer->active, goes_in);
+  }
 }
 
 TEST(Welding, AWrongBulbFliesHomeAndTheRightOneStartsTheSprayer) {
@@ -130,8 +225,11 @@ TEST(Welding, TheSprayersJetGoesFirstAlongTheSeamWhicheverWayItRuns) {
     // The sprayer runs from the seam's end to its start.
     auto& seam = game.world().find<obj_w_ctrl>()->crack.seam;
     if ((seam.front().x > seam.back().x) != to_the_right) std::ranges::reverse(seam);
-    for (obj_w_bulb& bulb : game.world().all<obj_w_bulb>())
-      if (bulb.right()) game.drag(bulb.pos, sprayer->slot(), 20);
+    for (obj_w_bulb& bulb : game.world().all<obj_w_bulb>()) {
+      if (!bulb.right()) continue;
+      game.drag(bulb.pos, sprayer->slot(), 20);
+      break;
+    }
     game.wait_until([&] { return damage->repair_stage == Phase::spray; }, 100, "the spraying");
     game.wait(10);  // it has turned round
     int frames = 0;

@@ -43,9 +43,13 @@ const WeldingTool::Build torch{.skeleton = "trains_game/welding/instruments/mini
                                .scale = 0.7,
                                .tilt = 0,
                                .hose = "spr_hose_torch",
+                               .hose_socket = {176, -45},  // its back end, so that the hose hangs away from the cab
                                .held_sound = "welding_action",
                                .work_sound = {},
                                .hand = {170, -40},
+                               .hand_rise = 0.2,
+                               .rest = {300, 220},
+                               .rest_below_top = true,
                                .bounds = {-57, 233, 64, 64},
                                .under_top_banner = {-57, 233, 185, 64},
                                .above_bottom_banner = {-57, 233, 80, 250},
@@ -59,16 +63,23 @@ const WeldingTool::Build grinder{.skeleton = "trains_game/welding/instruments/gr
                                  .scale = 1,
                                  .tilt = -5,
                                  .hose = "spr_hose_grinder",
+                                 .hose_socket = {60, 40},
                                  .held_sound = "gc_grinder_work",
                                  .work_sound = "gc_grinder_work_over",
                                  .hand = {0, 0},
+                                 .hand_rise = 0.3,
+                                 .rest = {130, 380},
+                                 .rest_below_top = false,
                                  .bounds = {140, 150, 64, 64},
                                  .under_top_banner = {140, 150, 180, 64},
                                  .above_bottom_banner = {280, 150, 94, 160},
                                  .banner_room = 10};
 constexpr double hand_scale = 0.7;
-constexpr double hand_fade = 0.05;
 constexpr double demonstration_speed = 3;
+// The torch's hand carries it from the nearer end of the seam a little way along it, and the child welds the rest.
+constexpr double torch_run_speed = 1;
+constexpr int torch_run_frames = 20;
+constexpr double torch_hint_after_hand_over = 8;
 
 Sound tool_sound(World& world, std::string_view name, bool loop = false) { return snd(world, name, {.loop = loop}); }
 
@@ -305,7 +316,7 @@ void WeldingTool::on_create() {
   figure.play(build.rest_animation);
   scale = {build.scale, build.scale};
   angle = build.tilt;
-  create<WeldingHose>(pos, depth + 1, this, build.hose, Vec2{60, 40});
+  create<WeldingHose>(pos, depth + 1, this, build.hose, build.hose_socket);
   const auto silent_loop = [this](std::string_view name) {
     if (name.empty()) return Sound{};
     Sound loop = tool_sound(world(), name, true);
@@ -323,9 +334,13 @@ void WeldingTool::on_destroy() {
   work_loop.stop();
 }
 
+Vec2 WeldingTool::rest_place() const {
+  return {view().right - build.rest.x, build.rest.y + (build.rest_below_top ? view().top : 0)};
+}
+
 void WeldingTool::go_rest() {
   resting = false;
-  move_to({view().right - (1024 - rest.x), rest.y}, start_pos().x > view().right ? enter_speed : rest_speed, [this] {
+  move_to(rest_place(), start_pos().x > view().right ? enter_speed : rest_speed, [this] {
     resting = true;
     mt_enable = true;
     stage->helper->tool_ready(*this);
@@ -337,10 +352,11 @@ void WeldingTool::on_step() {
   if (md) keep_clear_of_banner();
   if (resting && !md && !guided()) {
     bob += bob_step;
-    pos.y = rest.y + std::sin(bob) * bob_height;
+    pos.y = rest_place().y + std::sin(bob) * bob_height;
   }
-  hand_alpha = approach(hand_alpha, hand_on ? 1 : 0, hand_fade);
-  if (hand_on && !guided() && hand_alpha == 1 && !md) guide_begin();
+  hand_alpha = lerp(hand_alpha, hand_on ? 1 : 0, build.hand_rise);
+  if (nearly(hand_alpha, 0)) hand_alpha = 0;
+  if (hand_on && !guided() && nearly(hand_alpha, 1) && !md) guide_begin();
   if (gone || (!md && !guided() && !works_unheld())) return sound(false);
   obj_w_dm& damage = *stage->damage;
   const bool on_seam = damage.on_seam(tip(), build.reach);
@@ -386,18 +402,31 @@ void WeldingTool::on_draw(Canvas& canvas) {
               {.scale = both(hand_scale), .alpha = hand_alpha, .frame = guided() ? hand_pressing : hand_open});
 }
 
-void WeldingTool::demonstrate(std::vector<Vec2> tip_path, double approach_speed, double speed) {
+void WeldingTool::demonstrate(std::vector<Vec2> tip_path, double approach_speed, double speed, int run_frames) {
   if (gone || md || tip_path.empty()) return;
   hand_path = std::move(tip_path);
   hand_speeds[0] = approach_speed;
   hand_speeds[1] = speed;
+  hand_run_frames = run_frames;
   hand_on = true;
 }
 
 void WeldingTool::walk(std::size_t point) {
   if (point == hand_path.size()) return guide_end();
-  if (point == 1) stage->helper->drop_pointers();  // it has reached the seam
+  if (point == 1) {
+    stage->helper->drop_pointers();  // it has reached the seam
+    if (hand_run_frames > 0) until_hand_over.start(hand_run_frames);
+  }
   move_to(hand_path[point] - tip_offset(), hand_speeds[point == 0 ? 0 : 1], [this, point] { walk(point + 1); });
+}
+
+void WeldingTool::hand_over() {
+  if (!guided()) return;
+  // The hand is gone at once, and the tool goes back to rest for the child.
+  stop_following();
+  hand_alpha = 0;
+  stage->helper->handed_over(*this);
+  guide_end();
 }
 
 void WeldingTool::on_press() {
@@ -405,6 +434,7 @@ void WeldingTool::on_press() {
   if (demonstrating()) {
     // The child takes over: the hand is gone at once.
     stop_guiding();
+    until_hand_over.stop();
     hand_on = false;
     hand_alpha = 0;
   }
@@ -445,6 +475,7 @@ void WeldingTool::leave() {
   gone = true;
   mt_enable = false;
   sound(false);
+  voice_inspiration(world(), true);
   on_leaving();
   move_to({view().right + 300, pos.y}, exit_speed, [this] {
     on_left();
@@ -583,8 +614,13 @@ void obj_w_pulver::leave() {
 // The bulbs.
 
 namespace {
-constexpr DockingTool::Rules bulb_rules{
-    .docking_distance = 80, .docking_speed = 25, .return_speed = 64, .hanging_up_speed = 64, .lifted_by = 10};
+constexpr DockingTool::Rules bulb_rules{.docking_distance = obj_w_bulb::distance_bulb_to_pulver,
+                                        .docking_speed = 25,
+                                        .return_speed = 64,
+                                        .hanging_up_speed = 64,
+                                        .lifted_by = 10};
+constexpr double bulb_below_top = 80;  // beyond half its height
+constexpr double bulb_off_edges = 10;
 }  // namespace
 
 obj_w_bulb::obj_w_bulb(Ref<obj_w_pulver> sprayer, Colour my_color)
@@ -605,6 +641,24 @@ std::optional<Vec2> obj_w_bulb::wanted_at() const {
   return sprayer->slot();
 }
 
+// Unlike a nozzle's, a bulb's reach holds its edge: let go just that far from the slot, it goes in.
+bool obj_w_bulb::lands() const {
+  const std::optional<Vec2> wanted = wanted_at();
+  return wanted && at_most(distance(tip(), *wanted), distance_bulb_to_pulver);
+}
+
+void obj_w_bulb::on_step() {
+  DockingTool::on_step();
+  if (!md) return;
+  // Carried, it stays right of its place in the bar and clear of the view's top.
+  const Vec2 half = glass.size() / 2;
+  const Rect all = view();
+  pos.x = std::clamp(pos.x, std::min(start_pos().x, all.right - half.x - bulb_off_edges),
+                     all.right - half.x - bulb_off_edges);
+  pos.y = std::clamp(pos.y, std::min(all.top + half.y + bulb_below_top, all.bottom - half.y - bulb_off_edges),
+                     all.bottom - half.y - bulb_off_edges);
+}
+
 void obj_w_bulb::on_draw(Canvas& canvas) {
   canvas.draw(sprite(), pos, {.tint = my_color, .alpha = alpha});
   canvas.draw(glass, pos, {.alpha = alpha});
@@ -614,8 +668,6 @@ void obj_w_bulb::on_draw(Canvas& canvas) {
 void obj_w_bulb::on_guide_end() { go_home(); }
 
 void obj_w_bulb::on_taken() { world().find<obj_w_ctrl>()->helper->taken(); }
-
-void obj_w_bulb::on_let_go() { pos.x = std::max(pos.x, start_pos().x); }
 
 void obj_w_bulb::on_chosen() {
   busy = true;
@@ -675,6 +727,7 @@ void obj_w_helper_pointer::on_draw(Canvas& canvas) {
 void obj_w_helper::tool_ready(WeldingTool& ready) {
   tool = &ready;
   sprayer = {};
+  if (std::exchange(hint_after_hand_over, false)) return;
   const std::size_t which = dynamic_cast<obj_w_svarka*>(&ready) != nullptr ? 0 : 1;
   if (auto_tutor && !shown[which]) {
     shown[which] = true;
@@ -691,7 +744,14 @@ void obj_w_helper::bulbs_ready(obj_w_pulver& ready) {
   until_hint.start(seconds(8));
 }
 
+void obj_w_helper::handed_over(WeldingTool& handed) {
+  tool = &handed;
+  hint_after_hand_over = true;
+  until_hint.start(seconds(torch_hint_after_hand_over));
+}
+
 void obj_w_helper::taken() {
+  hint_after_hand_over = false;
   drop_pointers();
   until_demonstration.stop();
   until_hint.stop();
@@ -705,12 +765,12 @@ void obj_w_helper::demonstrate() {
     if (tool->md || tool->leaving()) return;
     const auto& seam = ctrl.crack.seam;
     if (dynamic_cast<obj_w_svarka*>(tool.get())) {
-      // From the nearer end of the seam, all along it.
+      // To the nearer end of the seam, and a little way along it towards the next point.
       voicePlay("help/ph_light_tutor_auto_repair_weld");
       for (obj_w_helper_pointer& pointer : world().all<obj_w_helper_pointer>()) pointer.pointer_anim = true;
-      std::vector<Vec2> path(seam.begin(), seam.end());
-      if (distance(tool->tip(), seam[0]) > distance(tool->tip(), seam[3])) std::ranges::reverse(path);
-      return tool->demonstrate(path, distance(tool->tip(), path[0]) > 200 ? 9 : 4, demonstration_speed);
+      const bool from_end = distance(tool->tip(), seam[0]) > distance(tool->tip(), seam[3]);
+      const std::vector<Vec2> path = from_end ? std::vector{seam[3], seam[2]} : std::vector{seam[0], seam[1]};
+      return tool->demonstrate(path, distance(tool->tip(), path[0]) > 200 ? 9 : 4, torch_run_speed, torch_run_frames);
     }
     voicePlay("help/ph_light_tutor_auto_repair_polish");
     const auto nearest = std::ranges::min_element(

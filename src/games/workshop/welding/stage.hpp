@@ -119,25 +119,32 @@ class WeldingTool : public obj_drag, public Guided {
     double scale;
     double tilt;  ///< it stands turned by that many degrees, and its tip with it
     std::string_view hose;
+    Vec2 hose_socket;             ///< where the hose goes in, from its position, before it is turned
     std::string_view held_sound;  ///< heard while it is held
     std::string_view work_sound;  ///< heard instead while it works on the seam; none for a tool that has no other
     Vec2 hand;                    ///< where the demonstrating hand holds it, from its position
+    double hand_rise;             ///< of what is left to full, a frame, that the demonstrating hand fades in by
+    /// Where it rests: so far left of the view's right edge, and so far below the view's top or, for a tool that
+    /// rests beside the vehicle's cab, at that height in the room, clear of the faces there on any screen.
+    Vec2 rest;
+    bool rest_below_top;
     Bounds bounds;
     Bounds under_top_banner;     ///< kept below a banner at the top left
     Bounds above_bottom_banner;  ///< and above one at the bottom left
     double banner_room;          ///< kept from the banner's square while it is held
   };
-  static constexpr Vec2 rest{840, 300};
-
   const Build build;
   Vec2 tip() const { return pos + tip_offset(); }
   Vec2 tip_offset() const { return rotated(build.tip, angle); }
   bool at_rest() const { return resting; }
   bool leaving() const { return gone; }
   bool demonstrating() const { return hand_on || guided(); }
+  Vec2 rest_place() const;
 
-  /// A hand takes the tool and carries its tip through the points, then lets go.
-  void demonstrate(std::vector<Vec2> tip_path, double approach_speed, double speed);
+  /// A hand takes the tool and carries its tip through the points, the first at `approach_speed` and the others at
+  /// `speed`, then lets go. Given `run_frames`, it lets go that many frames after reaching the first point, and the
+  /// child carries on from there.
+  void demonstrate(std::vector<Vec2> tip_path, double approach_speed, double speed, int run_frames = 0);
 
  protected:
   WeldingTool(Ref<obj_w_ctrl> stage, const Build& build) : build(build), stage(std::move(stage)) {}
@@ -166,6 +173,7 @@ class WeldingTool : public obj_drag, public Guided {
   void leave();
   void held(bool now);
   void walk(std::size_t point);
+  void hand_over();
   void sound(bool on_seam);
 
   bool resting = false;
@@ -179,6 +187,8 @@ class WeldingTool : public obj_drag, public Guided {
   double hand_alpha = 0;
   std::vector<Vec2> hand_path;
   double hand_speeds[2]{};
+  int hand_run_frames = 0;
+  Timer until_hand_over{this, &WeldingTool::hand_over};
 };
 
 class obj_w_svarka final : public WeldingTool {
@@ -280,16 +290,20 @@ class obj_w_bulb final : public DockingTool {
   const Colour my_color;
   bool right() const { return sprayer && my_color == sprayer->true_color; }
 
+  /// From where it is let go to the slot, as far as it may be and still go in.
+  static constexpr double distance_bulb_to_pulver = 80;
+
   Vec2 tip() const override { return pos; }
   Vec2 docked_place() const override;
   std::optional<Vec2> wanted_at() const override;
+  bool lands() const override;
 
  private:
   void on_create() override;
+  void on_step() override;
   void on_draw(Canvas& canvas) override;
   void on_guide_end() override;
   void on_taken() override;
-  void on_let_go() override;
   void on_chosen() override;
   void on_docked() override;
 
@@ -326,6 +340,8 @@ class obj_w_helper final : public GameObject {
   bool auto_tutor = false;
   /// A tool has come to rest, or the child has let it go.
   void tool_ready(WeldingTool& tool);
+  /// The demonstrating hand has let the torch go part of the way along the seam, for the child to weld the rest.
+  void handed_over(WeldingTool& tool);
   void bulbs_ready(obj_w_pulver& sprayer);
   /// The child has taken something: no hand now.
   void taken();
@@ -345,6 +361,7 @@ class obj_w_helper final : public GameObject {
   std::array<bool, 3> hinted{};  // torch, grinder, bulbs
   std::array<bool, 2> shown{};   // by a hand: torch, grinder
   bool demonstrating = false;
+  bool hint_after_hand_over = false;  ///< the next hint is already set, from the hand-over
   Timer until_demonstration{this, &obj_w_helper::demonstrate};
   Timer until_hint{this, &obj_w_helper::hint};
 };
