@@ -262,7 +262,14 @@ TEST(Options, EachMistakeGetsOneLineAndItsExitCode) {
     int code;
     const char* named;
   };
+  // Saves that could not be kept: a plain file, a device, and a folder of the system's in which no file can be made.
+  const TemporaryFolder place;
+  const std::string plain_file = (place.path() / "saves").string();
+  ASSERT_TRUE(WritableFolder(place.path()).write("saves", "not a folder"));
   const Case cases[] = {
+      {{"--save-dir", plain_file.c_str()}, 2, "--save-dir"},
+      {{"--save-dir", "/dev/null"}, 2, "--save-dir"},
+      {{"--save-dir", "/proc/1"}, 2, "--save-dir"},
       {{"--size", "800"}, 2, "--size"},
       {{"--size", "0x600"}, 2, "--size"},
       {{"--seed", "-1"}, 2, "--seed"},
