@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -235,6 +236,17 @@ bool Assets::exists(std::string_view path) const {
 }
 
 std::optional<std::string> Assets::read(std::string_view path) const { return holder_of(path).read(path); }
+
+std::optional<std::uintmax_t> Assets::size_of(std::string_view path) const {
+  for (const Folder* folder : {&shipped_, installed_ ? &*installed_ : nullptr}) {
+    const auto place = folder ? folder->locate(path) : std::nullopt;
+    struct stat found {};
+    if (!place || ::stat(place->c_str(), &found) != 0) continue;
+    if (!S_ISREG(found.st_mode)) return std::nullopt;
+    return static_cast<std::uintmax_t>(found.st_size);
+  }
+  return std::nullopt;
+}
 
 std::vector<std::string> Assets::list(std::string_view folder) const {
   std::vector<std::string> names = shipped_.list(folder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -76,6 +77,8 @@ class Assets {
 
   std::optional<std::filesystem::path> locate(std::string_view path) const;
   bool exists(std::string_view path) const;
+  /// The size in bytes of a file, as one look at the disk finds it; none for a folder or nothing.
+  std::optional<std::uintmax_t> size_of(std::string_view path) const;
   std::optional<std::string> read(std::string_view path) const;
   std::vector<std::string> list(std::string_view folder) const;
 
