@@ -1,5 +1,6 @@
-# Lists the files of each game pack with their hashes, as sha256sum does. The game goes by that list to tell a whole
-# pack from a part of one, and to check one that it installs.
+# Lists the files of each game pack, a line each: its hash, its size in bytes and its path. The game goes by that list to
+# tell a whole pack from a part or a damaged one by the sizes at each start, and checks the hashes of one that it
+# installs.
 #
 #     cmake -D assets=DIR -P pack_manifests.cmake
 
@@ -10,7 +11,8 @@ foreach(pack game_policeracing trains_game island_game)
   set(manifest "")
   foreach(file IN LISTS files)
     file(SHA256 ${folder}/${file} hash)
-    string(APPEND manifest "${hash}  ${file}\n")
+    file(SIZE ${folder}/${file} size)
+    string(APPEND manifest "${hash} ${size}  ${file}\n")
   endforeach()
   if(files)
     file(WRITE ${folder}/manifest.sha256 "${manifest}")

@@ -52,6 +52,17 @@ std::string read_language(const std::string& text) {
   throw std::runtime_error(fmt::format("--lang: \"{}\" is not a language code", text));
 }
 
+std::filesystem::path read_save_folder(Program program, const std::string& text) {
+  const SaveFolderCheck check = check_save_folder(text);
+  if (!check.usable)
+    throw std::runtime_error(fmt::format("--save-dir: \"{}\" cannot hold saves: {}", text, check.reason));
+  if (!check.writable) {
+    fmt::print(stderr, "{}: {}: {}; the game plays from the saves in it, and keeps nothing new\n",
+               title_of(program).name, text, check.reason);
+  }
+  return text;
+}
+
 Options defaults_of(Program program) {
   Options options;
   options.launch.project = project_folder();
@@ -74,7 +85,8 @@ std::optional<Options> parse(Program program, std::span<const char* const> argum
     return parser.add_option_function<std::string>(name, take, help)->option_text(value);
   };
 
-  option("--save-dir", "DIR", "Where saves and logs go", [&](Text text) { launch.saves = text; });
+  option("--save-dir", "DIR", "Where saves and logs go",
+         [&](Text text) { launch.saves = read_save_folder(program, text); });
   option("--assets", "DIR", "The baked assets", [&](Text text) { launch.assets = text; });
   option("--services", "FILE", "JSON settings of the outside services",
          [&](Text text) { launch.services = ServiceSettings::load(text); });

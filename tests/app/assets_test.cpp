@@ -138,19 +138,22 @@ TEST_P(BakedSounds, EverySoundDecodesToItsEndAndCanBeHeard) {
 INSTANTIATE_TEST_SUITE_P(Tree, BakedSounds, testing::Values(town, packs[0], packs[1], packs[2]), part_name);
 INSTANTIATE_TEST_SUITE_P(Voices, BakedSounds, testing::ValuesIn(spoken_languages()), part_name);
 
-// A pack comes whole or not at all: its list holds each of its files once, under the hash of what was baked.
+// A pack comes whole or not at all: its list holds each of its files once, with the hash and the size of what was
+// baked.
 using BakedPacks = BakedPart;
 
 TEST_P(BakedPacks, ListEachOfTheirFilesOnceWithItsHash) {
   const Folder pack(baked.root() / GetParam());
-  std::map<std::string, std::string> listed;
+  std::map<std::string, PackService::File> listed;
   for (const auto& file : PackService::files_listed(pack.read("manifest.sha256").value_or(""))) {
-    EXPECT_TRUE(listed.emplace(file.path, file.hash).second) << file.path << " is listed twice";
+    EXPECT_TRUE(listed.emplace(file.path, file).second) << file.path << " is listed twice";
   }
   for (const std::string& path : files_in(pack, "")) {
     if (path == "manifest.sha256") continue;
-    if (const auto hash = listed.extract(path)) {
-      EXPECT_EQ(hash.mapped(), PackService::hash_of(*pack.read(path))) << path;
+    if (const auto file = listed.extract(path)) {
+      const std::string bytes = *pack.read(path);
+      EXPECT_EQ(file.mapped().hash, PackService::hash_of(bytes)) << path;
+      EXPECT_EQ(file.mapped().size, bytes.size()) << path;
     } else {
       ADD_FAILURE() << path << " is not listed";
     }

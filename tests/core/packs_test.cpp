@@ -20,8 +20,8 @@ void start_with_pack_rooms(World& world) {
 class Packs : public testing::Test {
  protected:
   Packs() {
-    offer("game_policeracing", hash_of_abc + "  art/a.png\n");
-    offer("trains_game", hash_of_abc + "  art/a.png\n");
+    offer("game_policeracing", hash_of_abc + " 3  art/a.png\n");
+    offer("trains_game", hash_of_abc + " 3  art/a.png\n");
   }
 
   void offer(const std::string& pack, const std::string& manifest) {
@@ -61,7 +61,7 @@ TEST_F(Packs, OneThatBeliesItsManifestLeavesNoTraceAndHoldsUpTheNext) {
   game.wait(20);
   game.device().connected = true;
   for (const char* second_file : {"art/b.png", "art/absent.png", "../trains_game/art/a.png", "link.png"}) {
-    offer("game_policeracing", hash_of_abc + "  art/a.png\n" + hash_of_abc + "  " + second_file + "\n");
+    offer("game_policeracing", hash_of_abc + " 3  art/a.png\n" + hash_of_abc + " 3  " + second_file + "\n");
     change_room();
     EXPECT_FALSE(ready(Pack::game_policeracing) || ready(Pack::trains_game)) << second_file;
     EXPECT_FALSE(game.platform().assets.exists("game_policeracing/art/a.png")) << second_file;
@@ -94,7 +94,7 @@ TEST_F(Packs, OneWhoseRoomsTheProgramLacksIsNotReady) {
 }
 
 TEST_F(Packs, TheLanguageDialogsRetryFetchesTheDevicesVoices) {
-  offer("sound/de", hash_of_abc + "  art/a.png\n");
+  offer("sound/de", hash_of_abc + " 3  art/a.png\n");
   BareGame parent(rm_main_menu, {.services = {.pack_source = source.path()}});
   parent.wait(90);  // the game packs are fetched first
   parent.device().language_code = "de";

@@ -66,6 +66,23 @@ TEST(Saves, DamagedFilesAreKeptAsideAndTheGameStarts) {
   }
 }
 
+TEST(Saves, AFolderInAFilesPlaceIsKeptAsideAndTheFileWrittenAnew) {
+  Driver game;
+  game.until(rm_main_menu);
+  game.stop();
+  const std::filesystem::path root = game.platform().saves.root();
+  for (const std::string file : save_files) {
+    std::filesystem::remove(root / file);
+    std::filesystem::create_directories(root / file / "inside");
+  }
+  game.until(rm_main_menu);
+  for (const std::string file : save_files) {
+    EXPECT_TRUE(std::filesystem::is_directory(root / (file + ".damaged") / "inside")) << file;
+    EXPECT_TRUE(std::filesystem::is_regular_file(root / file)) << file;
+  }
+  expect_clean(game);
+}
+
 TEST(Saves, AChangedDigitIsNoticed) {
   std::string bytes = encode_save({{"coin_cnt", 40.0}});
   ASSERT_TRUE(decode_save(bytes));

@@ -177,7 +177,7 @@ TEST(Script, TellsOfEachPackAskedForAndHowItsDownloadEnded) {
   const std::string hash_of_abc = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
   for (const auto& [pack, contents] : {std::pair{"trains_game", "abc"}, std::pair{"game_policeracing", "abd"}}) {
     WritableFolder folder(source.path() / pack);
-    ASSERT_TRUE(folder.write("a.png", contents) && folder.write("manifest.sha256", hash_of_abc + "  a.png\n"));
+    ASSERT_TRUE(folder.write("a.png", contents) && folder.write("manifest.sha256", hash_of_abc + " 3  a.png\n"));
   }
   const auto [ok, answers] = run("wait 60\n", {.services = {.pack_source = source.path()}}, [](World& world) {
     world.add_room({rm_yard, [](World& yard) { yard.create<obj_pack_asker>(); }});
@@ -262,7 +262,14 @@ TEST(Options, EachMistakeGetsOneLineAndItsExitCode) {
     int code;
     const char* named;
   };
+  // Saves that could not be kept: a plain file, a device, and a folder of the system's in which no file can be made.
+  const TemporaryFolder place;
+  const std::string plain_file = (place.path() / "saves").string();
+  ASSERT_TRUE(WritableFolder(place.path()).write("saves", "not a folder"));
   const Case cases[] = {
+      {{"--save-dir", plain_file.c_str()}, 2, "--save-dir"},
+      {{"--save-dir", "/dev/null"}, 2, "--save-dir"},
+      {{"--save-dir", "/proc/1"}, 2, "--save-dir"},
       {{"--size", "800"}, 2, "--size"},
       {{"--size", "0x600"}, 2, "--size"},
       {{"--seed", "-1"}, 2, "--seed"},

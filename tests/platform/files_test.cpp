@@ -21,6 +21,10 @@ TEST(Files, AFailedWriteIsReportedAndLeavesOnlyTheOldFile) {
     EXPECT_EQ(saves.read("house/profile.json"), "old");
     EXPECT_THAT(saves.list("house"), ElementsAre("profile.json"));
   }
+  // Once the new file has been renamed into place, only a failure to put its folder on the disk is left to report.
+  saves.fail_at = [](auto step) { return step == flush_folder; };
+  EXPECT_FALSE(saves.write("house/profile.json", "new"));
+  EXPECT_EQ(saves.read("house/profile.json"), "new");
   saves.fail_at = {};
   EXPECT_FALSE(saves.write("house/profile.json/below_a_file", "new"));
   EXPECT_FALSE(saves.read("house"));
@@ -66,6 +70,26 @@ TEST(Files, EachDamagedFileIsKeptUnderItsOwnName) {
   }
   EXPECT_THAT(saves.list(""), ElementsAre("save.damaged", "save.damaged2"));
   EXPECT_EQ(saves.read("save.damaged"), "first");
+
+  // A folder in a file's place is no file that the game wrote: the next write keeps it aside too.
+  ASSERT_TRUE(saves.write("save/inside", "third"));
+  EXPECT_TRUE(saves.write("save", "fourth"));
+  EXPECT_EQ(saves.read("save"), "fourth");
+  EXPECT_EQ(saves.read("save.damaged3/inside"), "third");
+}
+
+TEST(Files, ASaveFolderIsMadeAndToldFromWhatCannotHoldSaves) {
+  const TemporaryFolder place;
+  ASSERT_TRUE(WritableFolder(place.path()).write("plain", "a file"));
+  const SaveFolderCheck made = check_save_folder(place.path() / "new/saves");
+  EXPECT_TRUE(made.usable && made.writable) << made.reason;
+  EXPECT_THAT(Folder(place.path() / "new/saves").list(""), testing::IsEmpty());
+  for (const auto& unusable :
+       {place.path() / "plain", place.path() / "plain/below", std::filesystem::path("/proc/1")}) {
+    const SaveFolderCheck check = check_save_folder(unusable);
+    EXPECT_FALSE(check.usable) << unusable;
+    EXPECT_FALSE(check.reason.empty()) << unusable;
+  }
 }
 
 TEST(Files, InstalledPacksLieUnderTheShippedAssets) {

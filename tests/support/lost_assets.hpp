@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 
 #include "platform/files/places.hpp"
 #include "platform/files/temporary_folder.hpp"
@@ -26,6 +29,13 @@ class AssetsWithout {
   void substitute(const std::filesystem::path& lost, const std::filesystem::path& other) const {
     std::filesystem::create_directories((path() / lost).parent_path());
     std::filesystem::create_symlink(default_assets_folder() / other, path() / lost);
+  }
+
+  /// Puts these bytes, or a folder when there are none, in the place of a lost file.
+  void damage(const std::filesystem::path& lost, const std::optional<std::string>& bytes) const {
+    std::filesystem::create_directories((path() / lost).parent_path());
+    if (!bytes) return static_cast<void>(std::filesystem::create_directory(path() / lost));
+    std::ofstream(path() / lost, std::ios::binary) << *bytes;
   }
 
   const std::filesystem::path& path() const { return folder_.path(); }

@@ -92,6 +92,22 @@ void Driver::until(RoomId room, int max) {
   wait_until([&] { return in_room(room) && settled(); }, max, room.name);
 }
 
+void Driver::arrive(RoomId room) {
+  // A game that ends as it starts may be gone before a frame of it has been seen: the rooms that began tell.
+  const std::size_t rooms_before = names(Happening::Type::room).size();
+  wait_until(
+      [&] {
+        const std::vector<std::string> begun = names(Happening::Type::room);
+        const auto entered =
+            std::find(begun.begin() + static_cast<std::ptrdiff_t>(rooms_before), begun.end(), room.name);
+        if (entered != begun.end() && std::next(entered) != begun.end()) {
+          fail(fmt::format("{} ended as soon as it began, and {} followed", room.name, *std::next(entered)));
+        }
+        return in_room(room) && settled();
+      },
+      usual_wait, room.name);
+}
+
 void Driver::require_slot(int slot) const {
   if (slot < 0 || slot >= touch_slots) fail(fmt::format("there is no touch slot {}", slot));
 }
@@ -178,7 +194,7 @@ void Driver::go_to(RoomId room, std::optional<int> vehicle) {
   if (vehicle && (*vehicle < 0 || *vehicle >= vehicles::count)) fail(fmt::format("there is no vehicle {}", *vehicle));
   const RoomId entered = *world().room_named(room.name);
   enter([&](World& game) { backstage::enter(game, entered, vehicle); });
-  until(room);
+  arrive(room);
 }
 
 void Driver::go_to(RoomId room, int building, int stage) {
@@ -197,7 +213,7 @@ void Driver::go_to(RoomId room, int building, int stage) {
   }
   const RoomId entered = *world().room_named(room.name);
   enter([&](World& game) { backstage::enter_railway(game, entered, building, stage); });
-  until(room);
+  arrive(room);
 }
 
 void Driver::go_to_island(RoomId room, int island, int stage) {
@@ -215,7 +231,7 @@ void Driver::go_to_island(RoomId room, int island, int stage) {
   }
   const RoomId entered = *world().room_named(room.name);
   enter([&](World& game) { backstage::enter_island(game, entered, island, stage); });
-  until(room);
+  arrive(room);
 }
 
 void Driver::go_to(RoomId room, std::string_view vehicle) {
@@ -241,7 +257,7 @@ void Driver::go_to_race(std::optional<int> level) {
     if (level) backstage::set_race_level(game, *level);
     backstage::enter(game, rm_race, std::nullopt);
   });
-  until(rm_race);
+  arrive(rm_race);
 }
 
 void Driver::visit(RoomId room, int max) {

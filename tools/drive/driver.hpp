@@ -164,6 +164,8 @@ class Driver {
   void within(int frames, std::string_view journey, const std::function<void()>& travel);
   void require_room(RoomId room);
   void enter(const std::function<void(World&)>& leave);
+  /// `until` the room, failing as soon as the game leaves it before it has settled.
+  void arrive(RoomId room);
   void go_to_island(RoomId room, int island, int stage);
   void go_to_race(std::optional<int> level);
   void require_slot(int slot) const;

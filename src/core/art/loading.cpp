@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/endings/unplayable.hpp"
 #include "core/helpers/log.hpp"
 
 namespace wf {
@@ -38,6 +39,11 @@ Sprite loadSprite(World& world, std::string_view path, std::string_view name, in
   } else {
     sd(world, fmt::format("sprite load error: {}", path));
     named = {skeleton ? art.skeleton_fake.get() : graphics.builtin("spr_gear"), true};
+    // The gear can be seen and touched as the picture would be, but the empty skeleton shows, moves and reports
+    // nothing. A skeleton that has not been drawn yet leaves the game as it is; one that is there but damaged would
+    // leave a game that might never end.
+    if (skeleton && world.platform().assets.exists(path))
+      leave_unplayable_game(world, fmt::format("{}, damaged", path));
   }
   return named.sprite;
 }

@@ -79,6 +79,8 @@ void TrainsData::get_json() {
   if (!stored.is_object()) {
     keep_damaged_save(world_.platform(), file);
     world_.platform().services.reports.send_error("catch_ud_get_json");
+    // As though it were missing: the defaults are written at once.
+    set_json();
     return;
   }
 

@@ -1,11 +1,15 @@
 #include "core/vehicles/catalogue.hpp"
 
+#include <fmt/core.h>
+
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "core/art/loading.hpp"
 #include "core/art/measuring.hpp"
+#include "core/endings/unplayable.hpp"
 #include "core/progress/town.hpp"
 #include "engine/world/world.hpp"
 #include "platform/files/parse_json.hpp"
@@ -21,7 +25,29 @@ constexpr std::string_view town_list = "vehicles/town.json";
 constexpr std::string_view railway_list = "vehicles/trains.json";
 constexpr std::string_view railway_folder = "trains_game/transport/puzzle/";
 
-Vec2 point_in(const Json& pair) { return {pair.at(0).get<double>(), pair.at(1).get<double>()}; }
+/// No place, size or scale of a vehicle comes near: a number beyond it is damage.
+constexpr double largest_measure = 1e5;
+constexpr int most_piece_kinds = 100;
+
+double number_in(const Json& value) {
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || std::abs(number) > largest_measure) {
+    throw std::runtime_error(fmt::format("{} is out of range", value.dump()));
+  }
+  return number;
+}
+
+int kind_in(const Json& value) {
+  if (!value.is_number_integer() || value.get<std::int64_t>() < 0 || value.get<std::int64_t>() >= most_piece_kinds) {
+    throw std::runtime_error(fmt::format("{} is no kind of piece", value.dump()));
+  }
+  return value.get<int>();
+}
+
+Vec2 point_in(const Json& pair) {
+  if (!pair.is_array() || pair.size() != 2) throw std::runtime_error(fmt::format("{} is no point", pair.dump()));
+  return {number_in(pair.at(0)), number_in(pair.at(1))};
+}
 
 /// "#f4573f"
 Colour colour_in(const std::string& text) {
@@ -41,7 +67,7 @@ void gather_facts(const Json& object, const std::string& prefix, VehicleEntry& e
     if (value.is_object()) {
       gather_facts(value, name + ".", entry);
     } else if (value.is_number()) {
-      entry.facts.emplace(name, value.get<double>());
+      entry.facts.emplace(name, number_in(value));
     } else if (value.is_string()) {
       entry.facts.emplace(name, value.get<std::string>());
     } else if (value.is_array() && value.size() == 2) {
@@ -79,13 +105,12 @@ VehicleEntry read_vehicle_manifest(std::string_view json_text) {
                        .contour = manifest.at("contour").get<std::string>(),
                        .collection = manifest.at("collection").get<std::string>(),
                        .map_skeleton = manifest.value("map", "")};
-    if (manifest.contains("scale")) entry.scale = manifest.at("scale").get<double>();
+    if (manifest.contains("scale")) entry.scale = number_in(manifest.at("scale"));
     if (const auto puzzle = manifest.find("puzzle"); puzzle != manifest.end()) {
       entry.puzzle_folder = puzzle->at("path").get<std::string>();
       for (const Json& piece : puzzle->at("parts")) {
-        entry.puzzle.push_back({.kind = piece.at("kind").get<int>(),
-                                .at = point_in(piece.at("at")),
-                                .depth = piece.at("depth").get<double>()});
+        entry.puzzle.push_back(
+            {.kind = kind_in(piece.at("kind")), .at = point_in(piece.at("at")), .depth = number_in(piece.at("depth"))});
       }
     }
     if (const auto repair = manifest.find("repair"); repair != manifest.end()) {
@@ -125,7 +150,7 @@ VehicleCatalogue::VehicleCatalogue(const Platform& platform, std::string_view li
       if (entry.name != name) throw std::runtime_error("it describes " + entry.name);
     } catch (const std::runtime_error& fault) {
       platform.journal.note(Happening::Type::missing, file, fault.what());
-      entry = {.name = name};
+      entry = {.name = name, .damaged = true};
     }
     entries_.push_back(std::move(entry));
   }
@@ -151,7 +176,23 @@ TownVehicles::TownVehicles(World& world) : VehicleCatalogue(world.platform(), to
 
 RailwayVehicles::RailwayVehicles(World& world) : VehicleCatalogue(world.platform(), railway_list, railway_folder) {}
 
-const VehicleEntry& town_vehicle(World& world, VehicleType type) { return world.state<TownVehicles>().at(type); }
+namespace {
+
+const VehicleEntry& played(World& world, const VehicleEntry& entry) {
+  if (entry.damaged) leave_unplayable_game(world, fmt::format("the manifest of {}", entry.name));
+  return entry;
+}
+
+}  // namespace
+
+const VehicleEntry& town_vehicle(World& world, VehicleType type) {
+  return played(world, world.state<TownVehicles>().at(type));
+}
+
+const VehicleEntry* railway_vehicle(World& world, std::string_view name) {
+  const VehicleEntry* entry = world.state<RailwayVehicles>().find(name);
+  return entry ? &played(world, *entry) : nullptr;
+}
 
 TransportResource transport_resources(World& world, VehicleType type) {
   const VehicleEntry& entry = town_vehicle(world, type);

@@ -73,6 +73,7 @@ struct VehicleEntry {
   std::vector<RustSpot> repair;
   std::map<std::string, Vec2, std::less<>> markers;  ///< marker bones at rest, from the vehicle's centre
   std::map<std::string, VehicleFact, std::less<>> facts;
+  bool damaged = false;  ///< its manifest was missing or could not be read, so that it has its name alone
 
   std::optional<Vec2> point(std::string_view fact) const;
   std::optional<std::string_view> text(std::string_view fact) const;
@@ -124,7 +125,10 @@ struct VehicleOrder {
   std::array<VehicleType, vehicles::count> available_transport = vehicles::all;
 };
 
+/// A vehicle of the town, or of the railway by its name (null when the railway has none of that name). In a game's
+/// room, one whose manifest is damaged ends the game at once: no game can be played with it.
 const VehicleEntry& town_vehicle(World& world, VehicleType type);
+const VehicleEntry* railway_vehicle(World& world, std::string_view name);
 TransportResource transport_resources(World& world, VehicleType type);
 /// "g5_dumper"; empty for a number that is no vehicle.
 std::string_view get_transport_name(World& world, VehicleType type);

@@ -28,7 +28,7 @@ obj_gmstock_trans::obj_gmstock_trans(obj_gmstock_controll* game, std::string mac
     : machine_name(std::move(machine_name)), game(game), undrawn(undrawn_vehicle(this->machine_name)) {}
 
 VehicleStage obj_gmstock_trans::staging() const {
-  const VehicleEntry* listed = world().state<RailwayVehicles>().find(machine_name);
+  const VehicleEntry* listed = railway_vehicle(world(), machine_name);
   const VehicleEntry* entry = listed && !listed->skeleton.empty() ? listed : &undrawn;
   std::string leaving(storage_drive_off);
   if (ckstage(world(), 2, 2)) leaving = "storage_kostil_action";

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,9 +50,29 @@ WriteResult failure(std::string_view action, std::string_view path, int error = 
 
 WriteResult outside(std::string_view path) { return {fmt::format("{} lies outside its folder", path)}; }
 
-void make_folders_for(const fs::path& file) {
+/// Makes the folders that a file needs, and gives the outermost one that it made; empty when all were there.
+fs::path make_folders_for(const fs::path& file) {
+  fs::path outermost_missing;
+  std::error_code error;
+  for (fs::path folder = file.parent_path(); !folder.empty() && !fs::exists(folder, error);
+       folder = folder.parent_path()) {
+    outermost_missing = folder;
+    if (folder == folder.parent_path()) break;
+  }
   std::error_code shows_when_the_file_is_opened;
   fs::create_directories(file.parent_path(), shows_when_the_file_is_opened);
+  return outermost_missing;
+}
+
+/// Waits until the folder's list of names is on the disk, so that a file renamed into it stays after a power cut.
+bool flush_folder(const fs::path& folder) {
+  const OpenFile opened(folder, O_RDONLY | O_DIRECTORY);
+  return opened.is_open() && opened.flush();
+}
+
+bool is_folder(const fs::path& place) {
+  std::error_code error;
+  return fs::is_directory(fs::symlink_status(place, error));
 }
 
 /// Each process has its own, so that two games on one folder cannot mix their bytes.
@@ -117,7 +138,11 @@ void WritableFolder::remove_abandoned_drafts() const { remove_drafts_of_killed_w
 WriteResult WritableFolder::write(std::string_view path, std::string_view bytes) {
   const auto place = locate(path);
   if (!place) return outside(path);
-  make_folders_for(*place);
+  // A folder where the file belongs was never written by the game: it is kept as a damaged file would be.
+  if (is_folder(*place)) {
+    if (const WriteResult kept = keep_aside(path); !kept) return kept;
+  }
+  const fs::path made = make_folders_for(*place);
   remove_drafts_of_killed_writers(place->parent_path(), &*place);
   const fs::path draft = draft_of(*place, ::getpid());
 
@@ -138,6 +163,16 @@ WriteResult WritableFolder::write(std::string_view path, std::string_view bytes)
   if (!allowed(WriteStep::write) || !file.write(bytes)) return give_up("write");
   if (!allowed(WriteStep::flush) || (durable && !file.flush())) return give_up("flush");
   if (!allowed(WriteStep::rename) || ::rename(draft.c_str(), place->c_str()) != 0) return give_up("replace");
+  // The new file is in place; until its folder is on the disk too, a power cut could still take it away.
+  if (!durable) return {};
+  // So must be each folder that this write made, in the folder that holds it.
+  const fs::path last = (made.empty() ? *place : made).parent_path();
+  for (fs::path folder = place->parent_path();; folder = folder.parent_path()) {
+    if (!allowed(WriteStep::flush_folder) || !flush_folder(folder.empty() ? "." : folder)) {
+      return failure("flush the folder of", path);
+    }
+    if (folder == last || folder.empty() || folder == folder.parent_path()) break;
+  }
   return {};
 }
 
@@ -167,6 +202,26 @@ WriteResult WritableFolder::keep_aside(std::string_view path) {
   return {};
 }
 
+SaveFolderCheck check_save_folder(const fs::path& folder) {
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(folder, error)) && !fs::is_directory(folder, error)) {
+    return {.reason = "it is not a folder"};
+  }
+  fs::create_directories(folder, error);
+  if (error) return {.reason = "it cannot be made: " + error.message()};
+  const fs::path probe = draft_of(folder / "probe", ::getpid());
+  const OpenFile file(probe, O_WRONLY | O_CREAT | O_EXCL);
+  if (file.is_open()) {
+    ::unlink(probe.c_str());
+    return {.usable = true, .writable = true};
+  }
+  const int refusal = errno;
+  const std::string reason = "no file can be made in it: " + std::generic_category().message(refusal);
+  // A folder that may be read but not written still holds the saves of earlier runs to play from.
+  const bool read_only = refusal == EROFS || refusal == EACCES || refusal == EPERM;
+  return {.usable = read_only, .reason = reason};
+}
+
 Assets::Assets(Folder shipped, std::optional<Folder> installed)
     : shipped_(std::move(shipped)), installed_(std::move(installed)) {}
 
@@ -181,6 +236,17 @@ bool Assets::exists(std::string_view path) const {
 }
 
 std::optional<std::string> Assets::read(std::string_view path) const { return holder_of(path).read(path); }
+
+std::optional<std::uintmax_t> Assets::size_of(std::string_view path) const {
+  for (const Folder* folder : {&shipped_, installed_ ? &*installed_ : nullptr}) {
+    const auto place = folder ? folder->locate(path) : std::nullopt;
+    struct stat found {};
+    if (!place || ::stat(place->c_str(), &found) != 0) continue;
+    if (!S_ISREG(found.st_mode)) return std::nullopt;
+    return static_cast<std::uintmax_t>(found.st_size);
+  }
+  return std::nullopt;
+}
 
 std::vector<std::string> Assets::list(std::string_view folder) const {
   std::vector<std::string> names = shipped_.list(folder);

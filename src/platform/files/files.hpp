@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -35,15 +36,18 @@ class Folder {
 /// A folder that the game writes: the save area, or the project's sources under a developer's editor.
 class WritableFolder : public Folder {
  public:
-  enum class WriteStep { create, write, flush, rename };
+  enum class WriteStep { create, write, flush, rename, flush_folder };
 
   using Folder::Folder;
 
-  /// Replaces the whole file, making its folders as needed. Whatever happens, the file is the old one or the new one.
+  /// Replaces the whole file, making its folders as needed. Whatever happens, the file is the old one or the new one;
+  /// once this has succeeded, the new one stays after a power cut. A folder in the file's place is kept aside first.
+  /// A failure to flush the folder is reported, though the new file is then in place.
   WriteResult write(std::string_view path, std::string_view bytes);
   WriteResult append(std::string_view path, std::string_view bytes);
   WriteResult remove(std::string_view path);
-  /// Renames a damaged file, so that the next write does not destroy what could still be rescued.
+  /// Renames a damaged file, or a folder in a file's place, so that the next write does not destroy what could still
+  /// be rescued.
   WriteResult keep_aside(std::string_view path);
   /// Removes what the writes of killed games left behind in the folder itself. A write does so for its own file.
   void remove_abandoned_drafts() const;
@@ -53,6 +57,15 @@ class WritableFolder : public Folder {
   /// Whether a write waits for the disk. Only a folder that will be thrown away may do without.
   bool durable = true;
 };
+
+/// Whether a game can keep its saves in a folder, which is made if it is missing: `usable` when files can be read
+/// there, `writable` when they can be written too; otherwise `reason` says why not.
+struct SaveFolderCheck {
+  bool usable = false;
+  bool writable = false;
+  std::string reason;
+};
+SaveFolderCheck check_save_folder(const std::filesystem::path& folder);
 
 /// The folder of the save area whose files are laid under the shipped assets.
 inline constexpr std::string_view installed_packs_folder = "packs";
@@ -64,6 +77,8 @@ class Assets {
 
   std::optional<std::filesystem::path> locate(std::string_view path) const;
   bool exists(std::string_view path) const;
+  /// The size in bytes of a file, as one look at the disk finds it; none for a folder or nothing.
+  std::optional<std::uintmax_t> size_of(std::string_view path) const;
   std::optional<std::string> read(std::string_view path) const;
   std::vector<std::string> list(std::string_view folder) const;
 

@@ -46,19 +46,29 @@ std::string_view PackService::remote_assets_check(std::string_view pack) const {
   return shipped_language || (is_pack_name(pack) && whole(pack)) ? ready : not_ready;
 }
 
-// The hashes are left alone: they were checked as the pack came, and a start must not wait for every file to be read.
+// The hashes were checked as the pack was installed, and reading every file would hold up each start by a good part of
+// a second; a size costs what a look for the file costs. So a start tells a file cut short, grown or replaced by a
+// folder, and the readers of the games take a file damaged within its size as they take any other.
 bool PackService::whole(std::string_view pack) const {
   const auto path_of = [pack](std::string_view file) { return fmt::format("{}/{}", pack, file); };
   const auto files = files_listed(ground_.assets.read(path_of(manifest_file)).value_or(""));
-  const auto present = [&](const File& file) { return ground_.assets.exists(path_of(file.path)); };
-  return !files.empty() && std::ranges::all_of(files, present);
+  const auto unlike = [&](const File& file) { return ground_.assets.size_of(path_of(file.path)) != file.size; };
+  const auto first_unlike = std::ranges::find_if(files, unlike);
+  if (!files.empty() && first_unlike == files.end()) return true;
+  if (!files.empty() && ground_.assets.exists(path_of(first_unlike->path))) {
+    const std::string damaged = path_of(first_unlike->path);
+    ground_.journal.note(Happening::Type::missing, damaged, "it is not the file that its pack lists");
+    ground_.journal.log(
+        fmt::format("the pack {} is refused as a whole: {} is not the file that it lists", pack, damaged));
+  }
+  return false;
 }
 
 std::vector<PackService::File> PackService::files_listed(const std::string& manifest) {
   std::istringstream lines(manifest);
   std::vector<File> files;
   for (File file; lines >> file.hash;) {
-    if (!std::getline(lines >> std::ws, file.path)) return {};
+    if (!(lines >> file.size) || !std::getline(lines >> std::ws, file.path)) return {};
     files.push_back(file);
   }
   return files;
@@ -89,7 +99,7 @@ bool PackService::read_manifest() {
   const std::string manifest = source.read(manifest_file).value_or("");
   files_ = files_listed(manifest);
   if (files_.empty()) return false;
-  files_.push_back({hash_of(manifest), std::string(manifest_file)});
+  files_.push_back({hash_of(manifest), manifest.size(), std::string(manifest_file)});
   return std::ranges::all_of(files_, [&](const File& file) { return lies_inside(source, file.path); });
 }
 
@@ -98,7 +108,7 @@ void PackService::copy_file(std::size_t index) {
   if (index == files_.size()) return finish(move_into_place() ? complete : error);
   const File& file = files_[index];
   const auto bytes = Folder(ground_.settings.pack_source / pack_).read(file.path);
-  if (!bytes || hash_of(*bytes) != file.hash) return finish(error);
+  if (!bytes || bytes->size() != file.size || hash_of(*bytes) != file.hash) return finish(error);
   if (!ground_.saves.write(fmt::format("{}/{}", unfinished_folder, file.path), *bytes)) return finish(error);
   ground_.answers.post([this, index] { copy_file(index + 1); });
   if (on_event) on_event({download, index + 1, files_.size()});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,8 @@ class PackService {
 
   explicit PackService(const ServiceGround& ground) : ground_(ground) {}
 
-  /// `ready` or `not_ready`. A game's pack is ready when its manifest and every file that this lists are there.
+  /// `ready` or `not_ready`. A game's pack is ready when its manifest and every file that this lists are there, each of
+  /// the size that it lists. One that is there but unlike its list is refused as a whole, and the file is reported.
   std::string_view remote_assets_check(std::string_view pack) const;
   /// `started` or `refused`. One download runs at a time.
   std::string_view remote_assets_download(std::string_view pack);
@@ -42,10 +44,12 @@ class PackService {
 
   struct File {
     std::string hash;
+    std::uintmax_t size = 0;
     std::string path;
   };
 
-  /// Empty when the manifest is cut off.
+  /// A manifest's lines are a file's hash, its size in bytes and its path: "<sha256> <size>  <path>". Empty when the
+  /// manifest is cut off.
   static std::vector<File> files_listed(const std::string& manifest);
   /// The hash by which a manifest lists a file of these bytes.
   static std::string hash_of(std::string_view bytes);

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <vector>
@@ -23,6 +25,9 @@ struct IslandTankTable {
 };
 
 constexpr Colour dark_green = Colour::hex(0x008000);
+/// A tank lies in the room, and is filled in a few pushes: anything far beyond is damage.
+constexpr double farthest_tank = 1e4;
+constexpr std::int64_t most_presses = 100;
 constexpr std::array fuel_names{"blue", "yellow", "green", "purple", "red", "pink"};
 
 std::string_view name_of(Colour fuel) {
@@ -73,9 +78,16 @@ BoatTanks read_boat_tanks(std::string_view json_text) {
       const std::string name = row.value().at("colour").get<std::string>();
       const std::optional<Colour> colour = fuel_named(name);
       if (!colour) throw std::runtime_error(fmt::format("{} has no fuel called {}", row.key(), name));
-      tanks.emplace(row.key(), BoatTank{.tank = {tank.at(0).get<double>(), tank.at(1).get<double>()},
-                                        .colour = *colour,
-                                        .presses = row.value().at("presses").get<int>()});
+      const Vec2 at{tank.at(0).get<double>(), tank.at(1).get<double>()};
+      if (!(std::abs(at.x) <= farthest_tank && std::abs(at.y) <= farthest_tank)) {
+        throw std::runtime_error(fmt::format("{} has its tank out of reach, at {}", row.key(), tank.dump()));
+      }
+      const Json& presses = row.value().at("presses");
+      if (!presses.is_number_integer() || presses.get<std::int64_t>() < 1 ||
+          presses.get<std::int64_t>() > most_presses) {
+        throw std::runtime_error(fmt::format("{} fills in {} pushes", row.key(), presses.dump()));
+      }
+      tanks.emplace(row.key(), BoatTank{.tank = at, .colour = *colour, .presses = presses.get<int>()});
     }
     return tanks;
   } catch (const Json::exception& fault) {

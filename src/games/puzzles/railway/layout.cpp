@@ -18,7 +18,7 @@ const VehicleEntry& railway_vehicle_entry(World& world, std::string_view machine
   struct Unknown {
     std::deque<VehicleEntry> entries;  // which stay where they are as more come
   };
-  if (const VehicleEntry* entry = world.state<RailwayVehicles>().find(machine)) return *entry;
+  if (const VehicleEntry* entry = railway_vehicle(world, machine)) return *entry;
   auto& unknown = world.state<Unknown>().entries;
   const auto found = std::ranges::find(unknown, machine, &VehicleEntry::name);
   if (found != unknown.end()) return *found;

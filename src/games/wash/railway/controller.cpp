@@ -31,7 +31,7 @@ constexpr double hint_reach = 180;
 // The vehicle and the hall
 
 VehicleStage obj_wash_trans::staging() const {
-  return {.vehicle = world().state<RailwayVehicles>().find(name), .drive_off_animation = "wash_action"};
+  return {.vehicle = railway_vehicle(world(), name), .drive_off_animation = "wash_action"};
 }
 
 void obj_wash_trans::on_create() {

@@ -828,8 +828,7 @@ void obj_w_helper::hint() {
 // The vehicle.
 
 VehicleStage obj_w_trans::staging() const {
-  return {
-      .vehicle = world().state<RailwayVehicles>().find(transport), .drive_off_animation = "action", .engine_sound = {}};
+  return {.vehicle = railway_vehicle(world(), transport), .drive_off_animation = "action", .engine_sound = {}};
 }
 
 void obj_w_trans::on_create() {
