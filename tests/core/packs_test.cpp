@@ -42,6 +42,19 @@ class Packs : public testing::Test {
               start_with_pack_rooms};
 };
 
+TEST(PackManifest, ListsSizesAndStillReadsThePacksInstalledBeforeThem) {
+  const auto listed = PackService::files_listed(hash_of_abc + " 3  art/a b.png\n" + hash_of_abc + "  2x/old.png\n");
+  ASSERT_EQ(listed.size(), 2);
+  EXPECT_EQ(listed[0].size, 3);
+  EXPECT_EQ(listed[0].path, "art/a b.png");
+  EXPECT_EQ(listed[1].size, std::nullopt);
+  EXPECT_EQ(listed[1].path, "2x/old.png");
+  for (const std::string& cut_off :
+       {hash_of_abc, hash_of_abc + " 3", hash_of_abc + " 3 art/a.png", hash_of_abc + " x  a"}) {
+    EXPECT_TRUE(PackService::files_listed(cut_off + "\n").empty()) << cut_off;
+  }
+}
+
 TEST_F(Packs, AreInstalledInTurnOnceOnlineAndStay) {
   game.until(rm_main_menu);
   change_room();

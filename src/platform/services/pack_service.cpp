@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <sstream>
 #include "platform/owned.hpp"
 
@@ -52,7 +53,10 @@ std::string_view PackService::remote_assets_check(std::string_view pack) const {
 bool PackService::whole(std::string_view pack) const {
   const auto path_of = [pack](std::string_view file) { return fmt::format("{}/{}", pack, file); };
   const auto files = files_listed(ground_.assets.read(path_of(manifest_file)).value_or(""));
-  const auto unlike = [&](const File& file) { return ground_.assets.size_of(path_of(file.path)) != file.size; };
+  const auto unlike = [&](const File& file) {
+    return file.size ? ground_.assets.size_of(path_of(file.path)) != file.size
+                     : !ground_.assets.exists(path_of(file.path));
+  };
   const auto first_unlike = std::ranges::find_if(files, unlike);
   if (!files.empty() && first_unlike == files.end()) return true;
   if (!files.empty() && ground_.assets.exists(path_of(first_unlike->path))) {
@@ -67,9 +71,23 @@ bool PackService::whole(std::string_view pack) const {
 std::vector<PackService::File> PackService::files_listed(const std::string& manifest) {
   std::istringstream lines(manifest);
   std::vector<File> files;
-  for (File file; lines >> file.hash;) {
-    if (!(lines >> file.size) || !std::getline(lines >> std::ws, file.path)) return {};
-    files.push_back(file);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty()) continue;
+    // "<hash> <size>  <path>", or "<hash>  <path>" without the size.
+    const auto gap = line.find(' ');
+    if (gap == std::string::npos || gap + 2 >= line.size()) return {};
+    File file{line.substr(0, gap), std::nullopt, {}};
+    std::size_t path_at = gap + 2;
+    if (line[gap + 1] != ' ') {
+      std::uintmax_t size = 0;
+      const char* end = line.data() + line.size();
+      const auto [after, fault] = std::from_chars(line.data() + gap + 1, end, size);
+      if (fault != std::errc() || end - after < 3 || after[0] != ' ' || after[1] != ' ') return {};
+      file.size = size;
+      path_at = static_cast<std::size_t>(after - line.data()) + 2;
+    }
+    file.path = line.substr(path_at);
+    files.push_back(std::move(file));
   }
   return files;
 }
@@ -108,7 +126,7 @@ void PackService::copy_file(std::size_t index) {
   if (index == files_.size()) return finish(move_into_place() ? complete : error);
   const File& file = files_[index];
   const auto bytes = Folder(ground_.settings.pack_source / pack_).read(file.path);
-  if (!bytes || bytes->size() != file.size || hash_of(*bytes) != file.hash) return finish(error);
+  if (!bytes || (file.size && bytes->size() != *file.size) || hash_of(*bytes) != file.hash) return finish(error);
   if (!ground_.saves.write(fmt::format("{}/{}", unfinished_folder, file.path), *bytes)) return finish(error);
   ground_.answers.post([this, index] { copy_file(index + 1); });
   if (on_event) on_event({download, index + 1, files_.size()});

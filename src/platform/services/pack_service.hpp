@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,12 +45,12 @@ class PackService {
 
   struct File {
     std::string hash;
-    std::uintmax_t size = 0;
+    std::optional<std::uintmax_t> size;  ///< none on a line of a pack installed before sizes were listed
     std::string path;
   };
 
-  /// A manifest's lines are a file's hash, its size in bytes and its path: "<sha256> <size>  <path>". Empty when the
-  /// manifest is cut off.
+  /// A manifest's lines are a file's hash, its size in bytes and its path: "<sha256> <size>  <path>"; a pack installed
+  /// before sizes were listed has lines of "<sha256>  <path>". Empty when the manifest is cut off.
   static std::vector<File> files_listed(const std::string& manifest);
   /// The hash by which a manifest lists a file of these bytes.
   static std::string hash_of(std::string_view bytes);
