@@ -74,17 +74,23 @@ def candy(x, y, hue):
 
 
 def far(defs):
-    g, rect = sc.sky('candy_sky', '#7FD3FA', '#FFE6F0', 60)
+    g, rect = sc.sky('candy_sky', '#4AB6F2', '#FFE6F0', 60)
     defs.append(g)
-    rainbow = ''.join(f'<path fill="none" stroke="{c}" stroke-width="16" opacity=".5" d="M-620 40a{r} {r} 0 0 1 {2 * r} 0"/>'
+    rainbow = ''.join(f'<path fill="none" stroke="{c}" stroke-width="16" opacity=".6" d="M-620 40a{r} {r} 0 0 1 {2 * r} 0"/>'
                       for c, r in (('#FF9A7E', 240), ('#FFE27A', 224), ('#B6E86A', 208), ('#8FD8FA', 192)))
-    return (rect + sc.sun(470, -280, 50) + rainbow + sc.cloud(-100, -300, 1.1) + sc.cloud(240, -240, 0.9) + sc.candy_hills(20) +
-            sc.lollipop(-620, 60, 0.8) + sc.lollipop(600, 60, 0.9, '#A579E0') + sc.lollipop(-300, 50, 0.6, '#35C4B5'))
+    # the sun over the rainbow, clear of the pause button in the top right corner
+    return (rect + sc.sun(-250, -246, 46) + rainbow + sc.cloud(80, -290, 1.1) + sc.cloud(300, -200, 0.9) + sc.cloud(-560, -330, 0.8) +
+            sc.candy_hills(20) +
+            sc.gingerbread(150, 62, 0.8) + sc.gingerbread(260, 58, 0.6, '#E2B07E', trim='#B6E0F7') +
+            sc.candy_tree(60, 64, 0.6) + sc.candy_tree(360, 62, 0.7, '#C9B3F3', '#E3D8FA') + sc.candy_tree(-120, 66, 0.55, '#A9E6F7', '#D6F3FB') +
+            sc.lollipop(-620, 60, 0.8) + sc.lollipop(600, 60, 0.9, '#A579E0') + sc.lollipop(-300, 50, 0.6, '#35C4B5') +
+            sc.lollipop(480, 64, 0.5, '#FFC629'))
 
 
 def grounds():
-    return (sc.ground(60, '#86DBB0', '#ADEBD5') + sc.ground(200, '#66C898') + sc.flowers(210, 390, 21, 20) +
-            sc.lollipop(-500, 340, 0.7, '#FFC629') + sc.lollipop(520, 360, 0.6, '#FF93BA'))
+    # the near lawn stands deeper than the far one, and its sweets stand whole inside every view
+    return (sc.ground(60, '#74D1A3', '#A4E6CB') + sc.ground(200, '#3FAE7E') + sc.ground(196, '#7FD3AE') + sc.ground(204, '#3FAE7E') +
+            sc.flowers(212, 390, 21, 20) + sc.lollipop(-456, 284, 0.5, '#FFC629') + sc.lollipop(466, 282, 0.45, '#FF93BA'))
 
 
 def backgrounds(k):
@@ -121,14 +127,16 @@ def build():
                                              to=(pv[f'block_{i}'][0] + 260, RAIL + 140)) for i, s in ((3, 30), (4, 48), (5, 62))],
                                 job2=jobs.blade(4, 90), job3=jobs.blade(0, 60), travel2=[[0, 0], [10, 0], [90, 380, 'in_out']],
                                 leave_at=10))
-    cargo = [Cargo(f'cargo_sl_{i}', SITE + '#sleeper', (-330 + 22 * i, RAIL - 92 - 6 * (i % 2)), 1, 80, None) for i in range(6)]
-    for c in cargo:
-        c.href = [SITE + '#sleeper']
+    # the lorry drives along the track bed with a row of chocolate sleepers standing on end in place of its churns
+    cargo = [Cargo(f'cargo_sl_{i}', [SITE + '#sleeper'], (-446 + 24 * i, RAIL - 104 - 6 * (i % 2)), 1, 80, None,
+                   recolour='wood:choc') for i in range(6)]
     sleepers = lambda rng, s0: [Part(f'sl_{i}', hr(f'sleeper_{i}'), (-690 + 60 * (i - 1), RAIL + 16), 'toss', start=s0 + 5 * n,
-                                     end=s0 + 20 + 5 * n, frm=(-300, RAIL - 100), by=80, grow=0.8) for n, i in enumerate(rng)]
+                                     end=s0 + 20 + 5 * n, frm=(-386, RAIL - 110), by=80, grow=0.8) for n, i in enumerate(rng)]
+    no_churns = {'vehicle_churn_*.alpha': 0}
     b.add('p1_stage_2', b.stage(f'{F}p1_stage_2.json', 'The old lorry brings chocolate sleepers, which hop onto the track '
-                                'bed.', 'g26_old_truck', -300, y=RAIL + 60,
-                                parts2=sleepers(range(1, 13), 4), parts3=sleepers(range(13, 25), 4), cargo=cargo, leave_at=76))
+                                'bed.', 'g26_old_truck', -300,
+                                parts2=sleepers(range(1, 13), 4), parts3=sleepers(range(13, 25), 4), cargo=cargo, leave_at=76,
+                                extra={a: no_churns for a in ('action_1', 'idle_1', 'action_2', 'idle_2', 'action_3')}))
     b.add('p1_stage_3', b.stage(f'{F}p1_stage_3.json', 'The trolley brings the pink rails, the left and then the right.',
                                 'g15_trolley', -420,
                                 parts2=[Part('rails_l', hr('rails_left'), (-360, RAIL), 'slide', start=30, end=70, dx=-420)],

@@ -12,6 +12,7 @@ B = RAIL - 56
 KN = 'crossing'
 HUES = '.asphalt { --light: #8E97AB; --base: #6B7489; --shade: #566073; --line: #3A4152 }'
 BX = 300  # the booth's middle
+LAMP = 226  # how high the lamps' heads stand above the ground behind the track
 
 
 def kit():
@@ -50,13 +51,14 @@ def kit():
         arm = ''.join(R('white' if i % 2 else 'tomato', x + (0 if sign > 0 else -220) + 44 * i, B - 72, 44, 16, 0, ' stroke-width="0"') for i in range(5))
         k.add(f'arm_{side}', arm + R('ink-slate', x + (0 if sign > 0 else -220), B - 72, 220, 16, 6, ' fill="none" stroke-width="3"'))
         pv[f'arm_{side}'] = (x, B - 64)
+    # the lamps stand tall, their heads well above a passing train's roof and pantographs
     for x in (-230, 230):
-        k.add(f'lamps_{"l" if x < 0 else "r"}', P('ink-slate', f'M{x} {B}v-150', ' stroke-width="8"') +
-              P('white', f'M{x - 40} {B - 200}l80 40M{x + 40} {B - 200}l-80 40', ' stroke="#F4573F" stroke-width="14" stroke-linecap="round"') +
-              R('tyre form', x - 34, B - 146, 68, 30, 12) + C('tomato-shade', x - 18, B - 131, 10) + C('tomato-shade', x + 18, B - 131, 10))
+        k.add(f'lamps_{"l" if x < 0 else "r"}', R('slate form', x - 14, B - 12, 28, 14, 4) + P('ink-slate', f'M{x} {B - 8}v-{LAMP - 4}', ' stroke-width="8"') +
+              P('white', f'M{x - 40} {B - LAMP - 54}l80 40M{x + 40} {B - LAMP - 54}l-80 40', ' stroke="#F4573F" stroke-width="14" stroke-linecap="round"') +
+              R('tyre form', x - 34, B - LAMP, 68, 30, 12) + C('tomato-shade', x - 18, B - LAMP + 15, 10) + C('tomato-shade', x + 18, B - LAMP + 15, 10))
         pv[f'lamps_{"l" if x < 0 else "r"}'] = (x, B)
-        k.add(f'blink_{"l" if x < 0 else "r"}', C('tomato-light', x - 18, B - 131, 10) + f'<circle fill="#FF9A7E" opacity=".5" cx="{x - 18}" cy="{B - 131}" r="22"/>')
-        pv[f'blink_{"l" if x < 0 else "r"}'] = (x - 18, B - 131)
+        k.add(f'blink_{"l" if x < 0 else "r"}', C('tomato-light', x - 18, B - LAMP + 15, 10) + f'<circle fill="#FF9A7E" opacity=".5" cx="{x - 18}" cy="{B - LAMP + 15}" r="22"/>')
+        pv[f'blink_{"l" if x < 0 else "r"}'] = (x - 18, B - LAMP + 15)
     k.add('zebra', ''.join(P('white-base', f'M{-60 + 30 * i} {RAIL + 44}h18l-3 30h-18z') for i in range(5)))
     pv['zebra'] = (0, RAIL + 59)
     k.add('flowers', U(SITE + '#flower_box', BX - 40, B - 56) + sc.bush(BX + 110, B + 4, 0.8) + sc.bush(BX - 120, B + 4, 0.7))
@@ -92,14 +94,16 @@ def backgrounds(k):
     g = grounds()
     use = lambda ids: ''.join(f'<use href="{k.href(i)}"/>' for i in ids)
     box = ' data-box="-720 -400 1440 800"'
-    track = use(ALL_TRACK)
+    # the road crosses the track bed and the sleepers and rails lie over it
+    bed, laid = ALL_TRACK[:3], ALL_TRACK[3:]
+    track = use(bed + ['road'] + laid)
     body = [f'<g data-export="trains_game/h5/building/decor/p1_s1_bg.png"{box}>{f}{g}{use(["graded_earth", "ballast_left", "ballast_right", "road"])}</g>',
-            f'<g data-export="trains_game/h5/building/decor/p2_s_1_2_3_bg.png"{box}>{f}{g}{track}{use(["road", "rails_shine"])}</g>',
-            f'<g data-export="trains_game/h5/building/decor/p2_s4_bg.png"{box}>{f}{g}{track}{use(["road", "rails_shine", "booth", "booth_roof", "flowers"])}</g>',
+            f'<g data-export="trains_game/h5/building/decor/p2_s_1_2_3_bg.png"{box}>{f}{g}{track}{use(["rails_shine"])}</g>',
+            f'<g data-export="trains_game/h5/building/decor/p2_s4_bg.png"{box}>{f}{g}{track}{use(["rails_shine", "booth", "booth_roof", "flowers"])}</g>',
             f'<g data-export="trains_game/h5/building/decor/p3_1_2%20bg.png"{box}>{f}{g}{track}'
-            f'{use(["road", "rails_shine", "booth", "booth_roof", "flowers", "post_left", "post_right", "lamps_l", "lamps_r"])}</g>']
+            f'{use(["rails_shine", "booth", "booth_roof", "flowers", "post_left", "post_right", "lamps_l", "lamps_r"])}</g>']
     write_scenes('crossing/backgrounds.svg', HUES, defs, body,
-                 'The fields by the level crossing: the bed of the track over the road, the track laid and polished, the',
+                 'The fields by the level crossing: the road across the bed of the track, the track laid over it and polished, the',
                  'new keeper\'s booth, and the crossing finished with its barriers and lamps.')
 
 

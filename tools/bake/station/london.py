@@ -11,6 +11,8 @@ HUES = ('.brick { --light: #FFB59A; --base: #E8795A; --shade: #C95B43; --line: #
         '.roofing { --light: #8FA6C9; --base: #5E78A6; --shade: #4A618C; --line: #26365C } '
         '.paving { --light: #FAF1DE; --base: #F0E3C8; --shade: #DCC9A2; --line: #C4AF86 }')
 F = 'h0/building/'
+FRONT = RAIL + 134  # where things stand on the front platform, whole in the lowest view
+FRONT_LAMP = 1.3
 KN = 'london'
 
 
@@ -49,7 +51,9 @@ def kit():
     k.add('clock', h.clock(60, B - 204, 22, 'sun'))
     k.add('flags', h.flag(330, B - 196, 'tomato'), h.flag(110, B - 196, 'sky'))
     k.add('flower_boxes', ''.join(U(SITE + '#flower_box', x, B - 36) for x in (h.win1[0], h.win1[3])))
-    k.add('lamps', U(SITE + '#lamp_post', -140, B + 4), U(SITE + '#lamp_post', -420, B + 4))
+    # the back platform's lamps stand clear of where a train waits before the station, so that none seems to grow
+    # out of its roof
+    k.add('lamps', U(SITE + '#lamp_post', -490, B + 4), U(SITE + '#lamp_post', 590, B + 4))
     k.add('benches', U(SITE + '#bench', -280, B + 4))
     # things that fly to the building, drawn about their middles
     k.add('brick_stack', ''.join(R('brick form', -30 + 22 * (i % 3) - (11 if i >= 3 else 0), -14 - 12 * (i // 3), 22, 12, 2, ' stroke-width="2.5" data-shade="3"')
@@ -57,8 +61,10 @@ def kit():
     k.add('pane', R('sky-light', -18, -26, 36, 52, 4, ' stroke="#23679E" stroke-width="3"'), P('shine', 'M-12 18l10-38h6l-10 38z'))
     # the front platform, where the travellers wait for the train
     k.add('front_platform', front_platform(RAIL + 44))
-    k.add('platform_lamps', U(SITE + '#lamp_post', -360, RAIL + 150), U(SITE + '#lamp_post', 360, RAIL + 150))
-    k.add('platform_benches', U(SITE + '#bench', -190, RAIL + 150), U(SITE + '#bench', 190, RAIL + 150))
+    # the front platform's lamp, nearer and so taller than those behind the track, its head above the wheels
+    k.add('front_lamp', f'<g transform="scale({FRONT_LAMP})">{U(SITE + "#lamp_post")}</g>')
+    k.add('platform_lamps', U(k.href('front_lamp'), -360, FRONT), U(k.href('front_lamp'), 360, FRONT))
+    k.add('platform_benches', U(SITE + '#bench', -190, FRONT), U(SITE + '#bench', 190, FRONT))
     k.add('luggage', U(SITE + '#luggage_cart', 470, RAIL + 150), U(SITE + '#suitcase', 450, RAIL + 130),
           U(SITE + '#trunk', 500, RAIL + 130), U(SITE + '#suitcase', -470, RAIL + 150))
     return k
@@ -374,19 +380,26 @@ def stages(k):
         return f'<use id="traveller_{i}" href="{PEOPLE}#{kind}_traveller" transform="{t}"/>'
 
     # 12: the locomotive brings the lamps and benches of the platform.
-    cargo = [Cargo('cargo_lamp_1', SITE + '#lamp_post', (-470, RAIL - 60), 0.7, -80, 'lamp_1'),
-             Cargo('cargo_lamp_2', SITE + '#lamp_post', (-410, RAIL - 60), 0.7, -80, 'lamp_2'),
-             Cargo('cargo_bench_1', SITE + '#bench', (-330, RAIL - 62), 0.7, 0, 'bench_1'),
-             Cargo('cargo_bench_2', SITE + '#bench', (-250, RAIL - 62), 0.7, 0, 'bench_2')]
+    # The train comes in from the right towards the buffer stop and goes back the way it came, so that the locomotive
+    # waits left of the station and only the low flat wagon, its logs left at home, stands before it.
+    wagon_x, loco_x = 182, -220
+    cargo = [Cargo('cargo_lamp_1', SITE + '#lamp_post', (wagon_x - 110, RAIL - 60), 0.7, -80, 'lamp_1'),
+             Cargo('cargo_lamp_2', SITE + '#lamp_post', (wagon_x - 50, RAIL - 60), 0.7, -80, 'lamp_2'),
+             Cargo('cargo_bench_1', SITE + '#bench', (wagon_x + 30, RAIL - 62), 0.7, 0, 'bench_1'),
+             Cargo('cargo_bench_2', SITE + '#bench', (wagon_x + 110, RAIL - 62), 0.7, 0, 'bench_2')]
+    lamp, bench = k.href('front_lamp'), SITE + '#bench'
     st = Stage([f'{F}section_3/train_s3_stage1.json', f'{F}section_3/stage_1.json'],
                'The locomotive pulls in with a flat wagon, and the lamps and the benches fly onto the platform.',
-               parts2=[Part('lamp_1', SITE + '#lamp_post', (-360, RAIL + 150), 'toss', start=10, end=44, place=(-360, RAIL + 150)),
-                       Part('lamp_2', SITE + '#lamp_post', (360, RAIL + 150), 'toss', start=30, end=70, place=(360, RAIL + 150))],
-               parts3=[Part('bench_1', SITE + '#bench', (-190, RAIL + 150), 'toss', start=8, end=40, place=(-190, RAIL + 150)),
-                       Part('bench_2', SITE + '#bench', (190, RAIL + 150), 'toss', start=26, end=60, place=(190, RAIL + 150))],
-               machines=[Machine('g13_green_freight_car', -340, RAIL, bone='wagon', layer='machine', cargo=cargo),
-                         Machine('g16_locomotive', 90, RAIL, layer='machine', job2=jobs.steam(0, 100), job3=jobs.steam(0, 80))],
+               parts2=[Part('lamp_1', lamp, (-360, FRONT), 'toss', start=10, end=44, place=(-360, FRONT)),
+                       Part('lamp_2', lamp, (360, FRONT), 'toss', start=30, end=70, place=(360, FRONT))],
+               parts3=[Part('bench_1', bench, (-190, FRONT), 'toss', start=8, end=40, place=(-190, FRONT)),
+                       Part('bench_2', bench, (190, FRONT), 'toss', start=26, end=60, place=(190, FRONT))],
+               machines=[Machine('g13_green_freight_car', wagon_x, RAIL, bone='wagon', layer='machine', cargo=cargo,
+                                 mirror=True, enter_from=1450),
+                         Machine('g16_locomotive', loco_x, RAIL, layer='machine', job2=jobs.steam(0, 100), job3=jobs.steam(0, 80),
+                                 mirror=True, enter_from=1450)],
                layers=L(('machine', []), ('site', [])))
+    st.extra = {a: {'wagon_logs.alpha': 0} for a in ('action_1', 'idle_1', 'action_2', 'idle_2', 'action_3')}
     st.layers['site'] = 'site'
     out.append(('section_3_stage_1', st))
 

@@ -131,13 +131,30 @@ def cactus(x, y, s=1, fill='#8CCB72'):
 
 
 def candy_hills(y):
-    return (hills(y, '#F4B0CF', 50, 7, 300) + hills(y + 40, '#A9E6CF', 40, 9, 260))
+    return (hills(y, '#EFA0C6', 50, 7, 300) + hills(y + 40, '#92DDC1', 40, 9, 260))
 
 
 def lollipop(x, y, s=1, colour='#FF93BA'):
     return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
             '<rect fill="#FFFFFF" x="-5" y="-110" width="10" height="110" rx="5"/>'
             f'<circle fill="{colour}" cy="-130" r="40"/><path fill="none" stroke="#FFFFFF" stroke-width="7" opacity=".8" d="M0-130m-26 0a26 26 0 1 1 26 26a14 14 0 0 1-14-14"/></g>')
+
+
+def candy_tree(x, y, s=1, crown='#F9B3D1', light='#FDD7E8', trunk='#F3DDB5'):
+    """A tree of candy floss on a biscuit stick, pale as the distance is."""
+    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
+            f'<rect fill="{trunk}" x="-7" y="-80" width="14" height="80" rx="7"/>'
+            f'<g fill="{crown}"><circle cy="-112" r="38"/><circle cx="-32" cy="-88" r="26"/><circle cx="32" cy="-90" r="26"/></g>'
+            f'<circle fill="{light}" cx="-12" cy="-126" r="15"/><circle fill="{light}" cx="-36" cy="-94" r="8"/></g>')
+
+
+def gingerbread(x, y, s=1, wall='#E7BB8C', roof='#F6F1EA', trim='#F7A9C6'):
+    """A little gingerbread cottage with an icing roof, far away."""
+    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
+            f'<rect fill="{wall}" x="-46" y="-60" width="92" height="60"/>'
+            f'<path fill="{roof}" d="M-58-56l58-46l58 46q-10 10-19 0q-10 10-19 0q-10 10-20 0q-10 10-19 0q-10 10-19 0q-10 10-19 0z"/>'
+            f'<rect fill="{trim}" x="-12" y="-34" width="24" height="34" rx="12"/>'
+            f'<circle fill="{trim}" cx="-28" cy="-36" r="7"/><circle fill="{trim}" cx="28" cy="-36" r="7"/></g>')
 
 
 def domes(y, fill='#F3D09A', light='#F8E3BA', gold='#F4CC78'):

@@ -45,8 +45,9 @@ class Gone:
 class Cargo:
     """Something that rides on a vehicle until its counterpart flies off to its place, or until the vehicle goes."""
 
-    def __init__(self, bone, href, pos, scale=1.0, rot=0, becomes=None, taken=None, origin=(0, 0)):
+    def __init__(self, bone, href, pos, scale=1.0, rot=0, becomes=None, taken=None, origin=(0, 0), recolour=None):
         self.bone, self.href, self.pos, self.scale, self.rot = bone, href, pos, scale, rot
+        self.recolour = recolour  # as the part that it becomes is recoloured
         self.origin = origin  # the point of the drawing that rides at `pos`
         self.becomes = becomes  # the part that flies from here
         self.taken = taken      # or a point where it is taken to, in an action, as (action, start, end, to)
@@ -57,8 +58,9 @@ class Cargo:
             (f' scale({fmt(self.scale)})' if self.scale != 1 else '') + \
             (f' translate({fmt(-self.origin[0])} {fmt(-self.origin[1])})' if self.origin != (0, 0) else '')
         hrefs = self.href if isinstance(self.href, list) else [self.href]
+        rec = f' data-recolour="{self.recolour}"' if self.recolour else ''
         return (f'<g id="{self.bone}" data-pivot="{fmt(x)} {fmt(y)}"><g transform="{t}">' +
-                ''.join(f'<use href="{h}"/>' for h in hrefs) + '</g></g>')
+                ''.join(f'<use href="{h}"{rec}/>' for h in hrefs) + '</g></g>')
 
 
 class Machine:
