@@ -13,6 +13,7 @@ int measure(const Options& options) {
   std::vector<std::string> unknown = options.measures;
   const auto wanted = [&](std::string_view name) { return options.measures.empty() || std::erase(unknown, name) > 0; };
   if (wanted("launch")) measure_launch(options.launch);
+  if (wanted("idle")) measure_idle_town(options.launch);
   measure_rooms(options.launch, wanted);
   if (wanted("traffic")) measure_traffic(options.launch);
   if (wanted("changes")) measure_changes(options.launch);

@@ -1,9 +1,11 @@
 #include "engine/graphics/graphics.hpp"
 
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 
+#include "engine/graphics/drawing/changes.hpp"
 #include "engine/graphics/drawing/recorder.hpp"
 #include "engine/graphics/gl/renderer.hpp"
 #include "engine/graphics/pictures/housekeeper.hpp"
@@ -15,6 +17,8 @@ namespace wf {
 namespace {
 
 constexpr double max_side = 8192;
+/// Beyond this share of the window changed, going through the list once is cheaper than going through it for each part.
+constexpr double most_in_parts = 0.5;
 
 double sane_side(double side) { return side >= 1 ? std::min(side, max_side) : 1; }
 Vec2 in_units(PixelSize size) { return {1.0 * size.width, 1.0 * size.height}; }
@@ -78,14 +82,36 @@ struct Graphics::Parts {
     recorder.aim(drawing, view);
   }
 
-  /// A frame goes straight into the window. Only one that has been captured has pixels of its own, to be copied there.
+  /// A frame goes into the window by way of a picture of it that is kept. Most frames differ from the last in a few
+  /// places only, and those alone are drawn again; the picture is then copied into the window. A frame that has been
+  /// captured has pixels of its own, to be copied there.
   void draw_to_window(std::shared_ptr<Layer> screen) {
-    if (screen->rendered()) {
+    const PixelSize window = platform.device.window_size();
+    if (!screen->replayable()) {
+      forget_screen();
+      screen->texture(*renderer);
       start_drawing(Rect::at({}, screen->cell_size()));
       recorder.draw(Picture::whole(screen, true), {}, {});
       screen = finish_drawing();
+      return renderer->draw_to_window(screen->list(), screen->pixels(), window);
     }
-    renderer->draw_to_window(screen->list(), screen->pixels(), platform.device.window_size());
+    const Rect area = gl::Renderer::window_area(screen->pixels(), window);
+    const PixelSize size{round_to_int(area.width()), round_to_int(area.height())};
+    const FrameChanges::Found changed = changes.compare(screen->list(), size);
+    const Rect whole{0, 0, 1.0 * size.width, 1.0 * size.height};
+    std::span<const Rect> parts = changed.parts;
+    if (!kept_screen_current || kept_screen.size != size || changed.share > most_in_parts) {
+      if (kept_screen.size != size) kept_screen = renderer->make_screen(size);
+      parts = std::span(&whole, 1);
+    }
+    renderer->draw_screen(screen->list(), kept_screen, parts, changed.batch_boxes);
+    renderer->show(kept_screen, screen->pixels(), window);
+    kept_screen_current = true;
+  }
+
+  void forget_screen() {
+    changes.forget();
+    kept_screen_current = false;
   }
 
   const Platform& platform;
@@ -107,6 +133,9 @@ struct Graphics::Parts {
   std::shared_ptr<Layer> finished;
   OwnedSprite finished_sprite;
   std::shared_ptr<Layer> shown;
+  FrameChanges changes;     // between the frames shown in the window
+  gl::Texture kept_screen;  // what the window shows, when it was copied there
+  bool kept_screen_current = false;
 };
 
 Graphics::Graphics(const Platform& platform, Rendering rendering)
@@ -223,7 +252,9 @@ void Graphics::present() {
 Image Graphics::read_screen() {
   const auto [width, height] = parts_->frame_size;
   Image image =
-      parts_->renderer && parts_->shown
+      parts_->kept_screen_current && parts_->kept_screen.size == parts_->frame_size
+          ? parts_->renderer->read(parts_->kept_screen)
+      : parts_->renderer && parts_->shown
           ? parts_->renderer->read(parts_->shown->texture(*parts_->renderer))
           : Image{parts_->frame_size, std::vector<std::uint8_t>(std::size_t{Image::channels} * width * height)};
   for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += Image::channels) image.pixels[alpha] = 255;

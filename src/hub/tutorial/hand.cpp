@@ -11,6 +11,7 @@ namespace {
 constexpr double fade_step = 0.1;
 constexpr double spotlight_radius = 100;
 constexpr double spotlight_swell = 0.1;
+constexpr double spotlight_edge = 6;  // as wide as the shader's soft edge, on either side of the radius
 constexpr double spotlight_step = 3;  // degrees
 constexpr double dimness = 0.4;
 
@@ -58,13 +59,28 @@ void obj_main_menu_help::finish_task() {
 }
 
 void obj_main_menu_help::on_draw(Canvas& canvas) {
-  if (hint_circle) {
-    const double radius = spotlight_radius * (1 + spotlight_swell * std::sin(to_radians(circle_cntr)));
-    const auto spotlight =
-        canvas.shader("shd_hint_circle", {{"cords", pos}, {"radius", radius}, {"alpha_draw", dimness * alpha}});
-    canvas.fill(world().camera, {});
-  }
+  if (hint_circle) draw_spotlight(canvas);
   draw_self(canvas);
+}
+
+/// As the spot swells and shrinks, only the square around its widest changes: the dimness around that square is drawn
+/// apart, as the widest spot leaves it, which is the same in every frame and so costs nothing to show again.
+void obj_main_menu_help::draw_spotlight(Canvas& canvas) const {
+  const double widest = spotlight_radius * (1 + spotlight_swell);
+  const double radius = spotlight_radius * (1 + spotlight_swell * std::sin(to_radians(circle_cntr)));
+  const Rect view = world().camera;
+  const Rect spot = Rect::around(pos, both(2 * (widest + spotlight_edge))).within(view);
+  const auto dim = [&](const Rect& part, double spot_radius) {
+    const auto spotlight =
+        canvas.shader("shd_hint_circle", {{"cords", pos}, {"radius", spot_radius}, {"alpha_draw", dimness * alpha}});
+    canvas.fill(part, {});
+  };
+  dim(spot, radius);
+  for (const Rect& around :
+       {Rect{view.left, view.top, view.right, spot.top}, Rect{view.left, spot.top, spot.left, spot.bottom},
+        Rect{spot.right, spot.top, view.right, spot.bottom}, Rect{view.left, spot.bottom, view.right, view.bottom}}) {
+    if (around.width() > 0 && around.height() > 0) dim(around, widest);
+  }
 }
 
 void show_one_tap(World& world, Vec2 place) {

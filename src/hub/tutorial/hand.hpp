@@ -29,6 +29,7 @@ class obj_main_menu_help final : public GameObject {
   void on_create() override;
   void on_step() override;
   void on_draw(Canvas& canvas) override;
+  void draw_spotlight(Canvas& canvas) const;
 
   void work();
   void finish_task();

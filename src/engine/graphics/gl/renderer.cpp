@@ -11,6 +11,8 @@ namespace wf::gl {
 namespace {
 
 constexpr int smaller_levels = 2;
+/// The order of colours of most windows, from the extension GL_EXT_texture_format_BGRA8888.
+constexpr GLenum blue_green_red_alpha = 0x80E1;
 
 /// Half as wide and as high, each pixel the mean of four. As colours are held multiplied by their alpha, this is right
 /// at the edges of shapes too.
@@ -38,6 +40,16 @@ GLuint generate(void (*generator)(GLsizei, GLuint*)) {
   return name;
 }
 
+bool has_extension(std::string_view wanted) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    if (name != nullptr && name == wanted) return true;
+  }
+  return false;
+}
+
 bool draws_in_software() {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return name != nullptr && std::string_view(name).starts_with("llvmpipe");
@@ -63,14 +75,29 @@ void scissor(const Rect& box) {
   glScissor(left, top, round_to_int(box.right) - left, round_to_int(box.bottom) - top);
 }
 
-void set_clip(const Settings& settings, const Rect& pixels, bool upward) {
-  if (!settings.clip) return glDisable(GL_SCISSOR_TEST);
-  const auto to_pixel = [&](Vec2 point) {
-    Vec2 share = (point - settings.view.top_left()) / settings.view.size();
-    if (upward) share.y = 1 - share.y;
-    return pixels.nearest(pixels.top_left() + share * pixels.size());
-  };
-  scissor(Rect::holding(std::array{to_pixel(settings.clip->top_left()), to_pixel(settings.clip->bottom_right())}));
+/// False when nothing could be drawn.
+bool set_clip(const Settings& settings, const Rect& pixels, bool upward, const std::optional<Rect>& only) {
+  std::optional<Rect> box = only;
+  if (settings.clip) {
+    const auto to_pixel = [&](Vec2 point) {
+      Vec2 share = (point - settings.view.top_left()) / settings.view.size();
+      if (upward) share.y = 1 - share.y;
+      return pixels.nearest(pixels.top_left() + share * pixels.size());
+    };
+    const Rect clip =
+        Rect::holding(std::array{to_pixel(settings.clip->top_left()), to_pixel(settings.clip->bottom_right())});
+    box = only ? clip.within(*only) : clip;
+  }
+  if (!box) {
+    glDisable(GL_SCISSOR_TEST);
+    return true;
+  }
+  scissor(*box);
+  return box->width() > 0 && box->height() > 0;
+}
+
+bool meet(const Rect& a, const Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 void reset_masks() {
@@ -116,6 +143,7 @@ void draw_mesh(MeshData& mesh) {
 
 Renderer::Renderer()
     : in_software_(draws_in_software()),
+      screens_in_window_order_(has_extension("GL_EXT_texture_format_BGRA8888")),
       framebuffer_(generate(glGenFramebuffers)),
       shrinking_sampler_(generate(glGenSamplers)),
       vertices_(generate(glGenBuffers)),
@@ -142,6 +170,19 @@ Texture Renderer::make_texture(PixelSize size, const std::uint8_t* pixels, int r
   glPixelStorei(GL_UNPACK_ROW_LENGTH, row_length);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   return texture;
+}
+
+Texture Renderer::make_screen(PixelSize size) {
+  Texture screen = make_texture(size, nullptr);
+  screen.counted.reset();
+  if (!screens_in_window_order_) return screen;
+  // In the window's own order of colours, it is copied there byte for byte.
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(blue_green_red_alpha), size.width, size.height, 0,
+               blue_green_red_alpha, GL_UNSIGNED_BYTE, nullptr);
+  attach(screen);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return screen;
+  screens_in_window_order_ = false;
+  return make_screen(size);
 }
 
 Texture Renderer::make_frame(PixelSize size) {
@@ -179,16 +220,46 @@ void Renderer::draw(const DisplayList& list, const Texture& target) {
 void Renderer::draw_to_window(const DisplayList& list, PixelSize shape, PixelSize window) {
   fetch_textures(list);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  const Rect all{0, 0, 1.0 * window.width, 1.0 * window.height};
-  const double zoom = std::min(all.width() / shape.width, all.height() / shape.height);
-  const Vec2 size{std::round(shape.width * zoom), std::round(shape.height * zoom)};
-  const Vec2 corner{std::floor((all.width() - size.x) / 2), std::floor((all.height() - size.y) / 2)};
-  run(list, {Rect::at(corner, size), true});
-  if (size == all.size()) return;
+  const Rect area = window_area(shape, window);
+  run(list, {area, true});
+  black_bars(area, window);
+}
 
-  // The bars come last, as a list's own clearing spills into them.
-  const Vec2 way = size.x < all.width() ? Vec2{1, 0} : Vec2{0, 1};
-  for (const Vec2 shift : {(corner - all.size()) * way, (corner + size) * way}) {
+Rect Renderer::window_area(PixelSize shape, PixelSize window) {
+  const Vec2 all{1.0 * window.width, 1.0 * window.height};
+  const double zoom = std::min(all.x / shape.width, all.y / shape.height);
+  const Vec2 size{std::round(shape.width * zoom), std::round(shape.height * zoom)};
+  return Rect::at({std::floor((all.x - size.x) / 2), std::floor((all.y - size.y) / 2)}, size);
+}
+
+void Renderer::draw_screen(const DisplayList& list, const Texture& screen, std::span<const Rect> parts,
+                           std::span<const Rect> batch_boxes) {
+  fetch_textures(list);
+  attach(screen);
+  const Rect all{0, 0, 1.0 * screen.size.width, 1.0 * screen.size.height};
+  for (const Rect& part : parts) run(list, {all, false, part}, batch_boxes);
+}
+
+void Renderer::show(const Texture& screen, PixelSize shape, PixelSize window) {
+  const Rect area = window_area(shape, window);
+  const auto [width, height] = screen.size;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.name());
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, screen.name(), 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  // The window's rows run upward, the texture's downward.
+  const int left = round_to_int(area.left);
+  const int bottom = round_to_int(area.top);
+  glBlitFramebuffer(0, 0, width, height, left, bottom + height, left + width, bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  black_bars(area, window);
+}
+
+/// The bars come last, as a list's own clearing spills into them.
+void Renderer::black_bars(const Rect& area, PixelSize window) {
+  const Rect all{0, 0, 1.0 * window.width, 1.0 * window.height};
+  if (area.size() == all.size()) return;
+  const Vec2 way = area.width() < all.width() ? Vec2{1, 0} : Vec2{0, 1};
+  for (const Vec2 shift : {(area.top_left() - all.size()) * way, area.bottom_right() * way}) {
     scissor(all.moved(shift).within(all));
     clear({colours::black});
   }
@@ -218,24 +289,29 @@ void Renderer::fetch_textures(const DisplayList& list) {
   }
 }
 
-void Renderer::run(const DisplayList& list, const Viewport& viewport) {
+void Renderer::run(const DisplayList& list, const Viewport& viewport, std::span<const Rect> batch_boxes) {
   const Rect& pixels = viewport.pixels;
   glViewport(round_to_int(pixels.left), round_to_int(pixels.top), round_to_int(pixels.width()),
              round_to_int(pixels.height()));
+  if (viewport.only) scissor(*viewport.only);
   if (list.background) clear(*list.background);
   fill_buffer(vertices_, list.vertices, GL_STREAM_DRAW);
   use_vertices(vertices_);
 
   const Batch* last = nullptr;
-  for (const Batch& batch : list.batches) {
+  bool drawable = true;
+  for (std::size_t index = 0; index < list.batches.size(); ++index) {
+    const Batch& batch = list.batches[index];
+    if (viewport.only && index < batch_boxes.size() && !meet(batch_boxes[index], *viewport.only)) continue;
     const Settings& settings = list.settings[batch.settings];
     const bool textured = batch.source.sheet != nullptr;
     if (!last || last->settings != batch.settings || (last->source.sheet != nullptr) != textured) {
-      set_clip(settings, pixels, viewport.upward);
+      drawable = set_clip(settings, pixels, viewport.upward, viewport.only);
       glColorMask(settings.write_colour, settings.write_colour, settings.write_colour, settings.write_alpha);
       use_program(settings, textured, viewport);
     }
     last = &batch;
+    if (!drawable) continue;
     set_blend(batch.source.solid ? Blend::replace : settings.blend);
     bind_texture(batch.source);
     if (batch.mesh) {

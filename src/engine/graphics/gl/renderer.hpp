@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 
 #include "engine/graphics/drawing/display_list.hpp"
 #include "engine/graphics/gl/shader.hpp"
@@ -15,6 +17,8 @@ class Renderer {
 
   /// `pixels` may be null, or part of an image that is `row_length` pixels wide.
   Texture make_texture(PixelSize size, const std::uint8_t* pixels, int row_length = 0);
+  /// A texture that stands for the window's own pixels, and like them is not counted among the textures.
+  Texture make_screen(PixelSize size);
   /// A texture to draw a frame into: the spare one, if that fits.
   Texture make_frame(PixelSize size);
   /// Where a frame leaves its texture for the next. A transition needs one in every frame, and new ones are dear.
@@ -28,6 +32,14 @@ class Renderer {
   void draw(const DisplayList& list, const Texture& target);
   /// Draws in the middle of the window, as large as a picture of that shape fits, with black around it.
   void draw_to_window(const DisplayList& list, PixelSize shape, PixelSize window);
+  /// Where in the window that is, in its pixels from the bottom-left corner.
+  static Rect window_area(PixelSize shape, PixelSize window);
+  /// Draws into a texture of the window area's size, but only within `parts`, in its pixels from the top-left corner;
+  /// `batch_boxes` says where each batch draws, in the same pixels.
+  void draw_screen(const DisplayList& list, const Texture& screen, std::span<const Rect> parts,
+                   std::span<const Rect> batch_boxes);
+  /// Copies a texture made by draw_screen into the window, with black around it.
+  void show(const Texture& screen, PixelSize shape, PixelSize window);
 
   /// The shader compiler takes several MiB. It comes back, slowly, if it is needed again.
   void release_compiler();
@@ -40,10 +52,12 @@ class Renderer {
   struct Viewport {
     Rect pixels;
     bool upward = false;
+    std::optional<Rect> only;  ///< nothing is drawn outside these pixels
   };
 
   void fetch_textures(const DisplayList& list);
-  void run(const DisplayList& list, const Viewport& viewport);
+  void run(const DisplayList& list, const Viewport& viewport, std::span<const Rect> batch_boxes = {});
+  void black_bars(const Rect& area, PixelSize window);
   void attach(const Texture& texture);
   void use_program(const Settings& settings, bool textured, const Viewport& viewport);
   void bind_texture(const Source& source);
@@ -51,6 +65,7 @@ class Renderer {
   void end_pass() const;
 
   bool in_software_;
+  bool screens_in_window_order_;
   int max_texture_side_ = 0;
   Tally texture_bytes_;
   Object<Kind::framebuffer> framebuffer_;

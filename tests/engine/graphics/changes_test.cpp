@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/graphics/drawing/changes.hpp"
+#include "engine/graphics/studio.hpp"
+
+namespace wf {
+namespace {
+
+constexpr PixelSize picture{200, 100};
+
+/// Plain quads over a view as large as the picture; each quad a batch of its own, as a picture of its own would be.
+struct Scene {
+  Rect view{0, 0, 200, 100};
+  std::optional<Paint> background = Paint{colours::black};
+  std::vector<std::pair<Rect, Colour>> quads{
+      {{10, 10, 30, 30}, colours::red}, {{100, 40, 140, 80}, colours::green}, {{120, 60, 160, 90}, colours::blue}};
+
+  DisplayList list() const {
+    DisplayList list{.background = background, .settings = {Settings{.view = view}}};
+    for (const auto& [box, colour] : quads) {
+      list.batches.push_back({.first = static_cast<int>(list.vertices.size()), .count = 6});
+      const PackedColour paint(Paint{colour});
+      const auto corner = [&](double x, double y) { return PackedVertex({x, y}, {}, paint); };
+      for (const PackedVertex& vertex :
+           {corner(box.left, box.top), corner(box.right, box.top), corner(box.right, box.bottom),
+            corner(box.left, box.top), corner(box.right, box.bottom), corner(box.left, box.bottom)}) {
+        list.vertices.push_back(vertex);
+      }
+    }
+    return list;
+  }
+};
+
+bool covered(const std::vector<Rect>& parts, const Rect& box) {
+  // Every corner cell of the box lies in some part.
+  return std::ranges::all_of(
+      std::array{box.top_left(), box.bottom_right() - both(0.5), Vec2{box.right - 0.5, box.top},
+                 Vec2{box.left, box.bottom - 0.5}},
+      [&](Vec2 point) { return std::ranges::any_of(parts, [&](const Rect& part) { return part.contains(point); }); });
+}
+
+bool touched(const std::vector<Rect>& parts, const Rect& box) {
+  return std::ranges::any_of(
+      parts, [&](const Rect& part) { return part.within(box).width() > 0 && part.within(box).height() > 0; });
+}
+
+TEST(FrameChangesTest, RedrawsWhereSomethingCameWentOrChangedPlaceInTheOrder) {
+  const Rect red{10, 10, 30, 30};
+  const Rect green{100, 40, 140, 80};
+  const Rect blue{120, 60, 160, 90};
+  const Rect everything{0, 0, 200, 100};
+  struct Case {
+    const char* change;
+    std::function<void(Scene&)> make;
+    std::vector<Rect> redrawn;
+    std::vector<Rect> kept;
+  };
+  const std::vector<Case> cases{
+      {"nothing", [](Scene&) {}, {}, {everything}},
+      {"the red one moves",
+       [](Scene& scene) {
+         scene.quads[0].first = scene.quads[0].first.moved({40, 0});
+       },
+       {red, red.moved({40, 0})},
+       {green, blue}},
+      {"the blue one turns white", [](Scene& scene) { scene.quads[2].second = colours::white; }, {blue}, {red}},
+      {"the green one goes", [](Scene& scene) { scene.quads.erase(scene.quads.begin() + 1); }, {green}, {red}},
+      {"the green one comes in front of the blue one",
+       [](Scene& scene) { std::swap(scene.quads[1], scene.quads[2]); },
+       {green.within(blue)},
+       {red}},
+      {"the camera moves",
+       [](Scene& scene) {
+         scene.view = scene.view.moved({1, 0});
+       },
+       {red, green, blue},
+       {Rect{40, 0, 90, 100}}},
+      {"the sea is another blue", [](Scene& scene) { scene.background = Paint{colours::blue}; }, {everything}, {}},
+  };
+  for (const Case& test : cases) {
+    FrameChanges changes;
+    changes.compare(Scene{}.list(), picture);
+    Scene changed;
+    test.make(changed);
+    const FrameChanges::Found found = changes.compare(changed.list(), picture);
+    for (const Rect& box : test.redrawn) EXPECT_TRUE(covered(found.parts, box)) << test.change;
+    for (const Rect& box : test.kept) EXPECT_FALSE(touched(found.parts, box)) << test.change;
+  }
+}
+
+TEST(FrameChangesTest, TheFirstFrameAndOneOfANewSizeAreDrawnWhole) {
+  FrameChanges changes;
+  EXPECT_EQ(changes.compare(Scene{}.list(), picture).share, 1);
+  EXPECT_EQ(changes.compare(Scene{}.list(), picture).share, 0);
+  EXPECT_EQ(changes.compare(Scene{}.list(), {400, 200}).share, 1);
+  changes.forget();
+  EXPECT_EQ(changes.compare(Scene{}.list(), {400, 200}).share, 1);
+}
+
+TEST(FrameChangesTest, ManyScatteredChangesBecomeFewPartsThatHoldThemAll) {
+  std::vector<Rect> boxes;
+  for (int i = 0; i < 60; ++i) boxes.push_back(Rect::at({(i * 37) % 190 + 0.5, (i * 23) % 90 + 0.5}, {4, 3}));
+  const std::vector<Rect> parts = joined_parts(boxes, picture, 5);
+  EXPECT_LE(parts.size(), 5);
+  for (const Rect& box : boxes) EXPECT_TRUE(covered(parts, box));
+  for (std::size_t a = 0; a < parts.size(); ++a) {
+    for (std::size_t b = a + 1; b < parts.size(); ++b) EXPECT_FALSE(touched({parts[a]}, parts[b]));
+  }
+}
+
+/// The window shows the same whether a frame was drawn whole or only where it changed.
+TEST(KeptScreenTest, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
+  const auto scene = [](Studio& studio, const OwnedSprite& ring, int frame) {
+    studio.frame(
+        [&](Canvas& canvas) {
+          canvas.fill({0, 0, 300, 100}, {colours::grey});
+          canvas.draw(ring.get(), {40.0 + 7 * frame, 50}, {.angle = 11.0 * frame});
+          canvas.fill({90, 20, 130, 80}, {colours::blue, 0.5});
+          canvas.draw(ring.get(), {150, 50}, {.scale = both(frame == 3 ? 1.5 : 1)});
+        },
+        Rect::at({frame >= 5 ? 30.0 : 0, 0}, {200, 100}));
+  };
+  std::vector<std::vector<std::uint8_t>> step_by_step;
+  {
+    Studio studio(Rendering::each_frame);
+    const OwnedSprite ring = studio.picture(ring_png(40));
+    for (int frame = 0; frame < 7; ++frame) {
+      scene(studio, ring, frame);
+      step_by_step.push_back(studio.graphics.read_screen().pixels);
+    }
+  }
+  for (int frame = 1; frame < 7; ++frame) {
+    Studio studio(Rendering::each_frame);
+    const OwnedSprite ring = studio.picture(ring_png(40));
+    scene(studio, ring, frame);
+    EXPECT_EQ(studio.graphics.read_screen().pixels, step_by_step[frame]) << "frame " << frame;
+  }
+}
+
+}  // namespace
+}  // namespace wf
