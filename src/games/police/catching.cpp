@@ -26,7 +26,7 @@ constexpr double rise = 0.9;  // how far above its start, as a share of its way 
 
 double fly_curve(double t) { return t * t - rise * std::sin(std::numbers::pi * t) * (1 - t); }
 
-void obj_race_handcuffs::on_create() {
+void Handcuffs::on_create() {
   RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/handcuffs_1.png", "pr_handcuffs_1"));
   chain = loadSprite("game_policeracing/race/handcuffs_2.png", "pr_handcuffs_2");
@@ -34,11 +34,11 @@ void obj_race_handcuffs::on_create() {
   snd_chain = race().sounds.play(RaceSound::chain, true);
 }
 
-Vec2 obj_race_handcuffs::aim() const { return rob->pos - Vec2{0, above_robber}; }
+Vec2 Handcuffs::aim() const { return rob->pos - Vec2{0, above_robber}; }
 
-void obj_race_handcuffs::on_step() {
+void Handcuffs::on_step() {
   if (!rob) return destroy();
-  if (rob->state == obj_race_robber::State::run_off) rob->state = obj_race_robber::State::catched;
+  if (rob->state == Robber::State::run_off) rob->state = Robber::State::catched;
   if (catched) {
     pos = aim();
     return;
@@ -53,11 +53,11 @@ void obj_race_handcuffs::on_step() {
   rob->play("floating");
   rob->perc = 1;
   depth = rob->depth + 1;
-  if (riding) create<obj_race_samokat>(rob->pos, depths::samokat, true);
-  rob->state = obj_race_robber::State::catched;
+  if (riding) create<Scooter>(rob->pos, depths::samokat, true);
+  rob->state = Robber::State::catched;
 }
 
-void obj_race_handcuffs::on_draw(Canvas& canvas) {
+void Handcuffs::on_draw(Canvas& canvas) {
   if (!rob || !car || !car->window) return;
   // The chain is its picture at half size, link after link, from the window along the way to the robber.
   const Vec2 from = *car->window;
@@ -70,9 +70,9 @@ void obj_race_handcuffs::on_draw(Canvas& canvas) {
   if (!catched) canvas.draw(sprite(), pos, {.angle = turn});
 }
 
-void obj_race_handcuffs::on_destroy() { snd_chain.stop(); }
+void Handcuffs::on_destroy() { snd_chain.stop(); }
 
-void obj_race_star::on_create() {
+void CatchStar::on_create() {
   RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/progress/progress_star.png", "pr_progress_star"));
   const auto robbers = robbers_of(world());
@@ -88,7 +88,7 @@ void obj_race_star::on_create() {
              .alphas = {1}};
 }
 
-void obj_race_star::on_step() {
+void CatchStar::on_step() {
   if (!car || !bar) return destroy();
   perc = std::min(perc * star_growth, 1.0);
   const Vec2 target = bar->pos + bar_target;
@@ -99,23 +99,23 @@ void obj_race_star::on_step() {
   }
 }
 
-void obj_race_star::on_end_step() {
+void CatchStar::on_end_step() {
   sparkles.burst_within(sparkle, Rect::around(pos, {12, 12}), 3);
   sparkles.step(random());
 }
 
-void obj_race_star::on_draw_end(Canvas& canvas) {
+void CatchStar::on_draw_end(Canvas& canvas) {
   sparkles.draw(canvas);
   draw_self(canvas);
 }
 
-void obj_race_p_station::on_create() {
+void PoliceStation::on_create() {
   RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/police_house.json", "pr_police_house"));
   figure.play("idle_close");
 }
 
-void obj_race_p_station::on_step() {
+void PoliceStation::on_step() {
   const auto car = this->car();
   if (!car) return;
   if (pos.x < car->pos.x - station_behind) return destroy();
@@ -132,21 +132,21 @@ void obj_race_p_station::on_step() {
   if (car->repair) car->repair->repair_at_station();
 }
 
-void obj_race_p_station::close() {
+void PoliceStation::close() {
   snd_close = race().sounds.play(RaceSound::house_close);
   figure.play("action_open");
   figure.frame = std::max(figure.frame_count() - 3, 0);
   figure.speed = -1;
 }
 
-void obj_race_p_station::on_animation_end() {
+void PoliceStation::on_animation_end() {
   if (figure.animation() != "action_open") return;
   const bool backwards = figure.speed < 0;
   figure.play(backwards ? "idle_close" : "idle_open");
   figure.speed = 1;
 }
 
-void obj_race_p_station::on_destroy() {
+void PoliceStation::on_destroy() {
   snd_open.stop();
   snd_close.stop();
 }

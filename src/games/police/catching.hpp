@@ -5,20 +5,22 @@
 
 namespace wf::police {
 
-class obj_race_robber;
-class obj_race_progress;
+class Robber;
+class ProgressBar;
 
 /// The share of the way down that a robber flying into the station has covered at each point of its flight: it
 /// rises first, and drops in at the end.
 double fly_curve(double t);
 
 /// Toy handcuffs on a chain, thrown from the car's window at a robber, which they pull in.
-class obj_race_handcuffs final : public RaceObject<> {
+class Handcuffs final : public RaceObject<> {
  public:
-  obj_race_handcuffs(Ref<obj_race_car> car, Ref<obj_race_robber> rob) : car(std::move(car)), rob(std::move(rob)) {}
+  static constexpr std::string_view known_as = "obj_race_handcuffs";
 
-  Ref<obj_race_car> car;
-  Ref<obj_race_robber> rob;
+  Handcuffs(Ref<PoliceCar> car, Ref<Robber> rob) : car(std::move(car)), rob(std::move(rob)) {}
+
+  Ref<PoliceCar> car;
+  Ref<Robber> rob;
   bool catched = false;
   double perc = 0;
 
@@ -35,9 +37,11 @@ class obj_race_handcuffs final : public RaceObject<> {
 };
 
 /// A star that flies from the car to the progress bar for each robber caught.
-class obj_race_star final : public RaceObject<> {
+class CatchStar final : public RaceObject<> {
  public:
-  obj_race_star(Ref<obj_race_car> car, Ref<obj_race_progress> bar, Ref<obj_race_robber> caught)
+  static constexpr std::string_view known_as = "obj_race_star";
+
+  CatchStar(Ref<PoliceCar> car, Ref<ProgressBar> bar, Ref<Robber> caught)
       : car(std::move(car)), bar(std::move(bar)), caught(std::move(caught)) {}
 
   double perc = 0.01;
@@ -49,16 +53,18 @@ class obj_race_star final : public RaceObject<> {
   void on_draw(Canvas& /*canvas*/) override {}
   void on_draw_end(Canvas& canvas) override;
 
-  Ref<obj_race_car> car;
-  Ref<obj_race_progress> bar;
-  Ref<obj_race_robber> caught;
+  Ref<PoliceCar> car;
+  Ref<ProgressBar> bar;
+  Ref<Robber> caught;
   Particles sparkles;
   ParticleType sparkle;
 };
 
 /// The police station at the end of a level: its doors open for the car, the robbers fly in, and they close.
-class obj_race_p_station final : public RaceObject<> {
+class PoliceStation final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_p_station";
+
   bool car_near = false;
 
   /// Plays the doors shutting, from just before the end of their opening.

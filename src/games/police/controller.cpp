@@ -39,7 +39,10 @@ constexpr double highest_seed = 99'999'999'999.0;
 }  // namespace
 
 /// The cloud of dust that bursting junk leaves, drawn just in front of the junk.
-class obj_race_dust final : public RaceObject<> {
+class JunkDust final : public RaceObject<> {
+ public:
+  static constexpr std::string_view known_as = "obj_race_dust";
+
  private:
   void on_step() override {
     if (!race().pause) race().race_byaka_ps.step(random());
@@ -47,19 +50,19 @@ class obj_race_dust final : public RaceObject<> {
   void on_draw(Canvas& canvas) override { race().race_byaka_ps.draw(canvas); }
 };
 
-obj_race_control::obj_race_control() : physics(race_physics) {}
+RaceController::RaceController() : physics(race_physics) {}
 
-void obj_race_control::on_create() {
+void RaceController::on_create() {
   reseed_from_clock(world());
   debug = false;
   reset();
   load_pictures();
   sounds.open(world());
-  create<obj_race_dust>({}, depths::byaka_particles);
+  create<JunkDust>({}, depths::byaka_particles);
   until_start.start(1);
 }
 
-void obj_race_control::reset() {
+void RaceController::reset() {
   cam_x = world().camera.left;
   cam_y = world().camera.top;
   cam_w = world().camera.width();
@@ -101,7 +104,7 @@ void obj_race_control::reset() {
   road_check_counter = 10;
 }
 
-void obj_race_control::load_pictures() {
+void RaceController::load_pictures() {
   const auto picture = [&](std::string_view file, std::string_view name, std::optional<Vec2> origin_share = {}) {
     Sprite loaded = loadSprite(fmt::format("game_policeracing/race/{}", file), name);
     if (origin_share) loaded.set_origin(loaded.size() * *origin_share);
@@ -138,18 +141,18 @@ void obj_race_control::load_pictures() {
   spr_particle_star = picture("particles/star.png", "pr_particle_star");
 }
 
-void obj_race_control::start() {
+void RaceController::start() {
   started_ = true;
   const double first_height = rv;
   const int behind = static_cast<int>(screen().game_width) / static_cast<int>(segment_width) + 3;
   world().camera = Rect::at({0, first_height - camera_above_road}, world().camera.size());
   cam_x = world().camera.left;
   cam_y = world().camera.top;
-  create<obj_race_bg_pr>({}, depths::bg);
-  progress_ = create<obj_race_progress>({512, 64}, depths::progress);
-  car_ = create<obj_race_car>({cam_x - 200, first_height - 100}, depths::car);
+  create<Countryside>({}, depths::bg);
+  progress_ = create<ProgressBar>({512, 64}, depths::progress);
+  car_ = create<PoliceCar>({cam_x - 200, first_height - 100}, depths::car);
   for (int k = -behind; k <= 3; ++k) {
-    const auto segment = create<obj_race_ground>({segment_width * k, first_height}, depths::road);
+    const auto segment = create<Segment>({segment_width * k, first_height}, depths::road);
     segment->numb = k - 4;
     segment->build();
     if (tutorial(world()) && k >= 2) {
@@ -168,22 +171,22 @@ void obj_race_control::start() {
   }
 }
 
-void obj_race_control::lay_tutorial_road() {
+void RaceController::lay_tutorial_road() {
   struct Step {
-    std::function<void(obj_race_control&)> before;
+    std::function<void(RaceController&)> before;
     int plain = 0;
     int tunnel = 0;
   };
   const std::vector<Step> steps{
-      {[](obj_race_control&) {}, 3},
-      {[](obj_race_control& race) { race.create_flash = true; }, 7},
-      {[](obj_race_control& race) { race.create_robber = 1; }, 2},
-      {[](obj_race_control& race) { race.create_tramp = true; }, 7},
-      {[](obj_race_control& race) { race.create_robber = 1; }, 2},
-      {[](obj_race_control& race) { race.create_byaka += 3; }, 8},
-      {[](obj_race_control& race) { race.create_robber = 1; }, 2},
-      {[](obj_race_control& race) { race.tonel_left = 5; }, 0, 5},
-      {[](obj_race_control&) {}, 5},
+      {[](RaceController&) {}, 3},
+      {[](RaceController& race) { race.create_flash = true; }, 7},
+      {[](RaceController& race) { race.create_robber = 1; }, 2},
+      {[](RaceController& race) { race.create_tramp = true; }, 7},
+      {[](RaceController& race) { race.create_robber = 1; }, 2},
+      {[](RaceController& race) { race.create_byaka += 3; }, 8},
+      {[](RaceController& race) { race.create_robber = 1; }, 2},
+      {[](RaceController& race) { race.tonel_left = 5; }, 0, 5},
+      {[](RaceController&) {}, 5},
   };
   for (const Step& step : steps) {
     step.before(*this);
@@ -192,21 +195,21 @@ void obj_race_control::lay_tutorial_road() {
   }
 }
 
-int obj_race_control::level() const { return progress_ ? progress_->lvl_cur : 1; }
+int RaceController::level() const { return progress_ ? progress_->lvl_cur : 1; }
 
-void obj_race_control::robber_request() {
-  if (to_house || world().count<obj_race_robber>() >= most_robbers) {
+void RaceController::robber_request() {
+  if (to_house || world().count<Robber>() >= most_robbers) {
     create_robber = 0;
     return;
   }
-  if (!world().exists<obj_race_robber>() && car_) car_->figure.play("idle3");
+  if (!world().exists<Robber>() && car_) car_->figure.play("idle3");
   ++create_robber;
 }
 
-void obj_race_control::on_key(Key key) {
+void RaceController::on_key(Key key) {
   switch (key) {
     case Key::shift:
-      world().destroy_all<obj_race_robber>();
+      world().destroy_all<Robber>();
       if (car_) car_->to_house = true;
       scr_create_p_station();
       break;
@@ -216,7 +219,7 @@ void obj_race_control::on_key(Key key) {
     case Key::digit_8:
       if (car_ && car_->repair) {
         car_->repair->take_hit();
-        if (car_->repair->brocken_counter >= obj_race_btn_repair::brocken_max) car_->brocken = true;
+        if (car_->repair->brocken_counter >= RepairButton::brocken_max) car_->brocken = true;
       }
       break;
     case Key::digit_9:
@@ -226,23 +229,22 @@ void obj_race_control::on_key(Key key) {
   }
 }
 
-void obj_race_control::on_step() {
+void RaceController::on_step() {
   if (!started_) return;
   if (road_check_counter > 0 && --road_check_counter == 0) {
     road_check_counter = static_cast<int>(check_interval);
-    for (obj_race_ground& segment : world().all<obj_race_ground>()) segment.check();
+    for (Segment& segment : world().all<Segment>()) segment.check();
   }
   // Whatever happened to the robbers on the road, a level that is not won always has one more to come: when none is
   // about, none is asked for, and nothing on its way will ask for one.
   const bool bar_full = progress_ && progress_->won;
-  const bool one_coming = create_robber > 0 || world().exists<obj_race_robber>() || world().exists<obj_race_star>() ||
-                          world().exists<obj_race_copter>() ||
-                          std::ranges::any_of(world().all<obj_race_luke>(), &obj_race_luke::closing);
+  const bool one_coming = create_robber > 0 || world().exists<Robber>() || world().exists<CatchStar>() ||
+                          world().exists<Helicopter>() || std::ranges::any_of(world().all<Hatch>(), &Hatch::closing);
   if (!to_house && !bar_full && !one_coming) robber_request();
   lay_ahead();
 }
 
-void obj_race_control::lay_ahead() {
+void RaceController::lay_ahead() {
   if (free_ground <= 0) return;
   if (create_queue.empty()) {
     lay_plain_segment();
@@ -270,7 +272,7 @@ void obj_race_control::lay_ahead() {
   run_schedule();
 }
 
-void obj_race_control::run_schedule() {
+void RaceController::run_schedule() {
   if (bridge_counter > 0 && --bridge_counter == 0) {
     create_queue.push_back(Piece::bridge);
     bridge_counter = random().whole(20, 40);
@@ -285,7 +287,7 @@ void obj_race_control::run_schedule() {
     platform_counter = random().whole(20, 60);
   }
   if (!to_house && robber_create_counter > 0 && --robber_create_counter == 0) {
-    if (world().count<obj_race_robber>() < most_robbers) {
+    if (world().count<Robber>() < most_robbers) {
       robber_request();
       robber_create_counter = random().whole(30, 60);
     }
@@ -312,20 +314,20 @@ void obj_race_control::run_schedule() {
   }
 }
 
-int obj_race_control::junk_interval(int low, int high, int most) {
+int RaceController::junk_interval(int low, int high, int most) {
   reseed_from_clock(world());
   const int level = progress_ ? progress_->lvl_cur - 1 : 0;
-  const int robbers = std::clamp(world().count<obj_race_robber>(), 1, 4);
+  const int robbers = std::clamp(world().count<Robber>(), 1, 4);
   const double d = (level % 2) * 0.2 / robbers;
   const double lower = std::clamp(low - d, 1.0, static_cast<double>(most));
   const double upper = std::clamp(high - d, 1.0, static_cast<double>(most));
   return random().whole(static_cast<int>(std::floor(lower)), static_cast<int>(std::floor(upper)));
 }
 
-Ref<obj_race_ground> obj_race_control::lay_plain_segment() {
-  const auto segment = create<obj_race_ground>({next_free_x(), rv}, depths::road);
+Ref<Segment> RaceController::lay_plain_segment() {
+  const auto segment = create<Segment>({next_free_x(), rv}, depths::road);
   segment->numb = count_ground;
-  std::array<double, obj_race_ground::wc> line{};
+  std::array<double, Segment::wc> line{};
   for (double& height : line) height = rv = height_at(gx++);
   rv = height_at(gx);
   segment->set_heights(line, rv);
@@ -336,8 +338,8 @@ Ref<obj_race_ground> obj_race_control::lay_plain_segment() {
   return segment;
 }
 
-Ref<obj_race_ground> obj_race_control::lay_flat(double height, double at_depth) {
-  const auto segment = create<obj_race_ground>({next_free_x(), height}, at_depth);
+Ref<Segment> RaceController::lay_flat(double height, double at_depth) {
+  const auto segment = create<Segment>({next_free_x(), height}, at_depth);
   segment->numb = count_ground;
   segment->build();
   ++count_ground;
@@ -345,8 +347,7 @@ Ref<obj_race_ground> obj_race_control::lay_flat(double height, double at_depth) 
   return segment;
 }
 
-void obj_race_control::spawn_on(const Ref<obj_race_ground>& segment, const Ref<obj_race_ground>& slope,
-                                bool in_tunnel_slot) {
+void RaceController::spawn_on(const Ref<Segment>& segment, const Ref<Segment>& slope, bool in_tunnel_slot) {
   bool taken = false;
   const double robber_slope = in_tunnel_slot ? 30 : 50;
   if (create_robber > 0 && slope->flat_enough(robber_slope)) {
@@ -361,7 +362,7 @@ void obj_race_control::spawn_on(const Ref<obj_race_ground>& segment, const Ref<o
   }
   if (!to_house && create_flash) {
     create_flash = false;
-    create<obj_race_flash>(segment->pos, depths::flash);
+    create<Flash>(segment->pos, depths::flash);
   }
   if (!taken && create_samokat) {
     create_samokat = false;
@@ -382,21 +383,21 @@ void obj_race_control::spawn_on(const Ref<obj_race_ground>& segment, const Ref<o
   }
 }
 
-void obj_race_control::scr_create_robber(const Ref<obj_race_ground>& segment) {
+void RaceController::scr_create_robber(const Ref<Segment>& segment) {
   if (!segment || (to_house && !bankomat && !first_rob)) return;
   sd(world(), "create new robber");
   const double x = random().whole(static_cast<int>(segment->pos.x) + 40, static_cast<int>(segment->pos.x) + 152);
-  const auto robber = create<obj_race_robber>({x, segment->pos.y - 50}, depths::robber);
+  const auto robber = create<Robber>({x, segment->pos.y - 50}, depths::robber);
   if (bankomat) {
     bankomat = false;
-    robber->bankomat = create<obj_race_bankomat>(robber->pos, depths::bankomat);
+    robber->bankomat = create<CashMachine>(robber->pos, depths::bankomat);
     robber->play("start", 0);
     robber->first_start = true;
-    if (tutorial(world())) robber->tutor_wait = world().count<obj_race_robber>() == 2 ? 5 : 0;
+    if (tutorial(world())) robber->tutor_wait = world().count<Robber>() == 2 ? 5 : 0;
     return;
   }
   first_rob = false;
-  const auto hatch = create<obj_race_luke>({x, segment->pos.y - 50}, depths::luke);
+  const auto hatch = create<Hatch>({x, segment->pos.y - 50}, depths::luke);
   hatch->figure.play("hatch_ open2");
   hatch->figure.speed = 0;
   hatch->start = true;
@@ -404,14 +405,14 @@ void obj_race_control::scr_create_robber(const Ref<obj_race_ground>& segment) {
   robber->wait_in(hatch);
 }
 
-void obj_race_control::scr_create_escape(const Ref<obj_race_ground>& segment) {
+void RaceController::scr_create_escape(const Ref<Segment>& segment) {
   if (!segment || to_house) return;
   const double x = random().whole(static_cast<int>(segment->pos.x) + 30, static_cast<int>(segment->pos.x) + 162);
-  const auto hatch = create<obj_race_luke>({x, segment->nx}, depths::luke);
+  const auto hatch = create<Hatch>({x, segment->nx}, depths::luke);
   for (const auto& robber : robbers_of(world())) {
     if (!robber->escape_ready || robber->has_hatch()) continue;
     robber->luke = hatch;
-    robber->state = obj_race_robber::State::to_luke;
+    robber->state = Robber::State::to_luke;
     hatch->robber = robber;
     hatch->awaiting = true;
     return;
@@ -419,29 +420,28 @@ void obj_race_control::scr_create_escape(const Ref<obj_race_ground>& segment) {
   hatch->destroy();
 }
 
-void obj_race_control::scr_create_samokat(const Ref<obj_race_ground>& segment) {
+void RaceController::scr_create_samokat(const Ref<Segment>& segment) {
   if (!segment || to_house) return;
   const double x = random().whole(static_cast<int>(segment->pos.x) + 30, static_cast<int>(segment->pos.x) + 162);
-  const auto scooter = create<obj_race_samokat>({x, segment->pos.y}, depths::samokat);
+  const auto scooter = create<Scooter>({x, segment->pos.y}, depths::samokat);
   // Only a robber that is still behind the scooter can run to it.
   for (const auto& robber : robbers_of(world())) {
-    if (robber->state != obj_race_robber::State::running || robber->pos.x >= scooter->pos.x) continue;
-    robber->state = obj_race_robber::State::samokat;
+    if (robber->state != Robber::State::running || robber->pos.x >= scooter->pos.x) continue;
+    robber->state = Robber::State::samokat;
     robber->samokat = scooter;
     scooter->robber = robber;
     return;
   }
 }
 
-void obj_race_control::scr_create_byaka(const Ref<obj_race_ground>& segment, std::optional<std::string> type,
-                                        bool settled) {
+void RaceController::scr_create_byaka(const Ref<Segment>& segment, std::optional<std::string> type, bool settled) {
   if (!segment || to_house) return;
   if (!type) {
     reseed_from_clock(world());
     type = std::string(random().pick(random_junk));
   }
   const double x = segment->pos.x + random().whole(20, 172);
-  const auto item = create<obj_race_byaka>({x, segment->pos.y - 10}, depths::byaka, *type);
+  const auto item = create<Junk>({x, segment->pos.y - 10}, depths::byaka, *type);
   if (settled || tutorial(world())) item->kick(item->need);
   if (settled) return;
   for (const auto& robber : robbers_of(world())) {
@@ -452,12 +452,12 @@ void obj_race_control::scr_create_byaka(const Ref<obj_race_ground>& segment, std
   }
 }
 
-void obj_race_control::scr_create_tramp(const Ref<obj_race_ground>& segment) {
+void RaceController::scr_create_tramp(const Ref<Segment>& segment) {
   if (!segment || to_house) return;
-  create<obj_race_tramplin>(segment->pos + Vec2{segment_width / 2, 0}, depths::tramp);
+  create<Ramp>(segment->pos + Vec2{segment_width / 2, 0}, depths::tramp);
 }
 
-void obj_race_control::scr_create_p_station() {
+void RaceController::scr_create_p_station() {
   to_house = true;
   create_queue.clear();
   if (tonel_left > 0 && tonel_left < tonel_size) {
@@ -476,13 +476,13 @@ void obj_race_control::scr_create_p_station() {
   lay_plain_segment();
 }
 
-void obj_race_control::lay_police_station() {
-  Ref<obj_race_ground> last;
+void RaceController::lay_police_station() {
+  Ref<Segment> last;
   for (int i = 0; i < 4; ++i) last = lay_flat(rv);
-  create<obj_race_p_station>({last->pos.x - 100, rv}, depths::station);
+  create<PoliceStation>({last->pos.x - 100, rv}, depths::station);
 }
 
-void obj_race_control::on_end_step() {
+void RaceController::on_end_step() {
   physics.step();
   cam_x = world().camera.left;
   cam_y = world().camera.top;
@@ -493,39 +493,39 @@ void obj_race_control::on_end_step() {
   if (progress_) progress_->pos = progress_->start + shift;
 }
 
-void obj_race_control::on_draw(Canvas& /*canvas*/) {}
+void RaceController::on_draw(Canvas& /*canvas*/) {}
 
-void obj_race_control::clear() {
+void RaceController::clear() {
   help_remove(world());
-  world().destroy_all<obj_race_robber>();
-  world().destroy_all<obj_race_tramplin>();
-  world().destroy_all<obj_race_copter>();
-  world().destroy_all<obj_race_luke>();
-  world().destroy_all<obj_race_byaka>();
-  world().destroy_all<obj_race_byaka_part>();
-  world().destroy_all<obj_race_bankomat>();
-  world().destroy_all<obj_race_handcuffs>();
-  world().destroy_all<obj_race_samokat>();
-  world().destroy_all<obj_race_flash>();
-  world().destroy_all<obj_race_car>();
-  world().destroy_all<obj_race_wheel>();
-  world().destroy_all<obj_race_antiwheel>();
-  world().destroy_all<obj_race_btn_repair>();
-  world().destroy_all<obj_race_ground>();
-  world().destroy_all<obj_race_ground_c>();
-  world().destroy_all<obj_race_bg_pr>();
-  world().destroy_all<obj_race_bridge>();
-  world().destroy_all<obj_race_tonnel_luke>();
-  world().destroy_all<obj_race_tonnel_sign>();
-  world().destroy_all<obj_race_platform>();
-  world().destroy_all<obj_race_p_station>();
-  world().destroy_all<obj_race_progress>();
-  world().destroy_all<obj_race_star>();
-  world().destroy_all<obj_help_circle>();
+  world().destroy_all<Robber>();
+  world().destroy_all<Ramp>();
+  world().destroy_all<Helicopter>();
+  world().destroy_all<Hatch>();
+  world().destroy_all<Junk>();
+  world().destroy_all<FlyingFragment>();
+  world().destroy_all<CashMachine>();
+  world().destroy_all<Handcuffs>();
+  world().destroy_all<Scooter>();
+  world().destroy_all<Flash>();
+  world().destroy_all<PoliceCar>();
+  world().destroy_all<RoadWheel>();
+  world().destroy_all<CounterWheel>();
+  world().destroy_all<RepairButton>();
+  world().destroy_all<Segment>();
+  world().destroy_all<SurfacePiece>();
+  world().destroy_all<Countryside>();
+  world().destroy_all<BridgePiece>();
+  world().destroy_all<TunnelCover>();
+  world().destroy_all<TunnelSign>();
+  world().destroy_all<PlatformPiece>();
+  world().destroy_all<PoliceStation>();
+  world().destroy_all<ProgressBar>();
+  world().destroy_all<CatchStar>();
+  world().destroy_all<Spotlight>();
   race_byaka_ps.clear();
 }
 
-void obj_race_control::restart() {
+void RaceController::restart() {
   create_queue.clear();
   world().camera = Rect::at({}, world().camera.size());
   clear();
@@ -533,13 +533,13 @@ void obj_race_control::restart() {
   start();
 }
 
-void obj_race_control::on_room_end() {
+void RaceController::on_room_end() {
   if (leaving_for_pause()) return;
   clear();
   destroy();
   world().state<RaceRun>().pr_race_tutorial = false;
 }
 
-void obj_race_control::on_destroy() { sounds.close(); }
+void RaceController::on_destroy() { sounds.close(); }
 
 }  // namespace wf::police

@@ -10,16 +10,18 @@
 
 namespace wf::police {
 
-class obj_race_progress;
-class obj_race_btn_repair;
+class ProgressBar;
+class RepairButton;
 
 /// The pieces that wait to be laid on the road, one a frame.
 enum class Piece { ground, bridge, tonnel, platform, police_station };
 
 /// Runs one police race: it loads the race's art and sounds, lays the endless road ahead of the camera and decides
 /// what comes along it, and holds what every other piece of the race reads. The car ends the race, at the station.
-class obj_race_control final : public GameObject {
+class RaceController final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "obj_race_control";
+
   // The camera, as it stood at the end of the last frame.
   double cam_x = 0;
   double cam_y = 0;
@@ -87,7 +89,7 @@ class obj_race_control final : public GameObject {
   RaceSounds sounds;
   PhysicsWorld physics;
 
-  obj_race_control();
+  RaceController();
 
   /// One more robber, unless the level is won or four are about already.
   void robber_request();
@@ -95,26 +97,25 @@ class obj_race_control final : public GameObject {
   void scr_create_p_station();
 
   // Laying the road.
-  Ref<obj_race_ground> lay_plain_segment();
+  Ref<Segment> lay_plain_segment();
   void lay_bridge();
   void lay_tonnel_piece();
   void lay_platform();
   void lay_police_station();
   /// A flat segment at the next place, at that height.
-  Ref<obj_race_ground> lay_flat(double height, double at_depth = depths::road);
+  Ref<Segment> lay_flat(double height, double at_depth = depths::road);
   double next_free_x(int ahead = 0) const { return start_x + segment_width * (count_ground + ahead); }
   double height_at(std::int64_t column) const { return road_height_at(column, seed, shape); }
 
   // Putting things on a segment.
-  void scr_create_robber(const Ref<obj_race_ground>& segment);
-  void scr_create_escape(const Ref<obj_race_ground>& segment);
-  void scr_create_samokat(const Ref<obj_race_ground>& segment);
-  void scr_create_byaka(const Ref<obj_race_ground>& segment, std::optional<std::string> type = {},
-                        bool settled = false);
-  void scr_create_tramp(const Ref<obj_race_ground>& segment);
+  void scr_create_robber(const Ref<Segment>& segment);
+  void scr_create_escape(const Ref<Segment>& segment);
+  void scr_create_samokat(const Ref<Segment>& segment);
+  void scr_create_byaka(const Ref<Segment>& segment, std::optional<std::string> type = {}, bool settled = false);
+  void scr_create_tramp(const Ref<Segment>& segment);
 
-  Ref<obj_race_progress> progress() const { return progress_; }
-  Ref<obj_race_car> car() const { return car_; }
+  Ref<ProgressBar> progress() const { return progress_; }
+  Ref<PoliceCar> car() const { return car_; }
   /// The level of the race: the progress bar's.
   int level() const;
   bool started() const { return started_; }
@@ -135,24 +136,24 @@ class obj_race_control final : public GameObject {
   void clear();
   void lay_ahead();
   void run_schedule();
-  void spawn_on(const Ref<obj_race_ground>& segment, const Ref<obj_race_ground>& slope, bool in_tunnel_slot);
+  void spawn_on(const Ref<Segment>& segment, const Ref<Segment>& slope, bool in_tunnel_slot);
   void lay_tutorial_road();
   int junk_interval(int low, int high, int most);
 
-  Ref<obj_race_car> car_;
-  Ref<obj_race_progress> progress_;
+  Ref<PoliceCar> car_;
+  Ref<ProgressBar> progress_;
   int road_check_counter = 10;
   bool started_ = false;
-  Timer until_start{this, &obj_race_control::start};
+  Timer until_start{this, &RaceController::start};
 };
 
 template <class Base>
-obj_race_control& RaceObject<Base>::race() const {
+RaceController& RaceObject<Base>::race() const {
   return *race_;
 }
 
 template <class Base>
-Ref<obj_race_car> RaceObject<Base>::car() const {
+Ref<PoliceCar> RaceObject<Base>::car() const {
   return race_ ? race_->car() : nullptr;
 }
 

@@ -95,7 +95,7 @@ const std::vector<Fragment>& fragments_of(std::string_view type) {
   return found == fragment_table.end() ? none : found->second;
 }
 
-void obj_race_byaka::on_create() {
+void Junk::on_create() {
   RaceObject::on_create();
   scale = both(item_scale);
   need = pos;
@@ -112,12 +112,12 @@ void obj_race_byaka::on_create() {
   mt_enable = false;
 }
 
-void obj_race_byaka::kick(Vec2 target) {
+void Junk::kick(Vec2 target) {
   move = true;
   need = target;
 }
 
-void obj_race_byaka::on_step() {
+void Junk::on_step() {
   if (pos.x < race().cam_x - behind) return destroy();
   if (move && perc < 1) {
     const bool first = perc < 0;
@@ -147,7 +147,7 @@ void obj_race_byaka::on_step() {
   if (help) help->pos = pos;
 }
 
-void obj_race_byaka::build_body(bool first) {
+void Junk::build_body(bool first) {
   const Vec2 size = sprite().size() * item_scale;
   Vec2 box = size - both(4);
   if (type == "lighter") box = {0.8 * size.x - 4, 0.98 * size.y - 4};
@@ -158,46 +158,46 @@ void obj_race_byaka::build_body(bool first) {
   if (first && type == "lighter") body.apply_impulse({-2, 0}, pos - polar(size.x / 1.9, angle - 90));
 }
 
-void obj_race_byaka::on_room_start() {
+void Junk::on_room_start() {
   if (resuming_from_pause() && loose()) build_body(false);
 }
 
-void obj_race_byaka::on_end_step() {
+void Junk::on_end_step() {
   if (!loose()) return;
   const auto car = this->car();
   if (car && body.touches(car->body)) hit_car();
 }
 
-void obj_race_byaka::offer_help() {
-  obj_race_control& control = race();
+void Junk::offer_help() {
+  RaceController& control = race();
   const bool lesson = in_tutorial() && control.byaka_help_cnt == 0;
-  if (lesson || !world().exists<obj_help_pr>()) help = help_on(*this);
+  if (lesson || !world().exists<HelpHand>()) help = help_on(*this);
   if (lesson && mt_enable) {
     scr_pause_for_help(world(), pos - Vec2{20, 0});
     help_timer.start(seconds(8));
   }
 }
 
-void obj_race_byaka::burst(bool tapped) {
-  obj_race_control& control = race();
+void Junk::burst(bool tapped) {
+  RaceController& control = race();
   const Vec2 size = sprite().size() * scale;
   control.race_byaka_ps.burst_within(dust_puff(control.spr_particle_cloud), Rect::around(pos, size), dust_count);
   for (const Fragment& row : fragments_of(type)) {
-    create<obj_race_byaka_part>(pos + rotated(row.offset * item_scale, angle), depth, row, angle, tapped);
+    create<FlyingFragment>(pos + rotated(row.offset * item_scale, angle), depth, row, angle, tapped);
   }
   if (const auto sound = byaka_destroy_sound(type)) control.sounds.play(*sound);
 }
 
-void obj_race_byaka::on_press() {
+void Junk::on_press() {
   if (!loose()) return;
   burst(true);
-  obj_race_control& control = race();
+  RaceController& control = race();
   if (control.pause && control.byaka_help_cnt == 0) scr_unpause_after_help(world());
   ++control.byaka_help_cnt;
   destroy();
 }
 
-void obj_race_byaka::hit_car() {
+void Junk::hit_car() {
   burst(false);
   const auto car = this->car();
   if (car->boosted) {
@@ -208,11 +208,11 @@ void obj_race_byaka::hit_car() {
   }
   if (const auto gauge = car->repair) {
     gauge->take_hit();
-    if (static_cast<double>(gauge->brocken_counter) / obj_race_btn_repair::brocken_max >= 0.5 &&
+    if (static_cast<double>(gauge->brocken_counter) / RepairButton::brocken_max >= 0.5 &&
         car->figure.animation() != "idle4") {
       car->figure.play("idle4");
     }
-    if (gauge->brocken_counter == obj_race_btn_repair::brocken_max && !car->brocken) {
+    if (gauge->brocken_counter == RepairButton::brocken_max && !car->brocken) {
       gauge->call_for_help(seconds(2));
       car->brocken = true;
       car->snd_fast.stop();
@@ -225,7 +225,7 @@ void obj_race_byaka::hit_car() {
   destroy();
 }
 
-void obj_race_byaka::on_draw(Canvas& canvas) {
+void Junk::on_draw(Canvas& canvas) {
   if (loose()) {
     glow_alpha += glow_step;
     if (glow_alpha < 0 || glow_alpha > 1) {
@@ -244,15 +244,15 @@ void obj_race_byaka::on_draw(Canvas& canvas) {
   draw_physics(canvas, race(), body);
 }
 
-void obj_race_byaka::on_destroy() {
+void Junk::on_destroy() {
   help.destroy();
   body.reset();
 }
 
-void obj_race_byaka_part::on_create() {
+void FlyingFragment::on_create() {
   RaceObject::on_create();
   set_sprite(loadSprite(props(row.name), fmt::format("pr_props_{}", row.name)));
-  scale = both(obj_race_byaka::item_scale);
+  scale = both(Junk::item_scale);
   angle = turn;
   build_body();
   if (tapped) {
@@ -264,21 +264,21 @@ void obj_race_byaka_part::on_create() {
   }
 }
 
-void obj_race_byaka_part::build_body() {
+void FlyingFragment::build_body() {
   const Vec2 size = row.size.x > 0 && row.size.y > 0 ? row.size : sprite().size() - both(4);
   body = physics().add_body({.pos = pos, .angle = angle, .linear_damping = 0.1, .angular_damping = 0.3}, this);
   body.add_box(size, {}, part_material);
   body.set_mass(part_mass);
 }
 
-void obj_race_byaka_part::on_room_start() {
+void FlyingFragment::on_room_start() {
   if (!resuming_from_pause()) return;
   build_body();
   if (fallen) countdown = 1;
 }
 
-void obj_race_byaka_part::on_step() {
-  const obj_race_control& control = race();
+void FlyingFragment::on_step() {
+  const RaceController& control = race();
   if (pos.x < control.cam_x - behind || pos.y > control.cam_y + fragment_below) return destroy();
   if (countdown > 0 && --countdown == 0) {
     fallen = true;
@@ -286,7 +286,7 @@ void obj_race_byaka_part::on_step() {
   }
 }
 
-void obj_race_byaka_part::on_draw(Canvas& canvas) {
+void FlyingFragment::on_draw(Canvas& canvas) {
   draw_self(canvas);
   draw_physics(canvas, race(), body);
 }

@@ -59,9 +59,9 @@ Rect banner_from_camera(World& world) {
   return {middle - width / 2, 0, middle + width / 2, height};
 }
 
-Ref<obj_race_tramplin> nearest_ramp(World& world, Vec2 point) {
-  Ref<obj_race_tramplin> nearest;
-  for (obj_race_tramplin& ramp : world.all<obj_race_tramplin>()) {
+Ref<Ramp> nearest_ramp(World& world, Vec2 point) {
+  Ref<Ramp> nearest;
+  for (Ramp& ramp : world.all<Ramp>()) {
     if (!nearest || distance(ramp.pos, point) < distance(nearest->pos, point)) nearest = &ramp;
   }
   return nearest;
@@ -75,7 +75,7 @@ void RaceTapTarget::on_create() {
 void RaceTapTarget::on_destroy() { help.destroy(); }
 
 void RaceTapTarget::keep_clear_of_banner(Vec2 rest) {
-  const obj_race_control& control = race();
+  const RaceController& control = race();
   const Rect placed = Rect::around(rest, sprite().size()).grown(banner_margin);
   const Rect over = banner.moved({control.cam_x, control.cam_y});
   pos.y = placed.overlaps(over) ? over.bottom + sprite().height() / 2 + banner_margin : rest.y;
@@ -84,7 +84,7 @@ void RaceTapTarget::keep_clear_of_banner(Vec2 rest) {
 
 void RaceTapTarget::show_help(bool lesson, Vec2 offset) {
   helped = true;
-  if (lesson || !world().exists<obj_help_pr>()) {
+  if (lesson || !world().exists<HelpHand>()) {
     help = help_on(*this);
   } else {
     help_timer.start(seconds(3));
@@ -104,7 +104,7 @@ void RaceTapTarget::on_draw(Canvas& canvas) {
   draw_self(canvas);
 }
 
-void obj_race_flash::on_create() {
+void Flash::on_create() {
   RaceTapTarget::on_create();
   set_sprite(race().spr_flash);
   helped = race().flash_help_cnt != 0 && !in_tutorial();
@@ -117,14 +117,14 @@ void obj_race_flash::on_create() {
   pos.y = resting_y;
 }
 
-void obj_race_flash::hang_over_platform(double height) {
+void Flash::hang_over_platform(double height) {
   platform = true;
   resting_y = pos.y = height;
   helped = race().platform_flash_help_cnt != 0 && !in_tutorial();
 }
 
-void obj_race_flash::on_step() {
-  obj_race_control& control = race();
+void Flash::on_step() {
+  RaceController& control = race();
   if (pos.x < control.cam_x - behind) return destroy();
   keep_clear_of_banner({start_pos().x, resting_y});
   const auto car = this->car();
@@ -135,15 +135,15 @@ void obj_race_flash::on_step() {
   }
 }
 
-void obj_race_flash::offer_help() {
+void Flash::offer_help() {
   const auto car = this->car();
   if (!car || car->stop || !car->robber_finded || car->pos.x > pos.x) return;
-  const obj_race_control& control = race();
+  const RaceController& control = race();
   show_help(in_tutorial() && (platform ? control.platform_flash_help_cnt : control.flash_help_cnt) == 0, {-20, 0});
 }
 
-void obj_race_flash::on_press() {
-  obj_race_control& control = race();
+void Flash::on_press() {
+  RaceController& control = race();
   control.sounds.play(RaceSound::flash_activate);
   if (control.pause) scr_unpause_after_help(world());
   ++(platform ? control.platform_flash_help_cnt : control.flash_help_cnt);
@@ -152,7 +152,7 @@ void obj_race_flash::on_press() {
   destroy();
 }
 
-void obj_race_tramplin::on_create() {
+void Ramp::on_create() {
   RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/tramp.json", "pr_tramp"));
   figure.play("idle_0");
@@ -160,7 +160,7 @@ void obj_race_tramplin::on_create() {
   settle_on_road(*this, ramp_reach, ramp_below, ramp_probe);
 }
 
-void obj_race_tramplin::on_step() {
+void Ramp::on_step() {
   if (pos.x < race().cam_x - behind) return destroy();
   const auto car = this->car();
   if (active && !folded && car && !car->robber_finded) {
@@ -177,13 +177,13 @@ void obj_race_tramplin::on_step() {
   if (help) help->pos = pos;
 }
 
-void obj_race_tramplin::offer_help() {
+void Ramp::offer_help() {
   if (active) return;
   const auto car = this->car();
   if (!car || car->stop || !car->robber_finded || pos.x < car->pos.x + ramp_help_ahead) return;
   helped = true;
   const bool lesson = in_tutorial() && race().tramp_help_cnt == 0;
-  if (lesson || !world().exists<obj_help_pr>()) {
+  if (lesson || !world().exists<HelpHand>()) {
     help = help_on(*this);
   } else {
     help_timer.start(seconds(3));
@@ -194,14 +194,14 @@ void obj_race_tramplin::offer_help() {
   }
 }
 
-void obj_race_tramplin::on_press() {
+void Ramp::on_press() {
   if (active) return;
   help.destroy();
   const auto car = this->car();
   if (car && pos.x > car->pos.x + ramp_raise_ahead) raise();
 }
 
-void obj_race_tramplin::raise() {
+void Ramp::raise() {
   if (std::exchange(active, true)) return;
   figure.play("action_0");
   figure.speed = 1;
@@ -215,53 +215,53 @@ void obj_race_tramplin::raise() {
   }
 }
 
-void obj_race_tramplin::build_body() {
+void Ramp::build_body() {
   body = physics().add_body(
       {.motion = Motion::fixed, .pos = pos, .angle = angle, .linear_damping = 1, .angular_damping = 1});
   body.add_polygon(wedge, ramp_material);
 }
 
-void obj_race_tramplin::on_room_start() {
+void Ramp::on_room_start() {
   if (resuming_from_pause() && active && !folded) build_body();
 }
 
-void obj_race_tramplin::on_animation_end() {
+void Ramp::on_animation_end() {
   const bool backwards = figure.speed < 0;
   if (figure.animation() != "action_0") return;
   figure.play(backwards ? "idle_0" : "idle_1");
   figure.speed = 1;
 }
 
-void obj_race_tramplin::on_draw(Canvas& canvas) {
+void Ramp::on_draw(Canvas& canvas) {
   draw_self(canvas);
   draw_physics(canvas, race(), body);
 }
 
-void obj_race_tramplin::on_destroy() {
+void Ramp::on_destroy() {
   help.destroy();
   body.reset();
 }
 
-void obj_race_samokat::on_create() {
+void Scooter::on_create() {
   RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/samokat.png", "pr_samokat"));
   scale = both(race().robber_scale);
   if (!droped) settle_on_road(*this, sprite().width() / 2, ramp_below, 0);
 }
 
-void obj_race_samokat::on_step() {
+void Scooter::on_step() {
   if (pos.x < race().cam_x - behind) return destroy();
   if (droped || robber) return;
   for (const auto& runner : robbers_of(world())) {
-    if (runner->state != obj_race_robber::State::running || runner->pos.x >= pos.x) continue;
-    runner->state = obj_race_robber::State::samokat;
+    if (runner->state != Robber::State::running || runner->pos.x >= pos.x) continue;
+    runner->state = Robber::State::samokat;
     runner->samokat = this;
     robber = runner;
     return;
   }
 }
 
-void obj_race_bankomat::on_create() {
+void CashMachine::on_create() {
   RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/bankomat.json", "pr_bankomat"));
   figure.play("start");
@@ -276,11 +276,11 @@ void obj_race_bankomat::on_create() {
   angle = direction(points[0], points[1]);
 }
 
-void obj_race_bankomat::on_step() {
+void CashMachine::on_step() {
   if (pos.x < race().cam_x - behind) destroy();
 }
 
-void obj_race_bankomat::on_animation_end() {
+void CashMachine::on_animation_end() {
   if (figure.animation() == "start") figure.play("idle");
 }
 

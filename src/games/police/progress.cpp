@@ -19,7 +19,7 @@ constexpr double icon_share = 0.54;  // of the bar's width, left of the middle
 
 }  // namespace
 
-void obj_race_progress::on_create() {
+void ProgressBar::on_create() {
   RaceObject::on_create();
   sp_icon = loadSprite("game_policeracing/race/progress/progress_icon.png", "pr_progress_icon");
   sp_back = loadSprite("game_policeracing/race/progress/progress_bg.png", "pr_progress_bg");
@@ -35,11 +35,11 @@ void obj_race_progress::on_create() {
   fit_beside_banner();
 }
 
-void obj_race_progress::place() {
+void ProgressBar::place() {
   start = {view().left + 0.7 * sp_back.width() * bar_scale, view().top + sp_back.height() * bar_scale};
 }
 
-void obj_race_progress::fit_beside_banner() {
+void ProgressBar::fit_beside_banner() {
   const double reported = world().state<BannerArea>().pixels.x;
   if (reported == 0) return;
   double width = 0;
@@ -57,7 +57,7 @@ void obj_race_progress::fit_beside_banner() {
   place();
 }
 
-void obj_race_progress::add_catch() {
+void ProgressBar::add_catch() {
   if (prog_cur >= prog_max || won) return;
   ++prog_cur;
   perc_need = static_cast<double>(prog_cur) / prog_max;
@@ -73,7 +73,7 @@ void obj_race_progress::add_catch() {
   race().scr_create_p_station();
 }
 
-void obj_race_progress::level_up() {
+void ProgressBar::level_up() {
   ++lvl_cur;
   saves().policeracing_save.store(keys::level_save, lvl_cur);
   prog_max = 2 * lvl_cur;
@@ -84,7 +84,7 @@ void obj_race_progress::level_up() {
   }
 }
 
-void obj_race_progress::on_step() {
+void ProgressBar::on_step() {
   if (perc_cur < perc_need) {
     perc_cur += std::clamp((perc_need - perc_cur) / 10, 0.01, 0.05);
     if (at_least(perc_cur, 1)) {
@@ -119,7 +119,7 @@ void obj_race_progress::on_step() {
   if (x0 == unmeasured) fit_beside_banner();
 }
 
-void obj_race_progress::on_draw(Canvas& canvas) {
+void ProgressBar::on_draw(Canvas& canvas) {
   const Vec2 corner = pos - bar_size * bar_scale / 2;
   canvas.draw_part(sp_back, Rect::at({}, bar_size), corner, {.scale = both(bar_scale)});
   canvas.draw_part(sp_line, Rect::at({}, {bar_size.x * clamp01(perc_cur), bar_size.y}), corner,
@@ -131,7 +131,7 @@ void obj_race_progress::on_draw(Canvas& canvas) {
   number.draw(canvas, icon + Vec2{0, (small ? 2 : 0) * bar_scale}, 2, colours::white, colours::black);
 }
 
-void obj_race_progress::on_destroy() {
+void ProgressBar::on_destroy() {
   snd_add.stop();
   snd_lvlup.stop();
 }

@@ -7,8 +7,10 @@ namespace wf::police {
 
 /// The police level's badge and a bar of the robbers caught in this level out of those it needs. When it fills, the
 /// level is won and the station is laid ahead. It shrinks to keep clear of an ad banner at the top of the screen.
-class obj_race_progress final : public RaceObject<> {
+class ProgressBar final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_progress";
+
   static constexpr Vec2 bar_size{271, 46};
 
   int lvl_cur = 1;

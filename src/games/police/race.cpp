@@ -26,14 +26,12 @@ void reseed_from_clock(World& world) {
   random = Random(scrambled(random.state() ^ static_cast<std::uint64_t>(ticks)));
 }
 
-double road_height(const obj_race_ground& segment, double x) {
-  return segment.pos.y + (x - segment.pos.x) * segment.shifty;
-}
+double road_height(const Segment& segment, double x) { return segment.pos.y + (x - segment.pos.x) * segment.shifty; }
 
-Ref<obj_race_ground> nearest_segment(World& world, Vec2 point) {
-  Ref<obj_race_ground> nearest;
+Ref<Segment> nearest_segment(World& world, Vec2 point) {
+  Ref<Segment> nearest;
   double best = 0;
-  for (obj_race_ground& segment : world.all<obj_race_ground>()) {
+  for (Segment& segment : world.all<Segment>()) {
     const double gap = distance(segment.pos, point);
     if (!nearest || gap < best) {
       nearest = &segment;
@@ -43,21 +41,21 @@ Ref<obj_race_ground> nearest_segment(World& world, Vec2 point) {
   return nearest;
 }
 
-Ref<obj_race_ground> segment_crossed(World& world, double x, double top, double bottom) {
-  for (obj_race_ground& segment : world.all<obj_race_ground>()) {
+Ref<Segment> segment_crossed(World& world, double x, double top, double bottom) {
+  for (Segment& segment : world.all<Segment>()) {
     if (segment.crossed_by(x, top, bottom)) return &segment;
   }
   return nullptr;
 }
 
 double pan_gain(World& world, double x) {
-  const auto* control = world.find<obj_race_control>().get();
+  const auto* control = world.find<RaceController>().get();
   if (control == nullptr) return 1;
   const double middle = control->cam_x + control->cam_w / 2;
   return 1 - clamp01(std::abs(x - middle) / (control->cam_w * fade_width));
 }
 
-void draw_physics(Canvas& canvas, const obj_race_control& race, const Body& body) {
+void draw_physics(Canvas& canvas, const RaceController& race, const Body& body) {
   if (!race.debug || !race.world().desktop()) return;
   for (const auto& outline : body.outlines()) {
     for (std::size_t i = 0; i < outline.size(); ++i) {

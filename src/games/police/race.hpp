@@ -9,9 +9,9 @@
 /// The police race: a police car drives itself along an endless road of hills, and the child helps it catch robbers.
 namespace wf::police {
 
-class obj_race_control;
-class obj_race_car;
-class obj_race_ground;
+class RaceController;
+class PoliceCar;
+class Segment;
 
 /// The race's own copy of the save's tutorial flag, taken when the run first asks for it. Only the first race after
 /// a fresh install is the tutorial; its start clears the saved flag, and its end this copy.
@@ -61,14 +61,14 @@ inline constexpr double segment_width = 192;
 inline constexpr double surface_depth = 36;
 
 /// The road's height at a horizontal position, as every piece that stands on the road works it out from a segment.
-double road_height(const obj_race_ground& segment, double x);
+double road_height(const Segment& segment, double x);
 /// The segment whose left end is nearest to the point.
-Ref<obj_race_ground> nearest_segment(World& world, Vec2 point);
+Ref<Segment> nearest_segment(World& world, Vec2 point);
 /// The first segment, in the order they were laid, whose box a vertical line from `top` to `bottom` at `x` crosses.
-Ref<obj_race_ground> segment_crossed(World& world, double x, double top, double bottom);
+Ref<Segment> segment_crossed(World& world, double x, double top, double bottom);
 
 /// On the desktop build, while the controller's debug switch is on, the shapes of a body.
-void draw_physics(Canvas& canvas, const obj_race_control& race, const Body& body);
+void draw_physics(Canvas& canvas, const RaceController& race, const Body& body);
 
 /// Sounds of the race fade with their distance from the middle of the view.
 double pan_gain(World& world, double x);
@@ -77,16 +77,16 @@ double pan_gain(World& world, double x);
 template <class Base = GameObject>
 class RaceObject : public Base {
  public:
-  obj_race_control& race() const;
+  RaceController& race() const;
   /// Empty before the start and after the end of a race.
-  Ref<obj_race_car> car() const;
+  Ref<PoliceCar> car() const;
   bool in_tutorial() const { return tutorial(this->world()); }
   PhysicsWorld& physics() const;
 
  protected:
-  void on_create() override { race_ = this->world().template find<obj_race_control>(); }
+  void on_create() override { race_ = this->world().template find<RaceController>(); }
 
-  Ref<obj_race_control> race_;
+  Ref<RaceController> race_;
 };
 
 }  // namespace wf::police

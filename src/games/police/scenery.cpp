@@ -35,7 +35,7 @@ void draw_above(Canvas& canvas, const Sprite& picture, Vec2 at, Vec2 scale, doub
 
 }  // namespace
 
-void obj_race_bg_pr::on_create() {
+void Countryside::on_create() {
   RaceObject::on_create();
   reseed_from_clock(world());
   const auto picture = [&](std::string_view file, std::string_view name) {
@@ -88,7 +88,7 @@ void obj_race_bg_pr::on_create() {
   }
 }
 
-void obj_race_bg_pr::dress(Hill& hill) {
+void Countryside::dress(Hill& hill) {
   Random& dice = random();
   hill.picture = dice.chance(0.5) ? hill_1 : hill_2;
   const auto& h = houses;
@@ -124,8 +124,8 @@ void obj_race_bg_pr::dress(Hill& hill) {
   }
 }
 
-void obj_race_bg_pr::on_end_step() {
-  const obj_race_control& control = race();
+void Countryside::on_end_step() {
+  const RaceController& control = race();
   const Vec2 shift{control.cam_x - screen().view_x, control.cam_y - screen().view_y};
   for (Hill& hill : hill_arr) {
     hill.drawn = {hill.base.x + shift.x * hill.parallax, hill.base.y + shift.y * rise_share};
@@ -148,7 +148,7 @@ void obj_race_bg_pr::on_end_step() {
   }
 }
 
-void obj_race_bg_pr::on_draw(Canvas& canvas) {
+void Countryside::on_draw(Canvas& canvas) {
   for (int layer = 0; layer < 3; ++layer) {
     if (haze_amount.at(layer) > 0) {
       const auto veil = canvas.shader("shd_haze", {{"haze", haze}, {"amount", haze_amount.at(layer)}});
@@ -159,7 +159,7 @@ void obj_race_bg_pr::on_draw(Canvas& canvas) {
   }
 }
 
-void obj_race_bg_pr::draw_layer(Canvas& canvas, int layer) const {
+void Countryside::draw_layer(Canvas& canvas, int layer) const {
   const auto strip_top = [&](int of) { return strips.at(of).drawn.y + strip_layer_step * of; };
   const double hills_cut = strip_top(layer) + strip_solid_below;
   for (int i = 0; i < 3; ++i) {

@@ -9,8 +9,10 @@ namespace wf::police {
 
 /// The countryside behind the road: three layers of hills with houses, trees, bushes, a bench and flowers, and a
 /// strip of meadow in each, the farther the slower. What falls behind comes round again ahead, newly dressed.
-class obj_race_bg_pr final : public RaceObject<> {
+class Countryside final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_bg_pr";
+
   struct Decoration {
     Sprite picture;
     Vec2 offset;

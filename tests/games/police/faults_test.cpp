@@ -12,7 +12,7 @@
 namespace wf::police {
 namespace {
 
-Ref<obj_race_robber> first_robber(Driver& game) { return game.world().find<obj_race_robber>(); }
+Ref<Robber> first_robber(Driver& game) { return game.world().find<Robber>(); }
 
 TEST(RaceFaults, AHelicopterWhoseRobberIsGoneFliesAwayAndFallsSilent) {
   for (const bool before_arriving : {true, false}) {
@@ -21,8 +21,8 @@ TEST(RaceFaults, AHelicopterWhoseRobberIsGoneFliesAwayAndFallsSilent) {
     start_race(game, 1);
     until_chasing(game);
     const auto robber = first_robber(game);
-    robber->state = obj_race_robber::State::to_copter;
-    const auto copter = game.world().create<obj_race_copter>(robber->pos - Vec2{30, 110}, robber->depth + 1, robber);
+    robber->state = Robber::State::to_copter;
+    const auto copter = game.world().create<Helicopter>(robber->pos - Vec2{30, 110}, robber->depth + 1, robber);
     if (!before_arriving) game.wait_until([&] { return robber->to_copter; }, 200, "the helicopter to hover");
     robber->destroy();
     game.wait_until([&] { return !copter; }, 200, "the helicopter to leave");
@@ -33,7 +33,7 @@ TEST(RaceFaults, AHelicopterWhoseRobberIsGoneFliesAwayAndFallsSilent) {
 
 TEST(RaceFaults, AnEscapeHatchWhoseRobberIsGoneShuts) {
   Driver game;
-  obj_race_control& race = start_race(game, 1);
+  RaceController& race = start_race(game, 1);
   until_chasing(game);
   const auto robber = first_robber(game);
   robber->escape_ready = true;
@@ -49,11 +49,11 @@ TEST(RaceFaults, AnEscapeHatchWhoseRobberIsGoneShuts) {
 
 TEST(RaceFaults, ABridgeLosesItsFirstPlanksWithoutFault) {
   Driver game;
-  obj_race_control& race = start_race(game, 1);
+  RaceController& race = start_race(game, 1);
   race.lay_bridge();
   const int joints = race.physics.joint_count();
-  std::vector<Ref<obj_race_bridge>> pieces;
-  for (obj_race_bridge& piece : game.world().all<obj_race_bridge>()) pieces.emplace_back(&piece);
+  std::vector<Ref<BridgePiece>> pieces;
+  for (BridgePiece& piece : game.world().all<BridgePiece>()) pieces.emplace_back(&piece);
   pieces.at(0).destroy();  // the near post
   pieces.at(1).destroy();  // the first plank, which hangs the second
   game.wait(10);
@@ -66,7 +66,7 @@ TEST(RaceFaults, ATutorialThatLostItsRobbersStillEnds) {
   start_race(game, 0);
   until_chasing(game);
   // As if each had slipped away without a word: none asks for another.
-  game.world().destroy_all<obj_race_robber>();
+  game.world().destroy_all<Robber>();
   game.play();
   EXPECT_TRUE(game.in_room(rm_main_menu));
   expect_clean(game);
@@ -75,18 +75,18 @@ TEST(RaceFaults, ATutorialThatLostItsRobbersStillEnds) {
 TEST(RaceFaults, ALevelIsWonOnceHoweverManyCatchesFollow) {
   Driver game;
   start_race(game, 1);
-  const auto bar = game.world().find<obj_race_progress>();
+  const auto bar = game.world().find<ProgressBar>();
   for (int catches = 0; catches < bar->prog_max; ++catches) bar->add_catch();
   game.wait(60);
   for (int catches = 0; catches < 2 * bar->prog_max; ++catches) bar->add_catch();
   game.wait(5);
-  EXPECT_EQ(game.world().count<obj_race_p_station>(), 1);
+  EXPECT_EQ(game.world().count<PoliceStation>(), 1);
   EXPECT_EQ(game.heard("game_policeracing/sounds/snd_race_progress_lvlup"), 1);
 }
 
 TEST(RaceHelp, ASecondPauseChangesNothingAndTheCarGoesOnAsItWas) {
   Driver game;
-  obj_race_control& race = start_race(game, 1);
+  RaceController& race = start_race(game, 1);
   until_chasing(game);
   game.wait(30);
   const Vec2 speed = car_of(game).velocity();
@@ -95,7 +95,7 @@ TEST(RaceHelp, ASecondPauseChangesNothingAndTheCarGoesOnAsItWas) {
   const Vec2 held = car_of(game).pos;
   scr_pause_for_help(game.world(), car_of(game).pos + Vec2{200, 0});
   game.wait(40);
-  EXPECT_EQ(game.world().count<obj_help_circle>(), 1);
+  EXPECT_EQ(game.world().count<Spotlight>(), 1);
   EXPECT_NEAR(distance(car_of(game).pos, held), 0, 1);
   scr_unpause_after_help(game.world());
   EXPECT_FALSE(race.pause);
@@ -105,14 +105,14 @@ TEST(RaceHelp, ASecondPauseChangesNothingAndTheCarGoesOnAsItWas) {
 
 TEST(RaceJunk, HitsSmokeTheCarThenBreakItAndABoostShieldsIt) {
   Driver game;
-  obj_race_control& race = start_race(game, 1);
+  RaceController& race = start_race(game, 1);
   until_chasing(game);
-  obj_race_car& car = car_of(game);
+  PoliceCar& car = car_of(game);
   const auto hit = [&] {
     const double ahead = car.pos.x + 170;
     const auto segment = nearest_segment(game.world(), {ahead, car.pos.y});
-    const auto junk = game.world().create<obj_race_byaka>({ahead, road_height(*segment, ahead) - 10}, depths::byaka,
-                                                          std::string("box"));
+    const auto junk =
+        game.world().create<Junk>({ahead, road_height(*segment, ahead) - 10}, depths::byaka, std::string("box"));
     junk->kick(junk->pos);
     game.wait_until([&] { return !junk; }, 200, "the car to run into the box");
   };

@@ -9,13 +9,13 @@
 namespace wf::police {
 
 /// A race under way, at that level (0 for the tutorial), once its car is on the road.
-inline obj_race_control& start_race(Driver& game, int level) {
+inline RaceController& start_race(Driver& game, int level) {
   game.go_to(rm_race, level);
-  game.await<obj_race_car>();
-  return *game.world().find<obj_race_control>();
+  game.await<PoliceCar>();
+  return *game.world().find<RaceController>();
 }
 
-inline obj_race_car& car_of(Driver& game) { return *game.world().find<obj_race_car>(); }
+inline PoliceCar& car_of(Driver& game) { return *game.world().find<PoliceCar>(); }
 
 /// Waits for the first robber of the race to be chased.
 inline void until_chasing(Driver& game) {

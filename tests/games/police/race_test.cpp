@@ -44,7 +44,7 @@ TEST(PoliceRace, TheTutorialIsSavedAsSeenFromItsFirstFrame) {
   game.go_home();
   game.go_to(rm_race);
   EXPECT_FALSE(tutorial(game.world()));
-  EXPECT_NE(game.world().find<obj_race_control>()->seed, 1U);
+  EXPECT_NE(game.world().find<RaceController>()->seed, 1U);
 }
 
 TEST(PoliceRace, ASeedAndTheSameTouchesReplayExactly) {
@@ -65,7 +65,7 @@ TEST(PoliceRace, ASeedAndTheSameTouchesReplayExactly) {
 
 TEST(PoliceRace, PausedInMidChaseItComesBackWithNothingDoubled) {
   Driver game;
-  obj_race_control& race = start_race(game, 1);
+  RaceController& race = start_race(game, 1);
   until_chasing(game);
   game.wait(20);
   const int bodies = race.physics.body_count();

@@ -97,12 +97,12 @@ ParticleType dust_type(Sprite sprite) {
 
 }  // namespace
 
-void obj_race_car::on_create() {
+void PoliceCar::on_create() {
   RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/police.json", "pl_police"));
   figure.play("idle3");
   scale = both(car_scale);
-  repair = create<obj_race_btn_repair>(pos, depth - 1, Ref<obj_race_car>(this));
+  repair = create<RepairButton>(pos, depth - 1, Ref<PoliceCar>(this));
   slow_time = seconds(0.8);
   boost_timer = seconds(2.5);
   catch_timer = catch_counter = seconds(0.5);
@@ -113,14 +113,14 @@ void obj_race_car::on_create() {
   figure.set_attachment("wheel_1", "");
   figure.set_attachment("wheel_2", "");
   loadSprite("game_policeracing/race/police_wheel.png", "pl_police_wheel");
-  const obj_race_control& control = race();
+  const RaceController& control = race();
   smoke = smoke_type(control.spr_particle_smoke);
   flare = flare_type(control.spr_particle_flare);
   cloud = cloud_type(control.spr_particle_cloud);
   dust = dust_type(control.spr_particle_flare);
 }
 
-void obj_race_car::build_body() {
+void PoliceCar::build_body() {
   body = physics().add_body(
       {.pos = pos, .angle = angle, .linear_damping = linear_damping, .angular_damping = angular_damping}, this);
   std::array<Vec2, outline.size()> corners;
@@ -129,7 +129,7 @@ void obj_race_car::build_body() {
   body.set_mass(body_mass);
 }
 
-void obj_race_car::build_wheels() {
+void PoliceCar::build_wheels() {
   for (const auto& wheel :
        {frontWheel.as<Instance>(), backWheel.as<Instance>(), afrontWheel.as<Instance>(), abackWheel.as<Instance>()}) {
     wheel.destroy();
@@ -157,35 +157,35 @@ void obj_race_car::build_wheels() {
   join(abackWheel_j, abackWheel->body, -wspeed, true);
 }
 
-void obj_race_car::switch_off_motors() {
+void PoliceCar::switch_off_motors() {
   backWheel_j.enable_motor(false);
   abackWheel_j.enable_motor(false);
 }
 
-double obj_race_car::damage() const { return repair ? repair->perc_cur : 0; }
+double PoliceCar::damage() const { return repair ? repair->perc_cur : 0; }
 
-void obj_race_car::boost_request() {
+void PoliceCar::boost_request() {
   if (brocken || !robber_finded) return;
   boosted = true;
   boost_counter = boost_timer;
 }
 
-void obj_race_car::show_chase() { figure.play(brocken ? "idle4" : "idle"); }
+void PoliceCar::show_chase() { figure.play(brocken ? "idle4" : "idle"); }
 
-void obj_race_car::hold_for_pause() {
+void PoliceCar::hold_for_pause() {
   pause_speed = velocity();
   pause_speed_img = figure.speed;
   pause_rot = body.angle();
 }
 
-void obj_race_car::release_after_pause() {
+void PoliceCar::release_after_pause() {
   figure.speed = pause_speed_img;
   set_velocity(pause_speed);
   body.set_transform(body.position(), pause_rot);
 }
 
-void obj_race_car::on_step() {
-  obj_race_control& control = race();
+void PoliceCar::on_step() {
+  RaceController& control = race();
   follow_with_camera();
   grounded = front_col || back_col;
   if (!grounded) {
@@ -218,7 +218,7 @@ void obj_race_car::on_step() {
   if (world().key_held(Key::right)) set_velocity({velocity().x * 1.2, velocity().y});
 }
 
-void obj_race_car::follow_with_camera() {
+void PoliceCar::follow_with_camera() {
   Rect& camera = world().camera;
   if (!cam_lock && pos.x > camera.left + camera_lock_distance) cam_lock = true;
   if (!cam_lock) return;
@@ -230,12 +230,12 @@ void obj_race_car::follow_with_camera() {
   camera = camera.moved(step / 2);
 }
 
-bool obj_race_car::ramp_pushes() const {
+bool PoliceCar::ramp_pushes() const {
   const auto ramp = nearest_ramp(world(), pos);
   return ramp && ramp->active && distance(ramp->pos - Vec2{0, ramp_above}, pos) < ramp_reach;
 }
 
-void obj_race_car::limit_speed() {
+void PoliceCar::limit_speed() {
   const double d = damage();
   const bool ramp = ramp_pushes();
   Vec2 v = velocity();
@@ -260,7 +260,7 @@ void obj_race_car::limit_speed() {
   }
   if ((!grounded || boosted) && robber_finded) {
     const auto robbers = robbers_of(world());
-    Ref<obj_race_robber> nearest;
+    Ref<Robber> nearest;
     for (const auto& robber : robbers) {
       if (!nearest || distance(robber->pos, pos) < distance(nearest->pos, pos)) nearest = robber;
     }
@@ -276,7 +276,7 @@ void obj_race_car::limit_speed() {
   if (v != velocity()) set_velocity(v);
 }
 
-void obj_race_car::play_engine() {
+void PoliceCar::play_engine() {
   if (brocken) return;
   RaceSounds& sounds = race().sounds;
   if (!boosted && !ramp_pushes()) {
@@ -296,7 +296,7 @@ void obj_race_car::play_engine() {
   }
 }
 
-void obj_race_car::play_siren() {
+void PoliceCar::play_siren() {
   if (!robber_finded) return snd_alarm.stop();
   if (snd_alarm) return;
   snd_alarm = race().sounds.play(RaceSound::alarm, true);
@@ -304,15 +304,15 @@ void obj_race_car::play_siren() {
   snd_alarm.set_gain(siren_gain, 2.0 * world().room().speed / 1000);
 }
 
-void obj_race_car::catch_check() {
+void PoliceCar::catch_check() {
   if (catch_counter > 0) {
     --catch_counter;
     return;
   }
-  Ref<obj_race_robber> taken;
+  Ref<Robber> taken;
   for (const auto& robber : robbers_of(world())) {
     if (robber->catched || distance(robber->pos, pos) > catch_reach) continue;
-    if (robber->state == obj_race_robber::State::to_house || robber->state == obj_race_robber::State::to_copter) {
+    if (robber->state == Robber::State::to_house || robber->state == Robber::State::to_copter) {
       continue;
     }
     if (robber->animation() == "hatch_drop") continue;
@@ -323,21 +323,20 @@ void obj_race_car::catch_check() {
   taken->catched = true;
   taken->perc = 1;
   figure.play("idle2");
-  if (window) create<obj_race_handcuffs>(*window, depths::robber - 1, Ref<obj_race_car>(this), taken);
+  if (window) create<Handcuffs>(*window, depths::robber - 1, Ref<PoliceCar>(this), taken);
   catch_counter = catch_timer;
   boost_counter = 0;
   boosted = false;
 }
 
-void obj_race_car::unload() {
+void PoliceCar::unload() {
   if (!catched_lst.empty()) {
     if (robber_fly_counter > 0) {
       --robber_fly_counter;
       return;
     }
     const Vec2 start = window.value_or(pos) + Vec2{20, 30};
-    create<obj_race_robber>(start, depths::robber,
-                            obj_race_robber::Unloaded{catched_lst.front(), house - Vec2{100, 100}});
+    create<Robber>(start, depths::robber, Robber::Unloaded{catched_lst.front(), house - Vec2{100, 100}});
     const int level = race().level();
     robber_fly_counter = robber_fly_timer / std::max(level, 1);
     catched_lst.erase(catched_lst.begin());
@@ -346,16 +345,16 @@ void obj_race_car::unload() {
   to_house = false;
   stop = false;
   if (const auto bar = race().progress()) bar->level_up();
-  if (const auto station = world().find<obj_race_p_station>()) station->close();
+  if (const auto station = world().find<PoliceStation>()) station->close();
   remove_label(world());
   until_leaving.start(seconds(0.7));
 }
 
-void obj_race_car::leave_race() { room_goto_ext_i(rm_main_menu); }
+void PoliceCar::leave_race() { room_goto_ext_i(rm_main_menu); }
 
-void obj_race_car::on_end_step() {
+void PoliceCar::on_end_step() {
   const double speed_now = speed();
-  const obj_race_control& control = race();
+  const RaceController& control = race();
   if (boosted) {
     const Vec2 exhaust_at = pos + polar(120, angle + 168);
     const Rect around = Rect::around(exhaust_at, {16, 16});
@@ -374,7 +373,7 @@ void obj_race_car::on_end_step() {
   if (!control.pause) exhaust.step(world().random());
 }
 
-void obj_race_car::read_bones() {
+void PoliceCar::read_bones() {
   const auto bone_place = [&](std::string_view name) -> std::optional<Vec2> {
     if (const auto place = figure.bone(name, placement())) return place->pos;
     return std::nullopt;
@@ -384,7 +383,7 @@ void obj_race_car::read_bones() {
   wheel_at_back = bone_place("bone3");
 }
 
-void obj_race_car::on_draw(Canvas& canvas) {
+void PoliceCar::on_draw(Canvas& canvas) {
   draw_self(canvas);
   draw_physics(canvas, race(), body);
   read_bones();
@@ -395,20 +394,20 @@ void obj_race_car::on_draw(Canvas& canvas) {
   }
 }
 
-void obj_race_car::on_draw_end(Canvas& canvas) { exhaust.draw(canvas); }
+void PoliceCar::on_draw_end(Canvas& canvas) { exhaust.draw(canvas); }
 
-void obj_race_car::on_room_end() {
+void PoliceCar::on_room_end() {
   if (leaving_for_pause()) prev_speed = velocity();
 }
 
-void obj_race_car::on_room_start() {
+void PoliceCar::on_room_start() {
   if (!resuming_from_pause()) return;
   build_body();
   set_velocity(prev_speed);
   build_wheels();
 }
 
-void obj_race_car::on_destroy() {
+void PoliceCar::on_destroy() {
   body.reset();
   for (Sound* sound : {&snd_slow, &snd_fast, &snd_boosted, &snd_brocken, &snd_alarm}) sound->stop();
   repair.destroy();
@@ -418,17 +417,17 @@ void obj_race_car::on_destroy() {
   }
 }
 
-void obj_race_wheel::on_end_step() {
+void RoadWheel::on_end_step() {
   const auto car = this->car();
   if (!car) return;
   const auto touching = body.touching();
   const bool on_road =
-      std::ranges::any_of(touching, [](Instance* other) { return dynamic_cast<obj_race_ground_c*>(other) != nullptr; });
+      std::ranges::any_of(touching, [](Instance* other) { return dynamic_cast<SurfacePiece*>(other) != nullptr; });
   (back ? car->back_col : car->front_col) = on_road;
 }
 
-void obj_race_wheel::on_draw(Canvas& canvas) { draw_physics(canvas, race(), body); }
+void RoadWheel::on_draw(Canvas& canvas) { draw_physics(canvas, race(), body); }
 
-void obj_race_antiwheel::on_draw(Canvas& canvas) { draw_physics(canvas, race(), body); }
+void CounterWheel::on_draw(Canvas& canvas) { draw_physics(canvas, race(), body); }
 
 }  // namespace wf::police

@@ -7,15 +7,17 @@
 
 namespace wf::police {
 
-class obj_race_btn_repair;
-class obj_race_wheel;
-class obj_race_antiwheel;
+class RepairButton;
+class RoadWheel;
+class CounterWheel;
 
 /// The police car: a body on two sprung wheels that drives itself to the right. The child never steers it, but the
 /// flashes, ramps and repairs that the child taps change how fast it may go. It also leads the camera, sounds its
 /// engine and siren, throws its handcuffs at robbers and lets them out at the station.
-class obj_race_car final : public RaceObject<> {
+class PoliceCar final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_car";
+
   static constexpr double car_scale = 1.2;
   static constexpr double top_speed = 13;  ///< px a frame
 
@@ -50,10 +52,10 @@ class obj_race_car final : public RaceObject<> {
   Vec2 prev_speed;
 
   Body body;
-  Ref<obj_race_wheel> frontWheel, backWheel;
-  Ref<obj_race_antiwheel> afrontWheel, abackWheel;
+  Ref<RoadWheel> frontWheel, backWheel;
+  Ref<CounterWheel> afrontWheel, abackWheel;
   Joint frontWheel_j, backWheel_j, afrontWheel_j, abackWheel_j;
-  Ref<obj_race_btn_repair> repair;
+  Ref<RepairButton> repair;
 
   Sound snd_slow, snd_fast, snd_boosted, snd_brocken, snd_alarm;
 
@@ -100,13 +102,15 @@ class obj_race_car final : public RaceObject<> {
   std::optional<Vec2> paused_at;
   Particles exhaust;
   ParticleType smoke, flare, cloud, dust;
-  Timer until_leaving{this, &obj_race_car::leave_race};
+  Timer until_leaving{this, &PoliceCar::leave_race};
 };
 
 /// A road wheel of the car, which feels whether it stands on the road.
-class obj_race_wheel final : public RaceObject<> {
+class RoadWheel final : public RaceObject<> {
  public:
-  explicit obj_race_wheel(bool back) : back(back) {}
+  static constexpr std::string_view known_as = "obj_race_wheel";
+
+  explicit RoadWheel(bool back) : back(back) {}
 
   const bool back;
   Body body;
@@ -119,8 +123,10 @@ class obj_race_wheel final : public RaceObject<> {
 
 /// A wheel that touches nothing: its motor turns against the driven road wheel's, so that the two motors' pull on the
 /// car's body cancels, and the car does not rear up.
-class obj_race_antiwheel final : public RaceObject<> {
+class CounterWheel final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_antiwheel";
+
   Body body;
 
  private:

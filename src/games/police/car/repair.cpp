@@ -40,7 +40,7 @@ std::vector<Vec2> ring_path(Vec2 size) {
   return points;
 }
 
-void obj_race_btn_repair::on_create() {
+void RepairButton::on_create() {
   RaceObject::on_create();
   mt_global = true;
   set_sprite(race().spr_repair);
@@ -51,12 +51,12 @@ void obj_race_btn_repair::on_create() {
   for (int i = 0; i < pie_points; ++i) pie.push_back(polar(radius, 90 - 360.0 * i / pie_points));
 }
 
-void obj_race_btn_repair::take_hit() {
+void RepairButton::take_hit() {
   rep_progress = 0;
   brocken_counter = std::min(brocken_counter + 1, brocken_max);
 }
 
-void obj_race_btn_repair::on_step() {
+void RepairButton::on_step() {
   if (tran) pos = tran->pos + polar(above_car, tran->angle + 90);
   if (perc_cur <= 0 && visible) {
     help_timer.stop();
@@ -86,7 +86,7 @@ void obj_race_btn_repair::on_step() {
   if (help) help->pos = pos;
 }
 
-void obj_race_btn_repair::on_press() {
+void RepairButton::on_press() {
   if (!visible || md) return;
   md = true;
   hold_counter = 0;
@@ -102,14 +102,14 @@ void obj_race_btn_repair::on_press() {
   if (!snd_repair) snd_repair = race().sounds.play(RaceSound::repair);
 }
 
-void obj_race_btn_repair::on_release() {
+void RepairButton::on_release() {
   if (!md) return;
   md = false;
   hold_counter = 0;
   if (rep_progress < 1) help_timer.start(seconds(7));
 }
 
-void obj_race_btn_repair::finish_repair() {
+void RepairButton::finish_repair() {
   if (race().pause) scr_unpause_after_help(world());
   downgrade = true;
   perc_need = 0;
@@ -123,17 +123,17 @@ void obj_race_btn_repair::finish_repair() {
   ++race().repair_help_cnt;
 }
 
-void obj_race_btn_repair::repair_at_station() {
+void RepairButton::repair_at_station() {
   if (brocken_counter <= 0) return;
   if (!snd_repair) snd_repair = race().sounds.play(RaceSound::repair);
   downgrade = true;
   brocken_counter = 0;
 }
 
-void obj_race_btn_repair::offer_help() {
+void RepairButton::offer_help() {
   if (!visible) return;
   help.destroy();
-  if (!world().exists<obj_help_pr>()) {
+  if (!world().exists<HelpHand>()) {
     help = help_on(*this);
   } else {
     help_timer.start(seconds(1));
@@ -145,7 +145,7 @@ void obj_race_btn_repair::offer_help() {
   if (tran && tran->brocken) help_timer.start(seconds(8));
 }
 
-void obj_race_btn_repair::on_draw(Canvas& canvas) {
+void RepairButton::on_draw(Canvas& canvas) {
   if (perc_cur > halo_share) {
     glow += glow_step;
     if (glow < 0.5 || glow > 1) {
@@ -178,7 +178,7 @@ void obj_race_btn_repair::on_draw(Canvas& canvas) {
   }
 }
 
-void obj_race_btn_repair::on_destroy() {
+void RepairButton::on_destroy() {
   snd_repair.stop();
   help.destroy();
 }

@@ -6,15 +6,17 @@
 
 namespace wf::police {
 
-class obj_help_pr;
+class HelpHand;
 
 /// A spanner button that floats over the police car while it is damaged, ringed by a gauge that runs from green to
 /// red. Each tap mends one point of damage; holding it down mends the rest.
-class obj_race_btn_repair final : public RaceObject<mtObj> {
+class RepairButton final : public RaceObject<mtObj> {
  public:
+  static constexpr std::string_view known_as = "obj_race_btn_repair";
+
   static constexpr int brocken_max = 5;
 
-  explicit obj_race_btn_repair(Ref<obj_race_car> tran) : tran(std::move(tran)) {}
+  explicit RepairButton(Ref<PoliceCar> tran) : tran(std::move(tran)) {}
 
   int brocken_counter = 0;
   double perc_need = 0;
@@ -43,15 +45,15 @@ class obj_race_btn_repair final : public RaceObject<mtObj> {
   void offer_help();
 
   static constexpr int click_need = 3;
-  Ref<obj_race_car> tran;
-  Ref<obj_help_pr> help;
+  Ref<PoliceCar> tran;
+  Ref<HelpHand> help;
   bool helped = false;
   int hold_counter = 0;
   double glow = 0.5;
   double glow_step = 0.05;
   std::vector<Vec2> ring;
   std::vector<Vec2> pie;
-  Timer help_timer{this, &obj_race_btn_repair::offer_help};
+  Timer help_timer{this, &RepairButton::offer_help};
 };
 
 /// The points around the border of a ring picture of that size, clockwise from the top, at equal steps of angle.

@@ -15,9 +15,9 @@ constexpr double edge_offset = 50;
 
 }  // namespace
 
-void obj_race_bridge::on_create() {
+void BridgePiece::on_create() {
   RaceObject::on_create();
-  const obj_race_control& control = race();
+  const RaceController& control = race();
   if (corner) {
     set_sprite(control.spr_bridge_corner);
   } else {
@@ -26,7 +26,7 @@ void obj_race_bridge::on_create() {
   build_body();
 }
 
-void obj_race_bridge::build_body() {
+void BridgePiece::build_body() {
   const Vec2 size = sprite().size();
   body = physics().add_body({.motion = corner ? Motion::fixed : Motion::moving,
                              .pos = pos,
@@ -39,12 +39,12 @@ void obj_race_bridge::build_body() {
   body.add_polygon(corners, corner ? post : plank);
 }
 
-void obj_race_bridge::join(Vec2 from, Vec2 to, double frequency) {
+void BridgePiece::join(Vec2 from, Vec2 to, double frequency) {
   if (!previos) return;
   rope = Joint::distance(previos->body, body, from, to, {frequency, 0}, true);
 }
 
-bool obj_race_bridge::crossed_by(double x, double top, double bottom) const {
+bool BridgePiece::crossed_by(double x, double top, double bottom) const {
   const Vec2 local_top = placement().to_local({x, top}) + sprite().origin();
   const Vec2 local_bottom = placement().to_local({x, bottom}) + sprite().origin();
   const Rect box = Rect::at({}, sprite().size());
@@ -54,11 +54,11 @@ bool obj_race_bridge::crossed_by(double x, double top, double bottom) const {
   return across >= box.left && across <= box.right && high >= box.top && low <= box.bottom;
 }
 
-void obj_race_bridge::on_step() {
+void BridgePiece::on_step() {
   if (pos.x < race().cam_x - behind) destroy();
 }
 
-void obj_race_bridge::on_room_start() {
+void BridgePiece::on_room_start() {
   if (!resuming_from_pause()) return;
   const double kept_angle = angle;
   build_body();
@@ -69,8 +69,8 @@ void obj_race_bridge::on_room_start() {
   body.set_transform(pos, kept_angle);
 }
 
-void obj_race_bridge::on_draw(Canvas& canvas) {
-  const obj_race_control& control = race();
+void BridgePiece::on_draw(Canvas& canvas) {
+  const RaceController& control = race();
   if (corner) {
     const Vec2 edge = left ? pos - Vec2{edge_offset, 0} : pos + Vec2{edge_offset, 0};
     canvas.draw(control.spr_ground_corner, edge, {.scale = {left ? 1.0 : -1.0, 1}});
@@ -89,7 +89,7 @@ void obj_race_bridge::on_draw(Canvas& canvas) {
   draw_physics(canvas, control, body);
 }
 
-void obj_race_bridge::on_destroy() {
+void BridgePiece::on_destroy() {
   body.reset();
   if (corner && !left) race().free_ground += race().bridge_len;
 }

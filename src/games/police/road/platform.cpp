@@ -18,17 +18,17 @@ constexpr double gear_along = 0.52;  // of the plate's width, from its middle to
 
 }  // namespace
 
-Ref<obj_race_platform> nearest_platform(World& world, Vec2 point) {
-  Ref<obj_race_platform> nearest;
-  for (obj_race_platform& piece : world.all<obj_race_platform>()) {
+Ref<PlatformPiece> nearest_platform(World& world, Vec2 point) {
+  Ref<PlatformPiece> nearest;
+  for (PlatformPiece& piece : world.all<PlatformPiece>()) {
     if (!nearest || distance(piece.pos, point) < distance(nearest->pos, point)) nearest = &piece;
   }
   return nearest;
 }
 
-void obj_race_platform::on_create() {
+void PlatformPiece::on_create() {
   RaceObject::on_create();
-  const obj_race_control& control = race();
+  const RaceController& control = race();
   switch (type) {
     case PlatformType::platform:
     case PlatformType::ramp: set_sprite(control.spr_platform_0); break;
@@ -37,32 +37,32 @@ void obj_race_platform::on_create() {
   }
 }
 
-void obj_race_platform::build_body() {
+void PlatformPiece::build_body() {
   if (deactivate || (type != PlatformType::platform && type != PlatformType::ramp)) return;
   body = physics().add_body({.motion = Motion::fixed, .pos = pos, .angle = angle});
   body.add_polygon(plate, plate_material);
 }
 
-bool obj_race_platform::crossed_by(double x, double top, double bottom) const {
+bool PlatformPiece::crossed_by(double x, double top, double bottom) const {
   const auto box = hit_box();
   return box && x >= box->left && x <= box->right && bottom >= box->top && top <= box->bottom;
 }
 
-void obj_race_platform::on_room_start() {
+void PlatformPiece::on_room_start() {
   if (resuming_from_pause()) build_body();
 }
 
-void obj_race_platform::switch_section_off() {
+void PlatformPiece::switch_section_off() {
   race().on_platform = false;
-  for (obj_race_platform& piece : world().all<obj_race_platform>()) {
+  for (PlatformPiece& piece : world().all<PlatformPiece>()) {
     piece.deactivate = true;
     piece.checked = true;
     piece.body.reset();
   }
 }
 
-void obj_race_platform::on_step() {
-  obj_race_control& control = race();
+void PlatformPiece::on_step() {
+  RaceController& control = race();
   if (pos.x < control.cam_x - behind) return destroy();
   if (control.pause) return;
   const auto car = this->car();
@@ -94,8 +94,8 @@ void obj_race_platform::on_step() {
   }
 }
 
-void obj_race_platform::on_draw(Canvas& canvas) {
-  const obj_race_control& control = race();
+void PlatformPiece::on_draw(Canvas& canvas) {
+  const RaceController& control = race();
   if (type == PlatformType::trigger) return;
   if (type == PlatformType::pillar) {
     const Vec2 size = sprite().size();

@@ -5,7 +5,7 @@
 namespace wf::police {
 namespace {
 
-constexpr double piece_width = segment_width / obj_race_ground::wc;
+constexpr double piece_width = segment_width / Segment::wc;
 constexpr double body_depth = 70;  // below its left end, or 10 below its right end when that lies deeper
 constexpr double body_margin = 10;
 constexpr double behind_and_ahead = 512;
@@ -19,20 +19,20 @@ Vertex corner(Vec2 pos, Vec2 uv) { return {pos, uv, {}}; }
 
 }  // namespace
 
-void obj_race_ground::on_create() {
+void Segment::on_create() {
   RaceObject::on_create();
   set_sprite(race().spr_road);
   dy.fill(pos.y);
   nx = pos.y;
 }
 
-void obj_race_ground::set_heights(std::array<double, wc> line, double right_end) {
+void Segment::set_heights(std::array<double, wc> line, double right_end) {
   dy = line;
   nx = right_end;
   pos.y = dy[0];
 }
 
-void obj_race_ground::build() {
+void Segment::build() {
   const std::array heights{dy[0], dy[1], nx};
   const double road_height = race().spr_road.height();
   road_strip.clear();
@@ -59,7 +59,7 @@ void obj_race_ground::build() {
     }
   }
   for (int k = 0; k < wc; ++k) {
-    rd[k] = create<obj_race_ground_c>({pos.x + piece_width * k, heights[k] + surface_depth}, depth - 2);
+    rd[k] = create<SurfacePiece>({pos.x + piece_width * k, heights[k] + surface_depth}, depth - 2);
     rd[k]->w = piece_width;
     rd[k]->pr = heights[k + 1] + surface_depth;
     rd[k]->numb = 2 * numb + k;
@@ -75,8 +75,8 @@ void obj_race_ground::build() {
   angle = image_angle;
 }
 
-void obj_race_ground::check() {
-  const obj_race_control& control = race();
+void Segment::check() {
+  const RaceController& control = race();
   if (pos.x < control.cam_x - behind_and_ahead) {
     for (const auto& piece : rd) piece.destroy();
     destroy();
@@ -88,7 +88,7 @@ void obj_race_ground::check() {
   if (rd[wc - 1]) rd[wc - 1]->visible = shown;
 }
 
-bool obj_race_ground::crossed_by(double x, double top, double bottom) const {
+bool Segment::crossed_by(double x, double top, double bottom) const {
   // In the segment's own frame its picture is an upright box from its left end.
   const Placement place{pos, {1, 1}, image_angle};
   const Vec2 a = place.to_local({x, top});
@@ -109,12 +109,12 @@ bool obj_race_ground::crossed_by(double x, double top, double bottom) const {
   return false;
 }
 
-void obj_race_ground::on_destroy() {
+void Segment::on_destroy() {
   for (const auto& piece : rd) piece.destroy();
 }
 
-void obj_race_ground::on_draw(Canvas& canvas) {
-  const obj_race_control& control = race();
+void Segment::on_draw(Canvas& canvas) {
+  const RaceController& control = race();
   if (!wall_strip.empty()) canvas.draw_strip(wall_strip, control.spr_tonel_wall);
   if (tonel_inn) canvas.draw(control.spr_tonel_corner, {pos.x + 4, my[0] + 3});
   if (tonel_out) {
@@ -124,9 +124,9 @@ void obj_race_ground::on_draw(Canvas& canvas) {
   canvas.draw_strip(road_strip, control.spr_road);
 }
 
-void obj_race_ground_c::on_create() { RaceObject::on_create(); }
+void SurfacePiece::on_create() { RaceObject::on_create(); }
 
-void obj_race_ground_c::build_body() {
+void SurfacePiece::build_body() {
   const double d = pr - pos.y;
   const double b = d > body_depth ? d + body_margin : body_depth;
   body = physics().add_body({.motion = Motion::fixed, .pos = pos}, this);
@@ -134,15 +134,15 @@ void obj_race_ground_c::build_body() {
   body.add_polygon(corners, road_surface);
 }
 
-void obj_race_ground_c::on_room_start() {
+void SurfacePiece::on_room_start() {
   if (resuming_from_pause()) build_body();
 }
 
-void obj_race_ground_c::build_grass() {
+void SurfacePiece::build_grass() {
   const Sprite grass = builtin("spr_g14_grass");
   const double hang = grass.height();
-  Ref<obj_race_ground_c> left;
-  for (obj_race_ground_c& piece : world().all<obj_race_ground_c>()) {
+  Ref<SurfacePiece> left;
+  for (SurfacePiece& piece : world().all<SurfacePiece>()) {
     if (piece.numb == numb - 1 && piece.tonel == tonel) left = &piece;
   }
   const double left_y = left ? left->pos.y : pos.y;
@@ -155,7 +155,7 @@ void obj_race_ground_c::build_grass() {
   };
 }
 
-void obj_race_ground_c::on_draw(Canvas& canvas) {
+void SurfacePiece::on_draw(Canvas& canvas) {
   if (!grass_strip.empty()) canvas.draw_strip(grass_strip, builtin("spr_g14_grass"));
   draw_physics(canvas, race(), body);
 }

@@ -7,12 +7,14 @@
 
 namespace wf::police {
 
-class obj_race_ground_c;
+class SurfacePiece;
 
 /// One stretch of road, 192 px wide: a strip of road picture along its height line, and two pieces of surface that
 /// the car and every loose thing rest on. Far behind the camera it goes, and lets the road grow ahead.
-class obj_race_ground final : public RaceObject<> {
+class Segment final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_ground";
+
   static constexpr int wc = 2;
 
   std::array<double, wc> dy{};  ///< the height line at its left end and at its middle
@@ -24,7 +26,7 @@ class obj_race_ground final : public RaceObject<> {
   std::array<double, 2> my{};  ///< the strip's end heights
   double image_angle = 0;      ///< its slope, counter-clockwise
   double shifty = 0;           ///< the rise along the slope's unit vector
-  std::array<Ref<obj_race_ground_c>, wc> rd;
+  std::array<Ref<SurfacePiece>, wc> rd;
 
   /// Sets the heights: flat at its own height unless given.
   void set_heights(std::array<double, wc> line, double right_end);
@@ -50,8 +52,10 @@ class obj_race_ground final : public RaceObject<> {
 };
 
 /// Half a segment's surface: a fixed body 96 px wide whose top is the road that the car drives on.
-class obj_race_ground_c final : public RaceObject<> {
+class SurfacePiece final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_ground_c";
+
   double w = 96;
   double pr = 0;  ///< the surface's height at its right end
   int numb = 0;

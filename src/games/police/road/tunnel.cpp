@@ -22,25 +22,25 @@ constexpr double gear_below = 65;
 
 }  // namespace
 
-Ref<obj_race_tonnel_luke> nearest_cover(World& world, Vec2 point) {
-  Ref<obj_race_tonnel_luke> nearest;
-  for (obj_race_tonnel_luke& cover : world.all<obj_race_tonnel_luke>()) {
+Ref<TunnelCover> nearest_cover(World& world, Vec2 point) {
+  Ref<TunnelCover> nearest;
+  for (TunnelCover& cover : world.all<TunnelCover>()) {
     if (!nearest || distance(cover.pos, point) < distance(nearest->pos, point)) nearest = &cover;
   }
   return nearest;
 }
 
-void obj_race_tonnel_luke::on_create() {
+void TunnelCover::on_create() {
   RaceObject::on_create();
   set_sprite(race().spr_luke_1);
 }
 
-double obj_race_tonnel_luke::full_length() const {
-  const obj_race_control& control = race();
+double TunnelCover::full_length() const {
+  const RaceController& control = race();
   return control.spr_luke_1.width() * (length - 2) + 2 * control.spr_luke_0.width();
 }
 
-void obj_race_tonnel_luke::build() {
+void TunnelCover::build() {
   const double whole = full_length();
   const double end = race().spr_luke_0.width();
   const double h = race().spr_luke_1.height();
@@ -55,17 +55,17 @@ void obj_race_tonnel_luke::build() {
   body_removed = false;
 }
 
-bool obj_race_tonnel_luke::crossed_by(double x, double top, double bottom) const {
+bool TunnelCover::crossed_by(double x, double top, double bottom) const {
   const Rect box = hit_box().value_or(Rect::at(pos, {}));
   return x >= box.left && x <= box.right && bottom >= box.top && top <= box.bottom;
 }
 
-void obj_race_tonnel_luke::on_room_start() {
+void TunnelCover::on_room_start() {
   if (resuming_from_pause() && !active && xoffset > 0) build();
 }
 
-void obj_race_tonnel_luke::on_step() {
-  obj_race_control& control = race();
+void TunnelCover::on_step() {
+  RaceController& control = race();
   if (pos.x < control.cam_x - cover_behind) return destroy();
   const auto car = this->car();
   if (!car) return;
@@ -82,8 +82,8 @@ void obj_race_tonnel_luke::on_step() {
   if (car->pos.x > pos.x && car->in_tonel != left) car->in_tonel = control.in_tonel = left;
 }
 
-void obj_race_tonnel_luke::on_draw(Canvas& canvas) {
-  const obj_race_control& control = race();
+void TunnelCover::on_draw(Canvas& canvas) {
+  const RaceController& control = race();
   const double g = left ? 1 : -1;
   const Look mirrored{.scale = {g, 1}};
   const double end = control.spr_luke_0.width();
@@ -98,15 +98,15 @@ void obj_race_tonnel_luke::on_draw(Canvas& canvas) {
   draw_physics(canvas, control, body);
 }
 
-void obj_race_tonnel_sign::on_create() {
+void TunnelSign::on_create() {
   RaceTapTarget::on_create();
   set_sprite(race().spr_tonel_sign);
   helped = race().tonel_help_cnt != 0 && !in_tutorial();
   mask = Mask::box(Rect::around({}, sprite().size() * 2));
 }
 
-void obj_race_tonnel_sign::on_step() {
-  obj_race_control& control = race();
+void TunnelSign::on_step() {
+  RaceController& control = race();
   if (pos.x < control.cam_x - sign_behind) return destroy();
   keep_clear_of_banner(start_pos());
   const auto car = this->car();
@@ -117,14 +117,14 @@ void obj_race_tonnel_sign::on_step() {
   }
 }
 
-void obj_race_tonnel_sign::offer_help() {
+void TunnelSign::offer_help() {
   const auto car = this->car();
   if (!car || car->stop || !car->robber_finded || pos.x < car->pos.x + help_far) return;
   show_help(in_tutorial() && race().tonel_help_cnt == 0, {-10, 5});
 }
 
-void obj_race_tonnel_sign::on_press() {
-  obj_race_control& control = race();
+void TunnelSign::on_press() {
+  RaceController& control = race();
   if (in_tutorial() && control.pause) scr_unpause_after_help(world());
   control.sounds.play(RaceSound::button_tonnel);
   help.destroy();

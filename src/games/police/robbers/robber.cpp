@@ -45,15 +45,15 @@ std::pair<int, int> robber_levels(int bar_level) {
   return table.at(static_cast<std::size_t>(std::clamp(bar_level, 1, 8) - 1));
 }
 
-std::vector<Ref<obj_race_robber>> robbers_of(World& world) {
-  std::vector<Ref<obj_race_robber>> robbers;
-  for (obj_race_robber& robber : world.all<obj_race_robber>()) robbers.emplace_back(&robber);
+std::vector<Ref<Robber>> robbers_of(World& world) {
+  std::vector<Ref<Robber>> robbers;
+  for (Robber& robber : world.all<Robber>()) robbers.emplace_back(&robber);
   return robbers;
 }
 
-void obj_race_robber::on_create() {
+void Robber::on_create() {
   RaceObject::on_create();
-  obj_race_control& control = race();
+  RaceController& control = race();
   set_sprite(control.spr_robber);
   figure.speed = 0;
   scale = both(control.robber_scale);
@@ -85,7 +85,7 @@ void obj_race_robber::on_create() {
   place_on_road();
 }
 
-void obj_race_robber::place_on_road() {
+void Robber::place_on_road() {
   for (const int side : {-1, 1}) {
     const double at = pos.x + side * feet;
     if (const auto segment = nearest_segment(world(), {at, pos.y})) {
@@ -96,7 +96,7 @@ void obj_race_robber::place_on_road() {
   follow_ground();
 }
 
-void obj_race_robber::wait_in(const Ref<obj_race_luke>& hatch) {
+void Robber::wait_in(const Ref<Hatch>& hatch) {
   luke = hatch;
   pos += polar(hatch_hold, hatch->angle + 1);
   place_on_road();
@@ -105,15 +105,15 @@ void obj_race_robber::wait_in(const Ref<obj_race_luke>& hatch) {
   figure.speed = 0;
 }
 
-void obj_race_robber::play(std::string_view animation, double speed) {
+void Robber::play(std::string_view animation, double speed) {
   figure.play(animation);
   figure.speed = speed;
 }
 
-double obj_race_robber::view_right() const { return race().cam_x + race().cam_w; }
-double obj_race_robber::view_left() const { return race().cam_x; }
+double Robber::view_right() const { return race().cam_x + race().cam_w; }
+double Robber::view_left() const { return race().cam_x; }
 
-void obj_race_robber::sample_ground() {
+void Robber::sample_ground() {
   if (race().pause) return;
   bool met = false;
   for (const int side : {-1, 1}) {
@@ -133,7 +133,7 @@ void obj_race_robber::sample_ground() {
   if (!met) {
     for (const int side : {-1, 1}) {
       const double at = pos.x + side * feet;
-      for (obj_race_bridge& plank : world().all<obj_race_bridge>()) {
+      for (BridgePiece& plank : world().all<BridgePiece>()) {
         if (!plank.crossed_by(at, pos.y - bridge_probe, pos.y + bridge_probe)) continue;
         (side < 0 ? x1 : x2) = at - plank.pos.x;
         (side < 0 ? y1 : y2) = (y2 + plank.pos.y - plank_top) / 2;
@@ -149,7 +149,7 @@ void obj_race_robber::sample_ground() {
     }
   }
 
-  if (world().exists<obj_race_platform>()) {
+  if (world().exists<PlatformPiece>()) {
     on_platform = false;
     const auto piece = nearest_platform(world(), pos);
     if (piece && std::abs(piece->pos.x - pos.x) < platform_reach && piece->type != PlatformType::pillar &&
@@ -168,7 +168,7 @@ void obj_race_robber::sample_ground() {
       on_platform = true;
       if (in_tutorial()) pos.x += 1;
     }
-    for (obj_race_platform& trigger : world().all<obj_race_platform>()) {
+    for (PlatformPiece& trigger : world().all<PlatformPiece>()) {
       if (trigger.type != PlatformType::trigger || std::abs(trigger.pos.x - pos.x) >= gap_reach) continue;
       if (trigger.pos.y <= pos.y) continue;
       ++escape_counter;
@@ -180,12 +180,12 @@ void obj_race_robber::sample_ground() {
   }
 }
 
-void obj_race_robber::follow_ground() {
+void Robber::follow_ground() {
   pos.y = (y1 + y2) / 2 + above_road;
   angle = slope_between(y1, y2);
 }
 
-void obj_race_robber::on_step() {
+void Robber::on_step() {
   sample_ground();
   if (unloaded) return step_flying_home();
   if (pos.x > view_right() + frozen_beyond) return;
@@ -212,12 +212,12 @@ void obj_race_robber::on_step() {
   }
 }
 
-void obj_race_robber::leave_play() {
+void Robber::leave_play() {
   race().robber_request();
   destroy();
 }
 
-void obj_race_robber::step_waiting() {
+void Robber::step_waiting() {
   if (figure.speed != 0 || pos.x >= view_right() - start_inside) return;
   escape_counter = escape_timer;
   if (first_start) {
@@ -239,17 +239,17 @@ void obj_race_robber::step_waiting() {
   mspeed = 1.5 * normal_speed;
 }
 
-void obj_race_robber::run_sound(bool on) {
+void Robber::run_sound(bool on) {
   if (on && !snd_run) snd_run = race().sounds.play(RaceSound::robber_run, true);
   if (!on) snd_run.stop();
 }
 
-void obj_race_robber::samokat_sound(bool on) {
+void Robber::samokat_sound(bool on) {
   if (on && !snd_samokat) snd_samokat = race().sounds.play(RaceSound::robber_samokat, true);
   if (!on) snd_samokat.stop();
 }
 
-void obj_race_robber::step_running() {
+void Robber::step_running() {
   run_sound(true);
   samokat_sound(false);
   if (animation() != "samokat_throw") {
@@ -272,14 +272,14 @@ void obj_race_robber::step_running() {
   }
 }
 
-void obj_race_robber::throw_junk(std::string_view turn) {
+void Robber::throw_junk(std::string_view turn) {
   snd_throw = race().sounds.play(RaceSound::robber_throw);
   throw_byaka = seconds(0.3);
   play(turn);
   state = State::throwing;
 }
 
-void obj_race_robber::step_to_copter() {
+void Robber::step_to_copter() {
   run_sound(false);
   if (to_copter && pos.x < view_right() - 100) {
     to_copter = false;
@@ -287,7 +287,7 @@ void obj_race_robber::step_to_copter() {
   }
 }
 
-void obj_race_robber::step_to_luke() {
+void Robber::step_to_luke() {
   if (figure.speed != 0 && !to_luke) {
     pos.x += mspeed;
     follow_ground();
@@ -317,7 +317,7 @@ void obj_race_robber::step_to_luke() {
   }
 }
 
-void obj_race_robber::step_throwing() {
+void Robber::step_throwing() {
   pos.x += mspeed;
   follow_ground();
   if (throw_byaka > 0 && --throw_byaka == 0 && byaka) {
@@ -326,7 +326,7 @@ void obj_race_robber::step_throwing() {
   }
 }
 
-void obj_race_robber::step_samokat() {
+void Robber::step_samokat() {
   if (!on_samokat) {
     if (animation() != "samokat_take" && figure.speed != 0) {
       pos.x += mspeed;
@@ -358,7 +358,7 @@ void obj_race_robber::step_samokat() {
   follow_ground();
 }
 
-void obj_race_robber::step_pulled() {
+void Robber::step_pulled() {
   const auto car = this->car();
   if (!car || !car->window) return;
   const Vec2 window = *car->window;
@@ -370,7 +370,7 @@ void obj_race_robber::step_pulled() {
   }
   snd_fly.stop();
   snd_catch = race().sounds.play(RaceSound::robber_catch);
-  for (obj_race_handcuffs& cuffs : world().all<obj_race_handcuffs>()) {
+  for (Handcuffs& cuffs : world().all<Handcuffs>()) {
     if (cuffs.rob == this) cuffs.destroy();
   }
   car->catched_lst.push_back(robber_lvl);
@@ -378,7 +378,7 @@ void obj_race_robber::step_pulled() {
   destroy();
 }
 
-void obj_race_robber::step_flying_home() {
+void Robber::step_flying_home() {
   if (!snd_fly) snd_fly = race().sounds.play(RaceSound::robber_fly, true);
   perc = std::min(perc + 2.0 / world().room().speed, 1.0);
   pos.x = lerp(flight_start.x, house.x, perc);
@@ -389,20 +389,20 @@ void obj_race_robber::step_flying_home() {
   }
 }
 
-void obj_race_robber::step_running_off() {
+void Robber::step_running_off() {
   pos.x += (in_tutorial() ? 2.5 : 3) * mspeed;
   follow_ground();
   if (pos.x > view_right() + 100) leave_play();
 }
 
-void obj_race_robber::run_off() {
+void Robber::run_off() {
   if (animation() == "hatch_jump_1" && figure.frame < figure.frame_count() / 10.0) return destroy();
   if (state == State::catched) return;
   play("run");
   state = State::run_off;
 }
 
-void obj_race_robber::escape() {
+void Robber::escape() {
   const auto under = nearest_segment(world(), pos + Vec2{0, 50});
   if (!under || distance(under->pos, pos) > escape_far) {
     escape_counter = 2;
@@ -418,7 +418,7 @@ void obj_race_robber::escape() {
     angle = 0;
     depth -= 1;
     const double s = scale.x + 0.4;
-    this->copter = create<obj_race_copter>(pos - Vec2{19 * s, 75 * s}, depth + 1, Ref<obj_race_robber>(this));
+    this->copter = create<Helicopter>(pos - Vec2{19 * s, 75 * s}, depth + 1, Ref<Robber>(this));
   } else {
     sd(world(), "luke!");
     if (has_hatch()) return;  // one that came out of a hatch is never given another
@@ -427,7 +427,7 @@ void obj_race_robber::escape() {
   }
 }
 
-void obj_race_robber::on_animation_end() {
+void Robber::on_animation_end() {
   const std::string_view ended = animation();
   const auto car = this->car();
   if (ended == "start") {
@@ -465,7 +465,7 @@ void obj_race_robber::on_animation_end() {
     play("samokat_ride");
   } else if (ended == "samokat_throw") {
     samokat = nullptr;
-    const auto dropped = create<obj_race_samokat>(pos + Vec2{-40, 35}, depths::samokat, true);
+    const auto dropped = create<Scooter>(pos + Vec2{-40, 35}, depths::samokat, true);
     dropped->angle = angle - 30;
     on_samokat = false;
     play("run");
@@ -475,7 +475,7 @@ void obj_race_robber::on_animation_end() {
   }
 }
 
-void obj_race_robber::on_draw(Canvas& canvas) {
+void Robber::on_draw(Canvas& canvas) {
   const std::string_view now = animation();
   if (now != "hatch_jump_1" && now != "hatch_drop" && now != "exit") return draw_self(canvas);
   const double s = std::abs(scale.x) * 1.2;
@@ -493,12 +493,11 @@ void obj_race_robber::on_draw(Canvas& canvas) {
   draw_self(canvas);
 }
 
-void obj_race_robber::on_destroy() {
+void Robber::on_destroy() {
   if (catched) {
     sd(world(), "catched!");
     if (const auto car = this->car()) {
-      create<obj_race_star>(car->window.value_or(car->pos), car->depth - 1, car, race().progress(),
-                            Ref<obj_race_robber>(this));
+      create<CatchStar>(car->window.value_or(car->pos), car->depth - 1, car, race().progress(), Ref<Robber>(this));
     }
   }
   for (const Sound* sound : {&snd_run, &snd_throw, &snd_bankomat, &snd_samokat_take, &snd_samokat, &snd_samokat_throw,

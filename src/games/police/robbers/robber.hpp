@@ -4,17 +4,19 @@
 
 namespace wf::police {
 
-class obj_race_bankomat;
-class obj_race_luke;
-class obj_race_copter;
-class obj_race_samokat;
-class obj_race_byaka;
+class CashMachine;
+class Hatch;
+class Helicopter;
+class Scooter;
+class Junk;
 
 /// A cheeky animal with a bag of coins that runs ahead of the police car. It breaks out of a cash machine or pops out
 /// of a hatch in the road, may ride a scooter and kick junk back at the car, and if the car dawdles it slips away into
 /// a hatch or up to a helicopter. Caught, it floats into the car's window.
-class obj_race_robber final : public RaceObject<> {
+class Robber final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_robber";
+
   enum class State {
     waiting = 0,  ///< at its cash machine, or inside its hatch
     running = 1,
@@ -33,7 +35,7 @@ class obj_race_robber final : public RaceObject<> {
     Vec2 house;
   };
 
-  explicit obj_race_robber(std::optional<Unloaded> unloaded = {}) : unloaded(unloaded) {}
+  explicit Robber(std::optional<Unloaded> unloaded = {}) : unloaded(unloaded) {}
 
   int robber_lvl = 1;
   double normal_speed = 7;
@@ -42,25 +44,25 @@ class obj_race_robber final : public RaceObject<> {
   double speed_fade = 0.005;
   State state = State::waiting;
   bool first_start = false;
-  Ref<obj_race_bankomat> bankomat;
+  Ref<CashMachine> bankomat;
   int tutor_wait = 0;
   int escape_counter = 0;
   int escape_timer = 0;
   bool escape_ready = false;
-  Ref<obj_race_luke> luke;
+  Ref<Hatch> luke;
   /// It came out of a hatch, so it is never given another to escape into.
   bool from_hatch = false;
   bool to_luke = false;
-  Ref<obj_race_copter> copter;
+  Ref<Helicopter> copter;
   bool to_copter = false;
   bool catched = false;
   double perc = 0;
   Vec2 house;
   bool on_samokat = false;
-  Ref<obj_race_samokat> samokat;
+  Ref<Scooter> samokat;
   int samokat_counter = 0;
   int samokat_timer = 0;
-  Ref<obj_race_byaka> byaka;
+  Ref<Junk> byaka;
   int throw_byaka = 0;
   bool on_platform = false;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -69,7 +71,7 @@ class obj_race_robber final : public RaceObject<> {
   /// The escape hatch or the helicopter: which, is tossed for.
   void escape();
   /// Places a hatch robber at its hatch, ready to jump out.
-  void wait_in(const Ref<obj_race_luke>& hatch);
+  void wait_in(const Ref<Hatch>& hatch);
   /// Starts the animation, and the sound that goes with each.
   void play(std::string_view animation, double speed = 1);
   /// The run-off when the level is won.
@@ -110,7 +112,7 @@ class obj_race_robber final : public RaceObject<> {
 };
 
 /// The robbers in play, in the order they were made.
-std::vector<Ref<obj_race_robber>> robbers_of(World& world);
+std::vector<Ref<Robber>> robbers_of(World& world);
 
 /// What the robbers of a level are: the least and the most, before they are kept to 1 to 4.
 std::pair<int, int> robber_levels(int bar_level);
