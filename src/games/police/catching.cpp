@@ -3,7 +3,7 @@
 #include "core/helpers/log.hpp"
 #include "games/police/car/car.hpp"
 #include "games/police/car/repair.hpp"
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/pickups.hpp"
 #include "games/police/progress.hpp"
 #include "games/police/robbers/robber.hpp"
@@ -27,7 +27,6 @@ constexpr double rise = 0.9;  // how far above its start, as a share of its way 
 double fly_curve(double t) { return t * t - rise * std::sin(std::numbers::pi * t) * (1 - t); }
 
 void Handcuffs::on_create() {
-  RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/handcuffs_1.png", "pr_handcuffs_1"));
   chain = loadSprite("game_policeracing/race/handcuffs_2.png", "pr_handcuffs_2");
   chain.set_origin({0, chain.height() / 2});
@@ -53,7 +52,7 @@ void Handcuffs::on_step() {
   rob->play("floating");
   rob->perc = 1;
   depth = rob->depth + 1;
-  if (riding) create<Scooter>(rob->pos, depths::samokat, true);
+  if (riding) create_piece<Scooter>(rob->pos, depths::samokat, true);
   rob->state = Robber::State::catched;
 }
 
@@ -73,12 +72,11 @@ void Handcuffs::on_draw(Canvas& canvas) {
 void Handcuffs::on_destroy() { snd_chain.stop(); }
 
 void CatchStar::on_create() {
-  RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/progress/progress_star.png", "pr_progress_star"));
   const auto robbers = robbers_of(world());
   const bool others = std::ranges::any_of(robbers, [&](const auto& robber) { return robber != caught; });
   if (!others && car) car->robber_finded = false;
-  sparkle = {.sprite = race().spr_particle_star,
+  sparkle = {.sprite = race().pictures.star,
              .life = {30, 60},
              .speed = 1,
              .direction = {0, 360},
@@ -110,7 +108,6 @@ void CatchStar::on_draw_end(Canvas& canvas) {
 }
 
 void PoliceStation::on_create() {
-  RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/police_house.json", "pr_police_house"));
   figure.play("idle_close");
 }

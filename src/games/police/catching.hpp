@@ -17,7 +17,8 @@ class Handcuffs final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_handcuffs";
 
-  Handcuffs(Ref<PoliceCar> car, Ref<Robber> rob) : car(std::move(car)), rob(std::move(rob)) {}
+  Handcuffs(RaceParts& race, Ref<PoliceCar> car, Ref<Robber> rob)
+      : RaceObject(race), car(std::move(car)), rob(std::move(rob)) {}
 
   Ref<PoliceCar> car;
   Ref<Robber> rob;
@@ -41,8 +42,8 @@ class CatchStar final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_star";
 
-  CatchStar(Ref<PoliceCar> car, Ref<ProgressBar> bar, Ref<Robber> caught)
-      : car(std::move(car)), bar(std::move(bar)), caught(std::move(caught)) {}
+  CatchStar(RaceParts& race, Ref<PoliceCar> car, Ref<ProgressBar> bar, Ref<Robber> caught)
+      : RaceObject(race), car(std::move(car)), bar(std::move(bar)), caught(std::move(caught)) {}
 
   double perc = 0.01;
 
@@ -64,6 +65,7 @@ class CatchStar final : public RaceObject<> {
 class PoliceStation final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_p_station";
+  using RaceObject::RaceObject;
 
   bool car_near = false;
 

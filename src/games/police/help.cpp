@@ -1,7 +1,7 @@
 #include "games/police/help.hpp"
 
 #include "games/police/car/car.hpp"
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/robbers/robber.hpp"
 
 namespace wf::police {
@@ -31,7 +31,6 @@ double breath(double t) { return breath_depth * std::sin(2 * std::numbers::pi * 
 int HelpHand::presses() const { return static_cast<int>(std::ranges::count(act_list, 1, &std::pair<int, int>::first)); }
 
 void HelpHand::on_create() {
-  RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/help_hand.png", "pr_help_hand"));
   visible = false;
   begin();
@@ -156,7 +155,6 @@ void HelpHand::on_destroy() {
 }
 
 void Spotlight::on_create() {
-  RaceObject::on_create();
   depth = depths::help_circle;
   for (const Spotlight& other : world().all<Spotlight>()) {
     if (&other != this) refused = true;
@@ -211,57 +209,55 @@ void Spotlight::on_draw_gui(Canvas& canvas) {
   canvas.fill(cover, {colours::white, 1});
 }
 
-Ref<HelpHand> help_set(World& world, const HelpHand::Setup& setup, bool solo) {
+Ref<HelpHand> help_set(World& world, RaceParts& race, const HelpHand::Setup& setup, bool solo) {
   if (solo) help_remove(world);
-  return world.create<HelpHand>({-100, -100}, depths::help_hand, setup);
+  return world.create<HelpHand>({-100, -100}, depths::help_hand, race, setup);
 }
 
-Ref<HelpHand> help_on(Instance& piece) {
-  const auto hand = help_set(piece.world(), {.target = piece.pos,
-                                             .end = piece.pos,
-                                             .target_obj = &piece,
-                                             .click = true,
-                                             .on_target = true,
-                                             .destroy = true,
-                                             .hold = 1});
+Ref<HelpHand> help_on(RaceParts& race, Instance& piece) {
+  const auto hand = help_set(piece.world(), race,
+                             {.target = piece.pos,
+                              .end = piece.pos,
+                              .target_obj = &piece,
+                              .click = true,
+                              .on_target = true,
+                              .destroy = true,
+                              .hold = 1});
   hand->depth = piece.depth - 10;
   return hand;
 }
 
 void help_remove(World& world) { world.destroy_all<HelpHand>(); }
 
-Vec2 on_screen(World& world, Vec2 point) {
-  const RaceController& control = *world.find<RaceController>();
+Vec2 on_screen(World& world, const RaceCamera& camera, Vec2 point) {
   const Screen& fit = world.state<Screen>();
-  const Vec2 in_view = point - Vec2{control.cam_x, control.cam_y};
+  const Vec2 in_view = point - Vec2{camera.x, camera.y};
   return in_view * Vec2{fit.display_w, fit.display_h} / fit.size();
 }
 
-void scr_pause_for_help(World& world, Vec2 point) {
-  RaceController& control = *world.find<RaceController>();
-  if (control.pause) return;
+void pause_for_help(World& world, RaceParts& race, Vec2 point) {
+  if (race.paused) return;
   // A race held still for a thing that the child cannot see would never go on, as when the car is up in the air
   // over it; the piece asks again a little later.
   if (!world.camera.contains(point)) return;
   world.mixer().pause_all();
-  control.pause = true;
-  if (const auto car = control.car()) car->hold_for_pause();
+  race.paused = true;
+  if (const auto car = race.car) car->hold_for_pause();
   for (const auto& robber : robbers_of(world)) robber->prev_speed = robber->figure.speed;
-  set_help_circle(world, on_screen(world, point), 0.5, 0.2);
+  set_help_circle(world, race, on_screen(world, race.camera, point), 0.5, 0.2);
 }
 
-void scr_unpause_after_help(World& world) {
-  RaceController& control = *world.find<RaceController>();
+void end_help_pause(World& world, RaceParts& race) {
   world.mixer().resume_all();
-  control.pause = false;
-  if (const auto car = control.car()) car->release_after_pause();
+  race.paused = false;
+  if (const auto car = race.car) car->release_after_pause();
   for (const auto& robber : robbers_of(world)) robber->figure.speed = robber->prev_speed;
   for (Spotlight& circle : world.all<Spotlight>()) circle.fade_out();
 }
 
-Ref<Spotlight> set_help_circle(World& world, Vec2 position, double strength, double minimum_radius) {
+Ref<Spotlight> set_help_circle(World& world, RaceParts& race, Vec2 position, double strength, double minimum_radius) {
   for (Spotlight& circle : world.all<Spotlight>()) circle.fade_out();
-  const auto circle = world.create<Spotlight>({}, depths::help_circle);
+  const auto circle = world.create<Spotlight>({}, depths::help_circle, race);
   if (circle) circle->set_start_parameters(position, strength, minimum_radius);
   return circle;
 }

@@ -22,7 +22,7 @@ class HelpHand final : public RaceObject<> {
     int hold = 0;  ///< frames before it fades in
   };
 
-  explicit HelpHand(Setup setup) : setup(std::move(setup)) {}
+  explicit HelpHand(RaceParts& race, Setup setup) : RaceObject(race), setup(std::move(setup)) {}
 
   Setup setup;
   /// A cycle of taps, as [frame shown, frames held] pairs.
@@ -66,6 +66,7 @@ class HelpHand final : public RaceObject<> {
 class Spotlight final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_help_circle";
+  using RaceObject::RaceObject;
 
   enum class State { nothing, circle_narrow_down, idle_circle, destroying };
 
@@ -94,19 +95,19 @@ class Spotlight final : public RaceObject<> {
 };
 
 /// A new help hand; a solo one first removes the others.
-Ref<HelpHand> help_set(World& world, const HelpHand::Setup& setup, bool solo = true);
+Ref<HelpHand> help_set(World& world, RaceParts& race, const HelpHand::Setup& setup, bool solo = true);
 /// The hand that every race piece offers: it taps on the piece, once, just in front of it.
-Ref<HelpHand> help_on(Instance& piece);
+Ref<HelpHand> help_on(RaceParts& race, Instance& piece);
 void help_remove(World& world);
 
 /// Freezes the race with a spotlight on that point of the room, unless a help pause holds already or the point is
 /// out of sight.
-void scr_pause_for_help(World& world, Vec2 point);
+void pause_for_help(World& world, RaceParts& race, Vec2 point);
 /// Lets the race go on just as it was.
-void scr_unpause_after_help(World& world);
-Ref<Spotlight> set_help_circle(World& world, Vec2 position, double strength, double minimum_radius);
+void end_help_pause(World& world, RaceParts& race);
+Ref<Spotlight> set_help_circle(World& world, RaceParts& race, Vec2 position, double strength, double minimum_radius);
 
-/// The screen's pixel that shows a point of the room.
-Vec2 on_screen(World& world, Vec2 point);
+/// The screen's pixel that shows a point of the room, as the camera stood at the end of the last frame.
+Vec2 on_screen(World& world, const RaceCamera& camera, Vec2 point);
 
 }  // namespace wf::police

@@ -6,8 +6,8 @@
 
 #include "games/police/car/car.hpp"
 #include "games/police/car/repair.hpp"
-#include "games/police/controller.hpp"
 #include "games/police/help.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/road/segment.hpp"
 
 namespace wf::police {
@@ -96,10 +96,9 @@ const std::vector<Fragment>& fragments_of(std::string_view type) {
 }
 
 void Junk::on_create() {
-  RaceObject::on_create();
   scale = both(item_scale);
   need = pos;
-  helped = race().byaka_help_cnt != 0 && !in_tutorial();
+  helped = race().help.junk != 0 && !in_tutorial();
   if (const auto segment = nearest_segment(world(), pos)) {
     const double left = road_height(*segment, pos.x - feet);
     const double right = road_height(*segment, pos.x + feet);
@@ -118,7 +117,7 @@ void Junk::kick(Vec2 target) {
 }
 
 void Junk::on_step() {
-  if (pos.x < race().cam_x - behind) return destroy();
+  if (pos.x < race().camera.x - behind) return destroy();
   if (move && perc < 1) {
     const bool first = perc < 0;
     perc = std::clamp(perc + (in_tutorial() ? 0.2 : 0.1), 0.0, 1.0);
@@ -169,21 +168,21 @@ void Junk::on_end_step() {
 }
 
 void Junk::offer_help() {
-  RaceController& control = race();
-  const bool lesson = in_tutorial() && control.byaka_help_cnt == 0;
-  if (lesson || !world().exists<HelpHand>()) help = help_on(*this);
+  RaceParts& control = race();
+  const bool lesson = in_tutorial() && control.help.junk == 0;
+  if (lesson || !world().exists<HelpHand>()) help = help_on(race(), *this);
   if (lesson && mt_enable) {
-    scr_pause_for_help(world(), pos - Vec2{20, 0});
+    pause_for_help(world(), race(), pos - Vec2{20, 0});
     help_timer.start(seconds(8));
   }
 }
 
 void Junk::burst(bool tapped) {
-  RaceController& control = race();
+  RaceParts& control = race();
   const Vec2 size = sprite().size() * scale;
-  control.race_byaka_ps.burst_within(dust_puff(control.spr_particle_cloud), Rect::around(pos, size), dust_count);
+  control.dust.burst_within(dust_puff(control.pictures.cloud), Rect::around(pos, size), dust_count);
   for (const Fragment& row : fragments_of(type)) {
-    create<FlyingFragment>(pos + rotated(row.offset * item_scale, angle), depth, row, angle, tapped);
+    create_piece<FlyingFragment>(pos + rotated(row.offset * item_scale, angle), depth, row, angle, tapped);
   }
   if (const auto sound = byaka_destroy_sound(type)) control.sounds.play(*sound);
 }
@@ -191,9 +190,9 @@ void Junk::burst(bool tapped) {
 void Junk::on_press() {
   if (!loose()) return;
   burst(true);
-  RaceController& control = race();
-  if (control.pause && control.byaka_help_cnt == 0) scr_unpause_after_help(world());
-  ++control.byaka_help_cnt;
+  RaceParts& control = race();
+  if (control.paused && control.help.junk == 0) end_help_pause(world(), race());
+  ++control.help.junk;
   destroy();
 }
 
@@ -241,7 +240,7 @@ void Junk::on_draw(Canvas& canvas) {
     }
   }
   draw_self(canvas);
-  draw_physics(canvas, race(), body);
+  draw_body(canvas, body);
 }
 
 void Junk::on_destroy() {
@@ -250,7 +249,6 @@ void Junk::on_destroy() {
 }
 
 void FlyingFragment::on_create() {
-  RaceObject::on_create();
   set_sprite(loadSprite(props(row.name), fmt::format("pr_props_{}", row.name)));
   scale = both(Junk::item_scale);
   angle = turn;
@@ -278,8 +276,8 @@ void FlyingFragment::on_room_start() {
 }
 
 void FlyingFragment::on_step() {
-  const RaceController& control = race();
-  if (pos.x < control.cam_x - behind || pos.y > control.cam_y + fragment_below) return destroy();
+  const RaceParts& control = race();
+  if (pos.x < control.camera.x - behind || pos.y > control.camera.y + fragment_below) return destroy();
   if (countdown > 0 && --countdown == 0) {
     fallen = true;
     body.clear_shapes();
@@ -288,7 +286,7 @@ void FlyingFragment::on_step() {
 
 void FlyingFragment::on_draw(Canvas& canvas) {
   draw_self(canvas);
-  draw_physics(canvas, race(), body);
+  draw_body(canvas, body);
 }
 
 }  // namespace wf::police

@@ -30,7 +30,7 @@ class Junk final : public RaceObject<mtObj> {
 
   static constexpr double item_scale = 1.2;
 
-  explicit Junk(std::string type) : type(std::move(type)) {}
+  explicit Junk(RaceParts& race, std::string type) : RaceObject(race), type(std::move(type)) {}
 
   std::string type;
   bool move = false;  ///< hopping
@@ -69,7 +69,8 @@ class FlyingFragment final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_byaka_part";
 
-  FlyingFragment(Fragment row, double angle, bool tapped) : row(row), turn(angle), tapped(tapped) {}
+  FlyingFragment(RaceParts& race, Fragment row, double angle, bool tapped)
+      : RaceObject(race), row(row), turn(angle), tapped(tapped) {}
 
  private:
   void on_create() override;

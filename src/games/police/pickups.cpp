@@ -2,8 +2,8 @@
 
 #include "core/screen/screen.hpp"
 #include "games/police/car/car.hpp"
-#include "games/police/controller.hpp"
 #include "games/police/help.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/road/segment.hpp"
 #include "games/police/robbers/robber.hpp"
 
@@ -67,17 +67,14 @@ Ref<Ramp> nearest_ramp(World& world, Vec2 point) {
   return nearest;
 }
 
-void RaceTapTarget::on_create() {
-  RaceObject::on_create();
-  banner = banner_from_camera(world());
-}
+void RaceTapTarget::on_create() { banner = banner_from_camera(world()); }
 
 void RaceTapTarget::on_destroy() { help.destroy(); }
 
 void RaceTapTarget::keep_clear_of_banner(Vec2 rest) {
-  const RaceController& control = race();
+  const RaceParts& control = race();
   const Rect placed = Rect::around(rest, sprite().size()).grown(banner_margin);
-  const Rect over = banner.moved({control.cam_x, control.cam_y});
+  const Rect over = banner.moved({control.camera.x, control.camera.y});
   pos.y = placed.overlaps(over) ? over.bottom + sprite().height() / 2 + banner_margin : rest.y;
   if (help) help->pos = pos;
 }
@@ -85,12 +82,12 @@ void RaceTapTarget::keep_clear_of_banner(Vec2 rest) {
 void RaceTapTarget::show_help(bool lesson, Vec2 offset) {
   helped = true;
   if (lesson || !world().exists<HelpHand>()) {
-    help = help_on(*this);
+    help = help_on(race(), *this);
   } else {
     help_timer.start(seconds(3));
   }
   if (lesson) {
-    scr_pause_for_help(world(), pos + offset);
+    pause_for_help(world(), race(), pos + offset);
     help_timer.start(seconds(8));
   }
 }
@@ -106,8 +103,8 @@ void RaceTapTarget::on_draw(Canvas& canvas) {
 
 void Flash::on_create() {
   RaceTapTarget::on_create();
-  set_sprite(race().spr_flash);
-  helped = race().flash_help_cnt != 0 && !in_tutorial();
+  set_sprite(race().pictures.flash);
+  helped = race().help.flashes != 0 && !in_tutorial();
   mask = Mask::box(Rect::around({}, sprite().size() * Vec2{3, 2}));
   if (const auto segment = nearest_segment(world(), pos)) {
     resting_y = road_height(*segment, pos.x - flash_probe) - above_road;
@@ -120,12 +117,12 @@ void Flash::on_create() {
 void Flash::hang_over_platform(double height) {
   platform = true;
   resting_y = pos.y = height;
-  helped = race().platform_flash_help_cnt != 0 && !in_tutorial();
+  helped = race().help.platform_flashes != 0 && !in_tutorial();
 }
 
 void Flash::on_step() {
-  RaceController& control = race();
-  if (pos.x < control.cam_x - behind) return destroy();
+  RaceParts& control = race();
+  if (pos.x < control.camera.x - behind) return destroy();
   keep_clear_of_banner({start_pos().x, resting_y});
   const auto car = this->car();
   if (car && !helped) {
@@ -138,30 +135,29 @@ void Flash::on_step() {
 void Flash::offer_help() {
   const auto car = this->car();
   if (!car || car->stop || !car->robber_finded || car->pos.x > pos.x) return;
-  const RaceController& control = race();
-  show_help(in_tutorial() && (platform ? control.platform_flash_help_cnt : control.flash_help_cnt) == 0, {-20, 0});
+  const RaceParts& control = race();
+  show_help(in_tutorial() && (platform ? control.help.platform_flashes : control.help.flashes) == 0, {-20, 0});
 }
 
 void Flash::on_press() {
-  RaceController& control = race();
+  RaceParts& control = race();
   control.sounds.play(RaceSound::flash_activate);
-  if (control.pause) scr_unpause_after_help(world());
-  ++(platform ? control.platform_flash_help_cnt : control.flash_help_cnt);
+  if (control.paused) end_help_pause(world(), race());
+  ++(platform ? control.help.platform_flashes : control.help.flashes);
   help.destroy();
   if (const auto car = this->car()) car->boost_request();
   destroy();
 }
 
 void Ramp::on_create() {
-  RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/tramp.json", "pr_tramp"));
   figure.play("idle_0");
-  helped = race().tramp_help_cnt != 0 && !in_tutorial();
+  helped = race().help.ramps != 0 && !in_tutorial();
   settle_on_road(*this, ramp_reach, ramp_below, ramp_probe);
 }
 
 void Ramp::on_step() {
-  if (pos.x < race().cam_x - behind) return destroy();
+  if (pos.x < race().camera.x - behind) return destroy();
   const auto car = this->car();
   if (active && !folded && car && !car->robber_finded) {
     folded = true;
@@ -182,14 +178,14 @@ void Ramp::offer_help() {
   const auto car = this->car();
   if (!car || car->stop || !car->robber_finded || pos.x < car->pos.x + ramp_help_ahead) return;
   helped = true;
-  const bool lesson = in_tutorial() && race().tramp_help_cnt == 0;
+  const bool lesson = in_tutorial() && race().help.ramps == 0;
   if (lesson || !world().exists<HelpHand>()) {
-    help = help_on(*this);
+    help = help_on(race(), *this);
   } else {
     help_timer.start(seconds(3));
   }
   if (lesson) {
-    scr_pause_for_help(world(), pos - Vec2{30, 10});
+    pause_for_help(world(), race(), pos - Vec2{30, 10});
     help_timer.start(seconds(8));
   }
 }
@@ -209,9 +205,9 @@ void Ramp::raise() {
   const auto car = this->car();
   if (!car || !car->robber_finded) return;
   build_body();
-  if (race().pause) {
-    scr_unpause_after_help(world());
-    ++race().tramp_help_cnt;
+  if (race().paused) {
+    end_help_pause(world(), race());
+    ++race().help.ramps;
   }
 }
 
@@ -234,7 +230,7 @@ void Ramp::on_animation_end() {
 
 void Ramp::on_draw(Canvas& canvas) {
   draw_self(canvas);
-  draw_physics(canvas, race(), body);
+  draw_body(canvas, body);
 }
 
 void Ramp::on_destroy() {
@@ -243,14 +239,13 @@ void Ramp::on_destroy() {
 }
 
 void Scooter::on_create() {
-  RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/samokat.png", "pr_samokat"));
-  scale = both(race().robber_scale);
+  scale = both(robber_scale);
   if (!droped) settle_on_road(*this, sprite().width() / 2, ramp_below, 0);
 }
 
 void Scooter::on_step() {
-  if (pos.x < race().cam_x - behind) return destroy();
+  if (pos.x < race().camera.x - behind) return destroy();
   if (droped || robber) return;
   for (const auto& runner : robbers_of(world())) {
     if (runner->state != Robber::State::running || runner->pos.x >= pos.x) continue;
@@ -262,7 +257,6 @@ void Scooter::on_step() {
 }
 
 void CashMachine::on_create() {
-  RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/bankomat.json", "pr_bankomat"));
   figure.play("start");
   figure.speed = 0;
@@ -277,7 +271,7 @@ void CashMachine::on_create() {
 }
 
 void CashMachine::on_step() {
-  if (pos.x < race().cam_x - behind) destroy();
+  if (pos.x < race().camera.x - behind) destroy();
 }
 
 void CashMachine::on_animation_end() {

@@ -14,6 +14,8 @@ Rect banner_from_camera(World& world);
 /// an ad banner, and offers a hand as the car comes near.
 class RaceTapTarget : public RaceObject<mtObj> {
  public:
+  using RaceObject::RaceObject;
+
   bool helped = false;
 
  protected:
@@ -40,6 +42,7 @@ class RaceTapTarget : public RaceObject<mtObj> {
 class Flash final : public RaceTapTarget {
  public:
   static constexpr std::string_view known_as = "obj_race_flash";
+  using RaceTapTarget::RaceTapTarget;
 
   bool platform = false;  ///< it hangs over a platform section's jump
   double resting_y = 0;
@@ -59,6 +62,7 @@ class Flash final : public RaceTapTarget {
 class Ramp final : public RaceObject<mtObj> {
  public:
   static constexpr std::string_view known_as = "obj_race_tramplin";
+  using RaceObject::RaceObject;
 
   bool active = false;
   bool helped = false;
@@ -89,7 +93,7 @@ class Scooter final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_samokat";
 
-  explicit Scooter(bool droped = false) : droped(droped) {}
+  explicit Scooter(RaceParts& race, bool droped = false) : RaceObject(race), droped(droped) {}
 
   Ref<Robber> robber;
   const bool droped;  ///< thrown away: only scenery now
@@ -103,6 +107,7 @@ class Scooter final : public RaceObject<> {
 class CashMachine final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_bankomat";
+  using RaceObject::RaceObject;
 
  private:
   void on_create() override;

@@ -3,7 +3,8 @@
 #include "core/saves/saves.hpp"
 #include "core/screen/screen.hpp"
 #include "games/police/car/car.hpp"
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
+#include "games/police/robbers/calls.hpp"
 #include "games/police/robbers/robber.hpp"
 
 namespace wf::police {
@@ -20,7 +21,6 @@ constexpr double icon_share = 0.54;  // of the bar's width, left of the middle
 }  // namespace
 
 void ProgressBar::on_create() {
-  RaceObject::on_create();
   sp_icon = loadSprite("game_policeracing/race/progress/progress_icon.png", "pr_progress_icon");
   sp_back = loadSprite("game_policeracing/race/progress/progress_bg.png", "pr_progress_bg");
   sp_line = loadSprite("game_policeracing/race/progress/progress_line.png", "pr_progress_line");
@@ -63,14 +63,14 @@ void ProgressBar::add_catch() {
   perc_need = static_cast<double>(prog_cur) / prog_max;
   if (!at_least(perc_need, 1)) {
     snd_add = race().sounds.play(RaceSound::progress_add);
-    if (!in_tutorial()) race().robber_request();
+    if (!in_tutorial()) ask_for_robber(world(), race());
     return;
   }
   won = true;
   snd_lvlup = race().sounds.play(RaceSound::progress_lvlup);
   if (const auto car = this->car()) car->to_house = true;
   for (const auto& robber : robbers_of(world())) robber->run_off();
-  race().scr_create_p_station();
+  on_won();
 }
 
 void ProgressBar::level_up() {

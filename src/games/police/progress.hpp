@@ -13,6 +13,9 @@ class ProgressBar final : public RaceObject<> {
 
   static constexpr Vec2 bar_size{271, 46};
 
+  /// `on_won` lays the station ahead, when the level's catches are complete.
+  ProgressBar(RaceParts& race, Callback on_won) : RaceObject(race), on_won(std::move(on_won)) {}
+
   int lvl_cur = 1;
   int prog_cur = 0;
   int prog_max = 2;
@@ -42,6 +45,7 @@ class ProgressBar final : public RaceObject<> {
   double dir_scl = 1;
   int count_scl = 0;
   double x0 = 512;
+  Callback on_won;
   Sprite sp_icon, sp_back, sp_line;
   Sound snd_add, snd_lvlup;
   OutlinedText number;

@@ -1,7 +1,7 @@
 #include "games/police/race.hpp"
 
 #include "core/saves/saves.hpp"
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/road/segment.hpp"
 
 namespace wf::police {
@@ -48,15 +48,13 @@ Ref<Segment> segment_crossed(World& world, double x, double top, double bottom) 
   return nullptr;
 }
 
-double pan_gain(World& world, double x) {
-  const auto* control = world.find<RaceController>().get();
-  if (control == nullptr) return 1;
-  const double middle = control->cam_x + control->cam_w / 2;
-  return 1 - clamp01(std::abs(x - middle) / (control->cam_w * fade_width));
+double pan_gain(const RaceCamera& camera, double x) {
+  const double middle = camera.x + camera.width / 2;
+  return 1 - clamp01(std::abs(x - middle) / (camera.width * fade_width));
 }
 
-void draw_physics(Canvas& canvas, const RaceController& race, const Body& body) {
-  if (!race.debug || !race.world().desktop()) return;
+void draw_physics(Canvas& canvas, World& world, bool shown, const Body& body) {
+  if (!shown || !world.desktop()) return;
   for (const auto& outline : body.outlines()) {
     for (std::size_t i = 0; i < outline.size(); ++i) {
       canvas.line(outline[i], outline[(i + 1) % outline.size()], {colours::red}, 2);

@@ -9,9 +9,10 @@
 /// The police race: a police car drives itself along an endless road of hills, and the child helps it catch robbers.
 namespace wf::police {
 
-class RaceController;
 class PoliceCar;
 class Segment;
+struct RaceCamera;
+struct RaceParts;
 
 /// The race's own copy of the save's tutorial flag, taken when the run first asks for it. Only the first race after
 /// a fresh install is the tutorial; its start clears the saved flag, and its end this copy.
@@ -57,6 +58,8 @@ inline constexpr int track_group = 1;
 inline constexpr int antiwheel_group = 10;
 
 inline constexpr double segment_width = 192;
+/// The columns of the hills that a segment spans.
+inline constexpr int segment_columns = 2;
 /// The drivable surface lies this far below a segment's height line.
 inline constexpr double surface_depth = 36;
 
@@ -67,26 +70,33 @@ Ref<Segment> nearest_segment(World& world, Vec2 point);
 /// The first segment, in the order they were laid, whose box a vertical line from `top` to `bottom` at `x` crosses.
 Ref<Segment> segment_crossed(World& world, double x, double top, double bottom);
 
-/// On the desktop build, while the controller's debug switch is on, the shapes of a body.
-void draw_physics(Canvas& canvas, const RaceController& race, const Body& body);
+/// On the desktop build, while `shown`, the shapes of a body.
+void draw_physics(Canvas& canvas, World& world, bool shown, const Body& body);
 
 /// Sounds of the race fade with their distance from the middle of the view.
-double pan_gain(World& world, double x);
+double pan_gain(const RaceCamera& camera, double x);
 
-/// The base of the race's objects, which all read the controller and the car.
+/// The base of the race's objects. Each is handed the race's parts when it is made.
 template <class Base = GameObject>
 class RaceObject : public Base {
  public:
-  RaceController& race() const;
+  explicit RaceObject(RaceParts& race) : race_(&race) {}
+
+  RaceParts& race() const { return *race_; }
   /// Empty before the start and after the end of a race.
   Ref<PoliceCar> car() const;
   bool in_tutorial() const { return tutorial(this->world()); }
   PhysicsWorld& physics() const;
+  /// Its body's shapes, on the desktop build, while the race shows them.
+  void draw_body(Canvas& canvas, const Body& body) const;
+  /// Makes another piece of the race, handing it the race's parts.
+  template <class T, class... Args>
+  Ref<T> create_piece(Vec2 at, double at_depth, Args&&... args) const {
+    return this->world().template create<T>(at, at_depth, *race_, std::forward<Args>(args)...);
+  }
 
- protected:
-  void on_create() override { race_ = this->world().template find<RaceController>(); }
-
-  Ref<RaceController> race_;
+ private:
+  RaceParts* race_;
 };
 
 }  // namespace wf::police

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 
 namespace wf::police {
 namespace {
@@ -36,7 +36,6 @@ void draw_above(Canvas& canvas, const Sprite& picture, Vec2 at, Vec2 scale, doub
 }  // namespace
 
 void Countryside::on_create() {
-  RaceObject::on_create();
   reseed_from_clock(world());
   const auto picture = [&](std::string_view file, std::string_view name) {
     Sprite loaded = loadSprite(fmt::format("{}{}", folder, file), name);
@@ -125,8 +124,8 @@ void Countryside::dress(Hill& hill) {
 }
 
 void Countryside::on_end_step() {
-  const RaceController& control = race();
-  const Vec2 shift{control.cam_x - screen().view_x, control.cam_y - screen().view_y};
+  const RaceParts& control = race();
+  const Vec2 shift{control.camera.x - screen().view_x, control.camera.y - screen().view_y};
   for (Hill& hill : hill_arr) {
     hill.drawn = {hill.base.x + shift.x * hill.parallax, hill.base.y + shift.y * rise_share};
     if (hill.drawn.x < shift.x - wrap_behind) {

@@ -12,6 +12,7 @@ namespace wf::police {
 class Countryside final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_bg_pr";
+  using RaceObject::RaceObject;
 
   struct Decoration {
     Sprite picture;

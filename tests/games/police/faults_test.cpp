@@ -5,6 +5,7 @@
 #include "games/police/progress.hpp"
 #include "games/police/road/bridge.hpp"
 #include "games/police/road/segment.hpp"
+#include "games/police/robbers/calls.hpp"
 #include "games/police/robbers/escape.hpp"
 #include "games/police/robbers/robber.hpp"
 #include "race_fixture.hpp"
@@ -22,7 +23,8 @@ TEST(RaceFaults, AHelicopterWhoseRobberIsGoneFliesAwayAndFallsSilent) {
     until_chasing(game);
     const auto robber = first_robber(game);
     robber->state = Robber::State::to_copter;
-    const auto copter = game.world().create<Helicopter>(robber->pos - Vec2{30, 110}, robber->depth + 1, robber);
+    const auto copter =
+        game.world().create<Helicopter>(robber->pos - Vec2{30, 110}, robber->depth + 1, parts_of(game), robber);
     if (!before_arriving) game.wait_until([&] { return robber->to_copter; }, 200, "the helicopter to hover");
     robber->destroy();
     game.wait_until([&] { return !copter; }, 200, "the helicopter to leave");
@@ -37,7 +39,7 @@ TEST(RaceFaults, AnEscapeHatchWhoseRobberIsGoneShuts) {
   until_chasing(game);
   const auto robber = first_robber(game);
   robber->escape_ready = true;
-  race.scr_create_escape(nearest_segment(game.world(), robber->pos + Vec2{400, 0}));
+  place_escape_hatch(game.world(), race.parts(), nearest_segment(game.world(), robber->pos + Vec2{400, 0}));
   const auto hatch = robber->luke;
   ASSERT_TRUE(hatch);
   game.wait_until([&] { return !robber || hatch->figure.animation() == "hatch_ open2"; }, 300, "the hatch to open");
@@ -50,14 +52,14 @@ TEST(RaceFaults, AnEscapeHatchWhoseRobberIsGoneShuts) {
 TEST(RaceFaults, ABridgeLosesItsFirstPlanksWithoutFault) {
   Driver game;
   RaceController& race = start_race(game, 1);
-  race.lay_bridge();
-  const int joints = race.physics.joint_count();
+  race.road().lay_bridge();
+  const int joints = race.parts().physics.joint_count();
   std::vector<Ref<BridgePiece>> pieces;
   for (BridgePiece& piece : game.world().all<BridgePiece>()) pieces.emplace_back(&piece);
   pieces.at(0).destroy();  // the near post
   pieces.at(1).destroy();  // the first plank, which hangs the second
   game.wait(10);
-  EXPECT_EQ(race.physics.joint_count(), joints - 2);
+  EXPECT_EQ(race.parts().physics.joint_count(), joints - 2);
   expect_clean(game);
 }
 
@@ -90,15 +92,15 @@ TEST(RaceHelp, ASecondPauseChangesNothingAndTheCarGoesOnAsItWas) {
   until_chasing(game);
   game.wait(30);
   const Vec2 speed = car_of(game).velocity();
-  scr_pause_for_help(game.world(), car_of(game).pos);
+  pause_for_help(game.world(), race.parts(), car_of(game).pos);
   game.wait(5);
   const Vec2 held = car_of(game).pos;
-  scr_pause_for_help(game.world(), car_of(game).pos + Vec2{200, 0});
+  pause_for_help(game.world(), race.parts(), car_of(game).pos + Vec2{200, 0});
   game.wait(40);
   EXPECT_EQ(game.world().count<Spotlight>(), 1);
   EXPECT_NEAR(distance(car_of(game).pos, held), 0, 1);
-  scr_unpause_after_help(game.world());
-  EXPECT_FALSE(race.pause);
+  end_help_pause(game.world(), race.parts());
+  EXPECT_FALSE(race.parts().paused);
   EXPECT_NEAR(car_of(game).velocity().x, speed.x, 1e-3);
   EXPECT_NEAR(car_of(game).velocity().y, speed.y, 1e-3);
 }
@@ -111,8 +113,8 @@ TEST(RaceJunk, HitsSmokeTheCarThenBreakItAndABoostShieldsIt) {
   const auto hit = [&] {
     const double ahead = car.pos.x + 170;
     const auto segment = nearest_segment(game.world(), {ahead, car.pos.y});
-    const auto junk =
-        game.world().create<Junk>({ahead, road_height(*segment, ahead) - 10}, depths::byaka, std::string("box"));
+    const auto junk = game.world().create<Junk>({ahead, road_height(*segment, ahead) - 10}, depths::byaka, race.parts(),
+                                                std::string("box"));
     junk->kick(junk->pos);
     game.wait_until([&] { return !junk; }, 200, "the car to run into the box");
   };
@@ -138,7 +140,7 @@ TEST(RaceJunk, HitsSmokeTheCarThenBreakItAndABoostShieldsIt) {
   hit();
   EXPECT_FALSE(car.boosted);
   EXPECT_EQ(car.repair->brocken_counter, 0);
-  EXPECT_FALSE(race.pause);
+  EXPECT_FALSE(race.parts().paused);
 }
 
 }  // namespace

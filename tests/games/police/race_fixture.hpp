@@ -15,6 +15,8 @@ inline RaceController& start_race(Driver& game, int level) {
   return *game.world().find<RaceController>();
 }
 
+inline RaceParts& parts_of(Driver& game) { return game.world().find<RaceController>()->parts(); }
+
 inline PoliceCar& car_of(Driver& game) { return *game.world().find<PoliceCar>(); }
 
 /// Waits for the first robber of the race to be chased.

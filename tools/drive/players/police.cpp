@@ -1,7 +1,6 @@
 #include "drive/players/players.hpp"
 #include "games/police/car/car.hpp"
 #include "games/police/car/repair.hpp"
-#include "games/police/controller.hpp"
 #include "games/police/help.hpp"
 #include "games/police/junk.hpp"
 #include "games/police/pickups.hpp"

@@ -4,7 +4,7 @@
 #include "core/progress/town.hpp"
 #include "games/police/car/repair.hpp"
 #include "games/police/catching.hpp"
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/pickups.hpp"
 #include "games/police/progress.hpp"
 #include "games/police/road/segment.hpp"
@@ -98,11 +98,10 @@ ParticleType dust_type(Sprite sprite) {
 }  // namespace
 
 void PoliceCar::on_create() {
-  RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/police.json", "pl_police"));
   figure.play("idle3");
   scale = both(car_scale);
-  repair = create<RepairButton>(pos, depth - 1, Ref<PoliceCar>(this));
+  repair = create_piece<RepairButton>(pos, depth - 1, Ref<PoliceCar>(this));
   slow_time = seconds(0.8);
   boost_timer = seconds(2.5);
   catch_timer = catch_counter = seconds(0.5);
@@ -113,11 +112,11 @@ void PoliceCar::on_create() {
   figure.set_attachment("wheel_1", "");
   figure.set_attachment("wheel_2", "");
   loadSprite("game_policeracing/race/police_wheel.png", "pl_police_wheel");
-  const RaceController& control = race();
-  smoke = smoke_type(control.spr_particle_smoke);
-  flare = flare_type(control.spr_particle_flare);
-  cloud = cloud_type(control.spr_particle_cloud);
-  dust = dust_type(control.spr_particle_flare);
+  const RaceParts& control = race();
+  smoke = smoke_type(control.pictures.smoke);
+  flare = flare_type(control.pictures.flare);
+  cloud = cloud_type(control.pictures.cloud);
+  dust = dust_type(control.pictures.flare);
 }
 
 void PoliceCar::build_body() {
@@ -137,7 +136,7 @@ void PoliceCar::build_wheels() {
   const auto place = [&](int index) { return pos + rotated(wheel_pos[index] * car_scale, angle); };
   const auto make = [&](auto& wheel, bool back, const Material& material, auto... args) {
     const Vec2 at = place(back ? 1 : 0);
-    wheel = create<std::remove_reference_t<decltype(*wheel)>>(at, depth - 1, args...);
+    wheel = create_piece<std::remove_reference_t<decltype(*wheel)>>(at, depth - 1, args...);
     wheel->body = physics().add_body({.pos = at, .angle = angle}, wheel.get());
     wheel->body.add_circle(wheel_radius, material);
   };
@@ -185,14 +184,14 @@ void PoliceCar::release_after_pause() {
 }
 
 void PoliceCar::on_step() {
-  RaceController& control = race();
+  RaceParts& control = race();
   follow_with_camera();
   grounded = front_col || back_col;
   if (!grounded) {
     const double tilt = turn_between(0, body.angle());
     if (std::abs(tilt) > air_tilt) body.set_transform(body.position(), std::clamp(tilt, -air_tilt, air_tilt));
   }
-  if (!control.pause) {
+  if (!control.paused) {
     if (slow_counter > 0 && --slow_counter == 0) slowed = false;
     if (boost_counter > 0 && (--boost_counter == 0 || stop)) {
       boost_counter = 0;
@@ -201,7 +200,7 @@ void PoliceCar::on_step() {
   }
   limit_speed();
   if (stop) set_velocity({0, velocity().y});
-  if (control.pause) {
+  if (control.paused) {
     figure.speed = 0;
     set_velocity({});
     body.set_spin(0);
@@ -323,7 +322,7 @@ void PoliceCar::catch_check() {
   taken->catched = true;
   taken->perc = 1;
   figure.play("idle2");
-  if (window) create<Handcuffs>(*window, depths::robber - 1, Ref<PoliceCar>(this), taken);
+  if (window) create_piece<Handcuffs>(*window, depths::robber - 1, Ref<PoliceCar>(this), taken);
   catch_counter = catch_timer;
   boost_counter = 0;
   boosted = false;
@@ -336,7 +335,7 @@ void PoliceCar::unload() {
       return;
     }
     const Vec2 start = window.value_or(pos) + Vec2{20, 30};
-    create<Robber>(start, depths::robber, Robber::Unloaded{catched_lst.front(), house - Vec2{100, 100}});
+    create_piece<Robber>(start, depths::robber, Robber::Unloaded{catched_lst.front(), house - Vec2{100, 100}});
     const int level = race().level();
     robber_fly_counter = robber_fly_timer / std::max(level, 1);
     catched_lst.erase(catched_lst.begin());
@@ -344,7 +343,7 @@ void PoliceCar::unload() {
   }
   to_house = false;
   stop = false;
-  if (const auto bar = race().progress()) bar->level_up();
+  if (const auto bar = race().progress) bar->level_up();
   if (const auto station = world().find<PoliceStation>()) station->close();
   remove_label(world());
   until_leaving.start(seconds(0.7));
@@ -354,7 +353,7 @@ void PoliceCar::leave_race() { room_goto_ext_i(rm_main_menu); }
 
 void PoliceCar::on_end_step() {
   const double speed_now = speed();
-  const RaceController& control = race();
+  const RaceParts& control = race();
   if (boosted) {
     const Vec2 exhaust_at = pos + polar(120, angle + 168);
     const Rect around = Rect::around(exhaust_at, {16, 16});
@@ -370,7 +369,7 @@ void PoliceCar::on_end_step() {
     if (front_col) puff(50, -4);
     if (back_col) puff(75, 182);
   }
-  if (!control.pause) exhaust.step(world().random());
+  if (!control.paused) exhaust.step(world().random());
 }
 
 void PoliceCar::read_bones() {
@@ -385,10 +384,10 @@ void PoliceCar::read_bones() {
 
 void PoliceCar::on_draw(Canvas& canvas) {
   draw_self(canvas);
-  draw_physics(canvas, race(), body);
+  draw_body(canvas, body);
   read_bones();
   const Sprite wheel = loadSprite("game_policeracing/race/police_wheel.png", "pl_police_wheel");
-  const double turn = race().pause || !frontWheel ? 0 : frontWheel->angle;
+  const double turn = race().paused || !frontWheel ? 0 : frontWheel->angle;
   for (const auto& at : {wheel_at_front, wheel_at_back}) {
     if (at) canvas.draw(wheel, *at, {.scale = both(wheel_scale), .angle = turn});
   }
@@ -426,8 +425,8 @@ void RoadWheel::on_end_step() {
   (back ? car->back_col : car->front_col) = on_road;
 }
 
-void RoadWheel::on_draw(Canvas& canvas) { draw_physics(canvas, race(), body); }
+void RoadWheel::on_draw(Canvas& canvas) { draw_body(canvas, body); }
 
-void CounterWheel::on_draw(Canvas& canvas) { draw_physics(canvas, race(), body); }
+void CounterWheel::on_draw(Canvas& canvas) { draw_body(canvas, body); }
 
 }  // namespace wf::police

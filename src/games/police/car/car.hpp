@@ -17,6 +17,7 @@ class CounterWheel;
 class PoliceCar final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_car";
+  using RaceObject::RaceObject;
 
   static constexpr double car_scale = 1.2;
   static constexpr double top_speed = 13;  ///< px a frame
@@ -110,7 +111,7 @@ class RoadWheel final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_wheel";
 
-  explicit RoadWheel(bool back) : back(back) {}
+  explicit RoadWheel(RaceParts& race, bool back) : RaceObject(race), back(back) {}
 
   const bool back;
   Body body;
@@ -126,6 +127,7 @@ class RoadWheel final : public RaceObject<> {
 class CounterWheel final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_antiwheel";
+  using RaceObject::RaceObject;
 
   Body body;
 

@@ -1,8 +1,8 @@
 #include "games/police/car/repair.hpp"
 
 #include "games/police/car/car.hpp"
-#include "games/police/controller.hpp"
 #include "games/police/help.hpp"
+#include "games/police/parts.hpp"
 
 namespace wf::police {
 namespace {
@@ -41,12 +41,11 @@ std::vector<Vec2> ring_path(Vec2 size) {
 }
 
 void RepairButton::on_create() {
-  RaceObject::on_create();
   mt_global = true;
-  set_sprite(race().spr_repair);
+  set_sprite(race().pictures.repair);
   visible = false;
-  helped = race().repair_help_cnt != 0 && !in_tutorial();
-  ring = ring_path(race().spr_circle.size());
+  helped = race().help.repairs != 0 && !in_tutorial();
+  ring = ring_path(race().pictures.repair_ring.size());
   const double radius = pie_radius * sprite().width();
   for (int i = 0; i < pie_points; ++i) pie.push_back(polar(radius, 90 - 360.0 * i / pie_points));
 }
@@ -110,7 +109,7 @@ void RepairButton::on_release() {
 }
 
 void RepairButton::finish_repair() {
-  if (race().pause) scr_unpause_after_help(world());
+  if (race().paused) end_help_pause(world(), race());
   downgrade = true;
   perc_need = 0;
   brocken_counter = 0;
@@ -120,7 +119,7 @@ void RepairButton::finish_repair() {
     tran->figure.play(tran->robber_finded ? "idle" : "idle3");
   }
   race().sounds.play(RaceSound::repeared);
-  ++race().repair_help_cnt;
+  ++race().help.repairs;
 }
 
 void RepairButton::repair_at_station() {
@@ -134,12 +133,12 @@ void RepairButton::offer_help() {
   if (!visible) return;
   help.destroy();
   if (!world().exists<HelpHand>()) {
-    help = help_on(*this);
+    help = help_on(race(), *this);
   } else {
     help_timer.start(seconds(1));
   }
-  if (in_tutorial() && race().repair_help_cnt == 0) {
-    scr_pause_for_help(world(), pos);
+  if (in_tutorial() && race().help.repairs == 0) {
+    pause_for_help(world(), race(), pos);
     help_timer.start(seconds(8));
   }
   if (tran && tran->brocken) help_timer.start(seconds(8));
@@ -159,7 +158,7 @@ void RepairButton::on_draw(Canvas& canvas) {
     }
   }
   draw_self(canvas);
-  const Sprite ring_picture = race().spr_circle;
+  const Sprite ring_picture = race().pictures.repair_ring;
   const Vec2 size = ring_picture.size();
   std::vector<Vertex> triangles;
   for (int i = 1; i < static_cast<int>(ring.size()) && i < 69 * clamp01(perc_cur); ++i) {

@@ -16,7 +16,7 @@ class RepairButton final : public RaceObject<mtObj> {
 
   static constexpr int brocken_max = 5;
 
-  explicit RepairButton(Ref<PoliceCar> tran) : tran(std::move(tran)) {}
+  explicit RepairButton(RaceParts& race, Ref<PoliceCar> tran) : RaceObject(race), tran(std::move(tran)) {}
 
   int brocken_counter = 0;
   double perc_need = 0;

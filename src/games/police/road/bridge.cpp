@@ -1,6 +1,6 @@
 #include "games/police/road/bridge.hpp"
 
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 
 namespace wf::police {
 namespace {
@@ -16,12 +16,11 @@ constexpr double edge_offset = 50;
 }  // namespace
 
 void BridgePiece::on_create() {
-  RaceObject::on_create();
-  const RaceController& control = race();
+  const RaceParts& control = race();
   if (corner) {
-    set_sprite(control.spr_bridge_corner);
+    set_sprite(control.pictures.bridge_post);
   } else {
-    set_sprite(random().chance(0.5) ? control.spr_bridge_1 : control.spr_bridge_2);
+    set_sprite(random().chance(0.5) ? control.pictures.plank_1 : control.pictures.plank_2);
   }
   build_body();
 }
@@ -55,7 +54,7 @@ bool BridgePiece::crossed_by(double x, double top, double bottom) const {
 }
 
 void BridgePiece::on_step() {
-  if (pos.x < race().cam_x - behind) destroy();
+  if (pos.x < race().camera.x - behind) destroy();
 }
 
 void BridgePiece::on_room_start() {
@@ -70,10 +69,10 @@ void BridgePiece::on_room_start() {
 }
 
 void BridgePiece::on_draw(Canvas& canvas) {
-  const RaceController& control = race();
+  const RaceParts& control = race();
   if (corner) {
     const Vec2 edge = left ? pos - Vec2{edge_offset, 0} : pos + Vec2{edge_offset, 0};
-    canvas.draw(control.spr_ground_corner, edge, {.scale = {left ? 1.0 : -1.0, 1}});
+    canvas.draw(control.pictures.road_edge, edge, {.scale = {left ? 1.0 : -1.0, 1}});
   }
   // The plank before it may already have gone behind the camera; then its rope goes too.
   if (previos) {
@@ -86,12 +85,12 @@ void BridgePiece::on_draw(Canvas& canvas) {
     canvas.line(a, b, {rope_colour}, rope_width);
   }
   draw_self(canvas);
-  draw_physics(canvas, control, body);
+  draw_body(canvas, body);
 }
 
 void BridgePiece::on_destroy() {
   body.reset();
-  if (corner && !left) race().free_ground += race().bridge_len;
+  if (corner && !left) race().road.give_back(RoadPlan::bridge_length);
 }
 
 }  // namespace wf::police

@@ -12,8 +12,8 @@ class BridgePiece final : public RaceObject<> {
 
   static constexpr double plank_length = 55;
 
-  BridgePiece(bool corner, bool left, Ref<BridgePiece> previos, int numb)
-      : corner(corner), left(left), previos(std::move(previos)), numb(numb) {}
+  BridgePiece(RaceParts& race, bool corner, bool left, Ref<BridgePiece> previos, int numb)
+      : RaceObject(race), corner(corner), left(left), previos(std::move(previos)), numb(numb) {}
 
   const bool corner;  ///< a post
   const bool left;    ///< the near post

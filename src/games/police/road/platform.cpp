@@ -1,7 +1,7 @@
 #include "games/police/road/platform.hpp"
 
 #include "games/police/car/car.hpp"
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 
 namespace wf::police {
 namespace {
@@ -27,12 +27,11 @@ Ref<PlatformPiece> nearest_platform(World& world, Vec2 point) {
 }
 
 void PlatformPiece::on_create() {
-  RaceObject::on_create();
-  const RaceController& control = race();
+  const RaceParts& control = race();
   switch (type) {
     case PlatformType::platform:
-    case PlatformType::ramp: set_sprite(control.spr_platform_0); break;
-    case PlatformType::pillar: set_sprite(control.spr_platform_1); break;
+    case PlatformType::ramp: set_sprite(control.pictures.plate); break;
+    case PlatformType::pillar: set_sprite(control.pictures.pillar); break;
     case PlatformType::trigger: break;
   }
 }
@@ -53,7 +52,7 @@ void PlatformPiece::on_room_start() {
 }
 
 void PlatformPiece::switch_section_off() {
-  race().on_platform = false;
+  race().car_on_platform = false;
   for (PlatformPiece& piece : world().all<PlatformPiece>()) {
     piece.deactivate = true;
     piece.checked = true;
@@ -62,9 +61,9 @@ void PlatformPiece::switch_section_off() {
 }
 
 void PlatformPiece::on_step() {
-  RaceController& control = race();
-  if (pos.x < control.cam_x - behind) return destroy();
-  if (control.pause) return;
+  RaceParts& control = race();
+  if (pos.x < control.camera.x - behind) return destroy();
+  if (control.paused) return;
   const auto car = this->car();
   if (!car) return;
   const bool rising = type == PlatformType::ramp && left;
@@ -81,7 +80,7 @@ void PlatformPiece::on_step() {
     }
   }
   if (type == PlatformType::ramp && !checked && car->pos.x > pos.x) {
-    control.on_platform = left;
+    control.car_on_platform = left;
     checked = true;
   }
   if (type == PlatformType::trigger) {
@@ -95,14 +94,15 @@ void PlatformPiece::on_step() {
 }
 
 void PlatformPiece::on_draw(Canvas& canvas) {
-  const RaceController& control = race();
+  const RaceParts& control = race();
   if (type == PlatformType::trigger) return;
   if (type == PlatformType::pillar) {
     const Vec2 size = sprite().size();
     const Vec2 corner = pos - size / 2 - Vec2{0, 1};
     canvas.draw_part(sprite(), Rect::at({}, {size.x, size.y * draw_prc}), corner);
     if (top_type != PillarTop::none) {
-      const Sprite& cap = top_type == PillarTop::flat ? control.spr_platform_3 : control.spr_platform_2;
+      const Sprite& cap =
+          top_type == PillarTop::flat ? control.pictures.pillar_cap_flat : control.pictures.pillar_cap_slanted;
       const Vec2 at{pos.x, pos.y - size.y / 2 - cap.height() / 2 + 1};
       canvas.draw(cap, at, {.scale = {top_type == PillarTop::right ? -1.0 : 1.0, 1}});
     }
@@ -111,10 +111,10 @@ void PlatformPiece::on_draw(Canvas& canvas) {
     if (jump_ramp) {
       const double toward_low = left ? 180 : 0;
       const Vec2 gear = pos + polar(gear_along * sprite().width(), angle + toward_low);
-      canvas.draw(control.spr_tonel_gear, gear, {.scale = both(0.5)});
+      canvas.draw(control.pictures.gear, gear, {.scale = both(0.5)});
     }
   }
-  draw_physics(canvas, control, body);
+  draw_body(canvas, body);
 }
 
 }  // namespace wf::police

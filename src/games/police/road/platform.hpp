@@ -13,7 +13,7 @@ class PlatformPiece final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_platform";
 
-  explicit PlatformPiece(PlatformType type) : type(type) {}
+  explicit PlatformPiece(RaceParts& race, PlatformType type) : RaceObject(race), type(type) {}
 
   const PlatformType type;
   bool left = false;  ///< a ramp that rises to the right

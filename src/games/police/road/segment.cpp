@@ -1,6 +1,6 @@
 #include "games/police/road/segment.hpp"
 
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 
 namespace wf::police {
 namespace {
@@ -20,8 +20,7 @@ Vertex corner(Vec2 pos, Vec2 uv) { return {pos, uv, {}}; }
 }  // namespace
 
 void Segment::on_create() {
-  RaceObject::on_create();
-  set_sprite(race().spr_road);
+  set_sprite(race().pictures.road);
   dy.fill(pos.y);
   nx = pos.y;
 }
@@ -34,7 +33,7 @@ void Segment::set_heights(std::array<double, wc> line, double right_end) {
 
 void Segment::build() {
   const std::array heights{dy[0], dy[1], nx};
-  const double road_height = race().spr_road.height();
+  const double road_height = race().pictures.road.height();
   road_strip.clear();
   for (int k = 0; k <= wc; ++k) {
     const double x = pos.x + piece_width * k;
@@ -50,7 +49,7 @@ void Segment::build() {
   }
   wall_strip.clear();
   if (tonel) {
-    const double wall_height = race().spr_tonel_wall.height();
+    const double wall_height = race().pictures.tunnel_wall.height();
     for (int k = 0; k <= wc; ++k) {
       const double x = pos.x + piece_width * k;
       const double u = static_cast<double>(k) / wc;
@@ -59,7 +58,7 @@ void Segment::build() {
     }
   }
   for (int k = 0; k < wc; ++k) {
-    rd[k] = create<SurfacePiece>({pos.x + piece_width * k, heights[k] + surface_depth}, depth - 2);
+    rd[k] = create_piece<SurfacePiece>({pos.x + piece_width * k, heights[k] + surface_depth}, depth - 2);
     rd[k]->w = piece_width;
     rd[k]->pr = heights[k + 1] + surface_depth;
     rd[k]->numb = 2 * numb + k;
@@ -76,14 +75,14 @@ void Segment::build() {
 }
 
 void Segment::check() {
-  const RaceController& control = race();
-  if (pos.x < control.cam_x - behind_and_ahead) {
+  const RaceParts& control = race();
+  if (pos.x < control.camera.x - behind_and_ahead) {
     for (const auto& piece : rd) piece.destroy();
     destroy();
-    if (!tonel) ++race().free_ground;
+    if (!tonel) race().road.give_back(1);
     return;
   }
-  const bool shown = pos.x <= control.cam_x + control.cam_w + behind_and_ahead;
+  const bool shown = pos.x <= control.camera.x + control.camera.width + behind_and_ahead;
   visible = shown;
   if (rd[wc - 1]) rd[wc - 1]->visible = shown;
 }
@@ -114,17 +113,15 @@ void Segment::on_destroy() {
 }
 
 void Segment::on_draw(Canvas& canvas) {
-  const RaceController& control = race();
-  if (!wall_strip.empty()) canvas.draw_strip(wall_strip, control.spr_tonel_wall);
-  if (tonel_inn) canvas.draw(control.spr_tonel_corner, {pos.x + 4, my[0] + 3});
+  const RaceParts& control = race();
+  if (!wall_strip.empty()) canvas.draw_strip(wall_strip, control.pictures.tunnel_wall);
+  if (tonel_inn) canvas.draw(control.pictures.tunnel_corner, {pos.x + 4, my[0] + 3});
   if (tonel_out) {
-    canvas.draw(control.spr_tonel_corner, {pos.x + segment_width - 4, my[1] + 3}, {.scale = {-1, 1}});
+    canvas.draw(control.pictures.tunnel_corner, {pos.x + segment_width - 4, my[1] + 3}, {.scale = {-1, 1}});
   }
   canvas.draw_strip(deep_strip);
-  canvas.draw_strip(road_strip, control.spr_road);
+  canvas.draw_strip(road_strip, control.pictures.road);
 }
-
-void SurfacePiece::on_create() { RaceObject::on_create(); }
 
 void SurfacePiece::build_body() {
   const double d = pr - pos.y;
@@ -157,7 +154,7 @@ void SurfacePiece::build_grass() {
 
 void SurfacePiece::on_draw(Canvas& canvas) {
   if (!grass_strip.empty()) canvas.draw_strip(grass_strip, builtin("spr_g14_grass"));
-  draw_physics(canvas, race(), body);
+  draw_body(canvas, body);
 }
 
 }  // namespace wf::police

@@ -14,6 +14,7 @@ class SurfacePiece;
 class Segment final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_ground";
+  using RaceObject::RaceObject;
 
   static constexpr int wc = 2;
 
@@ -55,6 +56,7 @@ class Segment final : public RaceObject<> {
 class SurfacePiece final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_ground_c";
+  using RaceObject::RaceObject;
 
   double w = 96;
   double pr = 0;  ///< the surface's height at its right end
@@ -67,7 +69,6 @@ class SurfacePiece final : public RaceObject<> {
   void build_grass();
 
  private:
-  void on_create() override;
   void on_destroy() override { body.reset(); }
   void on_room_start() override;
   void on_draw(Canvas& canvas) override;

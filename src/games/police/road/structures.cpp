@@ -1,8 +1,8 @@
 // The bigger pieces of the road: bridges, tunnels and platform sections, each laid in one go at the next free place.
 
-#include "games/police/controller.hpp"
 #include "games/police/pickups.hpp"
 #include "games/police/road/bridge.hpp"
+#include "games/police/road/builder.hpp"
 #include "games/police/road/platform.hpp"
 #include "games/police/road/segment.hpp"
 #include "games/police/road/tunnel.hpp"
@@ -38,10 +38,11 @@ constexpr double flash_above_level = 200;
 
 }  // namespace
 
-void RaceController::lay_bridge() {
-  const double x = next_free_x();
-  const double y = rv + bridge_drop;
-  const double span = segment_width * bridge_len;
+void RoadBuilder::lay_bridge() {
+  RoadPlan& road = race_.road;
+  const double x = road.next_free_x();
+  const double y = road.right_height() + bridge_drop;
+  const double span = segment_width * RoadPlan::bridge_length;
   const int planks = static_cast<int>(span) / static_cast<int>(BridgePiece::plank_length);
   const double spacing = (span + post_inset - planks * BridgePiece::plank_length) / planks;
 
@@ -61,67 +62,62 @@ void RaceController::lay_bridge() {
   const auto last = create<BridgePiece>({x + span + post_outset, y}, depths::bridge, true, false, previous, planks);
   turn_upright(*last);
   last->join(previous->pos + Vec2{BridgePiece::plank_length, 0}, last->pos, last_rope_frequency);
-  count_ground += bridge_len;
-  free_ground -= bridge_len;
-  lay_flat(rv);
+  road.take(RoadPlan::bridge_length);
+  lay_flat(road.right_height());
 }
 
-void RaceController::lay_tonnel_piece() {
-  const int length = tutorial(world()) ? 5 : tonel_size;
-  const double road = rv;
+void RoadBuilder::lay_tunnel_piece() {
+  RoadPlan& plan = race_.road;
+  const int length = tutorial(world_) ? 5 : RoadPlan::tunnel_length;
+  const double road = plan.right_height();
   const auto ramp = [&](int slot, bool down, double at_depth) {
     const auto height = [&](int step) { return road + tunnel_ramp.at(down ? step : 8 - step); };
-    const auto segment = create<Segment>({next_free_x(slot), height(2 * (slot - 1))}, at_depth);
-    segment->numb = count_ground + slot;
+    const auto segment = create<Segment>({plan.next_free_x(slot), height(2 * (slot - 1))}, at_depth);
+    segment->numb = plan.next_place() + slot;
     segment->set_heights({height(2 * (slot - 1)), height(2 * (slot - 1) + 1)}, height(2 * slot));
     segment->build();
   };
   const auto flat = [&](int slot, double height) {
-    const auto segment = create<Segment>({next_free_x(slot), height}, depths::tonel);
-    segment->numb = count_ground + slot;
+    const auto segment = create<Segment>({plan.next_free_x(slot), height}, depths::tonel);
+    segment->numb = plan.next_place() + slot;
     segment->build();
   };
-  if (tonel_left == length) {
+  if (plan.tunnel_left == length) {
     flat(0, road);
-    create<TunnelSign>({next_free_x(0), road - sign_above}, depths::tonel_sign);
-    create<TunnelCover>({next_free_x(tunnel_ends) + cover_beyond, road - cover_above}, depths::tonel_luke, true)
+    create<TunnelSign>({plan.next_free_x(0), road - sign_above}, depths::tonel_sign);
+    create<TunnelCover>({plan.next_free_x(tunnel_ends) + cover_beyond, road - cover_above}, depths::tonel_luke, true)
         ->build();
     for (int slot = 1; slot <= 4; ++slot) ramp(slot, true, depths::tonel);
     flat(5, road + tunnel_depth);
-    count_ground += tunnel_ends;
-    free_ground -= tunnel_ends;
-  } else if (tonel_left == 1) {
+    plan.take(tunnel_ends);
+  } else if (plan.tunnel_left == 1) {
     flat(0, road + tunnel_depth);
     for (int slot = 1; slot <= 4; ++slot) ramp(slot, false, depths::tonel);
-    create<TunnelCover>({next_free_x(0) - cover_beyond, road - cover_above}, depths::tonel_luke, false)->build();
+    create<TunnelCover>({plan.next_free_x(0) - cover_beyond, road - cover_above}, depths::tonel_luke, false)->build();
     flat(5, road);
-    count_ground += tunnel_ends;
-    free_ground -= tunnel_ends;
-  } else if (tonel_left > 1) {
-    const auto upper = create<Segment>({next_free_x(), rv}, depths::road);
-    upper->numb = count_ground;
-    std::array<double, Segment::wc> line{};
-    for (double& height : line) height = rv = height_at(gx++);
-    rv = height_at(gx);
-    upper->set_heights(line, rv);
+    plan.take(tunnel_ends);
+  } else if (plan.tunnel_left > 1) {
+    const auto upper = create<Segment>({plan.next_free_x(), road}, depths::road);
+    upper->numb = plan.next_place();
+    const auto line = plan.next_heights();
+    upper->set_heights(line, plan.right_height());
     upper->build();
-    const auto floor = create<Segment>({next_free_x(), line[0] + tunnel_depth}, depths::tonel);
-    floor->numb = count_ground;
+    const auto floor = create<Segment>({plan.next_free_x(), line[0] + tunnel_depth}, depths::tonel);
+    floor->numb = plan.next_place();
     floor->tonel = true;
-    floor->tonel_inn = tonel_left == length - 1;
-    floor->tonel_out = tonel_left == 2;
-    floor->set_heights({line[0] + tunnel_depth, line[1] + tunnel_depth}, rv + tunnel_depth);
+    floor->tonel_inn = plan.tunnel_left == length - 1;
+    floor->tonel_out = plan.tunnel_left == 2;
+    floor->set_heights({line[0] + tunnel_depth, line[1] + tunnel_depth}, plan.right_height() + tunnel_depth);
     floor->build();
-    ++count_ground;
-    --free_ground;
-    spawn_on(in_tonel ? floor : upper, upper, true);
+    plan.take(1);
+    spawn_on(race_.car_in_tunnel ? floor : upper, upper, true);
   }
-  --tonel_left;
+  --plan.tunnel_left;
 }
 
-void RaceController::lay_platform() {
-  const double road = rv;
-  const double x = next_free_x();
+void RoadBuilder::lay_platform() {
+  const double road = race_.road.right_height();
+  const double x = race_.road.next_free_x();
   for (int i = 0; i < platform_places; ++i) lay_flat(road);
 
   const auto piece = [&](PlatformType type, Vec2 at, double tilt = 0, double at_depth = depths::platform) {

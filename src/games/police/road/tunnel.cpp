@@ -1,8 +1,8 @@
 #include "games/police/road/tunnel.hpp"
 
 #include "games/police/car/car.hpp"
-#include "games/police/controller.hpp"
 #include "games/police/help.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/pickups.hpp"
 
 namespace wf::police {
@@ -30,20 +30,17 @@ Ref<TunnelCover> nearest_cover(World& world, Vec2 point) {
   return nearest;
 }
 
-void TunnelCover::on_create() {
-  RaceObject::on_create();
-  set_sprite(race().spr_luke_1);
-}
+void TunnelCover::on_create() { set_sprite(race().pictures.cover_middle); }
 
 double TunnelCover::full_length() const {
-  const RaceController& control = race();
-  return control.spr_luke_1.width() * (length - 2) + 2 * control.spr_luke_0.width();
+  const RaceParts& control = race();
+  return control.pictures.cover_middle.width() * (length - 2) + 2 * control.pictures.cover_loose_end.width();
 }
 
 void TunnelCover::build() {
   const double whole = full_length();
-  const double end = race().spr_luke_0.width();
-  const double h = race().spr_luke_1.height();
+  const double end = race().pictures.cover_loose_end.width();
+  const double h = race().pictures.cover_middle.height();
   xoffset = whole;
   const double s = left ? -1 : 1;
   mask = Mask::box(left ? Rect{-whole, 0, 0, h} : Rect{0, 0, whole, h});
@@ -65,8 +62,8 @@ void TunnelCover::on_room_start() {
 }
 
 void TunnelCover::on_step() {
-  RaceController& control = race();
-  if (pos.x < control.cam_x - cover_behind) return destroy();
+  RaceParts& control = race();
+  if (pos.x < control.camera.x - cover_behind) return destroy();
   const auto car = this->car();
   if (!car) return;
   if (!left && car->pos.x > pos.x - exit_watch) active = car->in_tonel;
@@ -79,35 +76,37 @@ void TunnelCover::on_step() {
     xoffset -= slide;
     if (!snd_open) snd_open = control.sounds.play(RaceSound::tonnel_open);
   }
-  if (car->pos.x > pos.x && car->in_tonel != left) car->in_tonel = control.in_tonel = left;
+  if (car->pos.x > pos.x && car->in_tonel != left) car->in_tonel = control.car_in_tunnel = left;
 }
 
 void TunnelCover::on_draw(Canvas& canvas) {
-  const RaceController& control = race();
+  const RaceParts& control = race();
   const double g = left ? 1 : -1;
   const Look mirrored{.scale = {g, 1}};
-  const double end = control.spr_luke_0.width();
-  const double middle = control.spr_luke_1.width();
+  const double end = control.pictures.cover_loose_end.width();
+  const double middle = control.pictures.cover_middle.width();
   for (int i = 0; i < length; ++i) {
-    const Sprite& piece = i == 0 ? control.spr_luke_2 : i == length - 1 ? control.spr_luke_0 : control.spr_luke_1;
+    const Sprite& piece = i == 0            ? control.pictures.cover_fixed_end
+                          : i == length - 1 ? control.pictures.cover_loose_end
+                                            : control.pictures.cover_middle;
     const double reach = i == 0 ? 0 : std::clamp(xoffset, end, end + middle * (i - 1));
     canvas.draw(piece, {pos.x - g * reach, pos.y}, mirrored);
   }
-  canvas.draw(control.spr_tonel_gear, {pos.x - g * gear_offset, pos.y + gear_below},
+  canvas.draw(control.pictures.gear, {pos.x - g * gear_offset, pos.y + gear_below},
               {.scale = {g, 1}, .angle = xoffset});
-  draw_physics(canvas, control, body);
+  draw_body(canvas, body);
 }
 
 void TunnelSign::on_create() {
   RaceTapTarget::on_create();
-  set_sprite(race().spr_tonel_sign);
-  helped = race().tonel_help_cnt != 0 && !in_tutorial();
+  set_sprite(race().pictures.tunnel_sign);
+  helped = race().help.tunnel_signs != 0 && !in_tutorial();
   mask = Mask::box(Rect::around({}, sprite().size() * 2));
 }
 
 void TunnelSign::on_step() {
-  RaceController& control = race();
-  if (pos.x < control.cam_x - sign_behind) return destroy();
+  RaceParts& control = race();
+  if (pos.x < control.camera.x - sign_behind) return destroy();
   keep_clear_of_banner(start_pos());
   const auto car = this->car();
   if (car && car->pos.x > pos.x + untappable_past) mt_enable = false;
@@ -120,15 +119,15 @@ void TunnelSign::on_step() {
 void TunnelSign::offer_help() {
   const auto car = this->car();
   if (!car || car->stop || !car->robber_finded || pos.x < car->pos.x + help_far) return;
-  show_help(in_tutorial() && race().tonel_help_cnt == 0, {-10, 5});
+  show_help(in_tutorial() && race().help.tunnel_signs == 0, {-10, 5});
 }
 
 void TunnelSign::on_press() {
-  RaceController& control = race();
-  if (in_tutorial() && control.pause) scr_unpause_after_help(world());
+  RaceParts& control = race();
+  if (in_tutorial() && control.paused) end_help_pause(world(), race());
   control.sounds.play(RaceSound::button_tonnel);
   help.destroy();
-  ++control.tonel_help_cnt;
+  ++control.help.tunnel_signs;
   if (const auto cover = nearest_cover(world(), pos)) cover->active = true;
   destroy();
 }

@@ -15,7 +15,7 @@ class TunnelCover final : public RaceObject<> {
 
   static constexpr int length = 7;
 
-  explicit TunnelCover(bool left) : left(left) {}
+  explicit TunnelCover(RaceParts& race, bool left) : RaceObject(race), left(left) {}
 
   const bool left;  ///< the entry, which reaches to the left of its fixed end
   bool active = false;
@@ -41,6 +41,7 @@ class TunnelCover final : public RaceObject<> {
 class TunnelSign final : public RaceTapTarget {
  public:
   static constexpr std::string_view known_as = "obj_race_tonnel_sign";
+  using RaceTapTarget::RaceTapTarget;
 
  private:
   void on_create() override;

@@ -1,8 +1,9 @@
 #include "games/police/robbers/escape.hpp"
 
 #include "core/helpers/log.hpp"
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/road/segment.hpp"
+#include "games/police/robbers/calls.hpp"
 #include "games/police/robbers/robber.hpp"
 
 namespace wf::police {
@@ -16,7 +17,6 @@ constexpr double hold_reach = 90;
 }  // namespace
 
 void Hatch::on_create() {
-  RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/luke.json", "pr_luke"));
   figure.play("idle_close");
   if (const auto segment = nearest_segment(world(), pos)) {
@@ -28,7 +28,7 @@ void Hatch::on_create() {
 }
 
 void Hatch::on_step() {
-  if (pos.x < race().cam_x - behind) return destroy();
+  if (pos.x < race().camera.x - behind) return destroy();
   if (figure.speed == 0 && start && robber) robber->pos.x = pos.x + hold_reach * std::cos(to_radians(angle + 1));
   // The robber that was to drop in has gone another way: nobody is coming, so the hatch shuts. That robber has
   // already been counted as gone.
@@ -52,7 +52,7 @@ void Hatch::on_animation_end() {
   } else if (figure.animation() == "hatch_close2") {
     figure.play("idle_close");
     closing_ = false;
-    if (ask_when_shut) race().robber_request();
+    if (ask_when_shut) ask_for_robber(world(), race());
   }
 }
 
@@ -66,7 +66,6 @@ void Hatch::on_destroy() {
 }
 
 void Helicopter::on_create() {
-  RaceObject::on_create();
   set_sprite(loadSprite("game_policeracing/race/helicopter.json", "pr_helicopter"));
   figure.play("helicopter arrives");
   figure.speed = 1.5;
@@ -75,9 +74,9 @@ void Helicopter::on_create() {
 }
 
 void Helicopter::on_step() {
-  const RaceController& control = race();
-  const double middle = control.cam_x - screen().view_x + control.cam_w / 2;
-  const double gain = 1 - clamp01(std::abs(pos.x - middle) / (control.cam_w * 0.8));
+  const RaceParts& control = race();
+  const double middle = control.camera.x - screen().view_x + control.camera.width / 2;
+  const double gain = 1 - clamp01(std::abs(pos.x - middle) / (control.camera.width * 0.8));
   for (const Sound* sound : {&snd_appear, &snd_idle, &snd_away}) sound->set_gain(gain);
   // Its robber was caught, sent off or removed before it could climb in: it must not hover there for ever.
   const bool waiting_for = robber && robber->state == Robber::State::to_copter;
@@ -102,7 +101,7 @@ void Helicopter::on_animation_end() {
     robber->to_copter = true;
   } else if (figure.animation() == "helicopter away") {
     sd(world(), "chel gone!");
-    race().robber_request();
+    ask_for_robber(world(), race());
     destroy();
   }
 }

@@ -10,6 +10,7 @@ class Robber;
 class Hatch final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_luke";
+  using RaceObject::RaceObject;
 
   bool start = false;  ///< a robber waits inside to jump out
   Ref<Robber> robber;
@@ -38,7 +39,7 @@ class Helicopter final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_copter";
 
-  explicit Helicopter(Ref<Robber> robber) : robber(std::move(robber)) {}
+  explicit Helicopter(RaceParts& race, Ref<Robber> robber) : RaceObject(race), robber(std::move(robber)) {}
 
   /// Leaves, whether or not it has its robber.
   void fly_away();

@@ -3,14 +3,15 @@
 #include "core/helpers/log.hpp"
 #include "games/police/car/car.hpp"
 #include "games/police/catching.hpp"
-#include "games/police/controller.hpp"
 #include "games/police/junk.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/pickups.hpp"
 #include "games/police/progress.hpp"
 #include "games/police/road/bridge.hpp"
 #include "games/police/road/platform.hpp"
 #include "games/police/road/segment.hpp"
 #include "games/police/road/tunnel.hpp"
+#include "games/police/robbers/calls.hpp"
 #include "games/police/robbers/escape.hpp"
 
 namespace wf::police {
@@ -52,11 +53,10 @@ std::vector<Ref<Robber>> robbers_of(World& world) {
 }
 
 void Robber::on_create() {
-  RaceObject::on_create();
-  RaceController& control = race();
-  set_sprite(control.spr_robber);
+  RaceParts& control = race();
+  set_sprite(control.pictures.robber);
   figure.speed = 0;
-  scale = both(control.robber_scale);
+  scale = both(robber_scale);
   if (unloaded) {
     robber_lvl = unloaded->level;
     house = unloaded->house;
@@ -110,11 +110,11 @@ void Robber::play(std::string_view animation, double speed) {
   figure.speed = speed;
 }
 
-double Robber::view_right() const { return race().cam_x + race().cam_w; }
-double Robber::view_left() const { return race().cam_x; }
+double Robber::view_right() const { return race().camera.x + race().camera.width; }
+double Robber::view_left() const { return race().camera.x; }
 
 void Robber::sample_ground() {
-  if (race().pause) return;
+  if (race().paused) return;
   bool met = false;
   for (const int side : {-1, 1}) {
     const double at = pos.x + side * feet;
@@ -190,7 +190,7 @@ void Robber::on_step() {
   if (unloaded) return step_flying_home();
   if (pos.x > view_right() + frozen_beyond) return;
   if (pos.x < view_left() - left_behind) return leave_play();
-  if (race().pause) {
+  if (race().paused) {
     figure.speed = 0;
     return;
   }
@@ -206,14 +206,14 @@ void Robber::on_step() {
     case State::run_off: step_running_off(); break;
   }
   if (!alive()) return;
-  const double gain = pan_gain(world(), pos.x);
+  const double gain = pan_gain(race().camera, pos.x);
   for (const Sound* sound : {&snd_run, &snd_throw, &snd_samokat_take, &snd_samokat, &snd_samokat_throw}) {
     sound->set_gain(gain);
   }
 }
 
 void Robber::leave_play() {
-  race().robber_request();
+  ask_for_robber(world(), race());
   destroy();
 }
 
@@ -265,7 +265,7 @@ void Robber::step_running() {
     escape();
     if (state != State::running) return;
   }
-  if (race().in_tonel) {
+  if (race().car_in_tunnel) {
     const auto under = nearest_segment(world(), pos);
     const auto cover = nearest_cover(world(), pos);
     if (under && !under->tonel && (!cover || std::abs(cover->pos.x - pos.x) > tunnel_cover_reach)) escape();
@@ -418,12 +418,12 @@ void Robber::escape() {
     angle = 0;
     depth -= 1;
     const double s = scale.x + 0.4;
-    this->copter = create<Helicopter>(pos - Vec2{19 * s, 75 * s}, depth + 1, Ref<Robber>(this));
+    this->copter = create_piece<Helicopter>(pos - Vec2{19 * s, 75 * s}, depth + 1, Ref<Robber>(this));
   } else {
     sd(world(), "luke!");
     if (has_hatch()) return;  // one that came out of a hatch is never given another
     escape_ready = true;
-    ++race().need_escape;
+    ++race().calls.escape_hatches;
   }
 }
 
@@ -465,7 +465,7 @@ void Robber::on_animation_end() {
     play("samokat_ride");
   } else if (ended == "samokat_throw") {
     samokat = nullptr;
-    const auto dropped = create<Scooter>(pos + Vec2{-40, 35}, depths::samokat, true);
+    const auto dropped = create_piece<Scooter>(pos + Vec2{-40, 35}, depths::samokat, true);
     dropped->angle = angle - 30;
     on_samokat = false;
     play("run");
@@ -497,7 +497,7 @@ void Robber::on_destroy() {
   if (catched) {
     sd(world(), "catched!");
     if (const auto car = this->car()) {
-      create<CatchStar>(car->window.value_or(car->pos), car->depth - 1, car, race().progress(), Ref<Robber>(this));
+      create_piece<CatchStar>(car->window.value_or(car->pos), car->depth - 1, car, race().progress, Ref<Robber>(this));
     }
   }
   for (const Sound* sound : {&snd_run, &snd_throw, &snd_bankomat, &snd_samokat_take, &snd_samokat, &snd_samokat_throw,

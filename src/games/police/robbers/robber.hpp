@@ -10,6 +10,9 @@ class Helicopter;
 class Scooter;
 class Junk;
 
+/// The robbers' size, and that of their scooters.
+inline constexpr double robber_scale = 1;
+
 /// A cheeky animal with a bag of coins that runs ahead of the police car. It breaks out of a cash machine or pops out
 /// of a hatch in the road, may ride a scooter and kick junk back at the car, and if the car dawdles it slips away into
 /// a hatch or up to a helicopter. Caught, it floats into the car's window.
@@ -35,7 +38,7 @@ class Robber final : public RaceObject<> {
     Vec2 house;
   };
 
-  explicit Robber(std::optional<Unloaded> unloaded = {}) : unloaded(unloaded) {}
+  explicit Robber(RaceParts& race, std::optional<Unloaded> unloaded = {}) : RaceObject(race), unloaded(unloaded) {}
 
   int robber_lvl = 1;
   double normal_speed = 7;
