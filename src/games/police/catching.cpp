@@ -33,40 +33,40 @@ void Handcuffs::on_create() {
   snd_chain = race().sounds.play(RaceSound::chain, true);
 }
 
-Vec2 Handcuffs::aim() const { return rob->pos - Vec2{0, above_robber}; }
+Vec2 Handcuffs::aim() const { return robber->pos - Vec2{0, above_robber}; }
 
 void Handcuffs::on_step() {
-  if (!rob) return destroy();
-  if (rob->state == Robber::State::run_off) rob->state = Robber::State::catched;
-  if (catched) {
+  if (!robber) return destroy();
+  if (robber->state == Robber::State::run_off) robber->state = Robber::State::caught;
+  if (caught) {
     pos = aim();
     return;
   }
-  if (std::abs(pos.x - rob->pos.x) > take_hold_reach) {
-    perc += 2.0 / world().room().speed;
-    if (car && car->window) pos = lerp(*car->window, aim(), perc);
+  if (std::abs(pos.x - robber->pos.x) > take_hold_reach) {
+    share += 2.0 / world().room().speed;
+    if (car && car->window) pos = lerp(*car->window, aim(), share);
     return;
   }
-  catched = true;
-  const bool riding = rob->on_samokat || rob->animation() == "samokat_take";
-  rob->play("floating");
-  rob->perc = 1;
-  depth = rob->depth + 1;
-  if (riding) create_piece<Scooter>(rob->pos, depths::samokat, true);
-  rob->state = Robber::State::catched;
+  caught = true;
+  const bool riding = robber->on_scooter || robber->animation() == "samokat_take";
+  robber->play("floating");
+  robber->share = 1;
+  depth = robber->depth + 1;
+  if (riding) create_piece<Scooter>(robber->pos, depths::scooter, true);
+  robber->state = Robber::State::caught;
 }
 
 void Handcuffs::on_draw(Canvas& canvas) {
-  if (!rob || !car || !car->window) return;
+  if (!robber || !car || !car->window) return;
   // The chain is its picture at half size, link after link, from the window along the way to the robber.
   const Vec2 from = *car->window;
   const double turn = direction(from, aim());
-  const double span = distance(from, catched ? aim() : pos);
+  const double span = distance(from, caught ? aim() : pos);
   const double link = chain.width() / 2;
   for (double done = 0; link > 0 && done < span; done += link) {
     canvas.draw(chain, from + polar(done, turn), {.scale = both(0.5), .angle = turn});
   }
-  if (!catched) canvas.draw(sprite(), pos, {.angle = turn});
+  if (!caught) canvas.draw(sprite(), pos, {.angle = turn});
 }
 
 void Handcuffs::on_destroy() { snd_chain.stop(); }
@@ -75,7 +75,7 @@ void CatchStar::on_create() {
   set_sprite(loadSprite("game_policeracing/race/progress/progress_star.png", "pr_progress_star"));
   const auto robbers = robbers_of(world());
   const bool others = std::ranges::any_of(robbers, [&](const auto& robber) { return robber != caught; });
-  if (!others && car) car->robber_finded = false;
+  if (!others && car) car->chasing = false;
   sparkle = {.sprite = race().pictures.star,
              .life = {30, 60},
              .speed = 1,
@@ -88,9 +88,9 @@ void CatchStar::on_create() {
 
 void CatchStar::on_step() {
   if (!car || !bar) return destroy();
-  perc = std::min(perc * star_growth, 1.0);
+  share = std::min(share * star_growth, 1.0);
   const Vec2 target = bar->pos + bar_target;
-  pos = lerp(car->pos + star_start, target, perc);
+  pos = lerp(car->pos + star_start, target, share);
   if (distance(pos, target) < star_arrival) {
     bar->add_catch();
     destroy();
@@ -122,8 +122,8 @@ void PoliceStation::on_step() {
   figure.play("action_open");
   car->figure.play("idle3");
   car->house = {pos.x - door_from_station, pos.y};
-  car->brocken = false;
-  car->to_house = false;
+  car->broken = false;
+  car->to_station = false;
   car->stop = true;
   car->switch_off_motors();
   if (car->repair) car->repair->repair_at_station();

@@ -17,13 +17,13 @@ class Handcuffs final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_handcuffs";
 
-  Handcuffs(RaceParts& race, Ref<PoliceCar> car, Ref<Robber> rob)
-      : RaceObject(race), car(std::move(car)), rob(std::move(rob)) {}
+  Handcuffs(RaceParts& race, Ref<PoliceCar> car, Ref<Robber> robber)
+      : RaceObject(race), car(std::move(car)), robber(std::move(robber)) {}
 
   Ref<PoliceCar> car;
-  Ref<Robber> rob;
-  bool catched = false;
-  double perc = 0;
+  Ref<Robber> robber;
+  bool caught = false;
+  double share = 0;
 
  private:
   void on_create() override;
@@ -45,7 +45,7 @@ class CatchStar final : public RaceObject<> {
   CatchStar(RaceParts& race, Ref<PoliceCar> car, Ref<ProgressBar> bar, Ref<Robber> caught)
       : RaceObject(race), car(std::move(car)), bar(std::move(bar)), caught(std::move(caught)) {}
 
-  double perc = 0.01;
+  double share = 0.01;
 
  private:
   void on_create() override;

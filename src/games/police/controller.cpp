@@ -48,7 +48,7 @@ void RaceController::on_create() {
   reset();
   parts_.pictures.load(*this);
   parts_.sounds.open(world());
-  create<JunkDust>({}, depths::byaka_particles, parts_);
+  create<JunkDust>({}, depths::junk_dust, parts_);
   until_start.start(1);
 }
 
@@ -77,7 +77,7 @@ void RaceController::start() {
   parts_.car = create<PoliceCar>({parts_.camera.x - 200, first_height - 100}, depths::car, parts_);
   for (int k = -behind; k <= 3; ++k) {
     const auto segment = create<Segment>({segment_width * k, first_height}, depths::road, parts_);
-    segment->numb = k - 4;
+    segment->index = k - 4;
     segment->build();
     if (tutorial(world()) && k >= 2) {
       parts_.calls.at_cash_machine = true;
@@ -126,7 +126,7 @@ void RaceController::on_key(Key key) {
   switch (key) {
     case Key::shift:
       world().destroy_all<Robber>();
-      if (car) car->to_house = true;
+      if (car) car->to_station = true;
       road_->lay_station_ahead();
       break;
     case Key::digit_7:
@@ -135,11 +135,11 @@ void RaceController::on_key(Key key) {
     case Key::digit_8:
       if (car && car->repair) {
         car->repair->take_hit();
-        if (car->repair->brocken_counter >= RepairButton::brocken_max) car->brocken = true;
+        if (car->repair->damage >= RepairButton::most_damage) car->broken = true;
       }
       break;
     case Key::digit_9:
-      if (parts_.progress) ++parts_.progress->lvl_cur;
+      if (parts_.progress) ++parts_.progress->level;
       break;
     default: break;
   }
@@ -212,7 +212,7 @@ void RaceController::on_room_end() {
   if (leaving_for_pause()) return;
   clear();
   destroy();
-  world().state<RaceRun>().pr_race_tutorial = false;
+  world().state<RaceRun>().is_tutorial = false;
 }
 
 void RaceController::on_destroy() { parts_.sounds.close(); }

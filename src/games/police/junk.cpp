@@ -118,20 +118,20 @@ void Junk::kick(Vec2 target) {
 
 void Junk::on_step() {
   if (pos.x < race().camera.x - behind) return destroy();
-  if (move && perc < 1) {
-    const bool first = perc < 0;
-    perc = std::clamp(perc + (in_tutorial() ? 0.2 : 0.1), 0.0, 1.0);
-    if (!first) pos = lerp(pos, need, perc);
+  if (move && share < 1) {
+    const bool first = share < 0;
+    share = std::clamp(share + (in_tutorial() ? 0.2 : 0.1), 0.0, 1.0);
+    if (!first) pos = lerp(pos, need, share);
     if (type == "lighter") {
       set_sprite(loadSprite(props("lighter_1"), "pr_props_lighter_1"));
-      perc = 1;
+      share = 1;
     } else if (type == "fence") {
       pos = need;
-      perc = 1;
+      share = 1;
     }
-    if (perc >= 1) {
+    if (share >= 1) {
       move = false;
-      perc = 0;
+      share = 0;
       build_body(true);
       mask = Mask::box(Rect::around({}, both(touch_square)));
       mt_enable = true;
@@ -184,7 +184,7 @@ void Junk::burst(bool tapped) {
   for (const Fragment& row : fragments_of(type)) {
     create_piece<FlyingFragment>(pos + rotated(row.offset * item_scale, angle), depth, row, angle, tapped);
   }
-  if (const auto sound = byaka_destroy_sound(type)) control.sounds.play(*sound);
+  if (const auto sound = junk_burst_sound(type)) control.sounds.play(*sound);
 }
 
 void Junk::on_press() {
@@ -200,23 +200,22 @@ void Junk::hit_car() {
   burst(false);
   const auto car = this->car();
   if (car->boosted) {
-    if (car->repair) car->repair->rep_progress = 0;
+    if (car->repair) car->repair->mending = 0;
     car->boosted = false;
     car->boost_counter = 0;
     return destroy();
   }
   if (const auto gauge = car->repair) {
     gauge->take_hit();
-    if (static_cast<double>(gauge->brocken_counter) / RepairButton::brocken_max >= 0.5 &&
-        car->figure.animation() != "idle4") {
+    if (static_cast<double>(gauge->damage) / RepairButton::most_damage >= 0.5 && car->figure.animation() != "idle4") {
       car->figure.play("idle4");
     }
-    if (gauge->brocken_counter == RepairButton::brocken_max && !car->brocken) {
+    if (gauge->damage == RepairButton::most_damage && !car->broken) {
       gauge->call_for_help(seconds(2));
-      car->brocken = true;
+      car->broken = true;
       car->snd_fast.stop();
       car->snd_slow.stop();
-      car->snd_brocken = race().sounds.play(RaceSound::engine_brocken, true);
+      car->snd_broken = race().sounds.play(RaceSound::engine_broken, true);
     }
   }
   car->slowed = true;

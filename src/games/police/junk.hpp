@@ -34,7 +34,7 @@ class Junk final : public RaceObject<mtObj> {
 
   std::string type;
   bool move = false;  ///< hopping
-  double perc = -1;
+  double share = -1;
   Vec2 need;  ///< where the hop goes
   bool helped = false;
   Body body;

@@ -18,6 +18,6 @@ constexpr PhysicsSettings race_physics{.pixels_per_metre = 32,
 
 RaceParts::RaceParts() : physics(race_physics) {}
 
-int RaceParts::level() const { return progress ? progress->lvl_cur : 1; }
+int RaceParts::level() const { return progress ? progress->level : 1; }
 
 }  // namespace wf::police

@@ -134,7 +134,7 @@ void Flash::on_step() {
 
 void Flash::offer_help() {
   const auto car = this->car();
-  if (!car || car->stop || !car->robber_finded || car->pos.x > pos.x) return;
+  if (!car || car->stop || !car->chasing || car->pos.x > pos.x) return;
   const RaceParts& control = race();
   show_help(in_tutorial() && (platform ? control.help.platform_flashes : control.help.flashes) == 0, {-20, 0});
 }
@@ -159,7 +159,7 @@ void Ramp::on_create() {
 void Ramp::on_step() {
   if (pos.x < race().camera.x - behind) return destroy();
   const auto car = this->car();
-  if (active && !folded && car && !car->robber_finded) {
+  if (active && !folded && car && !car->chasing) {
     folded = true;
     body.reset();
     figure.play("action_0");
@@ -176,7 +176,7 @@ void Ramp::on_step() {
 void Ramp::offer_help() {
   if (active) return;
   const auto car = this->car();
-  if (!car || car->stop || !car->robber_finded || pos.x < car->pos.x + ramp_help_ahead) return;
+  if (!car || car->stop || !car->chasing || pos.x < car->pos.x + ramp_help_ahead) return;
   helped = true;
   const bool lesson = in_tutorial() && race().help.ramps == 0;
   if (lesson || !world().exists<HelpHand>()) {
@@ -201,9 +201,9 @@ void Ramp::raise() {
   if (std::exchange(active, true)) return;
   figure.play("action_0");
   figure.speed = 1;
-  race().sounds.play(RaceSound::tramp_up);
+  race().sounds.play(RaceSound::ramp_up);
   const auto car = this->car();
-  if (!car || !car->robber_finded) return;
+  if (!car || !car->chasing) return;
   build_body();
   if (race().paused) {
     end_help_pause(world(), race());
@@ -241,16 +241,16 @@ void Ramp::on_destroy() {
 void Scooter::on_create() {
   set_sprite(loadSprite("game_policeracing/race/samokat.png", "pr_samokat"));
   scale = both(robber_scale);
-  if (!droped) settle_on_road(*this, sprite().width() / 2, ramp_below, 0);
+  if (!dropped) settle_on_road(*this, sprite().width() / 2, ramp_below, 0);
 }
 
 void Scooter::on_step() {
   if (pos.x < race().camera.x - behind) return destroy();
-  if (droped || robber) return;
+  if (dropped || robber) return;
   for (const auto& runner : robbers_of(world())) {
     if (runner->state != Robber::State::running || runner->pos.x >= pos.x) continue;
-    runner->state = Robber::State::samokat;
-    runner->samokat = this;
+    runner->state = Robber::State::scooter;
+    runner->scooter = this;
     robber = runner;
     return;
   }

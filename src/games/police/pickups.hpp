@@ -93,10 +93,10 @@ class Scooter final : public RaceObject<> {
  public:
   static constexpr std::string_view known_as = "obj_race_samokat";
 
-  explicit Scooter(RaceParts& race, bool droped = false) : RaceObject(race), droped(droped) {}
+  explicit Scooter(RaceParts& race, bool dropped = false) : RaceObject(race), dropped(dropped) {}
 
   Ref<Robber> robber;
-  const bool droped;  ///< thrown away: only scenery now
+  const bool dropped;  ///< thrown away: only scenery now
 
  private:
   void on_create() override;

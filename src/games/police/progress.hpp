@@ -16,12 +16,12 @@ class ProgressBar final : public RaceObject<> {
   /// `on_won` lays the station ahead, when the level's catches are complete.
   ProgressBar(RaceParts& race, Callback on_won) : RaceObject(race), on_won(std::move(on_won)) {}
 
-  int lvl_cur = 1;
-  int prog_cur = 0;
-  int prog_max = 2;
-  double perc_need = 0;
-  double perc_cur = 0;
-  bool downgrade = false;
+  int level = 1;
+  int catches = 0;
+  int catches_needed = 2;
+  double fill_target = 0;
+  double fill = 0;
+  bool emptying = false;
   double bar_scale = 1;
   bool won = false;  ///< the level's catches are complete; it never counts a second win
   Vec2 start;        ///< of its middle, in the fixed view; the controller adds the camera's offset
@@ -40,14 +40,14 @@ class ProgressBar final : public RaceObject<> {
   void fit_beside_banner();
   void place();
 
-  bool scl = false;
-  double change_scl = 0;
-  double dir_scl = 1;
-  int count_scl = 0;
-  double x0 = 512;
+  bool pulsing = false;
+  double pulse = 0;
+  double pulse_direction = 1;
+  int pulse_count = 0;
+  double banner_left = 512;
   Callback on_won;
-  Sprite sp_icon, sp_back, sp_line;
-  Sound snd_add, snd_lvlup;
+  Sprite badge, bar_back, bar_fill;
+  Sound snd_add, snd_level_up;
   OutlinedText number;
 };
 

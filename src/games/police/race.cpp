@@ -18,7 +18,7 @@ std::uint64_t scrambled(std::uint64_t value) {
 
 }  // namespace
 
-RaceRun::RaceRun(World& world) : pr_race_tutorial(world.state<Saves>().policeracing_save.get(keys::race_tutorial)) {}
+RaceRun::RaceRun(World& world) : is_tutorial(world.state<Saves>().policeracing_save.get(keys::race_tutorial)) {}
 
 void reseed_from_clock(World& world) {
   const auto ticks = world.platform().device.now().time_since_epoch().count();
@@ -26,7 +26,7 @@ void reseed_from_clock(World& world) {
   random = Random(scrambled(random.state() ^ static_cast<std::uint64_t>(ticks)));
 }
 
-double road_height(const Segment& segment, double x) { return segment.pos.y + (x - segment.pos.x) * segment.shifty; }
+double road_height(const Segment& segment, double x) { return segment.pos.y + (x - segment.pos.x) * segment.rise; }
 
 Ref<Segment> nearest_segment(World& world, Vec2 point) {
   Ref<Segment> nearest;

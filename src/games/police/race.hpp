@@ -18,10 +18,10 @@ struct RaceParts;
 /// a fresh install is the tutorial; its start clears the saved flag, and its end this copy.
 struct RaceRun {
   explicit RaceRun(World& world);
-  bool pr_race_tutorial;
+  bool is_tutorial;
 };
 
-inline bool tutorial(World& world) { return world.state<RaceRun>().pr_race_tutorial; }
+inline bool tutorial(World& world) { return world.state<RaceRun>().is_tutorial; }
 
 /// Draws the race's random numbers afresh from the game's clock, which the driver simulates, so that a seed and a list
 /// of touches still replay exactly.
@@ -32,21 +32,21 @@ namespace depths {
 inline constexpr double bg = 0;
 inline constexpr double road = -7;
 inline constexpr double station = -6;
-inline constexpr double tonel = -9;
-inline constexpr double tramp = -10;
-inline constexpr double luke = -12;
+inline constexpr double tunnel = -9;
+inline constexpr double ramp = -10;
+inline constexpr double hatch = -12;
 inline constexpr double bridge = -12;
-inline constexpr double tonel_luke = -13;
-inline constexpr double tonel_sign = -13;
+inline constexpr double tunnel_cover = -13;
+inline constexpr double tunnel_sign = -13;
 inline constexpr double car = -14;
 inline constexpr double platform = -15;
 inline constexpr double jump_ramp = -16;
 inline constexpr double flash = -16;
-inline constexpr double samokat = -16;
+inline constexpr double scooter = -16;
 inline constexpr double robber = -16;
-inline constexpr double bankomat = -16;
-inline constexpr double byaka = -17;
-inline constexpr double byaka_particles = byaka - 1;
+inline constexpr double cash_machine = -16;
+inline constexpr double junk = -17;
+inline constexpr double junk_dust = junk - 1;
 inline constexpr double progress = -20;
 inline constexpr double help_hand = -1000;
 inline constexpr double help_circle = -100;

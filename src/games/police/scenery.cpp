@@ -53,7 +53,7 @@ void Countryside::on_create() {
   flower = picture("flower.png", "pr_flower");
   tree_1 = picture("tree_1.png", "pr_tree_1");
   tree_2 = picture("tree_2.png", "pr_tree_2");
-  lavka = picture("lavka.png", "pr_lavka");
+  bench = picture("lavka.png", "pr_lavka");
   bush_1 = picture("bush_1.png", "pr_bush_1");
   bush_2 = picture("bush_2.png", "pr_bush_2");
   bush_3 = picture("bush_3.png", "pr_bush_3");
@@ -107,11 +107,11 @@ void Countryside::dress(Hill& hill) {
       {{h[0], h[1], h[3], h[4], h[5], h[10], tree_1}, {992, -32}, 2},
       {{bush_1, bush_2, bush_3}, {370, 110}, 3},
       {{h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[9], h[10], h[11], tree_1, tree_2}, {480, 96}, 2},
-      {{tree_2, lavka, flower, h[6], h[7], h[9], h[11]}, {256, 224}, 1},
-      {{h[0], h[1], h[2], h[3], h[4], h[5], h[7], h[8], h[9], h[10], h[11], tree_1, tree_2, lavka, flower},
+      {{tree_2, bench, flower, h[6], h[7], h[9], h[11]}, {256, 224}, 1},
+      {{h[0], h[1], h[2], h[3], h[4], h[5], h[7], h[8], h[9], h[10], h[11], tree_1, tree_2, bench, flower},
        {800, 160},
        2},
-      {{h[2], h[7], h[8], h[9], h[10], h[11], tree_2, lavka, flower}, {1152, 224}, 2},
+      {{h[2], h[7], h[8], h[9], h[10], h[11], tree_2, bench, flower}, {1152, 224}, 2},
   };
   hill.decorations.clear();
   for (const Slot& slot : slots) {

@@ -47,7 +47,7 @@ class Countryside final : public RaceObject<> {
 
   Sprite loop_strip, hill_1, hill_2, flower_1, flower_2;
   std::array<Sprite, 12> houses;
-  Sprite flower, tree_1, tree_2, lavka, bush_1, bush_2, bush_3;
+  Sprite flower, tree_1, tree_2, bench, bush_1, bush_2, bush_3;
 };
 
 }  // namespace wf::police

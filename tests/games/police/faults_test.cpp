@@ -22,10 +22,10 @@ TEST(RaceFaults, AHelicopterWhoseRobberIsGoneFliesAwayAndFallsSilent) {
     start_race(game, 1);
     until_chasing(game);
     const auto robber = first_robber(game);
-    robber->state = Robber::State::to_copter;
+    robber->state = Robber::State::helicopter_waits;
     const auto copter =
         game.world().create<Helicopter>(robber->pos - Vec2{30, 110}, robber->depth + 1, parts_of(game), robber);
-    if (!before_arriving) game.wait_until([&] { return robber->to_copter; }, 200, "the helicopter to hover");
+    if (!before_arriving) game.wait_until([&] { return robber->helicopter_waits; }, 200, "the helicopter to hover");
     robber->destroy();
     game.wait_until([&] { return !copter; }, 200, "the helicopter to leave");
     EXPECT_FALSE(game.world().mixer().find("game_policeracing/sounds/snd_race_copter_idle"));
@@ -40,7 +40,7 @@ TEST(RaceFaults, AnEscapeHatchWhoseRobberIsGoneShuts) {
   const auto robber = first_robber(game);
   robber->escape_ready = true;
   place_escape_hatch(game.world(), race.parts(), nearest_segment(game.world(), robber->pos + Vec2{400, 0}));
-  const auto hatch = robber->luke;
+  const auto hatch = robber->hatch;
   ASSERT_TRUE(hatch);
   game.wait_until([&] { return !robber || hatch->figure.animation() == "hatch_ open2"; }, 300, "the hatch to open");
   ASSERT_TRUE(robber);
@@ -78,9 +78,9 @@ TEST(RaceFaults, ALevelIsWonOnceHoweverManyCatchesFollow) {
   Driver game;
   start_race(game, 1);
   const auto bar = game.world().find<ProgressBar>();
-  for (int catches = 0; catches < bar->prog_max; ++catches) bar->add_catch();
+  for (int catches = 0; catches < bar->catches_needed; ++catches) bar->add_catch();
   game.wait(60);
-  for (int catches = 0; catches < 2 * bar->prog_max; ++catches) bar->add_catch();
+  for (int catches = 0; catches < 2 * bar->catches_needed; ++catches) bar->add_catch();
   game.wait(5);
   EXPECT_EQ(game.world().count<PoliceStation>(), 1);
   EXPECT_EQ(game.heard("game_policeracing/sounds/snd_race_progress_lvlup"), 1);
@@ -113,7 +113,7 @@ TEST(RaceJunk, HitsSmokeTheCarThenBreakItAndABoostShieldsIt) {
   const auto hit = [&] {
     const double ahead = car.pos.x + 170;
     const auto segment = nearest_segment(game.world(), {ahead, car.pos.y});
-    const auto junk = game.world().create<Junk>({ahead, road_height(*segment, ahead) - 10}, depths::byaka, race.parts(),
+    const auto junk = game.world().create<Junk>({ahead, road_height(*segment, ahead) - 10}, depths::junk, race.parts(),
                                                 std::string("box"));
     junk->kick(junk->pos);
     game.wait_until([&] { return !junk; }, 200, "the car to run into the box");
@@ -130,16 +130,16 @@ TEST(RaceJunk, HitsSmokeTheCarThenBreakItAndABoostShieldsIt) {
                                 {5, true, true},
                                 {5, true, true}}) {
     hit();
-    EXPECT_EQ(car.repair->brocken_counter, after.damage);
+    EXPECT_EQ(car.repair->damage, after.damage);
     EXPECT_EQ(car.figure.animation() == "idle4", after.smoking) << after.damage;
-    EXPECT_EQ(car.brocken, after.broken) << after.damage;
+    EXPECT_EQ(car.broken, after.broken) << after.damage;
   }
   car.repair->finish_repair();
   car.boost_request();
   EXPECT_TRUE(car.boosted);
   hit();
   EXPECT_FALSE(car.boosted);
-  EXPECT_EQ(car.repair->brocken_counter, 0);
+  EXPECT_EQ(car.repair->damage, 0);
   EXPECT_FALSE(race.parts().paused);
 }
 

@@ -21,7 +21,7 @@ inline PoliceCar& car_of(Driver& game) { return *game.world().find<PoliceCar>();
 
 /// Waits for the first robber of the race to be chased.
 inline void until_chasing(Driver& game) {
-  game.wait_until([&] { return car_of(game).robber_finded; }, 1500, "the chase");
+  game.wait_until([&] { return car_of(game).chasing; }, 1500, "the chase");
 }
 
 inline int saved_level(Driver& game) { return game.get("policeracing_save.json").at("level_save").get<int>(); }

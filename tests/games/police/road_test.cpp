@@ -53,7 +53,7 @@ Drive drive_road(std::uint64_t seed, int frames) {
   std::set<std::uint64_t> crossed;
   for (int frame = 0; frame < frames; ++frame) {
     PoliceCar& car = car_of(game);
-    car.robber_finded = true;
+    car.chasing = true;
     world.destroy_all<Robber>();
     world.destroy_all<Junk>();
     for (PlatformPiece& trigger : world.all<PlatformPiece>()) {
@@ -64,7 +64,7 @@ Drive drive_road(std::uint64_t seed, int frames) {
     for (TunnelSign& sign : world.all<TunnelSign>()) {
       if (sign.pos.x > car.pos.x + 150 && sign.pos.x < car.pos.x + 600) sign.send_press();
     }
-    const bool was_in_tunnel = car.in_tonel;
+    const bool was_in_tunnel = car.in_tunnel;
     const std::size_t triggers = static_cast<std::size_t>(std::ranges::count_if(
         world.all<PlatformPiece>(), [](const auto& piece) { return piece.type == PlatformType::trigger; }));
     const bool section_was_on =
@@ -78,7 +78,7 @@ Drive drive_road(std::uint64_t seed, int frames) {
           std::ranges::all_of(world.all<PlatformPiece>(), [](const auto& piece) { return piece.deactivate; });
       ++(switched_off ? drive.gaps_fallen : drive.gaps_jumped);
     }
-    if (car.in_tonel != was_in_tunnel) ++(car.in_tonel ? drive.tunnels_entered : drive.tunnels_left);
+    if (car.in_tunnel != was_in_tunnel) ++(car.in_tunnel ? drive.tunnels_entered : drive.tunnels_left);
     for (const BridgePiece& post : world.all<BridgePiece>()) {
       if (!post.corner || post.left || car.pos.x < post.pos.x + 100 || crossed.contains(post.id())) continue;
       crossed.insert(post.id());

@@ -41,7 +41,7 @@ std::optional<Vec2> next_tap(Driver& game) {
       if (const auto at = tap_if(junk)) return at;
     }
   }
-  if (car->robber_finded) {
+  if (car->chasing) {
     for (const Flash& flash : world.all<Flash>()) {
       if (const auto at = tap_if(flash)) return at;
     }

@@ -129,8 +129,8 @@ void PoliceCar::build_body() {
 }
 
 void PoliceCar::build_wheels() {
-  for (const auto& wheel :
-       {frontWheel.as<Instance>(), backWheel.as<Instance>(), afrontWheel.as<Instance>(), abackWheel.as<Instance>()}) {
+  for (const auto& wheel : {front_wheel.as<Instance>(), back_wheel.as<Instance>(), front_counter_wheel.as<Instance>(),
+                            back_counter_wheel.as<Instance>()}) {
     wheel.destroy();
   }
   const auto place = [&](int index) { return pos + rotated(wheel_pos[index] * car_scale, angle); };
@@ -140,36 +140,36 @@ void PoliceCar::build_wheels() {
     wheel->body = physics().add_body({.pos = at, .angle = angle}, wheel.get());
     wheel->body.add_circle(wheel_radius, material);
   };
-  make(frontWheel, false, road_wheel, false);
-  make(backWheel, true, road_wheel, true);
-  make(afrontWheel, false, anti_wheel);
-  make(abackWheel, true, anti_wheel);
+  make(front_wheel, false, road_wheel, false);
+  make(back_wheel, true, road_wheel, true);
+  make(front_counter_wheel, false, anti_wheel);
+  make(back_counter_wheel, true, anti_wheel);
   const auto join = [&](Joint& joint, Body& wheel, double speed, bool motor) {
     joint = Joint::wheel(body, wheel, wheel.position(), {0, 1}, suspension);
     joint.set_motor(torque, speed);
     joint.enable_motor(motor);
   };
   // The names are the other way round: the wheel called back is the one in front, and it drives.
-  join(frontWheel_j, frontWheel->body, -wspeed, false);
-  join(backWheel_j, backWheel->body, wspeed, true);
-  join(afrontWheel_j, afrontWheel->body, wspeed, false);
-  join(abackWheel_j, abackWheel->body, -wspeed, true);
+  join(front_joint, front_wheel->body, -wspeed, false);
+  join(back_joint, back_wheel->body, wspeed, true);
+  join(front_counter_joint, front_counter_wheel->body, wspeed, false);
+  join(back_counter_joint, back_counter_wheel->body, -wspeed, true);
 }
 
 void PoliceCar::switch_off_motors() {
-  backWheel_j.enable_motor(false);
-  abackWheel_j.enable_motor(false);
+  back_joint.enable_motor(false);
+  back_counter_joint.enable_motor(false);
 }
 
-double PoliceCar::damage() const { return repair ? repair->perc_cur : 0; }
+double PoliceCar::damage() const { return repair ? repair->fill : 0; }
 
 void PoliceCar::boost_request() {
-  if (brocken || !robber_finded) return;
+  if (broken || !chasing) return;
   boosted = true;
   boost_counter = boost_timer;
 }
 
-void PoliceCar::show_chase() { figure.play(brocken ? "idle4" : "idle"); }
+void PoliceCar::show_chase() { figure.play(broken ? "idle4" : "idle"); }
 
 void PoliceCar::hold_for_pause() {
   pause_speed = velocity();
@@ -219,8 +219,8 @@ void PoliceCar::on_step() {
 
 void PoliceCar::follow_with_camera() {
   Rect& camera = world().camera;
-  if (!cam_lock && pos.x > camera.left + camera_lock_distance) cam_lock = true;
-  if (!cam_lock) return;
+  if (!camera_locked && pos.x > camera.left + camera_lock_distance) camera_locked = true;
+  if (!camera_locked) return;
   const Vec2 target{pos.x - camera.width() / 4 + camera_ahead, pos.y - camera.height() / 2 - camera_above};
   Vec2 step = target - camera.top_left();
   if (std::abs(step.x) < 1) step.x = 0;
@@ -240,24 +240,24 @@ void PoliceCar::limit_speed() {
   Vec2 v = velocity();
   const double speed_now = length(v);
 
-  if (grounded && !boosted && ((!robber_finded && !to_house) || brocken || slowed)) {
+  if (grounded && !boosted && ((!chasing && !to_station) || broken || slowed)) {
     max_speed = search_share * normal_speed;
   } else if (max_speed < normal_speed) {
     max_speed = std::clamp(max_speed * speed_growth, 1.0, normal_speed * (1 - damage_loss * d));
   }
-  if (boosted && !brocken) {
+  if (boosted && !broken) {
     const double target = 10 + 20 * (1 - d);
     if (speed_now < target) v = {std::clamp(v.x * push, 1.0, target), v.y * 1.01};
   }
-  if (ramp && !slowed && !brocken) {
+  if (ramp && !slowed && !broken) {
     const double target = 10 + 30 * (1 - d);
     if (length(v) < target) v = {std::clamp(v.x * push, 3.0, target), std::clamp(v.y * 1.2, -target / 2, 0.0)};
   }
-  if (to_house) {
+  if (to_station) {
     const double target = normal_speed * (2 - d);
     if (length(v) < target) v = {std::clamp(v.x * push, 1.0, target), v.y * 1.01};
   }
-  if ((!grounded || boosted) && robber_finded) {
+  if ((!grounded || boosted) && chasing) {
     const auto robbers = robbers_of(world());
     Ref<Robber> nearest;
     for (const auto& robber : robbers) {
@@ -269,14 +269,14 @@ void PoliceCar::limit_speed() {
       if (std::abs(below.x - pos.x) < reach && pos.y < below.y) v = {v.x * 0.8, v.y + (in_tutorial() ? 0.5 : 0.05)};
     }
   }
-  if (!ramp && !boosted && !to_house && grounded && length(v) > max_speed) {
+  if (!ramp && !boosted && !to_station && grounded && length(v) > max_speed) {
     v = v.x > max_speed ? Vec2{v.x * brake, v.y} : Vec2{v.x, v.y * vertical_brake};
   }
   if (v != velocity()) set_velocity(v);
 }
 
 void PoliceCar::play_engine() {
-  if (brocken) return;
+  if (broken) return;
   RaceSounds& sounds = race().sounds;
   if (!boosted && !ramp_pushes()) {
     snd_boosted.stop();
@@ -296,7 +296,7 @@ void PoliceCar::play_engine() {
 }
 
 void PoliceCar::play_siren() {
-  if (!robber_finded) return snd_alarm.stop();
+  if (!chasing) return snd_alarm.stop();
   if (snd_alarm) return;
   snd_alarm = race().sounds.play(RaceSound::alarm, true);
   snd_alarm.set_gain(0);
@@ -310,8 +310,8 @@ void PoliceCar::catch_check() {
   }
   Ref<Robber> taken;
   for (const auto& robber : robbers_of(world())) {
-    if (robber->catched || distance(robber->pos, pos) > catch_reach) continue;
-    if (robber->state == Robber::State::to_house || robber->state == Robber::State::to_copter) {
+    if (robber->caught || distance(robber->pos, pos) > catch_reach) continue;
+    if (robber->state == Robber::State::to_station || robber->state == Robber::State::helicopter_waits) {
       continue;
     }
     if (robber->animation() == "hatch_drop") continue;
@@ -319,8 +319,8 @@ void PoliceCar::catch_check() {
     break;
   }
   if (!taken) return;
-  taken->catched = true;
-  taken->perc = 1;
+  taken->caught = true;
+  taken->share = 1;
   figure.play("idle2");
   if (window) create_piece<Handcuffs>(*window, depths::robber - 1, Ref<PoliceCar>(this), taken);
   catch_counter = catch_timer;
@@ -329,19 +329,19 @@ void PoliceCar::catch_check() {
 }
 
 void PoliceCar::unload() {
-  if (!catched_lst.empty()) {
+  if (!caught_levels.empty()) {
     if (robber_fly_counter > 0) {
       --robber_fly_counter;
       return;
     }
     const Vec2 start = window.value_or(pos) + Vec2{20, 30};
-    create_piece<Robber>(start, depths::robber, Robber::Unloaded{catched_lst.front(), house - Vec2{100, 100}});
+    create_piece<Robber>(start, depths::robber, Robber::Unloaded{caught_levels.front(), house - Vec2{100, 100}});
     const int level = race().level();
     robber_fly_counter = robber_fly_timer / std::max(level, 1);
-    catched_lst.erase(catched_lst.begin());
+    caught_levels.erase(caught_levels.begin());
     return;
   }
-  to_house = false;
+  to_station = false;
   stop = false;
   if (const auto bar = race().progress) bar->level_up();
   if (const auto station = world().find<PoliceStation>()) station->close();
@@ -387,7 +387,7 @@ void PoliceCar::on_draw(Canvas& canvas) {
   draw_body(canvas, body);
   read_bones();
   const Sprite wheel = loadSprite("game_policeracing/race/police_wheel.png", "pl_police_wheel");
-  const double turn = race().paused || !frontWheel ? 0 : frontWheel->angle;
+  const double turn = race().paused || !front_wheel ? 0 : front_wheel->angle;
   for (const auto& at : {wheel_at_front, wheel_at_back}) {
     if (at) canvas.draw(wheel, *at, {.scale = both(wheel_scale), .angle = turn});
   }
@@ -408,10 +408,10 @@ void PoliceCar::on_room_start() {
 
 void PoliceCar::on_destroy() {
   body.reset();
-  for (Sound* sound : {&snd_slow, &snd_fast, &snd_boosted, &snd_brocken, &snd_alarm}) sound->stop();
+  for (Sound* sound : {&snd_slow, &snd_fast, &snd_boosted, &snd_broken, &snd_alarm}) sound->stop();
   repair.destroy();
-  for (const auto& wheel :
-       {frontWheel.as<Instance>(), backWheel.as<Instance>(), afrontWheel.as<Instance>(), abackWheel.as<Instance>()}) {
+  for (const auto& wheel : {front_wheel.as<Instance>(), back_wheel.as<Instance>(), front_counter_wheel.as<Instance>(),
+                            back_counter_wheel.as<Instance>()}) {
     wheel.destroy();
   }
 }

@@ -24,9 +24,9 @@ class PoliceCar final : public RaceObject<> {
 
   double normal_speed = top_speed;
   double max_speed = top_speed;
-  bool robber_finded = false;
-  bool to_house = false;
-  bool brocken = false;
+  bool chasing = false;
+  bool to_station = false;
+  bool broken = false;
   bool slowed = false;
   int slow_counter = 0;
   int slow_time = 0;
@@ -37,15 +37,15 @@ class PoliceCar final : public RaceObject<> {
   bool front_col = false;
   bool back_col = false;
   bool grounded = false;
-  bool in_tonel = false;
-  std::vector<int> catched_lst;
+  bool in_tunnel = false;
+  std::vector<int> caught_levels;
   int catch_timer = 0;
   int catch_counter = 0;
   int robber_fly_timer = 0;
   int robber_fly_counter = 0;
   Vec2 house;
   std::optional<Vec2> window;
-  bool cam_lock = false;
+  bool camera_locked = false;
   Vec2 camera_step;
   Vec2 pause_speed;
   double pause_speed_img = 1;
@@ -53,12 +53,12 @@ class PoliceCar final : public RaceObject<> {
   Vec2 prev_speed;
 
   Body body;
-  Ref<RoadWheel> frontWheel, backWheel;
-  Ref<CounterWheel> afrontWheel, abackWheel;
-  Joint frontWheel_j, backWheel_j, afrontWheel_j, abackWheel_j;
+  Ref<RoadWheel> front_wheel, back_wheel;
+  Ref<CounterWheel> front_counter_wheel, back_counter_wheel;
+  Joint front_joint, back_joint, front_counter_joint, back_counter_joint;
   Ref<RepairButton> repair;
 
-  Sound snd_slow, snd_fast, snd_boosted, snd_brocken, snd_alarm;
+  Sound snd_slow, snd_fast, snd_boosted, snd_broken, snd_alarm;
 
   /// A flash was tapped: a car that is chasing and not broken speeds up for a while.
   void boost_request();

@@ -14,15 +14,15 @@ class RepairButton final : public RaceObject<mtObj> {
  public:
   static constexpr std::string_view known_as = "obj_race_btn_repair";
 
-  static constexpr int brocken_max = 5;
+  static constexpr int most_damage = 5;
 
-  explicit RepairButton(RaceParts& race, Ref<PoliceCar> tran) : RaceObject(race), tran(std::move(tran)) {}
+  explicit RepairButton(RaceParts& race, Ref<PoliceCar> car) : RaceObject(race), car(std::move(car)) {}
 
-  int brocken_counter = 0;
-  double perc_need = 0;
-  double perc_cur = 0;  ///< the damage shown, 0 to 1: it lowers every speed of the car
-  bool downgrade = false;
-  double rep_progress = 0;
+  int damage = 0;
+  double fill_target = 0;
+  double fill = 0;  ///< the damage shown, 0 to 1: it lowers every speed of the car
+  bool emptying = false;
+  double mending = 0;
   Sound snd_repair;
 
   /// A piece of junk has hit the car.
@@ -45,7 +45,7 @@ class RepairButton final : public RaceObject<mtObj> {
   void offer_help();
 
   static constexpr int click_need = 3;
-  Ref<PoliceCar> tran;
+  Ref<PoliceCar> car;
   Ref<HelpHand> help;
   bool helped = false;
   int hold_counter = 0;

@@ -39,8 +39,8 @@ void BridgePiece::build_body() {
 }
 
 void BridgePiece::join(Vec2 from, Vec2 to, double frequency) {
-  if (!previos) return;
-  rope = Joint::distance(previos->body, body, from, to, {frequency, 0}, true);
+  if (!previous) return;
+  rope = Joint::distance(previous->body, body, from, to, {frequency, 0}, true);
 }
 
 bool BridgePiece::crossed_by(double x, double top, double bottom) const {
@@ -61,8 +61,8 @@ void BridgePiece::on_room_start() {
   if (!resuming_from_pause()) return;
   const double kept_angle = angle;
   build_body();
-  if (previos) {
-    const Vec2 from = numb == 0 ? previos->pos : previos->pos + polar(plank_length, previos->angle);
+  if (previous) {
+    const Vec2 from = index == 0 ? previous->pos : previous->pos + polar(plank_length, previous->angle);
     join(from, pos, after_pause);
   }
   body.set_transform(pos, kept_angle);
@@ -75,12 +75,12 @@ void BridgePiece::on_draw(Canvas& canvas) {
     canvas.draw(control.pictures.road_edge, edge, {.scale = {left ? 1.0 : -1.0, 1}});
   }
   // The plank before it may already have gone behind the camera; then its rope goes too.
-  if (previos) {
+  if (previous) {
     const Vec2 a = pos + polar(half_height(), angle + 90);
-    Vec2 b = previos->pos - Vec2{0, 3};
-    if (!previos->corner) {
-      b = previos->pos + polar(previos->half_height(), previos->angle + 90) +
-          polar(sprite().width() - 2, previos->angle);
+    Vec2 b = previous->pos - Vec2{0, 3};
+    if (!previous->corner) {
+      b = previous->pos + polar(previous->half_height(), previous->angle + 90) +
+          polar(sprite().width() - 2, previous->angle);
     }
     canvas.line(a, b, {rope_colour}, rope_width);
   }

@@ -12,13 +12,13 @@ class BridgePiece final : public RaceObject<> {
 
   static constexpr double plank_length = 55;
 
-  BridgePiece(RaceParts& race, bool corner, bool left, Ref<BridgePiece> previos, int numb)
-      : RaceObject(race), corner(corner), left(left), previos(std::move(previos)), numb(numb) {}
+  BridgePiece(RaceParts& race, bool corner, bool left, Ref<BridgePiece> previous, int index)
+      : RaceObject(race), corner(corner), left(left), previous(std::move(previous)), index(index) {}
 
   const bool corner;  ///< a post
   const bool left;    ///< the near post
-  Ref<BridgePiece> previos;
-  const int numb;
+  Ref<BridgePiece> previous;
+  const int index;
   Body body;
   Joint rope;
 

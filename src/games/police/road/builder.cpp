@@ -97,7 +97,7 @@ int RoadBuilder::draw(const Lengths& lengths) {
 Ref<Segment> RoadBuilder::lay_plain_segment() {
   RoadPlan& road = race_.road;
   const auto segment = create<Segment>({road.next_free_x(), road.right_height()}, depths::road);
-  segment->numb = road.next_place();
+  segment->index = road.next_place();
   const auto line = road.next_heights();
   segment->set_heights(line, road.right_height());
   segment->build();
@@ -109,7 +109,7 @@ Ref<Segment> RoadBuilder::lay_plain_segment() {
 Ref<Segment> RoadBuilder::lay_flat(double height, double at_depth) {
   RoadPlan& road = race_.road;
   const auto segment = create<Segment>({road.next_free_x(), height}, at_depth);
-  segment->numb = road.next_place();
+  segment->index = road.next_place();
   segment->build();
   road.take(1);
   return segment;
@@ -155,12 +155,12 @@ void RoadBuilder::spawn_on(const Ref<Segment>& segment, const Ref<Segment>& slop
 void RoadBuilder::place_scooter(const Ref<Segment>& segment) {
   if (!segment || race_.won) return;
   const double x = world_.random().whole(static_cast<int>(segment->pos.x) + 30, static_cast<int>(segment->pos.x) + 162);
-  const auto scooter = create<Scooter>({x, segment->pos.y}, depths::samokat);
+  const auto scooter = create<Scooter>({x, segment->pos.y}, depths::scooter);
   // Only a robber that is still behind the scooter can run to it.
   for (const auto& robber : robbers_of(world_)) {
     if (robber->state != Robber::State::running || robber->pos.x >= scooter->pos.x) continue;
-    robber->state = Robber::State::samokat;
-    robber->samokat = scooter;
+    robber->state = Robber::State::scooter;
+    robber->scooter = scooter;
     scooter->robber = robber;
     return;
   }
@@ -174,20 +174,20 @@ void RoadBuilder::place_junk(const Ref<Segment>& segment, std::optional<std::str
     type = std::string(dice.pick(random_junk));
   }
   const double x = segment->pos.x + dice.whole(20, 172);
-  const auto item = create<Junk>({x, segment->pos.y - 10}, depths::byaka, *type);
+  const auto item = create<Junk>({x, segment->pos.y - 10}, depths::junk, *type);
   if (settled || tutorial(world_)) item->kick(item->need);
   if (settled) return;
   for (const auto& robber : robbers_of(world_)) {
-    if (robber->pos.x >= item->pos.x || robber->byaka) continue;
-    const double c = 40 - 40 * robber->normal_speed / robber->mspeed;
-    if (dice.whole(0, 100) >= c) robber->byaka = item;
+    if (robber->pos.x >= item->pos.x || robber->junk) continue;
+    const double c = 40 - 40 * robber->normal_speed / robber->run_speed;
+    if (dice.whole(0, 100) >= c) robber->junk = item;
     return;
   }
 }
 
 void RoadBuilder::place_ramp(const Ref<Segment>& segment) {
   if (!segment || race_.won) return;
-  create<Ramp>(segment->pos + Vec2{segment_width / 2, 0}, depths::tramp);
+  create<Ramp>(segment->pos + Vec2{segment_width / 2, 0}, depths::ramp);
 }
 
 void RoadBuilder::lay_station_ahead() {

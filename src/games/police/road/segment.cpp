@@ -5,7 +5,7 @@
 namespace wf::police {
 namespace {
 
-constexpr double piece_width = segment_width / Segment::wc;
+constexpr double piece_width = segment_width / segment_columns;
 constexpr double body_depth = 70;  // below its left end, or 10 below its right end when that lies deeper
 constexpr double body_margin = 10;
 constexpr double behind_and_ahead = 512;
@@ -21,70 +21,70 @@ Vertex corner(Vec2 pos, Vec2 uv) { return {pos, uv, {}}; }
 
 void Segment::on_create() {
   set_sprite(race().pictures.road);
-  dy.fill(pos.y);
-  nx = pos.y;
+  column_heights.fill(pos.y);
+  end_height = pos.y;
 }
 
-void Segment::set_heights(std::array<double, wc> line, double right_end) {
-  dy = line;
-  nx = right_end;
-  pos.y = dy[0];
+void Segment::set_heights(std::array<double, segment_columns> line, double right_end) {
+  column_heights = line;
+  end_height = right_end;
+  pos.y = column_heights[0];
 }
 
 void Segment::build() {
-  const std::array heights{dy[0], dy[1], nx};
+  const std::array heights{column_heights[0], column_heights[1], end_height};
   const double road_height = race().pictures.road.height();
   road_strip.clear();
-  for (int k = 0; k <= wc; ++k) {
+  for (int k = 0; k <= segment_columns; ++k) {
     const double x = pos.x + piece_width * k;
-    const double u = static_cast<double>(k) / wc;
+    const double u = static_cast<double>(k) / segment_columns;
     road_strip.push_back(corner({x, heights[k]}, {u, 0}));
     road_strip.push_back(corner({x, heights[k] + road_height}, {u, 1}));
   }
   deep_strip.clear();
-  for (int k = 0; k <= wc; ++k) {
+  for (int k = 0; k <= segment_columns; ++k) {
     const double x = pos.x + piece_width * k;
     deep_strip.push_back({{x, heights[k] + road_height - 1}, {}, deep_earth});
     deep_strip.push_back({{x, heights[k] + road_height + deeper}, {}, deep_earth});
   }
   wall_strip.clear();
-  if (tonel) {
+  if (tunnel_floor) {
     const double wall_height = race().pictures.tunnel_wall.height();
-    for (int k = 0; k <= wc; ++k) {
+    for (int k = 0; k <= segment_columns; ++k) {
       const double x = pos.x + piece_width * k;
-      const double u = static_cast<double>(k) / wc;
+      const double u = static_cast<double>(k) / segment_columns;
       wall_strip.push_back(corner({x, heights[k] - wall_height}, {u, 0}));
       wall_strip.push_back(corner({x, heights[k]}, {u, 1}));
     }
   }
-  for (int k = 0; k < wc; ++k) {
-    rd[k] = create_piece<SurfacePiece>({pos.x + piece_width * k, heights[k] + surface_depth}, depth - 2);
-    rd[k]->w = piece_width;
-    rd[k]->pr = heights[k + 1] + surface_depth;
-    rd[k]->numb = 2 * numb + k;
-    rd[k]->tonel = tonel;
-    rd[k]->build_body();
+  for (int k = 0; k < segment_columns; ++k) {
+    surface[k] = create_piece<SurfacePiece>({pos.x + piece_width * k, heights[k] + surface_depth}, depth - 2);
+    surface[k]->width = piece_width;
+    surface[k]->right_height = heights[k + 1] + surface_depth;
+    surface[k]->index = 2 * index + k;
+    surface[k]->tunnel_floor = tunnel_floor;
+    surface[k]->build_body();
   }
-  my = {dy[0], nx};
-  rd[wc - 1]->build_grass();
-  const Vec2 from{pos.x, my[0]};
-  const Vec2 to{pos.x + segment_width, my[1]};
+  strip_ends = {column_heights[0], end_height};
+  surface[segment_columns - 1]->build_grass();
+  const Vec2 from{pos.x, strip_ends[0]};
+  const Vec2 to{pos.x + segment_width, strip_ends[1]};
   image_angle = direction(from, to);
-  shifty = (my[1] - my[0]) / std::hypot(segment_width, my[1] - my[0]);
+  rise = (strip_ends[1] - strip_ends[0]) / std::hypot(segment_width, strip_ends[1] - strip_ends[0]);
   angle = image_angle;
 }
 
 void Segment::check() {
   const RaceParts& control = race();
   if (pos.x < control.camera.x - behind_and_ahead) {
-    for (const auto& piece : rd) piece.destroy();
+    for (const auto& piece : surface) piece.destroy();
     destroy();
-    if (!tonel) race().road.give_back(1);
+    if (!tunnel_floor) race().road.give_back(1);
     return;
   }
   const bool shown = pos.x <= control.camera.x + control.camera.width + behind_and_ahead;
   visible = shown;
-  if (rd[wc - 1]) rd[wc - 1]->visible = shown;
+  if (surface[segment_columns - 1]) surface[segment_columns - 1]->visible = shown;
 }
 
 bool Segment::crossed_by(double x, double top, double bottom) const {
@@ -109,25 +109,25 @@ bool Segment::crossed_by(double x, double top, double bottom) const {
 }
 
 void Segment::on_destroy() {
-  for (const auto& piece : rd) piece.destroy();
+  for (const auto& piece : surface) piece.destroy();
 }
 
 void Segment::on_draw(Canvas& canvas) {
   const RaceParts& control = race();
   if (!wall_strip.empty()) canvas.draw_strip(wall_strip, control.pictures.tunnel_wall);
-  if (tonel_inn) canvas.draw(control.pictures.tunnel_corner, {pos.x + 4, my[0] + 3});
-  if (tonel_out) {
-    canvas.draw(control.pictures.tunnel_corner, {pos.x + segment_width - 4, my[1] + 3}, {.scale = {-1, 1}});
+  if (tunnel_entry) canvas.draw(control.pictures.tunnel_corner, {pos.x + 4, strip_ends[0] + 3});
+  if (tunnel_exit) {
+    canvas.draw(control.pictures.tunnel_corner, {pos.x + segment_width - 4, strip_ends[1] + 3}, {.scale = {-1, 1}});
   }
   canvas.draw_strip(deep_strip);
   canvas.draw_strip(road_strip, control.pictures.road);
 }
 
 void SurfacePiece::build_body() {
-  const double d = pr - pos.y;
+  const double d = right_height - pos.y;
   const double b = d > body_depth ? d + body_margin : body_depth;
   body = physics().add_body({.motion = Motion::fixed, .pos = pos}, this);
-  const std::array corners{Vec2{0, 0}, Vec2{w, d}, Vec2{w, b}, Vec2{0, b}};
+  const std::array corners{Vec2{0, 0}, Vec2{width, d}, Vec2{width, b}, Vec2{0, b}};
   body.add_polygon(corners, road_surface);
 }
 
@@ -140,15 +140,19 @@ void SurfacePiece::build_grass() {
   const double hang = grass.height();
   Ref<SurfacePiece> left;
   for (SurfacePiece& piece : world().all<SurfacePiece>()) {
-    if (piece.numb == numb - 1 && piece.tonel == tonel) left = &piece;
+    if (piece.index == index - 1 && piece.tunnel_floor == tunnel_floor) left = &piece;
   }
   const double left_y = left ? left->pos.y : pos.y;
   const double edge = 1 - 1.0 / grass_edge_share;
   grass_strip = {
-      corner({pos.x + w, pr}, {edge, 0}),  corner({pos.x + w, pr + hang}, {edge, 1}),
-      corner({pos.x, pos.y}, {0.5, 0}),    corner({pos.x, pos.y + hang}, {0.5, 1}),
-      corner({pos.x, pos.y}, {0.5, 0}),    corner({pos.x, pos.y + hang}, {0.5, 1}),
-      corner({pos.x - w, left_y}, {0, 0}), corner({pos.x - w, left_y + hang}, {0, 1}),
+      corner({pos.x + width, right_height}, {edge, 0}),
+      corner({pos.x + width, right_height + hang}, {edge, 1}),
+      corner({pos.x, pos.y}, {0.5, 0}),
+      corner({pos.x, pos.y + hang}, {0.5, 1}),
+      corner({pos.x, pos.y}, {0.5, 0}),
+      corner({pos.x, pos.y + hang}, {0.5, 1}),
+      corner({pos.x - width, left_y}, {0, 0}),
+      corner({pos.x - width, left_y + hang}, {0, 1}),
   };
 }
 

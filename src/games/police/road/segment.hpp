@@ -16,21 +16,19 @@ class Segment final : public RaceObject<> {
   static constexpr std::string_view known_as = "obj_race_ground";
   using RaceObject::RaceObject;
 
-  static constexpr int wc = 2;
-
-  std::array<double, wc> dy{};  ///< the height line at its left end and at its middle
-  double nx = 0;                ///< the height line at its right end
-  int numb = 0;
-  bool tonel = false;  ///< the lower road of a tunnel
-  bool tonel_inn = false;
-  bool tonel_out = false;
-  std::array<double, 2> my{};  ///< the strip's end heights
-  double image_angle = 0;      ///< its slope, counter-clockwise
-  double shifty = 0;           ///< the rise along the slope's unit vector
-  std::array<Ref<SurfacePiece>, wc> rd;
+  std::array<double, segment_columns> column_heights{};  ///< the height line at its left end and at its middle
+  double end_height = 0;                                 ///< the height line at its right end
+  int index = 0;
+  bool tunnel_floor = false;  ///< the lower road of a tunnel
+  bool tunnel_entry = false;
+  bool tunnel_exit = false;
+  std::array<double, 2> strip_ends{};  ///< the strip's end heights
+  double image_angle = 0;              ///< its slope, counter-clockwise
+  double rise = 0;                     ///< the rise along the slope's unit vector
+  std::array<Ref<SurfacePiece>, segment_columns> surface;
 
   /// Sets the heights: flat at its own height unless given.
-  void set_heights(std::array<double, wc> line, double right_end);
+  void set_heights(std::array<double, segment_columns> line, double right_end);
   /// Builds its strips and its surface. Its builder calls this once it has set everything.
   void build();
   /// Every ten frames: far behind, it goes; far ahead, it hides.
@@ -58,10 +56,10 @@ class SurfacePiece final : public RaceObject<> {
   static constexpr std::string_view known_as = "obj_race_ground_c";
   using RaceObject::RaceObject;
 
-  double w = 96;
-  double pr = 0;  ///< the surface's height at its right end
-  int numb = 0;
-  bool tonel = false;
+  double width = 96;
+  double right_height = 0;  ///< the surface's height at its right end
+  int index = 0;
+  bool tunnel_floor = false;
   Body body;
 
   void build_body();

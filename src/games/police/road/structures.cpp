@@ -73,40 +73,40 @@ void RoadBuilder::lay_tunnel_piece() {
   const auto ramp = [&](int slot, bool down, double at_depth) {
     const auto height = [&](int step) { return road + tunnel_ramp.at(down ? step : 8 - step); };
     const auto segment = create<Segment>({plan.next_free_x(slot), height(2 * (slot - 1))}, at_depth);
-    segment->numb = plan.next_place() + slot;
+    segment->index = plan.next_place() + slot;
     segment->set_heights({height(2 * (slot - 1)), height(2 * (slot - 1) + 1)}, height(2 * slot));
     segment->build();
   };
   const auto flat = [&](int slot, double height) {
-    const auto segment = create<Segment>({plan.next_free_x(slot), height}, depths::tonel);
-    segment->numb = plan.next_place() + slot;
+    const auto segment = create<Segment>({plan.next_free_x(slot), height}, depths::tunnel);
+    segment->index = plan.next_place() + slot;
     segment->build();
   };
   if (plan.tunnel_left == length) {
     flat(0, road);
-    create<TunnelSign>({plan.next_free_x(0), road - sign_above}, depths::tonel_sign);
-    create<TunnelCover>({plan.next_free_x(tunnel_ends) + cover_beyond, road - cover_above}, depths::tonel_luke, true)
+    create<TunnelSign>({plan.next_free_x(0), road - sign_above}, depths::tunnel_sign);
+    create<TunnelCover>({plan.next_free_x(tunnel_ends) + cover_beyond, road - cover_above}, depths::tunnel_cover, true)
         ->build();
-    for (int slot = 1; slot <= 4; ++slot) ramp(slot, true, depths::tonel);
+    for (int slot = 1; slot <= 4; ++slot) ramp(slot, true, depths::tunnel);
     flat(5, road + tunnel_depth);
     plan.take(tunnel_ends);
   } else if (plan.tunnel_left == 1) {
     flat(0, road + tunnel_depth);
-    for (int slot = 1; slot <= 4; ++slot) ramp(slot, false, depths::tonel);
-    create<TunnelCover>({plan.next_free_x(0) - cover_beyond, road - cover_above}, depths::tonel_luke, false)->build();
+    for (int slot = 1; slot <= 4; ++slot) ramp(slot, false, depths::tunnel);
+    create<TunnelCover>({plan.next_free_x(0) - cover_beyond, road - cover_above}, depths::tunnel_cover, false)->build();
     flat(5, road);
     plan.take(tunnel_ends);
   } else if (plan.tunnel_left > 1) {
     const auto upper = create<Segment>({plan.next_free_x(), road}, depths::road);
-    upper->numb = plan.next_place();
+    upper->index = plan.next_place();
     const auto line = plan.next_heights();
     upper->set_heights(line, plan.right_height());
     upper->build();
-    const auto floor = create<Segment>({plan.next_free_x(), line[0] + tunnel_depth}, depths::tonel);
-    floor->numb = plan.next_place();
-    floor->tonel = true;
-    floor->tonel_inn = plan.tunnel_left == length - 1;
-    floor->tonel_out = plan.tunnel_left == 2;
+    const auto floor = create<Segment>({plan.next_free_x(), line[0] + tunnel_depth}, depths::tunnel);
+    floor->index = plan.next_place();
+    floor->tunnel_floor = true;
+    floor->tunnel_entry = plan.tunnel_left == length - 1;
+    floor->tunnel_exit = plan.tunnel_left == 2;
     floor->set_heights({line[0] + tunnel_depth, line[1] + tunnel_depth}, plan.right_height() + tunnel_depth);
     floor->build();
     plan.take(1);

@@ -66,7 +66,7 @@ void TunnelCover::on_step() {
   if (pos.x < control.camera.x - cover_behind) return destroy();
   const auto car = this->car();
   if (!car) return;
-  if (!left && car->pos.x > pos.x - exit_watch) active = car->in_tonel;
+  if (!left && car->pos.x > pos.x - exit_watch) active = car->in_tunnel;
   if (!active) return;
   if (!body_removed) {
     body.reset();
@@ -74,9 +74,9 @@ void TunnelCover::on_step() {
   }
   if (xoffset > 0 && (!left || car->pos.x > pos.x - opens_within)) {
     xoffset -= slide;
-    if (!snd_open) snd_open = control.sounds.play(RaceSound::tonnel_open);
+    if (!snd_open) snd_open = control.sounds.play(RaceSound::tunnel_open);
   }
-  if (car->pos.x > pos.x && car->in_tonel != left) car->in_tonel = control.car_in_tunnel = left;
+  if (car->pos.x > pos.x && car->in_tunnel != left) car->in_tunnel = control.car_in_tunnel = left;
 }
 
 void TunnelCover::on_draw(Canvas& canvas) {
@@ -118,14 +118,14 @@ void TunnelSign::on_step() {
 
 void TunnelSign::offer_help() {
   const auto car = this->car();
-  if (!car || car->stop || !car->robber_finded || pos.x < car->pos.x + help_far) return;
+  if (!car || car->stop || !car->chasing || pos.x < car->pos.x + help_far) return;
   show_help(in_tutorial() && race().help.tunnel_signs == 0, {-10, 5});
 }
 
 void TunnelSign::on_press() {
   RaceParts& control = race();
   if (in_tutorial() && control.paused) end_help_pause(world(), race());
-  control.sounds.play(RaceSound::button_tonnel);
+  control.sounds.play(RaceSound::tunnel_button);
   help.destroy();
   ++control.help.tunnel_signs;
   if (const auto cover = nearest_cover(world(), pos)) cover->active = true;

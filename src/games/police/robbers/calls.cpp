@@ -28,14 +28,14 @@ void place_robber(World& world, RaceParts& race, const Ref<Segment>& segment) {
   const auto robber = world.create<Robber>({x, segment->pos.y - 50}, depths::robber, race);
   if (calls.at_cash_machine) {
     calls.at_cash_machine = false;
-    robber->bankomat = world.create<CashMachine>(robber->pos, depths::bankomat, race);
+    robber->cash_machine = world.create<CashMachine>(robber->pos, depths::cash_machine, race);
     robber->play("start", 0);
-    robber->first_start = true;
-    if (tutorial(world)) robber->tutor_wait = world.count<Robber>() == 2 ? 5 : 0;
+    robber->from_cash_machine = true;
+    if (tutorial(world)) robber->lesson_wait = world.count<Robber>() == 2 ? 5 : 0;
     return;
   }
   calls.one_after_win = false;
-  const auto hatch = world.create<Hatch>({x, segment->pos.y - 50}, depths::luke, race);
+  const auto hatch = world.create<Hatch>({x, segment->pos.y - 50}, depths::hatch, race);
   hatch->figure.play("hatch_ open2");
   hatch->figure.speed = 0;
   hatch->start = true;
@@ -46,11 +46,11 @@ void place_robber(World& world, RaceParts& race, const Ref<Segment>& segment) {
 void place_escape_hatch(World& world, RaceParts& race, const Ref<Segment>& segment) {
   if (!segment || race.won) return;
   const double x = world.random().whole(static_cast<int>(segment->pos.x) + 30, static_cast<int>(segment->pos.x) + 162);
-  const auto hatch = world.create<Hatch>({x, segment->nx}, depths::luke, race);
+  const auto hatch = world.create<Hatch>({x, segment->end_height}, depths::hatch, race);
   for (const auto& robber : robbers_of(world)) {
     if (!robber->escape_ready || robber->has_hatch()) continue;
-    robber->luke = hatch;
-    robber->state = Robber::State::to_luke;
+    robber->hatch = hatch;
+    robber->state = Robber::State::to_hatch;
     hatch->robber = robber;
     hatch->awaiting = true;
     return;

@@ -41,7 +41,7 @@ void Hatch::on_step() {
 void Hatch::close(bool ask_for_robber) {
   if (std::exchange(closing_, true)) return;
   ask_when_shut = ask_for_robber;
-  snd_close = race().sounds.play(RaceSound::luke_close);
+  snd_close = race().sounds.play(RaceSound::hatch_close);
   figure.play("hatch_close2");
   figure.speed = 1;
 }
@@ -79,7 +79,7 @@ void Helicopter::on_step() {
   const double gain = 1 - clamp01(std::abs(pos.x - middle) / (control.camera.width * 0.8));
   for (const Sound* sound : {&snd_appear, &snd_idle, &snd_away}) sound->set_gain(gain);
   // Its robber was caught, sent off or removed before it could climb in: it must not hover there for ever.
-  const bool waiting_for = robber && robber->state == Robber::State::to_copter;
+  const bool waiting_for = robber && robber->state == Robber::State::helicopter_waits;
   if (arrived && !leaving_ && !waiting_for) fly_away();
 }
 
@@ -94,11 +94,11 @@ void Helicopter::fly_away() {
 void Helicopter::on_animation_end() {
   if (figure.animation() == "helicopter arrives") {
     arrived = true;
-    if (!robber || robber->state != Robber::State::to_copter) return fly_away();
+    if (!robber || robber->state != Robber::State::helicopter_waits) return fly_away();
     snd_idle = race().sounds.play(RaceSound::copter_idle, true);
     figure.play("idle");
     figure.speed = 1;
-    robber->to_copter = true;
+    robber->helicopter_waits = true;
   } else if (figure.animation() == "helicopter away") {
     sd(world(), "chel gone!");
     ask_for_robber(world(), race());
