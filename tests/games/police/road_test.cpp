@@ -1,5 +1,6 @@
 #include <set>
 #include "games/police/junk.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/pickups.hpp"
 #include "games/police/road/bridge.hpp"
 #include "games/police/road/height.hpp"
@@ -131,6 +132,39 @@ TEST(Road, KeepsAboutAsManySegmentsAsTheViewNeeds) {
     most = std::max(most, game.world().count<Segment>());
   }
   EXPECT_LT(most, 60);
+}
+
+/// A segment made with parts of its own, with no race about it.
+TEST(Road, ASegmentFarBehindGoesAndGivesItsPlaceBackAndOneFarAheadHides) {
+  struct Case {
+    double x;
+    bool tunnel_floor;
+    bool gone;
+    bool given_back;
+    bool shown;
+  };
+  for (const Case& each : {Case{400, false, true, true, false},
+                           {400, true, true, false, false},
+                           {600, false, false, false, true},
+                           {2500, false, false, false, true},
+                           {2600, false, false, false, false}}) {
+    SCOPED_TRACE(testing::Message() << each.x << (each.tunnel_floor ? " under a tunnel" : ""));
+    RaceParts race;
+    Driver game;
+    race.camera = {.x = 1000, .y = 0, .width = 1024, .height = 768};
+    race.road.begin(1);
+    const auto segment = game.world().create<Segment>({each.x, 300}, depths::road, race);
+    segment->tunnel_floor = each.tunnel_floor;
+    segment->build();
+    EXPECT_EQ(game.world().count<SurfacePiece>(), 2);
+    segment->check();
+    EXPECT_EQ(!segment, each.gone);
+    EXPECT_EQ(game.world().count<SurfacePiece>(), each.gone ? 0 : 2);
+    EXPECT_EQ(race.road.has_room(), each.given_back);
+    if (!each.gone) {
+      EXPECT_EQ(segment->visible, each.shown);
+    }
+  }
 }
 
 }  // namespace
