@@ -68,10 +68,13 @@ struct RaceParts {
   /// Empty before the start and after the end of a race.
   Ref<PoliceCar> car;
   Ref<ProgressBar> progress;
-
-  /// The level of the race: the progress bar's.
-  int level() const;
 };
+
+/// On the desktop build, while `shown`, the shapes of a body.
+void draw_physics(Canvas& canvas, World& world, bool shown, const Body& body);
+
+/// Sounds of the race fade with their distance from the middle of the view.
+double pan_gain(const RaceCamera& camera, double x);
 
 template <class Base>
 Ref<PoliceCar> RaceObject<Base>::car() const {

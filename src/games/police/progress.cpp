@@ -20,6 +20,8 @@ constexpr double icon_share = 0.54;  // of the bar's width, left of the middle
 
 }  // namespace
 
+int level_of(const RaceParts& race) { return race.progress ? race.progress->level : 1; }
+
 void ProgressBar::on_create() {
   badge = loadSprite("game_policeracing/race/progress/progress_icon.png", "pr_progress_icon");
   bar_back = loadSprite("game_policeracing/race/progress/progress_bg.png", "pr_progress_bg");

@@ -51,4 +51,7 @@ class ProgressBar final : public RaceObject<> {
   OutlinedText number;
 };
 
+/// The level of the race: its bar's, or 1 before the race has one.
+int level_of(const RaceParts& race);
+
 }  // namespace wf::police

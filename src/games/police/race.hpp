@@ -63,19 +63,6 @@ inline constexpr int segment_columns = 2;
 /// The drivable surface lies this far below a segment's height line.
 inline constexpr double surface_depth = 36;
 
-/// The road's height at a horizontal position, as every piece that stands on the road works it out from a segment.
-double road_height(const Segment& segment, double x);
-/// The segment whose left end is nearest to the point.
-Ref<Segment> nearest_segment(World& world, Vec2 point);
-/// The first segment, in the order they were laid, whose box a vertical line from `top` to `bottom` at `x` crosses.
-Ref<Segment> segment_crossed(World& world, double x, double top, double bottom);
-
-/// On the desktop build, while `shown`, the shapes of a body.
-void draw_physics(Canvas& canvas, World& world, bool shown, const Body& body);
-
-/// Sounds of the race fade with their distance from the middle of the view.
-double pan_gain(const RaceCamera& camera, double x);
-
 /// The base of the race's objects. Each is handed the race's parts when it is made.
 template <class Base = GameObject>
 class RaceObject : public Base {

@@ -336,7 +336,7 @@ void PoliceCar::unload() {
     }
     const Vec2 start = window.value_or(pos) + Vec2{20, 30};
     create_piece<Robber>(start, depths::robber, Robber::Unloaded{caught_levels.front(), house - Vec2{100, 100}});
-    const int level = race().level();
+    const int level = level_of(race());
     robber_fly_counter = robber_fly_timer / std::max(level, 1);
     caught_levels.erase(caught_levels.begin());
     return;

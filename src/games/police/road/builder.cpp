@@ -3,6 +3,7 @@
 #include "games/police/catching.hpp"
 #include "games/police/junk.hpp"
 #include "games/police/pickups.hpp"
+#include "games/police/progress.hpp"
 #include "games/police/road/segment.hpp"
 #include "games/police/robbers/calls.hpp"
 #include "games/police/robbers/robber.hpp"
@@ -86,7 +87,7 @@ int RoadBuilder::draw(const Lengths& lengths) {
   if (lengths.most == 0) return dice.whole(lengths.low, lengths.high);
   // Junk comes a little sooner on every other level, the more so the fewer robbers are about.
   reseed_from_clock(world_);
-  const int level = race_.progress ? race_.level() - 1 : 0;
+  const int level = race_.progress ? level_of(race_) - 1 : 0;
   const int robbers = std::clamp(world_.count<Robber>(), 1, most_robbers);
   const double d = (level % 2) * 0.2 / robbers;
   const double lower = std::clamp(lengths.low - d, 1.0, static_cast<double>(lengths.most));

@@ -161,4 +161,26 @@ void SurfacePiece::on_draw(Canvas& canvas) {
   draw_body(canvas, body);
 }
 
+double road_height(const Segment& segment, double x) { return segment.pos.y + (x - segment.pos.x) * segment.rise; }
+
+Ref<Segment> nearest_segment(World& world, Vec2 point) {
+  Ref<Segment> nearest;
+  double best = 0;
+  for (Segment& segment : world.all<Segment>()) {
+    const double gap = distance(segment.pos, point);
+    if (!nearest || gap < best) {
+      nearest = &segment;
+      best = gap;
+    }
+  }
+  return nearest;
+}
+
+Ref<Segment> segment_crossed(World& world, double x, double top, double bottom) {
+  for (Segment& segment : world.all<Segment>()) {
+    if (segment.crossed_by(x, top, bottom)) return &segment;
+  }
+  return nullptr;
+}
+
 }  // namespace wf::police

@@ -74,4 +74,11 @@ class SurfacePiece final : public RaceObject<> {
   std::vector<Vertex> grass_strip;
 };
 
+/// The road's height at a horizontal position, as every piece that stands on the road works it out from a segment.
+double road_height(const Segment& segment, double x);
+/// The segment whose left end is nearest to the point.
+Ref<Segment> nearest_segment(World& world, Vec2 point);
+/// The first segment, in the order they were laid, whose box a vertical line from `top` to `bottom` at `x` crosses.
+Ref<Segment> segment_crossed(World& world, double x, double top, double bottom);
+
 }  // namespace wf::police

@@ -49,7 +49,7 @@ void Robber::on_create() {
     level = unloaded->level;
     house = unloaded->house;
   } else {
-    const auto [low, high] = robber_levels(control.level());
+    const auto [low, high] = robber_levels(level_of(control));
     level = std::clamp(random().whole(low, high), 1, 4);
   }
   figure.set_skin(fmt::format("robber_{}", level));
