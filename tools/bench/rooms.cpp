@@ -63,8 +63,8 @@ class TimedGame {
     const Cost cost = run_frame();
     if (!game_.in_room(scene.room) || !game_.settled()) return readings.leaving.push_back(cost);
     readings.playing.push_back(cost);
-    if (const auto race = world().find<police::obj_race_control>()) {
-      const double step = race->physics.step_time();
+    if (const auto race = world().find<police::RaceController>()) {
+      const double step = race->parts().physics.step_time();
       readings.physics.push_back({.wall = step});
     }
     const GraphicsCounts counts = world().graphics().counts();

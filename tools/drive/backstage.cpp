@@ -31,7 +31,7 @@ void set_race_level(World& world, int level) {
   save.set(keys::race_tutorial, level == 0);
   save.set(keys::level_save, std::max(level, 1));
   save.save();
-  world.state<police::RaceRun>().pr_race_tutorial = level == 0;
+  world.state<police::RaceRun>().is_tutorial = level == 0;
 }
 
 void enter(World& world, RoomId room, std::optional<int> vehicle) {

@@ -81,7 +81,7 @@ void Driver::wait_until(const Condition& done, int max, std::string_view what) {
   });
 }
 
-std::string Driver::kind_wanted(const std::type_info& kind) { return "an " + kind_name(kind); }
+std::string Driver::kind_wanted(std::string_view kind) { return fmt::format("an {}", kind); }
 
 void Driver::require_room(RoomId room) {
   if (!world().room_named(room.name)) fail(fmt::format("there is no room {}", room.name));

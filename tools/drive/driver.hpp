@@ -78,7 +78,7 @@ class Driver {
   /// Runs until there is an instance of that kind, and gives the first.
   template <class T>
   Ref<T> await(int max = usual_wait) {
-    wait_until([this] { return world().exists<T>(); }, max, kind_wanted(typeid(T)));
+    wait_until([this] { return world().exists<T>(); }, max, kind_wanted(kind_name<T>()));
     return world().find<T>();
   }
 
@@ -159,7 +159,7 @@ class Driver {
     std::string complaint;
   };
 
-  static std::string kind_wanted(const std::type_info& kind);
+  static std::string kind_wanted(std::string_view kind);
   void step();
   void within(int frames, std::string_view journey, const std::function<void()>& travel);
   void require_room(RoomId room);

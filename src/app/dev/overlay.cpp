@@ -44,7 +44,7 @@ void obj_dev_functions::on_key(Key key) {
 void obj_dev_functions::name_what_is_under_the_pointer() {
   std::string kinds = "Under the pointer:";
   for (const Instance& instance : world().all<Instance>()) {
-    if (instance.box_contains(world().touch_pos(0))) kinds += fmt::format(" {}", kind_name(typeid(instance)));
+    if (instance.box_contains(world().touch_pos(0))) kinds += fmt::format(" {}", kind_name(instance));
   }
   world().platform().device.toast(kinds);
 }

@@ -79,6 +79,8 @@ class Instance : public Mortal {
   int seconds(double time) const;
   /// Its timers, in the order in which they were made: for those who watch the game from outside.
   std::span<const Timer* const> timers() const { return timers_; }
+  /// The name that its kind declares for itself, if any: see `kind_name`.
+  std::string_view declared_kind_name() const { return declared_kind_name_; }
 
  protected:
   Instance();
@@ -116,6 +118,7 @@ class Instance : public Mortal {
 
   World* world_ = nullptr;
   std::uint64_t id_ = 0;
+  std::string_view declared_kind_name_;
   Vec2 start_pos_;
   bool leaving_ = false;
   std::vector<Timer*> timers_;

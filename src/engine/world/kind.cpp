@@ -12,9 +12,10 @@
 namespace wf {
 namespace {
 
+bool is_or_derives_from(const std::type_info& type, std::string_view name);
+
 // The ABI keeps each class's bases in its type_info, so that kinds need not be registered anywhere.
-bool is_or_derives_from(const std::type_info& type, std::string_view name) {
-  if (kind_name(type) == name) return true;
+bool derives_from(const std::type_info& type, std::string_view name) {
   if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type)) {
     return is_or_derives_from(*single->__base_type, name);
   }
@@ -22,6 +23,10 @@ bool is_or_derives_from(const std::type_info& type, std::string_view name) {
   return several != nullptr &&
          std::ranges::any_of(std::span(&several->__base_info[0], several->__base_count),
                              [&](const auto& base) { return is_or_derives_from(*base.__base_type, name); });
+}
+
+bool is_or_derives_from(const std::type_info& type, std::string_view name) {
+  return kind_name(type) == name || derives_from(type, name);
 }
 
 }  // namespace
@@ -33,10 +38,13 @@ std::string kind_name(const std::type_info& type) {
   return std::string(name.substr(name.rfind(':') + 1));
 }
 
-std::string kind_name(const Instance& instance) { return kind_name(typeid(instance)); }
+std::string kind_name(const Instance& instance) {
+  const std::string_view declared = instance.declared_kind_name();
+  return declared.empty() ? kind_name(typeid(instance)) : std::string(declared);
+}
 
 bool is_kind_named(const Instance& instance, std::string_view name) {
-  return is_or_derives_from(typeid(instance), name);
+  return kind_name(instance) == name || derives_from(typeid(instance), name);
 }
 
 }  // namespace wf

@@ -94,10 +94,11 @@ void World::draw() {
   graphics_.present();
 }
 
-void World::admit(std::unique_ptr<Instance> instance, Vec2 pos, double depth) {
+void World::admit(std::unique_ptr<Instance> instance, Vec2 pos, double depth, std::string_view declared_kind_name) {
   Instance& newcomer = *instance;
   newcomer.world_ = this;
   newcomer.id_ = ++last_id_;
+  newcomer.declared_kind_name_ = declared_kind_name;
   newcomer.pos = newcomer.start_pos_ = pos;
   newcomer.depth = depth;
   population_.add(std::move(instance));

@@ -9,6 +9,7 @@
 #include "engine/graphics/graphics.hpp"
 #include "engine/math/random.hpp"
 #include "engine/sound/mixer.hpp"
+#include "engine/world/kind.hpp"
 #include "engine/world/population.hpp"
 #include "engine/world/room.hpp"
 #include "engine/world/run_state.hpp"
@@ -34,7 +35,7 @@ class World {
   Ref<T> create(Vec2 pos = {}, double depth = 0, Args&&... args) {
     auto instance = std::make_unique<T>(std::forward<Args>(args)...);
     Ref<T> made = instance.get();
-    admit(std::move(instance), pos, depth);
+    admit(std::move(instance), pos, depth, declared_kind_name<T>());
     return made;
   }
 
@@ -119,7 +120,7 @@ class World {
     Rect camera;
   };
 
-  void admit(std::unique_ptr<Instance> instance, Vec2 pos, double depth);
+  void admit(std::unique_ptr<Instance> instance, Vec2 pos, double depth, std::string_view declared_kind_name);
   /// Runs one handler of one instance, and survives its use of an empty `Ref`.
   template <class Event, class... Args>
   void guarded(Instance& instance, Event event, Args&&... args) {

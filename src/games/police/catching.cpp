@@ -3,7 +3,7 @@
 #include "core/helpers/log.hpp"
 #include "games/police/car/car.hpp"
 #include "games/police/car/repair.hpp"
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/pickups.hpp"
 #include "games/police/progress.hpp"
 #include "games/police/robbers/robber.hpp"
@@ -26,59 +26,57 @@ constexpr double rise = 0.9;  // how far above its start, as a share of its way 
 
 double fly_curve(double t) { return t * t - rise * std::sin(std::numbers::pi * t) * (1 - t); }
 
-void obj_race_handcuffs::on_create() {
-  RaceObject::on_create();
+void Handcuffs::on_create() {
   set_sprite(loadSprite("game_policeracing/race/handcuffs_1.png", "pr_handcuffs_1"));
   chain = loadSprite("game_policeracing/race/handcuffs_2.png", "pr_handcuffs_2");
   chain.set_origin({0, chain.height() / 2});
   snd_chain = race().sounds.play(RaceSound::chain, true);
 }
 
-Vec2 obj_race_handcuffs::aim() const { return rob->pos - Vec2{0, above_robber}; }
+Vec2 Handcuffs::aim() const { return robber->pos - Vec2{0, above_robber}; }
 
-void obj_race_handcuffs::on_step() {
-  if (!rob) return destroy();
-  if (rob->state == obj_race_robber::State::run_off) rob->state = obj_race_robber::State::catched;
-  if (catched) {
+void Handcuffs::on_step() {
+  if (!robber) return destroy();
+  if (robber->state == Robber::State::run_off) robber->state = Robber::State::caught;
+  if (caught) {
     pos = aim();
     return;
   }
-  if (std::abs(pos.x - rob->pos.x) > take_hold_reach) {
-    perc += 2.0 / world().room().speed;
-    if (car && car->window) pos = lerp(*car->window, aim(), perc);
+  if (std::abs(pos.x - robber->pos.x) > take_hold_reach) {
+    share += 2.0 / world().room().speed;
+    if (car && car->window) pos = lerp(*car->window, aim(), share);
     return;
   }
-  catched = true;
-  const bool riding = rob->on_samokat || rob->animation() == "samokat_take";
-  rob->play("floating");
-  rob->perc = 1;
-  depth = rob->depth + 1;
-  if (riding) create<obj_race_samokat>(rob->pos, depths::samokat, true);
-  rob->state = obj_race_robber::State::catched;
+  caught = true;
+  const bool riding = robber->on_scooter || robber->animation() == "samokat_take";
+  robber->play("floating");
+  robber->share = 1;
+  depth = robber->depth + 1;
+  if (riding) create_piece<Scooter>(robber->pos, depths::scooter, true);
+  robber->state = Robber::State::caught;
 }
 
-void obj_race_handcuffs::on_draw(Canvas& canvas) {
-  if (!rob || !car || !car->window) return;
+void Handcuffs::on_draw(Canvas& canvas) {
+  if (!robber || !car || !car->window) return;
   // The chain is its picture at half size, link after link, from the window along the way to the robber.
   const Vec2 from = *car->window;
   const double turn = direction(from, aim());
-  const double span = distance(from, catched ? aim() : pos);
+  const double span = distance(from, caught ? aim() : pos);
   const double link = chain.width() / 2;
   for (double done = 0; link > 0 && done < span; done += link) {
     canvas.draw(chain, from + polar(done, turn), {.scale = both(0.5), .angle = turn});
   }
-  if (!catched) canvas.draw(sprite(), pos, {.angle = turn});
+  if (!caught) canvas.draw(sprite(), pos, {.angle = turn});
 }
 
-void obj_race_handcuffs::on_destroy() { snd_chain.stop(); }
+void Handcuffs::on_destroy() { snd_chain.stop(); }
 
-void obj_race_star::on_create() {
-  RaceObject::on_create();
+void CatchStar::on_create() {
   set_sprite(loadSprite("game_policeracing/race/progress/progress_star.png", "pr_progress_star"));
   const auto robbers = robbers_of(world());
   const bool others = std::ranges::any_of(robbers, [&](const auto& robber) { return robber != caught; });
-  if (!others && car) car->robber_finded = false;
-  sparkle = {.sprite = race().spr_particle_star,
+  if (!others && car) car->chasing = false;
+  sparkle = {.sprite = race().pictures.star,
              .life = {30, 60},
              .speed = 1,
              .direction = {0, 360},
@@ -88,34 +86,33 @@ void obj_race_star::on_create() {
              .alphas = {1}};
 }
 
-void obj_race_star::on_step() {
+void CatchStar::on_step() {
   if (!car || !bar) return destroy();
-  perc = std::min(perc * star_growth, 1.0);
+  share = std::min(share * star_growth, 1.0);
   const Vec2 target = bar->pos + bar_target;
-  pos = lerp(car->pos + star_start, target, perc);
+  pos = lerp(car->pos + star_start, target, share);
   if (distance(pos, target) < star_arrival) {
     bar->add_catch();
     destroy();
   }
 }
 
-void obj_race_star::on_end_step() {
+void CatchStar::on_end_step() {
   sparkles.burst_within(sparkle, Rect::around(pos, {12, 12}), 3);
   sparkles.step(random());
 }
 
-void obj_race_star::on_draw_end(Canvas& canvas) {
+void CatchStar::on_draw_end(Canvas& canvas) {
   sparkles.draw(canvas);
   draw_self(canvas);
 }
 
-void obj_race_p_station::on_create() {
-  RaceObject::on_create();
+void PoliceStation::on_create() {
   set_sprite(loadSprite("game_policeracing/race/police_house.json", "pr_police_house"));
   figure.play("idle_close");
 }
 
-void obj_race_p_station::on_step() {
+void PoliceStation::on_step() {
   const auto car = this->car();
   if (!car) return;
   if (pos.x < car->pos.x - station_behind) return destroy();
@@ -125,28 +122,28 @@ void obj_race_p_station::on_step() {
   figure.play("action_open");
   car->figure.play("idle3");
   car->house = {pos.x - door_from_station, pos.y};
-  car->brocken = false;
-  car->to_house = false;
+  car->broken = false;
+  car->to_station = false;
   car->stop = true;
   car->switch_off_motors();
   if (car->repair) car->repair->repair_at_station();
 }
 
-void obj_race_p_station::close() {
+void PoliceStation::close() {
   snd_close = race().sounds.play(RaceSound::house_close);
   figure.play("action_open");
   figure.frame = std::max(figure.frame_count() - 3, 0);
   figure.speed = -1;
 }
 
-void obj_race_p_station::on_animation_end() {
+void PoliceStation::on_animation_end() {
   if (figure.animation() != "action_open") return;
   const bool backwards = figure.speed < 0;
   figure.play(backwards ? "idle_close" : "idle_open");
   figure.speed = 1;
 }
 
-void obj_race_p_station::on_destroy() {
+void PoliceStation::on_destroy() {
   snd_open.stop();
   snd_close.stop();
 }

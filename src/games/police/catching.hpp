@@ -5,22 +5,25 @@
 
 namespace wf::police {
 
-class obj_race_robber;
-class obj_race_progress;
+class Robber;
+class ProgressBar;
 
 /// The share of the way down that a robber flying into the station has covered at each point of its flight: it
 /// rises first, and drops in at the end.
 double fly_curve(double t);
 
 /// Toy handcuffs on a chain, thrown from the car's window at a robber, which they pull in.
-class obj_race_handcuffs final : public RaceObject<> {
+class Handcuffs final : public RaceObject<> {
  public:
-  obj_race_handcuffs(Ref<obj_race_car> car, Ref<obj_race_robber> rob) : car(std::move(car)), rob(std::move(rob)) {}
+  static constexpr std::string_view known_as = "obj_race_handcuffs";
 
-  Ref<obj_race_car> car;
-  Ref<obj_race_robber> rob;
-  bool catched = false;
-  double perc = 0;
+  Handcuffs(RaceParts& race, Ref<PoliceCar> car, Ref<Robber> robber)
+      : RaceObject(race), car(std::move(car)), robber(std::move(robber)) {}
+
+  Ref<PoliceCar> car;
+  Ref<Robber> robber;
+  bool caught = false;
+  double share = 0;
 
  private:
   void on_create() override;
@@ -35,12 +38,14 @@ class obj_race_handcuffs final : public RaceObject<> {
 };
 
 /// A star that flies from the car to the progress bar for each robber caught.
-class obj_race_star final : public RaceObject<> {
+class CatchStar final : public RaceObject<> {
  public:
-  obj_race_star(Ref<obj_race_car> car, Ref<obj_race_progress> bar, Ref<obj_race_robber> caught)
-      : car(std::move(car)), bar(std::move(bar)), caught(std::move(caught)) {}
+  static constexpr std::string_view known_as = "obj_race_star";
 
-  double perc = 0.01;
+  CatchStar(RaceParts& race, Ref<PoliceCar> car, Ref<ProgressBar> bar, Ref<Robber> caught)
+      : RaceObject(race), car(std::move(car)), bar(std::move(bar)), caught(std::move(caught)) {}
+
+  double share = 0.01;
 
  private:
   void on_create() override;
@@ -49,16 +54,19 @@ class obj_race_star final : public RaceObject<> {
   void on_draw(Canvas& /*canvas*/) override {}
   void on_draw_end(Canvas& canvas) override;
 
-  Ref<obj_race_car> car;
-  Ref<obj_race_progress> bar;
-  Ref<obj_race_robber> caught;
+  Ref<PoliceCar> car;
+  Ref<ProgressBar> bar;
+  Ref<Robber> caught;
   Particles sparkles;
   ParticleType sparkle;
 };
 
 /// The police station at the end of a level: its doors open for the car, the robbers fly in, and they close.
-class obj_race_p_station final : public RaceObject<> {
+class PoliceStation final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_p_station";
+  using RaceObject::RaceObject;
+
   bool car_near = false;
 
   /// Plays the doors shutting, from just before the end of their opening.

@@ -1,7 +1,7 @@
 #include "games/police/help.hpp"
 
 #include "games/police/car/car.hpp"
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/robbers/robber.hpp"
 
 namespace wf::police {
@@ -28,23 +28,20 @@ double breath(double t) { return breath_depth * std::sin(2 * std::numbers::pi * 
 
 }  // namespace
 
-int obj_help_pr::presses() const {
-  return static_cast<int>(std::ranges::count(act_list, 1, &std::pair<int, int>::first));
-}
+int HelpHand::presses() const { return static_cast<int>(std::ranges::count(act_list, 1, &std::pair<int, int>::first)); }
 
-void obj_help_pr::on_create() {
-  RaceObject::on_create();
+void HelpHand::on_create() {
   set_sprite(loadSprite("game_policeracing/race/help_hand.png", "pr_help_hand"));
   visible = false;
   begin();
 }
 
-Vec2 obj_help_pr::start_point() const {
+Vec2 HelpHand::start_point() const {
   if (setup.click || setup.on_target) return setup.target;
   return {world().room().size.x / 2, screen().view_y + screen().game_height + below_screen};
 }
 
-void obj_help_pr::begin() {
+void HelpHand::begin() {
   pos = start_point();
   visible = true;
   frame = 0;
@@ -54,7 +51,7 @@ void obj_help_pr::begin() {
   waited = 0;
 }
 
-void obj_help_pr::on_step() {
+void HelpHand::on_step() {
   if (show) {
     if (waited < setup.hold) {
       ++waited;
@@ -94,7 +91,7 @@ void obj_help_pr::on_step() {
   }
 }
 
-void obj_help_pr::act() {
+void HelpHand::act() {
   if (setup.click) {
     act_list = in_tutorial() ? tutorial_taps : plain_taps;
     act_idx = 0;
@@ -115,32 +112,32 @@ void obj_help_pr::act() {
   }
 }
 
-void obj_help_pr::travel(Vec2 to, double final_share, std::function<void()> on_end) {
+void HelpHand::travel(Vec2 to, double final_share, std::function<void()> on_end) {
   path = std::pair{pos - Vec2{0, 1}, to};
   path_done = 0;
   path_final_share = final_share;
   on_path_end = std::move(on_end);
 }
 
-void obj_help_pr::start_drag() {
+void HelpHand::start_drag() {
   frame = 1;
   move_target = true;
   show_target(false);
   travel(setup.end, drag_share, [this] { until_release.start(seconds(1)); });
 }
 
-void obj_help_pr::release_drag() {
+void HelpHand::release_drag() {
   frame = 0;
   move_target = false;
   show_target(true);
   hide = true;
 }
 
-void obj_help_pr::show_target(bool shown) {
+void HelpHand::show_target(bool shown) {
   if (setup.target_obj) setup.target_obj->visible = shown;
 }
 
-void obj_help_pr::end_cycle() {
+void HelpHand::end_cycle() {
   path.reset();
   show_target(true);
   if (setup.destroy) return destroy();
@@ -148,25 +145,24 @@ void obj_help_pr::end_cycle() {
   begin();
 }
 
-void obj_help_pr::on_draw(Canvas& canvas) {
+void HelpHand::on_draw(Canvas& canvas) {
   if (move_target && setup.target_obj) canvas.draw(setup.target_obj->figure, pos, setup.target_obj->look());
   canvas.draw(sprite(), pos, {.alpha = alpha, .frame = frame});
 }
 
-void obj_help_pr::on_destroy() {
+void HelpHand::on_destroy() {
   if (move_target) show_target(true);
 }
 
-void obj_help_circle::on_create() {
-  RaceObject::on_create();
+void Spotlight::on_create() {
   depth = depths::help_circle;
-  for (const obj_help_circle& other : world().all<obj_help_circle>()) {
+  for (const Spotlight& other : world().all<Spotlight>()) {
     if (&other != this) refused = true;
   }
   if (refused) destroy();
 }
 
-void obj_help_circle::set_start_parameters(Vec2 position, double strength, double minimum_radius) {
+void Spotlight::set_start_parameters(Vec2 position, double strength, double minimum_radius) {
   if (refused) return;
   state = State::circle_narrow_down;
   circle_position = position;
@@ -175,13 +171,13 @@ void obj_help_circle::set_start_parameters(Vec2 position, double strength, doubl
   circle_radius = circle_radius_start = minimum_radius;
 }
 
-void obj_help_circle::idle() {
+void Spotlight::idle() {
   circle_radius = circle_radius_start + breath(curv_pos) / 5;
   curv_pos += breath_step;
   if (curv_pos > 1) curv_pos -= 1;
 }
 
-void obj_help_circle::on_step() {
+void Spotlight::on_step() {
   switch (state) {
     case State::nothing: break;
     case State::circle_narrow_down:
@@ -201,7 +197,7 @@ void obj_help_circle::on_step() {
   }
 }
 
-void obj_help_circle::on_draw_gui(Canvas& canvas) {
+void Spotlight::on_draw_gui(Canvas& canvas) {
   if (state == State::nothing) return;
   const Vec2 display{screen().display_w, screen().display_h};
   const auto veil = canvas.shader("shd_emphasizing_circle", {{"iResolution", display},
@@ -213,57 +209,55 @@ void obj_help_circle::on_draw_gui(Canvas& canvas) {
   canvas.fill(cover, {colours::white, 1});
 }
 
-Ref<obj_help_pr> help_set(World& world, const obj_help_pr::Setup& setup, bool solo) {
+Ref<HelpHand> help_set(World& world, RaceParts& race, const HelpHand::Setup& setup, bool solo) {
   if (solo) help_remove(world);
-  return world.create<obj_help_pr>({-100, -100}, depths::help_hand, setup);
+  return world.create<HelpHand>({-100, -100}, depths::help_hand, race, setup);
 }
 
-Ref<obj_help_pr> help_on(Instance& piece) {
-  const auto hand = help_set(piece.world(), {.target = piece.pos,
-                                             .end = piece.pos,
-                                             .target_obj = &piece,
-                                             .click = true,
-                                             .on_target = true,
-                                             .destroy = true,
-                                             .hold = 1});
+Ref<HelpHand> help_on(RaceParts& race, Instance& piece) {
+  const auto hand = help_set(piece.world(), race,
+                             {.target = piece.pos,
+                              .end = piece.pos,
+                              .target_obj = &piece,
+                              .click = true,
+                              .on_target = true,
+                              .destroy = true,
+                              .hold = 1});
   hand->depth = piece.depth - 10;
   return hand;
 }
 
-void help_remove(World& world) { world.destroy_all<obj_help_pr>(); }
+void help_remove(World& world) { world.destroy_all<HelpHand>(); }
 
-Vec2 on_screen(World& world, Vec2 point) {
-  const obj_race_control& control = *world.find<obj_race_control>();
+Vec2 on_screen(World& world, const RaceCamera& camera, Vec2 point) {
   const Screen& fit = world.state<Screen>();
-  const Vec2 in_view = point - Vec2{control.cam_x, control.cam_y};
+  const Vec2 in_view = point - Vec2{camera.x, camera.y};
   return in_view * Vec2{fit.display_w, fit.display_h} / fit.size();
 }
 
-void scr_pause_for_help(World& world, Vec2 point) {
-  obj_race_control& control = *world.find<obj_race_control>();
-  if (control.pause) return;
+void pause_for_help(World& world, RaceParts& race, Vec2 point) {
+  if (race.paused) return;
   // A race held still for a thing that the child cannot see would never go on, as when the car is up in the air
   // over it; the piece asks again a little later.
   if (!world.camera.contains(point)) return;
   world.mixer().pause_all();
-  control.pause = true;
-  if (const auto car = control.car()) car->hold_for_pause();
+  race.paused = true;
+  if (const auto car = race.car) car->hold_for_pause();
   for (const auto& robber : robbers_of(world)) robber->prev_speed = robber->figure.speed;
-  set_help_circle(world, on_screen(world, point), 0.5, 0.2);
+  set_help_circle(world, race, on_screen(world, race.camera, point), 0.5, 0.2);
 }
 
-void scr_unpause_after_help(World& world) {
-  obj_race_control& control = *world.find<obj_race_control>();
+void end_help_pause(World& world, RaceParts& race) {
   world.mixer().resume_all();
-  control.pause = false;
-  if (const auto car = control.car()) car->release_after_pause();
+  race.paused = false;
+  if (const auto car = race.car) car->release_after_pause();
   for (const auto& robber : robbers_of(world)) robber->figure.speed = robber->prev_speed;
-  for (obj_help_circle& circle : world.all<obj_help_circle>()) circle.fade_out();
+  for (Spotlight& circle : world.all<Spotlight>()) circle.fade_out();
 }
 
-Ref<obj_help_circle> set_help_circle(World& world, Vec2 position, double strength, double minimum_radius) {
-  for (obj_help_circle& circle : world.all<obj_help_circle>()) circle.fade_out();
-  const auto circle = world.create<obj_help_circle>({}, depths::help_circle);
+Ref<Spotlight> set_help_circle(World& world, RaceParts& race, Vec2 position, double strength, double minimum_radius) {
+  for (Spotlight& circle : world.all<Spotlight>()) circle.fade_out();
+  const auto circle = world.create<Spotlight>({}, depths::help_circle, race);
   if (circle) circle->set_start_parameters(position, strength, minimum_radius);
   return circle;
 }

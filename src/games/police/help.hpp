@@ -8,8 +8,10 @@ namespace wf::police {
 
 /// A hand that shows the child what to do: it taps on a piece, or drags it from its place to an end point, or flies
 /// in from below the screen and drags on from there. The race only ever has it tap.
-class obj_help_pr final : public RaceObject<> {
+class HelpHand final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_help_pr";
+
   struct Setup {
     Vec2 target;
     Vec2 end;
@@ -20,7 +22,7 @@ class obj_help_pr final : public RaceObject<> {
     int hold = 0;  ///< frames before it fades in
   };
 
-  explicit obj_help_pr(Setup setup) : setup(std::move(setup)) {}
+  explicit HelpHand(RaceParts& race, Setup setup) : RaceObject(race), setup(std::move(setup)) {}
 
   Setup setup;
   /// A cycle of taps, as [frame shown, frames held] pairs.
@@ -56,13 +58,16 @@ class obj_help_pr final : public RaceObject<> {
   double path_done = 0;
   double path_final_share = 0;
   std::function<void()> on_path_end;
-  Timer until_drag{this, &obj_help_pr::start_drag};
-  Timer until_release{this, &obj_help_pr::release_drag};
+  Timer until_drag{this, &HelpHand::start_drag};
+  Timer until_release{this, &HelpHand::release_drag};
 };
 
 /// Darkens the screen but for a round hole around the thing to tap, which breathes a little.
-class obj_help_circle final : public RaceObject<> {
+class Spotlight final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_help_circle";
+  using RaceObject::RaceObject;
+
   enum class State { nothing, circle_narrow_down, idle_circle, destroying };
 
   void set_start_parameters(Vec2 position, double strength, double minimum_radius);
@@ -90,19 +95,19 @@ class obj_help_circle final : public RaceObject<> {
 };
 
 /// A new help hand; a solo one first removes the others.
-Ref<obj_help_pr> help_set(World& world, const obj_help_pr::Setup& setup, bool solo = true);
+Ref<HelpHand> help_set(World& world, RaceParts& race, const HelpHand::Setup& setup, bool solo = true);
 /// The hand that every race piece offers: it taps on the piece, once, just in front of it.
-Ref<obj_help_pr> help_on(Instance& piece);
+Ref<HelpHand> help_on(RaceParts& race, Instance& piece);
 void help_remove(World& world);
 
 /// Freezes the race with a spotlight on that point of the room, unless a help pause holds already or the point is
 /// out of sight.
-void scr_pause_for_help(World& world, Vec2 point);
+void pause_for_help(World& world, RaceParts& race, Vec2 point);
 /// Lets the race go on just as it was.
-void scr_unpause_after_help(World& world);
-Ref<obj_help_circle> set_help_circle(World& world, Vec2 position, double strength, double minimum_radius);
+void end_help_pause(World& world, RaceParts& race);
+Ref<Spotlight> set_help_circle(World& world, RaceParts& race, Vec2 position, double strength, double minimum_radius);
 
-/// The screen's pixel that shows a point of the room.
-Vec2 on_screen(World& world, Vec2 point);
+/// The screen's pixel that shows a point of the room, as the camera stood at the end of the last frame.
+Vec2 on_screen(World& world, const RaceCamera& camera, Vec2 point);
 
 }  // namespace wf::police

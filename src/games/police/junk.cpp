@@ -6,8 +6,8 @@
 
 #include "games/police/car/car.hpp"
 #include "games/police/car/repair.hpp"
-#include "games/police/controller.hpp"
 #include "games/police/help.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/road/segment.hpp"
 
 namespace wf::police {
@@ -95,11 +95,10 @@ const std::vector<Fragment>& fragments_of(std::string_view type) {
   return found == fragment_table.end() ? none : found->second;
 }
 
-void obj_race_byaka::on_create() {
-  RaceObject::on_create();
+void Junk::on_create() {
   scale = both(item_scale);
   need = pos;
-  helped = race().byaka_help_cnt != 0 && !in_tutorial();
+  helped = race().help.junk != 0 && !in_tutorial();
   if (const auto segment = nearest_segment(world(), pos)) {
     const double left = road_height(*segment, pos.x - feet);
     const double right = road_height(*segment, pos.x + feet);
@@ -112,27 +111,27 @@ void obj_race_byaka::on_create() {
   mt_enable = false;
 }
 
-void obj_race_byaka::kick(Vec2 target) {
+void Junk::kick(Vec2 target) {
   move = true;
   need = target;
 }
 
-void obj_race_byaka::on_step() {
-  if (pos.x < race().cam_x - behind) return destroy();
-  if (move && perc < 1) {
-    const bool first = perc < 0;
-    perc = std::clamp(perc + (in_tutorial() ? 0.2 : 0.1), 0.0, 1.0);
-    if (!first) pos = lerp(pos, need, perc);
+void Junk::on_step() {
+  if (pos.x < race().camera.x - behind) return destroy();
+  if (move && share < 1) {
+    const bool first = share < 0;
+    share = std::clamp(share + (in_tutorial() ? 0.2 : 0.1), 0.0, 1.0);
+    if (!first) pos = lerp(pos, need, share);
     if (type == "lighter") {
       set_sprite(loadSprite(props("lighter_1"), "pr_props_lighter_1"));
-      perc = 1;
+      share = 1;
     } else if (type == "fence") {
       pos = need;
-      perc = 1;
+      share = 1;
     }
-    if (perc >= 1) {
+    if (share >= 1) {
       move = false;
-      perc = 0;
+      share = 0;
       build_body(true);
       mask = Mask::box(Rect::around({}, both(touch_square)));
       mt_enable = true;
@@ -147,7 +146,7 @@ void obj_race_byaka::on_step() {
   if (help) help->pos = pos;
 }
 
-void obj_race_byaka::build_body(bool first) {
+void Junk::build_body(bool first) {
   const Vec2 size = sprite().size() * item_scale;
   Vec2 box = size - both(4);
   if (type == "lighter") box = {0.8 * size.x - 4, 0.98 * size.y - 4};
@@ -158,66 +157,65 @@ void obj_race_byaka::build_body(bool first) {
   if (first && type == "lighter") body.apply_impulse({-2, 0}, pos - polar(size.x / 1.9, angle - 90));
 }
 
-void obj_race_byaka::on_room_start() {
+void Junk::on_room_start() {
   if (resuming_from_pause() && loose()) build_body(false);
 }
 
-void obj_race_byaka::on_end_step() {
+void Junk::on_end_step() {
   if (!loose()) return;
   const auto car = this->car();
   if (car && body.touches(car->body)) hit_car();
 }
 
-void obj_race_byaka::offer_help() {
-  obj_race_control& control = race();
-  const bool lesson = in_tutorial() && control.byaka_help_cnt == 0;
-  if (lesson || !world().exists<obj_help_pr>()) help = help_on(*this);
+void Junk::offer_help() {
+  RaceParts& control = race();
+  const bool lesson = in_tutorial() && control.help.junk == 0;
+  if (lesson || !world().exists<HelpHand>()) help = help_on(race(), *this);
   if (lesson && mt_enable) {
-    scr_pause_for_help(world(), pos - Vec2{20, 0});
+    pause_for_help(world(), race(), pos - Vec2{20, 0});
     help_timer.start(seconds(8));
   }
 }
 
-void obj_race_byaka::burst(bool tapped) {
-  obj_race_control& control = race();
+void Junk::burst(bool tapped) {
+  RaceParts& control = race();
   const Vec2 size = sprite().size() * scale;
-  control.race_byaka_ps.burst_within(dust_puff(control.spr_particle_cloud), Rect::around(pos, size), dust_count);
+  control.dust.burst_within(dust_puff(control.pictures.cloud), Rect::around(pos, size), dust_count);
   for (const Fragment& row : fragments_of(type)) {
-    create<obj_race_byaka_part>(pos + rotated(row.offset * item_scale, angle), depth, row, angle, tapped);
+    create_piece<FlyingFragment>(pos + rotated(row.offset * item_scale, angle), depth, row, angle, tapped);
   }
-  if (const auto sound = byaka_destroy_sound(type)) control.sounds.play(*sound);
+  if (const auto sound = junk_burst_sound(type)) control.sounds.play(*sound);
 }
 
-void obj_race_byaka::on_press() {
+void Junk::on_press() {
   if (!loose()) return;
   burst(true);
-  obj_race_control& control = race();
-  if (control.pause && control.byaka_help_cnt == 0) scr_unpause_after_help(world());
-  ++control.byaka_help_cnt;
+  RaceParts& control = race();
+  if (control.paused && control.help.junk == 0) end_help_pause(world(), race());
+  ++control.help.junk;
   destroy();
 }
 
-void obj_race_byaka::hit_car() {
+void Junk::hit_car() {
   burst(false);
   const auto car = this->car();
   if (car->boosted) {
-    if (car->repair) car->repair->rep_progress = 0;
+    if (car->repair) car->repair->mending = 0;
     car->boosted = false;
     car->boost_counter = 0;
     return destroy();
   }
   if (const auto gauge = car->repair) {
     gauge->take_hit();
-    if (static_cast<double>(gauge->brocken_counter) / obj_race_btn_repair::brocken_max >= 0.5 &&
-        car->figure.animation() != "idle4") {
+    if (static_cast<double>(gauge->damage) / RepairButton::most_damage >= 0.5 && car->figure.animation() != "idle4") {
       car->figure.play("idle4");
     }
-    if (gauge->brocken_counter == obj_race_btn_repair::brocken_max && !car->brocken) {
+    if (gauge->damage == RepairButton::most_damage && !car->broken) {
       gauge->call_for_help(seconds(2));
-      car->brocken = true;
+      car->broken = true;
       car->snd_fast.stop();
       car->snd_slow.stop();
-      car->snd_brocken = race().sounds.play(RaceSound::engine_brocken, true);
+      car->snd_broken = race().sounds.play(RaceSound::engine_broken, true);
     }
   }
   car->slowed = true;
@@ -225,7 +223,7 @@ void obj_race_byaka::hit_car() {
   destroy();
 }
 
-void obj_race_byaka::on_draw(Canvas& canvas) {
+void Junk::on_draw(Canvas& canvas) {
   if (loose()) {
     glow_alpha += glow_step;
     if (glow_alpha < 0 || glow_alpha > 1) {
@@ -241,18 +239,17 @@ void obj_race_byaka::on_draw(Canvas& canvas) {
     }
   }
   draw_self(canvas);
-  draw_physics(canvas, race(), body);
+  draw_body(canvas, body);
 }
 
-void obj_race_byaka::on_destroy() {
+void Junk::on_destroy() {
   help.destroy();
   body.reset();
 }
 
-void obj_race_byaka_part::on_create() {
-  RaceObject::on_create();
+void FlyingFragment::on_create() {
   set_sprite(loadSprite(props(row.name), fmt::format("pr_props_{}", row.name)));
-  scale = both(obj_race_byaka::item_scale);
+  scale = both(Junk::item_scale);
   angle = turn;
   build_body();
   if (tapped) {
@@ -264,31 +261,31 @@ void obj_race_byaka_part::on_create() {
   }
 }
 
-void obj_race_byaka_part::build_body() {
+void FlyingFragment::build_body() {
   const Vec2 size = row.size.x > 0 && row.size.y > 0 ? row.size : sprite().size() - both(4);
   body = physics().add_body({.pos = pos, .angle = angle, .linear_damping = 0.1, .angular_damping = 0.3}, this);
   body.add_box(size, {}, part_material);
   body.set_mass(part_mass);
 }
 
-void obj_race_byaka_part::on_room_start() {
+void FlyingFragment::on_room_start() {
   if (!resuming_from_pause()) return;
   build_body();
   if (fallen) countdown = 1;
 }
 
-void obj_race_byaka_part::on_step() {
-  const obj_race_control& control = race();
-  if (pos.x < control.cam_x - behind || pos.y > control.cam_y + fragment_below) return destroy();
+void FlyingFragment::on_step() {
+  const RaceParts& control = race();
+  if (pos.x < control.camera.x - behind || pos.y > control.camera.y + fragment_below) return destroy();
   if (countdown > 0 && --countdown == 0) {
     fallen = true;
     body.clear_shapes();
   }
 }
 
-void obj_race_byaka_part::on_draw(Canvas& canvas) {
+void FlyingFragment::on_draw(Canvas& canvas) {
   draw_self(canvas);
-  draw_physics(canvas, race(), body);
+  draw_body(canvas, body);
 }
 
 }  // namespace wf::police

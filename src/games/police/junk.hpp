@@ -7,7 +7,7 @@
 
 namespace wf::police {
 
-class obj_help_pr;
+class HelpHand;
 
 /// A piece that a piece of junk bursts into: its picture, where it lies on the item, and the size of its box.
 struct Fragment {
@@ -24,15 +24,17 @@ inline constexpr std::array<std::string_view, 8> random_junk{"conus",  "box",   
 /// Rubbish on the road: a cone, a box, a rock, a bin, a bottle, a street lamp, tyres, a post box or a fence. Kicked up
 /// by a robber it hops and glows red as an obstacle: the child can smash it with a tap, or the car runs into it and
 /// takes damage.
-class obj_race_byaka final : public RaceObject<mtObj> {
+class Junk final : public RaceObject<mtObj> {
  public:
+  static constexpr std::string_view known_as = "obj_race_byaka";
+
   static constexpr double item_scale = 1.2;
 
-  explicit obj_race_byaka(std::string type) : type(std::move(type)) {}
+  explicit Junk(RaceParts& race, std::string type) : RaceObject(race), type(std::move(type)) {}
 
   std::string type;
   bool move = false;  ///< hopping
-  double perc = -1;
+  double share = -1;
   Vec2 need;  ///< where the hop goes
   bool helped = false;
   Body body;
@@ -56,16 +58,19 @@ class obj_race_byaka final : public RaceObject<mtObj> {
   void offer_help();
 
   Sprite picture;
-  Ref<obj_help_pr> help;
+  Ref<HelpHand> help;
   double glow_alpha = 0;
   double glow_step = 0.1;
-  Timer help_timer{this, &obj_race_byaka::offer_help};
+  Timer help_timer{this, &Junk::offer_help};
 };
 
 /// A piece of burst junk, which tumbles away and drops out of sight.
-class obj_race_byaka_part final : public RaceObject<> {
+class FlyingFragment final : public RaceObject<> {
  public:
-  obj_race_byaka_part(Fragment row, double angle, bool tapped) : row(row), turn(angle), tapped(tapped) {}
+  static constexpr std::string_view known_as = "obj_race_byaka_part";
+
+  FlyingFragment(RaceParts& race, Fragment row, double angle, bool tapped)
+      : RaceObject(race), row(row), turn(angle), tapped(tapped) {}
 
  private:
   void on_create() override;

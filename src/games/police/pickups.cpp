@@ -2,8 +2,8 @@
 
 #include "core/screen/screen.hpp"
 #include "games/police/car/car.hpp"
-#include "games/police/controller.hpp"
 #include "games/police/help.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/road/segment.hpp"
 #include "games/police/robbers/robber.hpp"
 
@@ -59,38 +59,35 @@ Rect banner_from_camera(World& world) {
   return {middle - width / 2, 0, middle + width / 2, height};
 }
 
-Ref<obj_race_tramplin> nearest_ramp(World& world, Vec2 point) {
-  Ref<obj_race_tramplin> nearest;
-  for (obj_race_tramplin& ramp : world.all<obj_race_tramplin>()) {
+Ref<Ramp> nearest_ramp(World& world, Vec2 point) {
+  Ref<Ramp> nearest;
+  for (Ramp& ramp : world.all<Ramp>()) {
     if (!nearest || distance(ramp.pos, point) < distance(nearest->pos, point)) nearest = &ramp;
   }
   return nearest;
 }
 
-void RaceTapTarget::on_create() {
-  RaceObject::on_create();
-  banner = banner_from_camera(world());
-}
+void RaceTapTarget::on_create() { banner = banner_from_camera(world()); }
 
 void RaceTapTarget::on_destroy() { help.destroy(); }
 
 void RaceTapTarget::keep_clear_of_banner(Vec2 rest) {
-  const obj_race_control& control = race();
+  const RaceParts& control = race();
   const Rect placed = Rect::around(rest, sprite().size()).grown(banner_margin);
-  const Rect over = banner.moved({control.cam_x, control.cam_y});
+  const Rect over = banner.moved({control.camera.x, control.camera.y});
   pos.y = placed.overlaps(over) ? over.bottom + sprite().height() / 2 + banner_margin : rest.y;
   if (help) help->pos = pos;
 }
 
 void RaceTapTarget::show_help(bool lesson, Vec2 offset) {
   helped = true;
-  if (lesson || !world().exists<obj_help_pr>()) {
-    help = help_on(*this);
+  if (lesson || !world().exists<HelpHand>()) {
+    help = help_on(race(), *this);
   } else {
     help_timer.start(seconds(3));
   }
   if (lesson) {
-    scr_pause_for_help(world(), pos + offset);
+    pause_for_help(world(), race(), pos + offset);
     help_timer.start(seconds(8));
   }
 }
@@ -104,10 +101,10 @@ void RaceTapTarget::on_draw(Canvas& canvas) {
   draw_self(canvas);
 }
 
-void obj_race_flash::on_create() {
+void Flash::on_create() {
   RaceTapTarget::on_create();
-  set_sprite(race().spr_flash);
-  helped = race().flash_help_cnt != 0 && !in_tutorial();
+  set_sprite(race().pictures.flash);
+  helped = race().help.flashes != 0 && !in_tutorial();
   mask = Mask::box(Rect::around({}, sprite().size() * Vec2{3, 2}));
   if (const auto segment = nearest_segment(world(), pos)) {
     resting_y = road_height(*segment, pos.x - flash_probe) - above_road;
@@ -117,15 +114,15 @@ void obj_race_flash::on_create() {
   pos.y = resting_y;
 }
 
-void obj_race_flash::hang_over_platform(double height) {
+void Flash::hang_over_platform(double height) {
   platform = true;
   resting_y = pos.y = height;
-  helped = race().platform_flash_help_cnt != 0 && !in_tutorial();
+  helped = race().help.platform_flashes != 0 && !in_tutorial();
 }
 
-void obj_race_flash::on_step() {
-  obj_race_control& control = race();
-  if (pos.x < control.cam_x - behind) return destroy();
+void Flash::on_step() {
+  RaceParts& control = race();
+  if (pos.x < control.camera.x - behind) return destroy();
   keep_clear_of_banner({start_pos().x, resting_y});
   const auto car = this->car();
   if (car && !helped) {
@@ -135,35 +132,34 @@ void obj_race_flash::on_step() {
   }
 }
 
-void obj_race_flash::offer_help() {
+void Flash::offer_help() {
   const auto car = this->car();
-  if (!car || car->stop || !car->robber_finded || car->pos.x > pos.x) return;
-  const obj_race_control& control = race();
-  show_help(in_tutorial() && (platform ? control.platform_flash_help_cnt : control.flash_help_cnt) == 0, {-20, 0});
+  if (!car || car->stop || !car->chasing || car->pos.x > pos.x) return;
+  const RaceParts& control = race();
+  show_help(in_tutorial() && (platform ? control.help.platform_flashes : control.help.flashes) == 0, {-20, 0});
 }
 
-void obj_race_flash::on_press() {
-  obj_race_control& control = race();
+void Flash::on_press() {
+  RaceParts& control = race();
   control.sounds.play(RaceSound::flash_activate);
-  if (control.pause) scr_unpause_after_help(world());
-  ++(platform ? control.platform_flash_help_cnt : control.flash_help_cnt);
+  if (control.paused) end_help_pause(world(), race());
+  ++(platform ? control.help.platform_flashes : control.help.flashes);
   help.destroy();
   if (const auto car = this->car()) car->boost_request();
   destroy();
 }
 
-void obj_race_tramplin::on_create() {
-  RaceObject::on_create();
+void Ramp::on_create() {
   set_sprite(loadSprite("game_policeracing/race/tramp.json", "pr_tramp"));
   figure.play("idle_0");
-  helped = race().tramp_help_cnt != 0 && !in_tutorial();
+  helped = race().help.ramps != 0 && !in_tutorial();
   settle_on_road(*this, ramp_reach, ramp_below, ramp_probe);
 }
 
-void obj_race_tramplin::on_step() {
-  if (pos.x < race().cam_x - behind) return destroy();
+void Ramp::on_step() {
+  if (pos.x < race().camera.x - behind) return destroy();
   const auto car = this->car();
-  if (active && !folded && car && !car->robber_finded) {
+  if (active && !folded && car && !car->chasing) {
     folded = true;
     body.reset();
     figure.play("action_0");
@@ -177,92 +173,90 @@ void obj_race_tramplin::on_step() {
   if (help) help->pos = pos;
 }
 
-void obj_race_tramplin::offer_help() {
+void Ramp::offer_help() {
   if (active) return;
   const auto car = this->car();
-  if (!car || car->stop || !car->robber_finded || pos.x < car->pos.x + ramp_help_ahead) return;
+  if (!car || car->stop || !car->chasing || pos.x < car->pos.x + ramp_help_ahead) return;
   helped = true;
-  const bool lesson = in_tutorial() && race().tramp_help_cnt == 0;
-  if (lesson || !world().exists<obj_help_pr>()) {
-    help = help_on(*this);
+  const bool lesson = in_tutorial() && race().help.ramps == 0;
+  if (lesson || !world().exists<HelpHand>()) {
+    help = help_on(race(), *this);
   } else {
     help_timer.start(seconds(3));
   }
   if (lesson) {
-    scr_pause_for_help(world(), pos - Vec2{30, 10});
+    pause_for_help(world(), race(), pos - Vec2{30, 10});
     help_timer.start(seconds(8));
   }
 }
 
-void obj_race_tramplin::on_press() {
+void Ramp::on_press() {
   if (active) return;
   help.destroy();
   const auto car = this->car();
   if (car && pos.x > car->pos.x + ramp_raise_ahead) raise();
 }
 
-void obj_race_tramplin::raise() {
+void Ramp::raise() {
   if (std::exchange(active, true)) return;
   figure.play("action_0");
   figure.speed = 1;
-  race().sounds.play(RaceSound::tramp_up);
+  race().sounds.play(RaceSound::ramp_up);
   const auto car = this->car();
-  if (!car || !car->robber_finded) return;
+  if (!car || !car->chasing) return;
   build_body();
-  if (race().pause) {
-    scr_unpause_after_help(world());
-    ++race().tramp_help_cnt;
+  if (race().paused) {
+    end_help_pause(world(), race());
+    ++race().help.ramps;
   }
 }
 
-void obj_race_tramplin::build_body() {
+void Ramp::build_body() {
   body = physics().add_body(
       {.motion = Motion::fixed, .pos = pos, .angle = angle, .linear_damping = 1, .angular_damping = 1});
   body.add_polygon(wedge, ramp_material);
 }
 
-void obj_race_tramplin::on_room_start() {
+void Ramp::on_room_start() {
   if (resuming_from_pause() && active && !folded) build_body();
 }
 
-void obj_race_tramplin::on_animation_end() {
+void Ramp::on_animation_end() {
   const bool backwards = figure.speed < 0;
   if (figure.animation() != "action_0") return;
   figure.play(backwards ? "idle_0" : "idle_1");
   figure.speed = 1;
 }
 
-void obj_race_tramplin::on_draw(Canvas& canvas) {
+void Ramp::on_draw(Canvas& canvas) {
   draw_self(canvas);
-  draw_physics(canvas, race(), body);
+  draw_body(canvas, body);
 }
 
-void obj_race_tramplin::on_destroy() {
+void Ramp::on_destroy() {
   help.destroy();
   body.reset();
 }
 
-void obj_race_samokat::on_create() {
-  RaceObject::on_create();
+void Scooter::on_create() {
   set_sprite(loadSprite("game_policeracing/race/samokat.png", "pr_samokat"));
-  scale = both(race().robber_scale);
-  if (!droped) settle_on_road(*this, sprite().width() / 2, ramp_below, 0);
+  scale = both(robber_scale);
+  if (!dropped) settle_on_road(*this, sprite().width() / 2, ramp_below, 0);
 }
 
-void obj_race_samokat::on_step() {
-  if (pos.x < race().cam_x - behind) return destroy();
-  if (droped || robber) return;
+void Scooter::on_step() {
+  if (pos.x < race().camera.x - behind) return destroy();
+  if (dropped || robber) return;
   for (const auto& runner : robbers_of(world())) {
-    if (runner->state != obj_race_robber::State::running || runner->pos.x >= pos.x) continue;
-    runner->state = obj_race_robber::State::samokat;
-    runner->samokat = this;
+    if (runner->state != Robber::State::running || runner->pos.x >= pos.x) continue;
+    runner->state = Robber::State::scooter;
+    runner->scooter = this;
     robber = runner;
     return;
   }
 }
 
-void obj_race_bankomat::on_create() {
-  RaceObject::on_create();
+void CashMachine::on_create() {
   set_sprite(loadSprite("game_policeracing/race/bankomat.json", "pr_bankomat"));
   figure.play("start");
   figure.speed = 0;
@@ -276,11 +270,11 @@ void obj_race_bankomat::on_create() {
   angle = direction(points[0], points[1]);
 }
 
-void obj_race_bankomat::on_step() {
-  if (pos.x < race().cam_x - behind) destroy();
+void CashMachine::on_step() {
+  if (pos.x < race().camera.x - behind) destroy();
 }
 
-void obj_race_bankomat::on_animation_end() {
+void CashMachine::on_animation_end() {
   if (figure.animation() == "start") figure.play("idle");
 }
 

@@ -4,8 +4,8 @@
 
 namespace wf::police {
 
-class obj_help_pr;
-class obj_race_robber;
+class HelpHand;
+class Robber;
 
 /// Where an ad banner at the top middle of the screen would stand, measured from the camera's corner.
 Rect banner_from_camera(World& world);
@@ -14,6 +14,8 @@ Rect banner_from_camera(World& world);
 /// an ad banner, and offers a hand as the car comes near.
 class RaceTapTarget : public RaceObject<mtObj> {
  public:
+  using RaceObject::RaceObject;
+
   bool helped = false;
 
  protected:
@@ -27,7 +29,7 @@ class RaceTapTarget : public RaceObject<mtObj> {
   void show_help(bool lesson, Vec2 offset);
   virtual void offer_help() = 0;
 
-  Ref<obj_help_pr> help;
+  Ref<HelpHand> help;
   Timer help_timer{this, [this] { offer_help(); }};
 
  private:
@@ -37,8 +39,11 @@ class RaceTapTarget : public RaceObject<mtObj> {
 };
 
 /// A glowing lightning flash above the road. A tap on it sends the police car racing ahead for a moment.
-class obj_race_flash final : public RaceTapTarget {
+class Flash final : public RaceTapTarget {
  public:
+  static constexpr std::string_view known_as = "obj_race_flash";
+  using RaceTapTarget::RaceTapTarget;
+
   bool platform = false;  ///< it hangs over a platform section's jump
   double resting_y = 0;
 
@@ -54,8 +59,11 @@ class obj_race_flash final : public RaceTapTarget {
 };
 
 /// A ramp that lies flat in the road until the child taps it; raised, it launches the car into a leap.
-class obj_race_tramplin final : public RaceObject<mtObj> {
+class Ramp final : public RaceObject<mtObj> {
  public:
+  static constexpr std::string_view known_as = "obj_race_tramplin";
+  using RaceObject::RaceObject;
+
   bool active = false;
   bool helped = false;
   Body body;
@@ -76,17 +84,19 @@ class obj_race_tramplin final : public RaceObject<mtObj> {
   void offer_help();
 
   bool folded = false;
-  Ref<obj_help_pr> help;
-  Timer help_timer{this, &obj_race_tramplin::offer_help};
+  Ref<HelpHand> help;
+  Timer help_timer{this, &Ramp::offer_help};
 };
 
 /// A kick scooter standing in the road. A running robber goes for it and rides off on it.
-class obj_race_samokat final : public RaceObject<> {
+class Scooter final : public RaceObject<> {
  public:
-  explicit obj_race_samokat(bool droped = false) : droped(droped) {}
+  static constexpr std::string_view known_as = "obj_race_samokat";
 
-  Ref<obj_race_robber> robber;
-  const bool droped;  ///< thrown away: only scenery now
+  explicit Scooter(RaceParts& race, bool dropped = false) : RaceObject(race), dropped(dropped) {}
+
+  Ref<Robber> robber;
+  const bool dropped;  ///< thrown away: only scenery now
 
  private:
   void on_create() override;
@@ -94,7 +104,11 @@ class obj_race_samokat final : public RaceObject<> {
 };
 
 /// A cash machine from which a robber breaks out with a bag of coins.
-class obj_race_bankomat final : public RaceObject<> {
+class CashMachine final : public RaceObject<> {
+ public:
+  static constexpr std::string_view known_as = "obj_race_bankomat";
+  using RaceObject::RaceObject;
+
  private:
   void on_create() override;
   void on_step() override;
@@ -102,6 +116,6 @@ class obj_race_bankomat final : public RaceObject<> {
 };
 
 /// The ramp nearest to a point.
-Ref<obj_race_tramplin> nearest_ramp(World& world, Vec2 point);
+Ref<Ramp> nearest_ramp(World& world, Vec2 point);
 
 }  // namespace wf::police

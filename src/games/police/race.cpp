@@ -1,13 +1,9 @@
 #include "games/police/race.hpp"
 
 #include "core/saves/saves.hpp"
-#include "games/police/controller.hpp"
-#include "games/police/road/segment.hpp"
 
 namespace wf::police {
 namespace {
-
-constexpr double fade_width = 0.8;  // of the view's width, from its middle
 
 std::uint64_t scrambled(std::uint64_t value) {
   value += 0x9e3779b97f4a7c15ULL;
@@ -18,52 +14,12 @@ std::uint64_t scrambled(std::uint64_t value) {
 
 }  // namespace
 
-RaceRun::RaceRun(World& world) : pr_race_tutorial(world.state<Saves>().policeracing_save.get(keys::race_tutorial)) {}
+RaceRun::RaceRun(World& world) : is_tutorial(world.state<Saves>().policeracing_save.get(keys::race_tutorial)) {}
 
 void reseed_from_clock(World& world) {
   const auto ticks = world.platform().device.now().time_since_epoch().count();
   Random& random = world.random();
   random = Random(scrambled(random.state() ^ static_cast<std::uint64_t>(ticks)));
-}
-
-double road_height(const obj_race_ground& segment, double x) {
-  return segment.pos.y + (x - segment.pos.x) * segment.shifty;
-}
-
-Ref<obj_race_ground> nearest_segment(World& world, Vec2 point) {
-  Ref<obj_race_ground> nearest;
-  double best = 0;
-  for (obj_race_ground& segment : world.all<obj_race_ground>()) {
-    const double gap = distance(segment.pos, point);
-    if (!nearest || gap < best) {
-      nearest = &segment;
-      best = gap;
-    }
-  }
-  return nearest;
-}
-
-Ref<obj_race_ground> segment_crossed(World& world, double x, double top, double bottom) {
-  for (obj_race_ground& segment : world.all<obj_race_ground>()) {
-    if (segment.crossed_by(x, top, bottom)) return &segment;
-  }
-  return nullptr;
-}
-
-double pan_gain(World& world, double x) {
-  const auto* control = world.find<obj_race_control>().get();
-  if (control == nullptr) return 1;
-  const double middle = control->cam_x + control->cam_w / 2;
-  return 1 - clamp01(std::abs(x - middle) / (control->cam_w * fade_width));
-}
-
-void draw_physics(Canvas& canvas, const obj_race_control& race, const Body& body) {
-  if (!race.debug || !race.world().desktop()) return;
-  for (const auto& outline : body.outlines()) {
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-      canvas.line(outline[i], outline[(i + 1) % outline.size()], {colours::red}, 2);
-    }
-  }
 }
 
 }  // namespace wf::police

@@ -9,18 +9,19 @@
 /// The police race: a police car drives itself along an endless road of hills, and the child helps it catch robbers.
 namespace wf::police {
 
-class obj_race_control;
-class obj_race_car;
-class obj_race_ground;
+class PoliceCar;
+class Segment;
+struct RaceCamera;
+struct RaceParts;
 
 /// The race's own copy of the save's tutorial flag, taken when the run first asks for it. Only the first race after
 /// a fresh install is the tutorial; its start clears the saved flag, and its end this copy.
 struct RaceRun {
   explicit RaceRun(World& world);
-  bool pr_race_tutorial;
+  bool is_tutorial;
 };
 
-inline bool tutorial(World& world) { return world.state<RaceRun>().pr_race_tutorial; }
+inline bool tutorial(World& world) { return world.state<RaceRun>().is_tutorial; }
 
 /// Draws the race's random numbers afresh from the game's clock, which the driver simulates, so that a seed and a list
 /// of touches still replay exactly.
@@ -31,21 +32,21 @@ namespace depths {
 inline constexpr double bg = 0;
 inline constexpr double road = -7;
 inline constexpr double station = -6;
-inline constexpr double tonel = -9;
-inline constexpr double tramp = -10;
-inline constexpr double luke = -12;
+inline constexpr double tunnel = -9;
+inline constexpr double ramp = -10;
+inline constexpr double hatch = -12;
 inline constexpr double bridge = -12;
-inline constexpr double tonel_luke = -13;
-inline constexpr double tonel_sign = -13;
+inline constexpr double tunnel_cover = -13;
+inline constexpr double tunnel_sign = -13;
 inline constexpr double car = -14;
 inline constexpr double platform = -15;
 inline constexpr double jump_ramp = -16;
 inline constexpr double flash = -16;
-inline constexpr double samokat = -16;
+inline constexpr double scooter = -16;
 inline constexpr double robber = -16;
-inline constexpr double bankomat = -16;
-inline constexpr double byaka = -17;
-inline constexpr double byaka_particles = byaka - 1;
+inline constexpr double cash_machine = -16;
+inline constexpr double junk = -17;
+inline constexpr double junk_dust = junk - 1;
 inline constexpr double progress = -20;
 inline constexpr double help_hand = -1000;
 inline constexpr double help_circle = -100;
@@ -57,36 +58,32 @@ inline constexpr int track_group = 1;
 inline constexpr int antiwheel_group = 10;
 
 inline constexpr double segment_width = 192;
+/// The columns of the hills that a segment spans.
+inline constexpr int segment_columns = 2;
 /// The drivable surface lies this far below a segment's height line.
 inline constexpr double surface_depth = 36;
 
-/// The road's height at a horizontal position, as every piece that stands on the road works it out from a segment.
-double road_height(const obj_race_ground& segment, double x);
-/// The segment whose left end is nearest to the point.
-Ref<obj_race_ground> nearest_segment(World& world, Vec2 point);
-/// The first segment, in the order they were laid, whose box a vertical line from `top` to `bottom` at `x` crosses.
-Ref<obj_race_ground> segment_crossed(World& world, double x, double top, double bottom);
-
-/// On the desktop build, while the controller's debug switch is on, the shapes of a body.
-void draw_physics(Canvas& canvas, const obj_race_control& race, const Body& body);
-
-/// Sounds of the race fade with their distance from the middle of the view.
-double pan_gain(World& world, double x);
-
-/// The base of the race's objects, which all read the controller and the car.
+/// The base of the race's objects. Each is handed the race's parts when it is made.
 template <class Base = GameObject>
 class RaceObject : public Base {
  public:
-  obj_race_control& race() const;
+  explicit RaceObject(RaceParts& race) : race_(&race) {}
+
+  RaceParts& race() const { return *race_; }
   /// Empty before the start and after the end of a race.
-  Ref<obj_race_car> car() const;
+  Ref<PoliceCar> car() const;
   bool in_tutorial() const { return tutorial(this->world()); }
   PhysicsWorld& physics() const;
+  /// Its body's shapes, on the desktop build, while the race shows them.
+  void draw_body(Canvas& canvas, const Body& body) const;
+  /// Makes another piece of the race, handing it the race's parts.
+  template <class T, class... Args>
+  Ref<T> create_piece(Vec2 at, double at_depth, Args&&... args) const {
+    return this->world().template create<T>(at, at_depth, *race_, std::forward<Args>(args)...);
+  }
 
- protected:
-  void on_create() override { race_ = this->world().template find<obj_race_control>(); }
-
-  Ref<obj_race_control> race_;
+ private:
+  RaceParts* race_;
 };
 
 }  // namespace wf::police

@@ -8,7 +8,7 @@ namespace wf {
 void add_police_rooms(World& world) {
   world.add_room({.id = rm_race, .enter = [](World& entered) {
                     add_pause_button(entered);
-                    entered.create<police::obj_race_control>();
+                    entered.create<police::RaceController>();
                   }});
 }
 

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 
 namespace wf::police {
 namespace {
@@ -35,8 +35,7 @@ void draw_above(Canvas& canvas, const Sprite& picture, Vec2 at, Vec2 scale, doub
 
 }  // namespace
 
-void obj_race_bg_pr::on_create() {
-  RaceObject::on_create();
+void Countryside::on_create() {
   reseed_from_clock(world());
   const auto picture = [&](std::string_view file, std::string_view name) {
     Sprite loaded = loadSprite(fmt::format("{}{}", folder, file), name);
@@ -54,7 +53,7 @@ void obj_race_bg_pr::on_create() {
   flower = picture("flower.png", "pr_flower");
   tree_1 = picture("tree_1.png", "pr_tree_1");
   tree_2 = picture("tree_2.png", "pr_tree_2");
-  lavka = picture("lavka.png", "pr_lavka");
+  bench = picture("lavka.png", "pr_lavka");
   bush_1 = picture("bush_1.png", "pr_bush_1");
   bush_2 = picture("bush_2.png", "pr_bush_2");
   bush_3 = picture("bush_3.png", "pr_bush_3");
@@ -88,7 +87,7 @@ void obj_race_bg_pr::on_create() {
   }
 }
 
-void obj_race_bg_pr::dress(Hill& hill) {
+void Countryside::dress(Hill& hill) {
   Random& dice = random();
   hill.picture = dice.chance(0.5) ? hill_1 : hill_2;
   const auto& h = houses;
@@ -108,11 +107,11 @@ void obj_race_bg_pr::dress(Hill& hill) {
       {{h[0], h[1], h[3], h[4], h[5], h[10], tree_1}, {992, -32}, 2},
       {{bush_1, bush_2, bush_3}, {370, 110}, 3},
       {{h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[9], h[10], h[11], tree_1, tree_2}, {480, 96}, 2},
-      {{tree_2, lavka, flower, h[6], h[7], h[9], h[11]}, {256, 224}, 1},
-      {{h[0], h[1], h[2], h[3], h[4], h[5], h[7], h[8], h[9], h[10], h[11], tree_1, tree_2, lavka, flower},
+      {{tree_2, bench, flower, h[6], h[7], h[9], h[11]}, {256, 224}, 1},
+      {{h[0], h[1], h[2], h[3], h[4], h[5], h[7], h[8], h[9], h[10], h[11], tree_1, tree_2, bench, flower},
        {800, 160},
        2},
-      {{h[2], h[7], h[8], h[9], h[10], h[11], tree_2, lavka, flower}, {1152, 224}, 2},
+      {{h[2], h[7], h[8], h[9], h[10], h[11], tree_2, bench, flower}, {1152, 224}, 2},
   };
   hill.decorations.clear();
   for (const Slot& slot : slots) {
@@ -124,9 +123,9 @@ void obj_race_bg_pr::dress(Hill& hill) {
   }
 }
 
-void obj_race_bg_pr::on_end_step() {
-  const obj_race_control& control = race();
-  const Vec2 shift{control.cam_x - screen().view_x, control.cam_y - screen().view_y};
+void Countryside::on_end_step() {
+  const RaceParts& control = race();
+  const Vec2 shift{control.camera.x - screen().view_x, control.camera.y - screen().view_y};
   for (Hill& hill : hill_arr) {
     hill.drawn = {hill.base.x + shift.x * hill.parallax, hill.base.y + shift.y * rise_share};
     if (hill.drawn.x < shift.x - wrap_behind) {
@@ -148,7 +147,7 @@ void obj_race_bg_pr::on_end_step() {
   }
 }
 
-void obj_race_bg_pr::on_draw(Canvas& canvas) {
+void Countryside::on_draw(Canvas& canvas) {
   for (int layer = 0; layer < 3; ++layer) {
     if (haze_amount.at(layer) > 0) {
       const auto veil = canvas.shader("shd_haze", {{"haze", haze}, {"amount", haze_amount.at(layer)}});
@@ -159,7 +158,7 @@ void obj_race_bg_pr::on_draw(Canvas& canvas) {
   }
 }
 
-void obj_race_bg_pr::draw_layer(Canvas& canvas, int layer) const {
+void Countryside::draw_layer(Canvas& canvas, int layer) const {
   const auto strip_top = [&](int of) { return strips.at(of).drawn.y + strip_layer_step * of; };
   const double hills_cut = strip_top(layer) + strip_solid_below;
   for (int i = 0; i < 3; ++i) {

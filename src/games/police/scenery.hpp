@@ -9,8 +9,11 @@ namespace wf::police {
 
 /// The countryside behind the road: three layers of hills with houses, trees, bushes, a bench and flowers, and a
 /// strip of meadow in each, the farther the slower. What falls behind comes round again ahead, newly dressed.
-class obj_race_bg_pr final : public RaceObject<> {
+class Countryside final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_bg_pr";
+  using RaceObject::RaceObject;
+
   struct Decoration {
     Sprite picture;
     Vec2 offset;
@@ -44,7 +47,7 @@ class obj_race_bg_pr final : public RaceObject<> {
 
   Sprite loop_strip, hill_1, hill_2, flower_1, flower_2;
   std::array<Sprite, 12> houses;
-  Sprite flower, tree_1, tree_2, lavka, bush_1, bush_2, bush_3;
+  Sprite flower, tree_1, tree_2, bench, bush_1, bush_2, bush_3;
 };
 
 }  // namespace wf::police

@@ -54,7 +54,7 @@ constexpr std::array<std::string_view, race_sound_count> files{
 
 std::string_view race_sound_file(RaceSound sound) { return files.at(static_cast<std::size_t>(sound)); }
 
-std::optional<RaceSound> byaka_destroy_sound(std::string_view type) {
+std::optional<RaceSound> junk_burst_sound(std::string_view type) {
   const std::string file = fmt::format("snd_race_byaka_{}_destroy", type);
   const auto* found = std::ranges::find(files, file);
   if (found == files.end()) return std::nullopt;

@@ -13,48 +13,48 @@ enum class RaceSound {
   engine_fast,
   engine_boosted,
   alarm,
-  engine_brocken,
+  engine_broken,
   house_close,
   house_open,
   repair,
-  repeared,
+  repaired,
   chain,
   robber_run,
-  robber_bankomat,
+  robber_cash_machine,
   robber_fly,
   robber_throw,
-  robber_samokat_take,
-  robber_samokat,
-  robber_samokat_throw,
+  robber_scooter_take,
+  robber_scooter,
+  robber_scooter_throw,
   robber_catch,
-  luke_open,
-  luke_close,
+  hatch_open,
+  hatch_close,
   copter_appear,
   copter_idle,
   copter_away,
   progress_add,
-  progress_lvlup,
-  tramp_up,
+  progress_level_up,
+  ramp_up,
   flash_activate,
-  tonnel_open,
-  button_tonnel,
-  byaka_rock_destroy,
-  byaka_bottle_destroy,
-  byaka_conus_destroy,
-  byaka_wheels_destroy,
-  byaka_box_destroy,
-  byaka_trash_destroy,
-  byaka_poshta_destroy,
-  byaka_lighter_destroy,
-  byaka_fence_destroy,
+  tunnel_open,
+  tunnel_button,
+  junk_rock_burst,
+  junk_bottle_burst,
+  junk_cone_burst,
+  junk_tyres_burst,
+  junk_box_burst,
+  junk_bin_burst,
+  junk_post_box_burst,
+  junk_lamp_burst,
+  junk_fence_burst,
 };
 
-inline constexpr int race_sound_count = static_cast<int>(RaceSound::byaka_fence_destroy) + 1;
+inline constexpr int race_sound_count = static_cast<int>(RaceSound::junk_fence_burst) + 1;
 
 /// The file's name in the sound folder, without ".ogg".
 std::string_view race_sound_file(RaceSound sound);
 /// The sound that a piece of junk of that type makes when it bursts; none for an unknown type.
-std::optional<RaceSound> byaka_destroy_sound(std::string_view type);
+std::optional<RaceSound> junk_burst_sound(std::string_view type);
 
 /// The race's sounds, opened once for a race and closed with it. Each plays at most once at a time: playing it again
 /// starts it afresh.

@@ -63,6 +63,13 @@ class FrameWitness final : public Witness {
   void on_present(Canvas& /*canvas*/, const Sprite& /*frame*/) override { saw("present"); }
 };
 
+/// A kind known by the name that it declares.
+class Crate final : public Witness {
+ public:
+  static constexpr std::string_view known_as = "obj_crate";
+  using Witness::Witness;
+};
+
 /// Puts a strip of two frames into an asset folder.
 const std::filesystem::path& with_a_strip(const TemporaryFolder& folder) {
   WritableFolder writer(folder.path());
@@ -178,6 +185,29 @@ TEST_F(WorldTest, AWalkMeetsDerivedKindsAndNeitherTheNewNorTheDestroyed) {
   EXPECT_THAT(met, ElementsAre(a.get(), c.get()));
   EXPECT_EQ(world.count<Witness>(), 4);
   EXPECT_EQ(world.find<FrameWitness>(), c);
+}
+
+TEST_F(WorldTest, AKindIsKnownByTheNameItDeclaresOrElseByItsClass) {
+  const Ref<Instance> crate = make<Crate>("crate");
+  const Ref<Instance> plain = make<FrameWitness>("plain");
+  EXPECT_EQ(kind_name(*crate), "obj_crate");
+  EXPECT_EQ(kind_name<Crate>(), "obj_crate");
+  EXPECT_EQ(kind_name(*plain), "FrameWitness");
+  EXPECT_EQ(kind_name<FrameWitness>(), "FrameWitness");
+  struct Case {
+    Ref<Instance> instance;
+    std::string_view name;
+    bool named;
+  };
+  for (const auto& [instance, name, named] : {Case{crate, "obj_crate", true},
+                                              {crate, "Witness", true},
+                                              {crate, "Instance", true},
+                                              {crate, "Crate", false},
+                                              {plain, "FrameWitness", true},
+                                              {plain, "Witness", true},
+                                              {plain, "obj_crate", false}}) {
+    EXPECT_EQ(is_kind_named(*instance, name), named) << kind_name(*instance) << " as " << name;
+  }
 }
 
 TEST_F(WorldTest, AStaleReferenceCostsOneHandlerAndIsReported) {

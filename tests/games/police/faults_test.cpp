@@ -5,6 +5,7 @@
 #include "games/police/progress.hpp"
 #include "games/police/road/bridge.hpp"
 #include "games/police/road/segment.hpp"
+#include "games/police/robbers/calls.hpp"
 #include "games/police/robbers/escape.hpp"
 #include "games/police/robbers/robber.hpp"
 #include "race_fixture.hpp"
@@ -12,7 +13,7 @@
 namespace wf::police {
 namespace {
 
-Ref<obj_race_robber> first_robber(Driver& game) { return game.world().find<obj_race_robber>(); }
+Ref<Robber> first_robber(Driver& game) { return game.world().find<Robber>(); }
 
 TEST(RaceFaults, AHelicopterWhoseRobberIsGoneFliesAwayAndFallsSilent) {
   for (const bool before_arriving : {true, false}) {
@@ -21,9 +22,10 @@ TEST(RaceFaults, AHelicopterWhoseRobberIsGoneFliesAwayAndFallsSilent) {
     start_race(game, 1);
     until_chasing(game);
     const auto robber = first_robber(game);
-    robber->state = obj_race_robber::State::to_copter;
-    const auto copter = game.world().create<obj_race_copter>(robber->pos - Vec2{30, 110}, robber->depth + 1, robber);
-    if (!before_arriving) game.wait_until([&] { return robber->to_copter; }, 200, "the helicopter to hover");
+    robber->state = Robber::State::helicopter_waits;
+    const auto copter =
+        game.world().create<Helicopter>(robber->pos - Vec2{30, 110}, robber->depth + 1, parts_of(game), robber);
+    if (!before_arriving) game.wait_until([&] { return robber->helicopter_waits; }, 200, "the helicopter to hover");
     robber->destroy();
     game.wait_until([&] { return !copter; }, 200, "the helicopter to leave");
     EXPECT_FALSE(game.world().mixer().find("game_policeracing/sounds/snd_race_copter_idle"));
@@ -33,12 +35,12 @@ TEST(RaceFaults, AHelicopterWhoseRobberIsGoneFliesAwayAndFallsSilent) {
 
 TEST(RaceFaults, AnEscapeHatchWhoseRobberIsGoneShuts) {
   Driver game;
-  obj_race_control& race = start_race(game, 1);
+  RaceController& race = start_race(game, 1);
   until_chasing(game);
   const auto robber = first_robber(game);
   robber->escape_ready = true;
-  race.scr_create_escape(nearest_segment(game.world(), robber->pos + Vec2{400, 0}));
-  const auto hatch = robber->luke;
+  place_escape_hatch(game.world(), race.parts(), nearest_segment(game.world(), robber->pos + Vec2{400, 0}));
+  const auto hatch = robber->hatch;
   ASSERT_TRUE(hatch);
   game.wait_until([&] { return !robber || hatch->figure.animation() == "hatch_ open2"; }, 300, "the hatch to open");
   ASSERT_TRUE(robber);
@@ -49,15 +51,15 @@ TEST(RaceFaults, AnEscapeHatchWhoseRobberIsGoneShuts) {
 
 TEST(RaceFaults, ABridgeLosesItsFirstPlanksWithoutFault) {
   Driver game;
-  obj_race_control& race = start_race(game, 1);
-  race.lay_bridge();
-  const int joints = race.physics.joint_count();
-  std::vector<Ref<obj_race_bridge>> pieces;
-  for (obj_race_bridge& piece : game.world().all<obj_race_bridge>()) pieces.emplace_back(&piece);
+  RaceController& race = start_race(game, 1);
+  race.road().lay_bridge();
+  const int joints = race.parts().physics.joint_count();
+  std::vector<Ref<BridgePiece>> pieces;
+  for (BridgePiece& piece : game.world().all<BridgePiece>()) pieces.emplace_back(&piece);
   pieces.at(0).destroy();  // the near post
   pieces.at(1).destroy();  // the first plank, which hangs the second
   game.wait(10);
-  EXPECT_EQ(race.physics.joint_count(), joints - 2);
+  EXPECT_EQ(race.parts().physics.joint_count(), joints - 2);
   expect_clean(game);
 }
 
@@ -66,7 +68,7 @@ TEST(RaceFaults, ATutorialThatLostItsRobbersStillEnds) {
   start_race(game, 0);
   until_chasing(game);
   // As if each had slipped away without a word: none asks for another.
-  game.world().destroy_all<obj_race_robber>();
+  game.world().destroy_all<Robber>();
   game.play();
   EXPECT_TRUE(game.in_room(rm_main_menu));
   expect_clean(game);
@@ -75,44 +77,44 @@ TEST(RaceFaults, ATutorialThatLostItsRobbersStillEnds) {
 TEST(RaceFaults, ALevelIsWonOnceHoweverManyCatchesFollow) {
   Driver game;
   start_race(game, 1);
-  const auto bar = game.world().find<obj_race_progress>();
-  for (int catches = 0; catches < bar->prog_max; ++catches) bar->add_catch();
+  const auto bar = game.world().find<ProgressBar>();
+  for (int catches = 0; catches < bar->catches_needed; ++catches) bar->add_catch();
   game.wait(60);
-  for (int catches = 0; catches < 2 * bar->prog_max; ++catches) bar->add_catch();
+  for (int catches = 0; catches < 2 * bar->catches_needed; ++catches) bar->add_catch();
   game.wait(5);
-  EXPECT_EQ(game.world().count<obj_race_p_station>(), 1);
+  EXPECT_EQ(game.world().count<PoliceStation>(), 1);
   EXPECT_EQ(game.heard("game_policeracing/sounds/snd_race_progress_lvlup"), 1);
 }
 
 TEST(RaceHelp, ASecondPauseChangesNothingAndTheCarGoesOnAsItWas) {
   Driver game;
-  obj_race_control& race = start_race(game, 1);
+  RaceController& race = start_race(game, 1);
   until_chasing(game);
   game.wait(30);
   const Vec2 speed = car_of(game).velocity();
-  scr_pause_for_help(game.world(), car_of(game).pos);
+  pause_for_help(game.world(), race.parts(), car_of(game).pos);
   game.wait(5);
   const Vec2 held = car_of(game).pos;
-  scr_pause_for_help(game.world(), car_of(game).pos + Vec2{200, 0});
+  pause_for_help(game.world(), race.parts(), car_of(game).pos + Vec2{200, 0});
   game.wait(40);
-  EXPECT_EQ(game.world().count<obj_help_circle>(), 1);
+  EXPECT_EQ(game.world().count<Spotlight>(), 1);
   EXPECT_NEAR(distance(car_of(game).pos, held), 0, 1);
-  scr_unpause_after_help(game.world());
-  EXPECT_FALSE(race.pause);
+  end_help_pause(game.world(), race.parts());
+  EXPECT_FALSE(race.parts().paused);
   EXPECT_NEAR(car_of(game).velocity().x, speed.x, 1e-3);
   EXPECT_NEAR(car_of(game).velocity().y, speed.y, 1e-3);
 }
 
 TEST(RaceJunk, HitsSmokeTheCarThenBreakItAndABoostShieldsIt) {
   Driver game;
-  obj_race_control& race = start_race(game, 1);
+  RaceController& race = start_race(game, 1);
   until_chasing(game);
-  obj_race_car& car = car_of(game);
+  PoliceCar& car = car_of(game);
   const auto hit = [&] {
     const double ahead = car.pos.x + 170;
     const auto segment = nearest_segment(game.world(), {ahead, car.pos.y});
-    const auto junk = game.world().create<obj_race_byaka>({ahead, road_height(*segment, ahead) - 10}, depths::byaka,
-                                                          std::string("box"));
+    const auto junk = game.world().create<Junk>({ahead, road_height(*segment, ahead) - 10}, depths::junk, race.parts(),
+                                                std::string("box"));
     junk->kick(junk->pos);
     game.wait_until([&] { return !junk; }, 200, "the car to run into the box");
   };
@@ -128,17 +130,17 @@ TEST(RaceJunk, HitsSmokeTheCarThenBreakItAndABoostShieldsIt) {
                                 {5, true, true},
                                 {5, true, true}}) {
     hit();
-    EXPECT_EQ(car.repair->brocken_counter, after.damage);
+    EXPECT_EQ(car.repair->damage, after.damage);
     EXPECT_EQ(car.figure.animation() == "idle4", after.smoking) << after.damage;
-    EXPECT_EQ(car.brocken, after.broken) << after.damage;
+    EXPECT_EQ(car.broken, after.broken) << after.damage;
   }
   car.repair->finish_repair();
   car.boost_request();
   EXPECT_TRUE(car.boosted);
   hit();
   EXPECT_FALSE(car.boosted);
-  EXPECT_EQ(car.repair->brocken_counter, 0);
-  EXPECT_FALSE(race.pause);
+  EXPECT_EQ(car.repair->damage, 0);
+  EXPECT_FALSE(race.parts().paused);
 }
 
 }  // namespace

@@ -9,17 +9,19 @@
 namespace wf::police {
 
 /// A race under way, at that level (0 for the tutorial), once its car is on the road.
-inline obj_race_control& start_race(Driver& game, int level) {
+inline RaceController& start_race(Driver& game, int level) {
   game.go_to(rm_race, level);
-  game.await<obj_race_car>();
-  return *game.world().find<obj_race_control>();
+  game.await<PoliceCar>();
+  return *game.world().find<RaceController>();
 }
 
-inline obj_race_car& car_of(Driver& game) { return *game.world().find<obj_race_car>(); }
+inline RaceParts& parts_of(Driver& game) { return game.world().find<RaceController>()->parts(); }
+
+inline PoliceCar& car_of(Driver& game) { return *game.world().find<PoliceCar>(); }
 
 /// Waits for the first robber of the race to be chased.
 inline void until_chasing(Driver& game) {
-  game.wait_until([&] { return car_of(game).robber_finded; }, 1500, "the chase");
+  game.wait_until([&] { return car_of(game).chasing; }, 1500, "the chase");
 }
 
 inline int saved_level(Driver& game) { return game.get("policeracing_save.json").at("level_save").get<int>(); }

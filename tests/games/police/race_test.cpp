@@ -44,7 +44,7 @@ TEST(PoliceRace, TheTutorialIsSavedAsSeenFromItsFirstFrame) {
   game.go_home();
   game.go_to(rm_race);
   EXPECT_FALSE(tutorial(game.world()));
-  EXPECT_NE(game.world().find<obj_race_control>()->seed, 1U);
+  EXPECT_NE(game.world().find<RaceController>()->parts().road.seed(), 1U);
 }
 
 TEST(PoliceRace, ASeedAndTheSameTouchesReplayExactly) {
@@ -65,11 +65,11 @@ TEST(PoliceRace, ASeedAndTheSameTouchesReplayExactly) {
 
 TEST(PoliceRace, PausedInMidChaseItComesBackWithNothingDoubled) {
   Driver game;
-  obj_race_control& race = start_race(game, 1);
+  RaceController& race = start_race(game, 1);
   until_chasing(game);
   game.wait(20);
-  const int bodies = race.physics.body_count();
-  const int joints = race.physics.joint_count();
+  const int bodies = race.parts().physics.body_count();
+  const int joints = race.parts().physics.joint_count();
   const Vec2 speed = car_of(game).velocity();
 
   game.key(Key::back);
@@ -77,8 +77,8 @@ TEST(PoliceRace, PausedInMidChaseItComesBackWithNothingDoubled) {
   game.wait(30);
   game.tap(game.await<obj_pBack>()->pos);
   game.until(rm_race);
-  EXPECT_EQ(race.physics.body_count(), bodies);
-  EXPECT_EQ(race.physics.joint_count(), joints);
+  EXPECT_EQ(race.parts().physics.body_count(), bodies);
+  EXPECT_EQ(race.parts().physics.joint_count(), joints);
   EXPECT_NEAR(car_of(game).velocity().x, speed.x, 1);
 
   game.play();

@@ -1,5 +1,6 @@
 #include <set>
 #include "games/police/junk.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/pickups.hpp"
 #include "games/police/road/bridge.hpp"
 #include "games/police/road/height.hpp"
@@ -52,34 +53,34 @@ Drive drive_road(std::uint64_t seed, int frames) {
   int still = 0;
   std::set<std::uint64_t> crossed;
   for (int frame = 0; frame < frames; ++frame) {
-    obj_race_car& car = car_of(game);
-    car.robber_finded = true;
-    world.destroy_all<obj_race_robber>();
-    world.destroy_all<obj_race_byaka>();
-    for (obj_race_platform& trigger : world.all<obj_race_platform>()) {
+    PoliceCar& car = car_of(game);
+    car.chasing = true;
+    world.destroy_all<Robber>();
+    world.destroy_all<Junk>();
+    for (PlatformPiece& trigger : world.all<PlatformPiece>()) {
       const bool before_gap = trigger.type == PlatformType::trigger && trigger.pos.x - car.pos.x < 700 &&
                               trigger.pos.x > car.pos.x && !car.boosted;
       if (before_gap) car.boost_request();
     }
-    for (obj_race_tonnel_sign& sign : world.all<obj_race_tonnel_sign>()) {
+    for (TunnelSign& sign : world.all<TunnelSign>()) {
       if (sign.pos.x > car.pos.x + 150 && sign.pos.x < car.pos.x + 600) sign.send_press();
     }
-    const bool was_in_tunnel = car.in_tonel;
+    const bool was_in_tunnel = car.in_tunnel;
     const std::size_t triggers = static_cast<std::size_t>(std::ranges::count_if(
-        world.all<obj_race_platform>(), [](const auto& piece) { return piece.type == PlatformType::trigger; }));
+        world.all<PlatformPiece>(), [](const auto& piece) { return piece.type == PlatformType::trigger; }));
     const bool section_was_on =
-        std::ranges::any_of(world.all<obj_race_platform>(), [](const auto& piece) { return !piece.deactivate; });
+        std::ranges::any_of(world.all<PlatformPiece>(), [](const auto& piece) { return !piece.deactivate; });
     game.wait();
     const auto triggers_now = static_cast<std::size_t>(std::ranges::count_if(
-        world.all<obj_race_platform>(), [](const auto& piece) { return piece.type == PlatformType::trigger; }));
+        world.all<PlatformPiece>(), [](const auto& piece) { return piece.type == PlatformType::trigger; }));
     if (triggers_now < triggers) {
       const bool switched_off =
           section_was_on &&
-          std::ranges::all_of(world.all<obj_race_platform>(), [](const auto& piece) { return piece.deactivate; });
+          std::ranges::all_of(world.all<PlatformPiece>(), [](const auto& piece) { return piece.deactivate; });
       ++(switched_off ? drive.gaps_fallen : drive.gaps_jumped);
     }
-    if (car.in_tonel != was_in_tunnel) ++(car.in_tonel ? drive.tunnels_entered : drive.tunnels_left);
-    for (const obj_race_bridge& post : world.all<obj_race_bridge>()) {
+    if (car.in_tunnel != was_in_tunnel) ++(car.in_tunnel ? drive.tunnels_entered : drive.tunnels_left);
+    for (const BridgePiece& post : world.all<BridgePiece>()) {
       if (!post.corner || post.left || car.pos.x < post.pos.x + 100 || crossed.contains(post.id())) continue;
       crossed.insert(post.id());
       // Over, and not down in the gap: the car stands about as high as the far side's road.
@@ -128,9 +129,42 @@ TEST(Road, KeepsAboutAsManySegmentsAsTheViewNeeds) {
   int most = 0;
   for (int frame = 0; frame < 3000; frame += 10) {
     game.wait(10);
-    most = std::max(most, game.world().count<obj_race_ground>());
+    most = std::max(most, game.world().count<Segment>());
   }
   EXPECT_LT(most, 60);
+}
+
+/// A segment made with parts of its own, with no race about it.
+TEST(Road, ASegmentFarBehindGoesAndGivesItsPlaceBackAndOneFarAheadHides) {
+  struct Case {
+    double x;
+    bool tunnel_floor;
+    bool gone;
+    bool given_back;
+    bool shown;
+  };
+  for (const Case& each : {Case{400, false, true, true, false},
+                           {400, true, true, false, false},
+                           {600, false, false, false, true},
+                           {2500, false, false, false, true},
+                           {2600, false, false, false, false}}) {
+    SCOPED_TRACE(testing::Message() << each.x << (each.tunnel_floor ? " under a tunnel" : ""));
+    RaceParts race;
+    Driver game;
+    race.camera = {.x = 1000, .y = 0, .width = 1024, .height = 768};
+    race.road.begin(1);
+    const auto segment = game.world().create<Segment>({each.x, 300}, depths::road, race);
+    segment->tunnel_floor = each.tunnel_floor;
+    segment->build();
+    EXPECT_EQ(game.world().count<SurfacePiece>(), 2);
+    segment->check();
+    EXPECT_EQ(!segment, each.gone);
+    EXPECT_EQ(game.world().count<SurfacePiece>(), each.gone ? 0 : 2);
+    EXPECT_EQ(race.road.has_room(), each.given_back);
+    if (!each.gone) {
+      EXPECT_EQ(segment->visible, each.shown);
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "drive/players/players.hpp"
 #include "games/police/car/car.hpp"
 #include "games/police/car/repair.hpp"
-#include "games/police/controller.hpp"
 #include "games/police/help.hpp"
 #include "games/police/junk.hpp"
 #include "games/police/pickups.hpp"
@@ -29,7 +28,7 @@ bool reachable(Driver& game, Vec2 point) {
 /// What the child would tap now, if anything: whatever the race spotlights first, then what helps the car.
 std::optional<Vec2> next_tap(Driver& game) {
   World& world = game.world();
-  const auto car = world.find<obj_race_car>();
+  const auto car = world.find<PoliceCar>();
   if (!car) return std::nullopt;
   const auto tap_if = [&](const Instance& thing) -> std::optional<Vec2> {
     return reachable(game, thing.pos) ? std::optional(thing.pos) : std::nullopt;
@@ -37,21 +36,21 @@ std::optional<Vec2> next_tap(Driver& game) {
   if (car->repair && car->repair->visible) {
     if (const auto at = tap_if(*car->repair)) return at;
   }
-  for (const obj_race_byaka& junk : world.all<obj_race_byaka>()) {
+  for (const Junk& junk : world.all<Junk>()) {
     if (junk.loose() && junk.pos.x > car->pos.x - 40) {
       if (const auto at = tap_if(junk)) return at;
     }
   }
-  if (car->robber_finded) {
-    for (const obj_race_flash& flash : world.all<obj_race_flash>()) {
+  if (car->chasing) {
+    for (const Flash& flash : world.all<Flash>()) {
       if (const auto at = tap_if(flash)) return at;
     }
-    for (const obj_race_tramplin& ramp : world.all<obj_race_tramplin>()) {
+    for (const Ramp& ramp : world.all<Ramp>()) {
       if (!ramp.active && ramp.pos.x > car->pos.x + ramp_lead) {
         if (const auto at = tap_if(ramp)) return at;
       }
     }
-    for (const obj_race_tonnel_sign& sign : world.all<obj_race_tonnel_sign>()) {
+    for (const TunnelSign& sign : world.all<TunnelSign>()) {
       if (sign.mt_enable && sign.pos.x > car->pos.x + 100) {
         if (const auto at = tap_if(sign)) return at;
       }
@@ -63,8 +62,8 @@ std::optional<Vec2> next_tap(Driver& game) {
 }  // namespace
 
 void play_race(Driver& game) {
-  game.await<obj_race_car>();
-  while (game.in_room(rm_race) && game.world().exists<obj_race_car>()) {
+  game.await<PoliceCar>();
+  while (game.in_room(rm_race) && game.world().exists<PoliceCar>()) {
     if (const auto at = next_tap(game)) {
       game.tap(*at);
     } else {

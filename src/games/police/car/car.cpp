@@ -4,7 +4,7 @@
 #include "core/progress/town.hpp"
 #include "games/police/car/repair.hpp"
 #include "games/police/catching.hpp"
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/pickups.hpp"
 #include "games/police/progress.hpp"
 #include "games/police/road/segment.hpp"
@@ -97,12 +97,11 @@ ParticleType dust_type(Sprite sprite) {
 
 }  // namespace
 
-void obj_race_car::on_create() {
-  RaceObject::on_create();
+void PoliceCar::on_create() {
   set_sprite(loadSprite("game_policeracing/race/police.json", "pl_police"));
   figure.play("idle3");
   scale = both(car_scale);
-  repair = create<obj_race_btn_repair>(pos, depth - 1, Ref<obj_race_car>(this));
+  repair = create_piece<RepairButton>(pos, depth - 1, Ref<PoliceCar>(this));
   slow_time = seconds(0.8);
   boost_timer = seconds(2.5);
   catch_timer = catch_counter = seconds(0.5);
@@ -113,14 +112,14 @@ void obj_race_car::on_create() {
   figure.set_attachment("wheel_1", "");
   figure.set_attachment("wheel_2", "");
   loadSprite("game_policeracing/race/police_wheel.png", "pl_police_wheel");
-  const obj_race_control& control = race();
-  smoke = smoke_type(control.spr_particle_smoke);
-  flare = flare_type(control.spr_particle_flare);
-  cloud = cloud_type(control.spr_particle_cloud);
-  dust = dust_type(control.spr_particle_flare);
+  const RaceParts& control = race();
+  smoke = smoke_type(control.pictures.smoke);
+  flare = flare_type(control.pictures.flare);
+  cloud = cloud_type(control.pictures.cloud);
+  dust = dust_type(control.pictures.flare);
 }
 
-void obj_race_car::build_body() {
+void PoliceCar::build_body() {
   body = physics().add_body(
       {.pos = pos, .angle = angle, .linear_damping = linear_damping, .angular_damping = angular_damping}, this);
   std::array<Vec2, outline.size()> corners;
@@ -129,70 +128,70 @@ void obj_race_car::build_body() {
   body.set_mass(body_mass);
 }
 
-void obj_race_car::build_wheels() {
-  for (const auto& wheel :
-       {frontWheel.as<Instance>(), backWheel.as<Instance>(), afrontWheel.as<Instance>(), abackWheel.as<Instance>()}) {
+void PoliceCar::build_wheels() {
+  for (const auto& wheel : {front_wheel.as<Instance>(), back_wheel.as<Instance>(), front_counter_wheel.as<Instance>(),
+                            back_counter_wheel.as<Instance>()}) {
     wheel.destroy();
   }
   const auto place = [&](int index) { return pos + rotated(wheel_pos[index] * car_scale, angle); };
   const auto make = [&](auto& wheel, bool back, const Material& material, auto... args) {
     const Vec2 at = place(back ? 1 : 0);
-    wheel = create<std::remove_reference_t<decltype(*wheel)>>(at, depth - 1, args...);
+    wheel = create_piece<std::remove_reference_t<decltype(*wheel)>>(at, depth - 1, args...);
     wheel->body = physics().add_body({.pos = at, .angle = angle}, wheel.get());
     wheel->body.add_circle(wheel_radius, material);
   };
-  make(frontWheel, false, road_wheel, false);
-  make(backWheel, true, road_wheel, true);
-  make(afrontWheel, false, anti_wheel);
-  make(abackWheel, true, anti_wheel);
+  make(front_wheel, false, road_wheel, false);
+  make(back_wheel, true, road_wheel, true);
+  make(front_counter_wheel, false, anti_wheel);
+  make(back_counter_wheel, true, anti_wheel);
   const auto join = [&](Joint& joint, Body& wheel, double speed, bool motor) {
     joint = Joint::wheel(body, wheel, wheel.position(), {0, 1}, suspension);
     joint.set_motor(torque, speed);
     joint.enable_motor(motor);
   };
   // The names are the other way round: the wheel called back is the one in front, and it drives.
-  join(frontWheel_j, frontWheel->body, -wspeed, false);
-  join(backWheel_j, backWheel->body, wspeed, true);
-  join(afrontWheel_j, afrontWheel->body, wspeed, false);
-  join(abackWheel_j, abackWheel->body, -wspeed, true);
+  join(front_joint, front_wheel->body, -wspeed, false);
+  join(back_joint, back_wheel->body, wspeed, true);
+  join(front_counter_joint, front_counter_wheel->body, wspeed, false);
+  join(back_counter_joint, back_counter_wheel->body, -wspeed, true);
 }
 
-void obj_race_car::switch_off_motors() {
-  backWheel_j.enable_motor(false);
-  abackWheel_j.enable_motor(false);
+void PoliceCar::switch_off_motors() {
+  back_joint.enable_motor(false);
+  back_counter_joint.enable_motor(false);
 }
 
-double obj_race_car::damage() const { return repair ? repair->perc_cur : 0; }
+double PoliceCar::damage() const { return repair ? repair->fill : 0; }
 
-void obj_race_car::boost_request() {
-  if (brocken || !robber_finded) return;
+void PoliceCar::boost_request() {
+  if (broken || !chasing) return;
   boosted = true;
   boost_counter = boost_timer;
 }
 
-void obj_race_car::show_chase() { figure.play(brocken ? "idle4" : "idle"); }
+void PoliceCar::show_chase() { figure.play(broken ? "idle4" : "idle"); }
 
-void obj_race_car::hold_for_pause() {
+void PoliceCar::hold_for_pause() {
   pause_speed = velocity();
   pause_speed_img = figure.speed;
   pause_rot = body.angle();
 }
 
-void obj_race_car::release_after_pause() {
+void PoliceCar::release_after_pause() {
   figure.speed = pause_speed_img;
   set_velocity(pause_speed);
   body.set_transform(body.position(), pause_rot);
 }
 
-void obj_race_car::on_step() {
-  obj_race_control& control = race();
+void PoliceCar::on_step() {
+  RaceParts& control = race();
   follow_with_camera();
   grounded = front_col || back_col;
   if (!grounded) {
     const double tilt = turn_between(0, body.angle());
     if (std::abs(tilt) > air_tilt) body.set_transform(body.position(), std::clamp(tilt, -air_tilt, air_tilt));
   }
-  if (!control.pause) {
+  if (!control.paused) {
     if (slow_counter > 0 && --slow_counter == 0) slowed = false;
     if (boost_counter > 0 && (--boost_counter == 0 || stop)) {
       boost_counter = 0;
@@ -201,7 +200,7 @@ void obj_race_car::on_step() {
   }
   limit_speed();
   if (stop) set_velocity({0, velocity().y});
-  if (control.pause) {
+  if (control.paused) {
     figure.speed = 0;
     set_velocity({});
     body.set_spin(0);
@@ -218,10 +217,10 @@ void obj_race_car::on_step() {
   if (world().key_held(Key::right)) set_velocity({velocity().x * 1.2, velocity().y});
 }
 
-void obj_race_car::follow_with_camera() {
+void PoliceCar::follow_with_camera() {
   Rect& camera = world().camera;
-  if (!cam_lock && pos.x > camera.left + camera_lock_distance) cam_lock = true;
-  if (!cam_lock) return;
+  if (!camera_locked && pos.x > camera.left + camera_lock_distance) camera_locked = true;
+  if (!camera_locked) return;
   const Vec2 target{pos.x - camera.width() / 4 + camera_ahead, pos.y - camera.height() / 2 - camera_above};
   Vec2 step = target - camera.top_left();
   if (std::abs(step.x) < 1) step.x = 0;
@@ -230,37 +229,37 @@ void obj_race_car::follow_with_camera() {
   camera = camera.moved(step / 2);
 }
 
-bool obj_race_car::ramp_pushes() const {
+bool PoliceCar::ramp_pushes() const {
   const auto ramp = nearest_ramp(world(), pos);
   return ramp && ramp->active && distance(ramp->pos - Vec2{0, ramp_above}, pos) < ramp_reach;
 }
 
-void obj_race_car::limit_speed() {
+void PoliceCar::limit_speed() {
   const double d = damage();
   const bool ramp = ramp_pushes();
   Vec2 v = velocity();
   const double speed_now = length(v);
 
-  if (grounded && !boosted && ((!robber_finded && !to_house) || brocken || slowed)) {
+  if (grounded && !boosted && ((!chasing && !to_station) || broken || slowed)) {
     max_speed = search_share * normal_speed;
   } else if (max_speed < normal_speed) {
     max_speed = std::clamp(max_speed * speed_growth, 1.0, normal_speed * (1 - damage_loss * d));
   }
-  if (boosted && !brocken) {
+  if (boosted && !broken) {
     const double target = 10 + 20 * (1 - d);
     if (speed_now < target) v = {std::clamp(v.x * push, 1.0, target), v.y * 1.01};
   }
-  if (ramp && !slowed && !brocken) {
+  if (ramp && !slowed && !broken) {
     const double target = 10 + 30 * (1 - d);
     if (length(v) < target) v = {std::clamp(v.x * push, 3.0, target), std::clamp(v.y * 1.2, -target / 2, 0.0)};
   }
-  if (to_house) {
+  if (to_station) {
     const double target = normal_speed * (2 - d);
     if (length(v) < target) v = {std::clamp(v.x * push, 1.0, target), v.y * 1.01};
   }
-  if ((!grounded || boosted) && robber_finded) {
+  if ((!grounded || boosted) && chasing) {
     const auto robbers = robbers_of(world());
-    Ref<obj_race_robber> nearest;
+    Ref<Robber> nearest;
     for (const auto& robber : robbers) {
       if (!nearest || distance(robber->pos, pos) < distance(nearest->pos, pos)) nearest = robber;
     }
@@ -270,14 +269,14 @@ void obj_race_car::limit_speed() {
       if (std::abs(below.x - pos.x) < reach && pos.y < below.y) v = {v.x * 0.8, v.y + (in_tutorial() ? 0.5 : 0.05)};
     }
   }
-  if (!ramp && !boosted && !to_house && grounded && length(v) > max_speed) {
+  if (!ramp && !boosted && !to_station && grounded && length(v) > max_speed) {
     v = v.x > max_speed ? Vec2{v.x * brake, v.y} : Vec2{v.x, v.y * vertical_brake};
   }
   if (v != velocity()) set_velocity(v);
 }
 
-void obj_race_car::play_engine() {
-  if (brocken) return;
+void PoliceCar::play_engine() {
+  if (broken) return;
   RaceSounds& sounds = race().sounds;
   if (!boosted && !ramp_pushes()) {
     snd_boosted.stop();
@@ -296,23 +295,23 @@ void obj_race_car::play_engine() {
   }
 }
 
-void obj_race_car::play_siren() {
-  if (!robber_finded) return snd_alarm.stop();
+void PoliceCar::play_siren() {
+  if (!chasing) return snd_alarm.stop();
   if (snd_alarm) return;
   snd_alarm = race().sounds.play(RaceSound::alarm, true);
   snd_alarm.set_gain(0);
   snd_alarm.set_gain(siren_gain, 2.0 * world().room().speed / 1000);
 }
 
-void obj_race_car::catch_check() {
+void PoliceCar::catch_check() {
   if (catch_counter > 0) {
     --catch_counter;
     return;
   }
-  Ref<obj_race_robber> taken;
+  Ref<Robber> taken;
   for (const auto& robber : robbers_of(world())) {
-    if (robber->catched || distance(robber->pos, pos) > catch_reach) continue;
-    if (robber->state == obj_race_robber::State::to_house || robber->state == obj_race_robber::State::to_copter) {
+    if (robber->caught || distance(robber->pos, pos) > catch_reach) continue;
+    if (robber->state == Robber::State::to_station || robber->state == Robber::State::helicopter_waits) {
       continue;
     }
     if (robber->animation() == "hatch_drop") continue;
@@ -320,42 +319,41 @@ void obj_race_car::catch_check() {
     break;
   }
   if (!taken) return;
-  taken->catched = true;
-  taken->perc = 1;
+  taken->caught = true;
+  taken->share = 1;
   figure.play("idle2");
-  if (window) create<obj_race_handcuffs>(*window, depths::robber - 1, Ref<obj_race_car>(this), taken);
+  if (window) create_piece<Handcuffs>(*window, depths::robber - 1, Ref<PoliceCar>(this), taken);
   catch_counter = catch_timer;
   boost_counter = 0;
   boosted = false;
 }
 
-void obj_race_car::unload() {
-  if (!catched_lst.empty()) {
+void PoliceCar::unload() {
+  if (!caught_levels.empty()) {
     if (robber_fly_counter > 0) {
       --robber_fly_counter;
       return;
     }
     const Vec2 start = window.value_or(pos) + Vec2{20, 30};
-    create<obj_race_robber>(start, depths::robber,
-                            obj_race_robber::Unloaded{catched_lst.front(), house - Vec2{100, 100}});
-    const int level = race().level();
+    create_piece<Robber>(start, depths::robber, Robber::Unloaded{caught_levels.front(), house - Vec2{100, 100}});
+    const int level = level_of(race());
     robber_fly_counter = robber_fly_timer / std::max(level, 1);
-    catched_lst.erase(catched_lst.begin());
+    caught_levels.erase(caught_levels.begin());
     return;
   }
-  to_house = false;
+  to_station = false;
   stop = false;
-  if (const auto bar = race().progress()) bar->level_up();
-  if (const auto station = world().find<obj_race_p_station>()) station->close();
+  if (const auto bar = race().progress) bar->level_up();
+  if (const auto station = world().find<PoliceStation>()) station->close();
   remove_label(world());
   until_leaving.start(seconds(0.7));
 }
 
-void obj_race_car::leave_race() { room_goto_ext_i(rm_main_menu); }
+void PoliceCar::leave_race() { room_goto_ext_i(rm_main_menu); }
 
-void obj_race_car::on_end_step() {
+void PoliceCar::on_end_step() {
   const double speed_now = speed();
-  const obj_race_control& control = race();
+  const RaceParts& control = race();
   if (boosted) {
     const Vec2 exhaust_at = pos + polar(120, angle + 168);
     const Rect around = Rect::around(exhaust_at, {16, 16});
@@ -371,10 +369,10 @@ void obj_race_car::on_end_step() {
     if (front_col) puff(50, -4);
     if (back_col) puff(75, 182);
   }
-  if (!control.pause) exhaust.step(world().random());
+  if (!control.paused) exhaust.step(world().random());
 }
 
-void obj_race_car::read_bones() {
+void PoliceCar::read_bones() {
   const auto bone_place = [&](std::string_view name) -> std::optional<Vec2> {
     if (const auto place = figure.bone(name, placement())) return place->pos;
     return std::nullopt;
@@ -384,51 +382,51 @@ void obj_race_car::read_bones() {
   wheel_at_back = bone_place("bone3");
 }
 
-void obj_race_car::on_draw(Canvas& canvas) {
+void PoliceCar::on_draw(Canvas& canvas) {
   draw_self(canvas);
-  draw_physics(canvas, race(), body);
+  draw_body(canvas, body);
   read_bones();
   const Sprite wheel = loadSprite("game_policeracing/race/police_wheel.png", "pl_police_wheel");
-  const double turn = race().pause || !frontWheel ? 0 : frontWheel->angle;
+  const double turn = race().paused || !front_wheel ? 0 : front_wheel->angle;
   for (const auto& at : {wheel_at_front, wheel_at_back}) {
     if (at) canvas.draw(wheel, *at, {.scale = both(wheel_scale), .angle = turn});
   }
 }
 
-void obj_race_car::on_draw_end(Canvas& canvas) { exhaust.draw(canvas); }
+void PoliceCar::on_draw_end(Canvas& canvas) { exhaust.draw(canvas); }
 
-void obj_race_car::on_room_end() {
+void PoliceCar::on_room_end() {
   if (leaving_for_pause()) prev_speed = velocity();
 }
 
-void obj_race_car::on_room_start() {
+void PoliceCar::on_room_start() {
   if (!resuming_from_pause()) return;
   build_body();
   set_velocity(prev_speed);
   build_wheels();
 }
 
-void obj_race_car::on_destroy() {
+void PoliceCar::on_destroy() {
   body.reset();
-  for (Sound* sound : {&snd_slow, &snd_fast, &snd_boosted, &snd_brocken, &snd_alarm}) sound->stop();
+  for (Sound* sound : {&snd_slow, &snd_fast, &snd_boosted, &snd_broken, &snd_alarm}) sound->stop();
   repair.destroy();
-  for (const auto& wheel :
-       {frontWheel.as<Instance>(), backWheel.as<Instance>(), afrontWheel.as<Instance>(), abackWheel.as<Instance>()}) {
+  for (const auto& wheel : {front_wheel.as<Instance>(), back_wheel.as<Instance>(), front_counter_wheel.as<Instance>(),
+                            back_counter_wheel.as<Instance>()}) {
     wheel.destroy();
   }
 }
 
-void obj_race_wheel::on_end_step() {
+void RoadWheel::on_end_step() {
   const auto car = this->car();
   if (!car) return;
   const auto touching = body.touching();
   const bool on_road =
-      std::ranges::any_of(touching, [](Instance* other) { return dynamic_cast<obj_race_ground_c*>(other) != nullptr; });
+      std::ranges::any_of(touching, [](Instance* other) { return dynamic_cast<SurfacePiece*>(other) != nullptr; });
   (back ? car->back_col : car->front_col) = on_road;
 }
 
-void obj_race_wheel::on_draw(Canvas& canvas) { draw_physics(canvas, race(), body); }
+void RoadWheel::on_draw(Canvas& canvas) { draw_body(canvas, body); }
 
-void obj_race_antiwheel::on_draw(Canvas& canvas) { draw_physics(canvas, race(), body); }
+void CounterWheel::on_draw(Canvas& canvas) { draw_body(canvas, body); }
 
 }  // namespace wf::police

@@ -7,23 +7,26 @@
 
 namespace wf::police {
 
-class obj_race_btn_repair;
-class obj_race_wheel;
-class obj_race_antiwheel;
+class RepairButton;
+class RoadWheel;
+class CounterWheel;
 
 /// The police car: a body on two sprung wheels that drives itself to the right. The child never steers it, but the
 /// flashes, ramps and repairs that the child taps change how fast it may go. It also leads the camera, sounds its
 /// engine and siren, throws its handcuffs at robbers and lets them out at the station.
-class obj_race_car final : public RaceObject<> {
+class PoliceCar final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_car";
+  using RaceObject::RaceObject;
+
   static constexpr double car_scale = 1.2;
   static constexpr double top_speed = 13;  ///< px a frame
 
   double normal_speed = top_speed;
   double max_speed = top_speed;
-  bool robber_finded = false;
-  bool to_house = false;
-  bool brocken = false;
+  bool chasing = false;
+  bool to_station = false;
+  bool broken = false;
   bool slowed = false;
   int slow_counter = 0;
   int slow_time = 0;
@@ -34,15 +37,15 @@ class obj_race_car final : public RaceObject<> {
   bool front_col = false;
   bool back_col = false;
   bool grounded = false;
-  bool in_tonel = false;
-  std::vector<int> catched_lst;
+  bool in_tunnel = false;
+  std::vector<int> caught_levels;
   int catch_timer = 0;
   int catch_counter = 0;
   int robber_fly_timer = 0;
   int robber_fly_counter = 0;
   Vec2 house;
   std::optional<Vec2> window;
-  bool cam_lock = false;
+  bool camera_locked = false;
   Vec2 camera_step;
   Vec2 pause_speed;
   double pause_speed_img = 1;
@@ -50,12 +53,12 @@ class obj_race_car final : public RaceObject<> {
   Vec2 prev_speed;
 
   Body body;
-  Ref<obj_race_wheel> frontWheel, backWheel;
-  Ref<obj_race_antiwheel> afrontWheel, abackWheel;
-  Joint frontWheel_j, backWheel_j, afrontWheel_j, abackWheel_j;
-  Ref<obj_race_btn_repair> repair;
+  Ref<RoadWheel> front_wheel, back_wheel;
+  Ref<CounterWheel> front_counter_wheel, back_counter_wheel;
+  Joint front_joint, back_joint, front_counter_joint, back_counter_joint;
+  Ref<RepairButton> repair;
 
-  Sound snd_slow, snd_fast, snd_boosted, snd_brocken, snd_alarm;
+  Sound snd_slow, snd_fast, snd_boosted, snd_broken, snd_alarm;
 
   /// A flash was tapped: a car that is chasing and not broken speeds up for a while.
   void boost_request();
@@ -100,13 +103,15 @@ class obj_race_car final : public RaceObject<> {
   std::optional<Vec2> paused_at;
   Particles exhaust;
   ParticleType smoke, flare, cloud, dust;
-  Timer until_leaving{this, &obj_race_car::leave_race};
+  Timer until_leaving{this, &PoliceCar::leave_race};
 };
 
 /// A road wheel of the car, which feels whether it stands on the road.
-class obj_race_wheel final : public RaceObject<> {
+class RoadWheel final : public RaceObject<> {
  public:
-  explicit obj_race_wheel(bool back) : back(back) {}
+  static constexpr std::string_view known_as = "obj_race_wheel";
+
+  explicit RoadWheel(RaceParts& race, bool back) : RaceObject(race), back(back) {}
 
   const bool back;
   Body body;
@@ -119,8 +124,11 @@ class obj_race_wheel final : public RaceObject<> {
 
 /// A wheel that touches nothing: its motor turns against the driven road wheel's, so that the two motors' pull on the
 /// car's body cancels, and the car does not rear up.
-class obj_race_antiwheel final : public RaceObject<> {
+class CounterWheel final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_antiwheel";
+  using RaceObject::RaceObject;
+
   Body body;
 
  private:

@@ -1,8 +1,8 @@
 #include "games/police/car/repair.hpp"
 
 #include "games/police/car/car.hpp"
-#include "games/police/controller.hpp"
 #include "games/police/help.hpp"
+#include "games/police/parts.hpp"
 
 namespace wf::police {
 namespace {
@@ -40,113 +40,112 @@ std::vector<Vec2> ring_path(Vec2 size) {
   return points;
 }
 
-void obj_race_btn_repair::on_create() {
-  RaceObject::on_create();
+void RepairButton::on_create() {
   mt_global = true;
-  set_sprite(race().spr_repair);
+  set_sprite(race().pictures.repair);
   visible = false;
-  helped = race().repair_help_cnt != 0 && !in_tutorial();
-  ring = ring_path(race().spr_circle.size());
+  helped = race().help.repairs != 0 && !in_tutorial();
+  ring = ring_path(race().pictures.repair_ring.size());
   const double radius = pie_radius * sprite().width();
   for (int i = 0; i < pie_points; ++i) pie.push_back(polar(radius, 90 - 360.0 * i / pie_points));
 }
 
-void obj_race_btn_repair::take_hit() {
-  rep_progress = 0;
-  brocken_counter = std::min(brocken_counter + 1, brocken_max);
+void RepairButton::take_hit() {
+  mending = 0;
+  damage = std::min(damage + 1, most_damage);
 }
 
-void obj_race_btn_repair::on_step() {
-  if (tran) pos = tran->pos + polar(above_car, tran->angle + 90);
-  if (perc_cur <= 0 && visible) {
+void RepairButton::on_step() {
+  if (car) pos = car->pos + polar(above_car, car->angle + 90);
+  if (fill <= 0 && visible) {
     help_timer.stop();
     visible = false;
     md = false;
     help.destroy();
-  } else if (perc_cur > 0 && !visible) {
+  } else if (fill > 0 && !visible) {
     if (!helped) help_timer.start(in_tutorial() ? 10 : seconds(2));
     visible = true;
   }
-  if (md && perc_cur > 0 && !downgrade && ++hold_counter >= seconds(hold_step)) {
-    rep_progress += 1.0 / click_need;
+  if (md && fill > 0 && !emptying && ++hold_counter >= seconds(hold_step)) {
+    mending += 1.0 / click_need;
     if (!snd_repair) snd_repair = race().sounds.play(RaceSound::repair);
-    if (at_least(rep_progress, 1)) finish_repair();
+    if (at_least(mending, 1)) finish_repair();
     hold_counter = 0;
   }
-  perc_need = static_cast<double>(brocken_counter) / brocken_max;
-  if (perc_cur < perc_need) perc_cur = std::min(perc_cur + std::clamp((perc_need - perc_cur) / 10, 0.01, 0.05), 1.0);
-  if (downgrade && perc_cur > perc_need) {
-    perc_cur -= 0.05;
-    if (perc_cur <= perc_need) {
-      downgrade = false;
-      perc_cur = perc_need;
-      rep_progress = 0;
+  fill_target = static_cast<double>(damage) / most_damage;
+  if (fill < fill_target) fill = std::min(fill + std::clamp((fill_target - fill) / 10, 0.01, 0.05), 1.0);
+  if (emptying && fill > fill_target) {
+    fill -= 0.05;
+    if (fill <= fill_target) {
+      emptying = false;
+      fill = fill_target;
+      mending = 0;
     }
   }
   if (help) help->pos = pos;
 }
 
-void obj_race_btn_repair::on_press() {
+void RepairButton::on_press() {
   if (!visible || md) return;
   md = true;
   hold_counter = 0;
   help.destroy();
   help_timer.stop();
-  if (--brocken_counter <= 0) {
-    brocken_counter = 0;
+  if (--damage <= 0) {
+    damage = 0;
     finish_repair();
   } else {
-    downgrade = true;
-    perc_need = static_cast<double>(brocken_counter) / brocken_max;
+    emptying = true;
+    fill_target = static_cast<double>(damage) / most_damage;
   }
   if (!snd_repair) snd_repair = race().sounds.play(RaceSound::repair);
 }
 
-void obj_race_btn_repair::on_release() {
+void RepairButton::on_release() {
   if (!md) return;
   md = false;
   hold_counter = 0;
-  if (rep_progress < 1) help_timer.start(seconds(7));
+  if (mending < 1) help_timer.start(seconds(7));
 }
 
-void obj_race_btn_repair::finish_repair() {
-  if (race().pause) scr_unpause_after_help(world());
-  downgrade = true;
-  perc_need = 0;
-  brocken_counter = 0;
-  if (tran) {
-    tran->brocken = false;
-    tran->snd_brocken.stop();
-    tran->figure.play(tran->robber_finded ? "idle" : "idle3");
+void RepairButton::finish_repair() {
+  if (race().paused) end_help_pause(world(), race());
+  emptying = true;
+  fill_target = 0;
+  damage = 0;
+  if (car) {
+    car->broken = false;
+    car->snd_broken.stop();
+    car->figure.play(car->chasing ? "idle" : "idle3");
   }
-  race().sounds.play(RaceSound::repeared);
-  ++race().repair_help_cnt;
+  race().sounds.play(RaceSound::repaired);
+  ++race().help.repairs;
 }
 
-void obj_race_btn_repair::repair_at_station() {
-  if (brocken_counter <= 0) return;
+void RepairButton::repair_at_station() {
+  if (damage <= 0) return;
   if (!snd_repair) snd_repair = race().sounds.play(RaceSound::repair);
-  downgrade = true;
-  brocken_counter = 0;
+  emptying = true;
+  damage = 0;
 }
 
-void obj_race_btn_repair::offer_help() {
+void RepairButton::offer_help() {
   if (!visible) return;
   help.destroy();
-  if (!world().exists<obj_help_pr>()) {
-    help = help_on(*this);
+  if (!world().exists<HelpHand>()) {
+    help = help_on(race(), *this);
   } else {
     help_timer.start(seconds(1));
   }
-  if (in_tutorial() && race().repair_help_cnt == 0) {
-    scr_pause_for_help(world(), pos);
+  if (in_tutorial() && race().help.repairs == 0) {
+    pause_for_help(world(), race(), pos);
     help_timer.start(seconds(8));
   }
-  if (tran && tran->brocken) help_timer.start(seconds(8));
+  if (car && car->broken) help_timer.start(seconds(8));
 }
 
-void obj_race_btn_repair::on_draw(Canvas& canvas) {
-  if (perc_cur > halo_share) {
+void RepairButton::on_draw(Canvas& canvas) {
+  if (fill > halo_share) {
     glow += glow_step;
     if (glow < 0.5 || glow > 1) {
       glow = std::clamp(glow, 0.5, 1.0);
@@ -159,26 +158,26 @@ void obj_race_btn_repair::on_draw(Canvas& canvas) {
     }
   }
   draw_self(canvas);
-  const Sprite ring_picture = race().spr_circle;
+  const Sprite ring_picture = race().pictures.repair_ring;
   const Vec2 size = ring_picture.size();
   std::vector<Vertex> triangles;
-  for (int i = 1; i < static_cast<int>(ring.size()) && i < 69 * clamp01(perc_cur); ++i) {
+  for (int i = 1; i < static_cast<int>(ring.size()) && i < 69 * clamp01(fill); ++i) {
     const Paint paint{ring_colour(static_cast<double>(i) / 69)};
     const auto vertex = [&](Vec2 local) { return Vertex{pos + local, Vec2{0.5, 0.5} + local / size, paint}; };
     // One triangle of the fan; a strip of three is that triangle.
     const std::array fan{vertex({}), vertex(ring[i]), vertex(ring[i - 1])};
     canvas.draw_strip(fan, ring_picture);
   }
-  if (rep_progress > 0) {
+  if (mending > 0) {
     for (int i = 0; i < pie_points; ++i) {
-      if (static_cast<double>(i) / pie_points >= rep_progress) break;
+      if (static_cast<double>(i) / pie_points >= mending) break;
       const std::array slice{pos, pos + pie[i], pos + pie[(i + 1) % pie_points]};
       canvas.fill_fan(slice, {colours::yellow, 0.7});
     }
   }
 }
 
-void obj_race_btn_repair::on_destroy() {
+void RepairButton::on_destroy() {
   snd_repair.stop();
   help.destroy();
 }

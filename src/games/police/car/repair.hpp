@@ -6,21 +6,23 @@
 
 namespace wf::police {
 
-class obj_help_pr;
+class HelpHand;
 
 /// A spanner button that floats over the police car while it is damaged, ringed by a gauge that runs from green to
 /// red. Each tap mends one point of damage; holding it down mends the rest.
-class obj_race_btn_repair final : public RaceObject<mtObj> {
+class RepairButton final : public RaceObject<mtObj> {
  public:
-  static constexpr int brocken_max = 5;
+  static constexpr std::string_view known_as = "obj_race_btn_repair";
 
-  explicit obj_race_btn_repair(Ref<obj_race_car> tran) : tran(std::move(tran)) {}
+  static constexpr int most_damage = 5;
 
-  int brocken_counter = 0;
-  double perc_need = 0;
-  double perc_cur = 0;  ///< the damage shown, 0 to 1: it lowers every speed of the car
-  bool downgrade = false;
-  double rep_progress = 0;
+  explicit RepairButton(RaceParts& race, Ref<PoliceCar> car) : RaceObject(race), car(std::move(car)) {}
+
+  int damage = 0;
+  double fill_target = 0;
+  double fill = 0;  ///< the damage shown, 0 to 1: it lowers every speed of the car
+  bool emptying = false;
+  double mending = 0;
   Sound snd_repair;
 
   /// A piece of junk has hit the car.
@@ -43,15 +45,15 @@ class obj_race_btn_repair final : public RaceObject<mtObj> {
   void offer_help();
 
   static constexpr int click_need = 3;
-  Ref<obj_race_car> tran;
-  Ref<obj_help_pr> help;
+  Ref<PoliceCar> car;
+  Ref<HelpHand> help;
   bool helped = false;
   int hold_counter = 0;
   double glow = 0.5;
   double glow_step = 0.05;
   std::vector<Vec2> ring;
   std::vector<Vec2> pie;
-  Timer help_timer{this, &obj_race_btn_repair::offer_help};
+  Timer help_timer{this, &RepairButton::offer_help};
 };
 
 /// The points around the border of a ring picture of that size, clockwise from the top, at equal steps of angle.

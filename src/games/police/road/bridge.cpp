@@ -1,6 +1,6 @@
 #include "games/police/road/bridge.hpp"
 
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 
 namespace wf::police {
 namespace {
@@ -15,18 +15,17 @@ constexpr double edge_offset = 50;
 
 }  // namespace
 
-void obj_race_bridge::on_create() {
-  RaceObject::on_create();
-  const obj_race_control& control = race();
+void BridgePiece::on_create() {
+  const RaceParts& control = race();
   if (corner) {
-    set_sprite(control.spr_bridge_corner);
+    set_sprite(control.pictures.bridge_post);
   } else {
-    set_sprite(random().chance(0.5) ? control.spr_bridge_1 : control.spr_bridge_2);
+    set_sprite(random().chance(0.5) ? control.pictures.plank_1 : control.pictures.plank_2);
   }
   build_body();
 }
 
-void obj_race_bridge::build_body() {
+void BridgePiece::build_body() {
   const Vec2 size = sprite().size();
   body = physics().add_body({.motion = corner ? Motion::fixed : Motion::moving,
                              .pos = pos,
@@ -39,12 +38,12 @@ void obj_race_bridge::build_body() {
   body.add_polygon(corners, corner ? post : plank);
 }
 
-void obj_race_bridge::join(Vec2 from, Vec2 to, double frequency) {
-  if (!previos) return;
-  rope = Joint::distance(previos->body, body, from, to, {frequency, 0}, true);
+void BridgePiece::join(Vec2 from, Vec2 to, double frequency) {
+  if (!previous) return;
+  rope = Joint::distance(previous->body, body, from, to, {frequency, 0}, true);
 }
 
-bool obj_race_bridge::crossed_by(double x, double top, double bottom) const {
+bool BridgePiece::crossed_by(double x, double top, double bottom) const {
   const Vec2 local_top = placement().to_local({x, top}) + sprite().origin();
   const Vec2 local_bottom = placement().to_local({x, bottom}) + sprite().origin();
   const Rect box = Rect::at({}, sprite().size());
@@ -54,44 +53,44 @@ bool obj_race_bridge::crossed_by(double x, double top, double bottom) const {
   return across >= box.left && across <= box.right && high >= box.top && low <= box.bottom;
 }
 
-void obj_race_bridge::on_step() {
-  if (pos.x < race().cam_x - behind) destroy();
+void BridgePiece::on_step() {
+  if (pos.x < race().camera.x - behind) destroy();
 }
 
-void obj_race_bridge::on_room_start() {
+void BridgePiece::on_room_start() {
   if (!resuming_from_pause()) return;
   const double kept_angle = angle;
   build_body();
-  if (previos) {
-    const Vec2 from = numb == 0 ? previos->pos : previos->pos + polar(plank_length, previos->angle);
+  if (previous) {
+    const Vec2 from = index == 0 ? previous->pos : previous->pos + polar(plank_length, previous->angle);
     join(from, pos, after_pause);
   }
   body.set_transform(pos, kept_angle);
 }
 
-void obj_race_bridge::on_draw(Canvas& canvas) {
-  const obj_race_control& control = race();
+void BridgePiece::on_draw(Canvas& canvas) {
+  const RaceParts& control = race();
   if (corner) {
     const Vec2 edge = left ? pos - Vec2{edge_offset, 0} : pos + Vec2{edge_offset, 0};
-    canvas.draw(control.spr_ground_corner, edge, {.scale = {left ? 1.0 : -1.0, 1}});
+    canvas.draw(control.pictures.road_edge, edge, {.scale = {left ? 1.0 : -1.0, 1}});
   }
   // The plank before it may already have gone behind the camera; then its rope goes too.
-  if (previos) {
+  if (previous) {
     const Vec2 a = pos + polar(half_height(), angle + 90);
-    Vec2 b = previos->pos - Vec2{0, 3};
-    if (!previos->corner) {
-      b = previos->pos + polar(previos->half_height(), previos->angle + 90) +
-          polar(sprite().width() - 2, previos->angle);
+    Vec2 b = previous->pos - Vec2{0, 3};
+    if (!previous->corner) {
+      b = previous->pos + polar(previous->half_height(), previous->angle + 90) +
+          polar(sprite().width() - 2, previous->angle);
     }
     canvas.line(a, b, {rope_colour}, rope_width);
   }
   draw_self(canvas);
-  draw_physics(canvas, control, body);
+  draw_body(canvas, body);
 }
 
-void obj_race_bridge::on_destroy() {
+void BridgePiece::on_destroy() {
   body.reset();
-  if (corner && !left) race().free_ground += race().bridge_len;
+  if (corner && !left) race().road.give_back(RoadPlan::bridge_length);
 }
 
 }  // namespace wf::police

@@ -6,17 +6,19 @@ namespace wf::police {
 
 /// A plank of a rope bridge over a gap in the road, or one of the two posts that it hangs from. The planks hang end
 /// to end on springy ropes, so the bridge sags and swings under the car.
-class obj_race_bridge final : public RaceObject<> {
+class BridgePiece final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_bridge";
+
   static constexpr double plank_length = 55;
 
-  obj_race_bridge(bool corner, bool left, Ref<obj_race_bridge> previos, int numb)
-      : corner(corner), left(left), previos(std::move(previos)), numb(numb) {}
+  BridgePiece(RaceParts& race, bool corner, bool left, Ref<BridgePiece> previous, int index)
+      : RaceObject(race), corner(corner), left(left), previous(std::move(previous)), index(index) {}
 
   const bool corner;  ///< a post
   const bool left;    ///< the near post
-  Ref<obj_race_bridge> previos;
-  const int numb;
+  Ref<BridgePiece> previous;
+  const int index;
   Body body;
   Joint rope;
 

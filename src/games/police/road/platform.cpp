@@ -1,7 +1,7 @@
 #include "games/police/road/platform.hpp"
 
 #include "games/police/car/car.hpp"
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 
 namespace wf::police {
 namespace {
@@ -18,53 +18,52 @@ constexpr double gear_along = 0.52;  // of the plate's width, from its middle to
 
 }  // namespace
 
-Ref<obj_race_platform> nearest_platform(World& world, Vec2 point) {
-  Ref<obj_race_platform> nearest;
-  for (obj_race_platform& piece : world.all<obj_race_platform>()) {
+Ref<PlatformPiece> nearest_platform(World& world, Vec2 point) {
+  Ref<PlatformPiece> nearest;
+  for (PlatformPiece& piece : world.all<PlatformPiece>()) {
     if (!nearest || distance(piece.pos, point) < distance(nearest->pos, point)) nearest = &piece;
   }
   return nearest;
 }
 
-void obj_race_platform::on_create() {
-  RaceObject::on_create();
-  const obj_race_control& control = race();
+void PlatformPiece::on_create() {
+  const RaceParts& control = race();
   switch (type) {
     case PlatformType::platform:
-    case PlatformType::ramp: set_sprite(control.spr_platform_0); break;
-    case PlatformType::pillar: set_sprite(control.spr_platform_1); break;
+    case PlatformType::ramp: set_sprite(control.pictures.plate); break;
+    case PlatformType::pillar: set_sprite(control.pictures.pillar); break;
     case PlatformType::trigger: break;
   }
 }
 
-void obj_race_platform::build_body() {
+void PlatformPiece::build_body() {
   if (deactivate || (type != PlatformType::platform && type != PlatformType::ramp)) return;
   body = physics().add_body({.motion = Motion::fixed, .pos = pos, .angle = angle});
   body.add_polygon(plate, plate_material);
 }
 
-bool obj_race_platform::crossed_by(double x, double top, double bottom) const {
+bool PlatformPiece::crossed_by(double x, double top, double bottom) const {
   const auto box = hit_box();
   return box && x >= box->left && x <= box->right && bottom >= box->top && top <= box->bottom;
 }
 
-void obj_race_platform::on_room_start() {
+void PlatformPiece::on_room_start() {
   if (resuming_from_pause()) build_body();
 }
 
-void obj_race_platform::switch_section_off() {
-  race().on_platform = false;
-  for (obj_race_platform& piece : world().all<obj_race_platform>()) {
+void PlatformPiece::switch_section_off() {
+  race().car_on_platform = false;
+  for (PlatformPiece& piece : world().all<PlatformPiece>()) {
     piece.deactivate = true;
     piece.checked = true;
     piece.body.reset();
   }
 }
 
-void obj_race_platform::on_step() {
-  obj_race_control& control = race();
-  if (pos.x < control.cam_x - behind) return destroy();
-  if (control.pause) return;
+void PlatformPiece::on_step() {
+  RaceParts& control = race();
+  if (pos.x < control.camera.x - behind) return destroy();
+  if (control.paused) return;
   const auto car = this->car();
   if (!car) return;
   const bool rising = type == PlatformType::ramp && left;
@@ -81,7 +80,7 @@ void obj_race_platform::on_step() {
     }
   }
   if (type == PlatformType::ramp && !checked && car->pos.x > pos.x) {
-    control.on_platform = left;
+    control.car_on_platform = left;
     checked = true;
   }
   if (type == PlatformType::trigger) {
@@ -94,15 +93,16 @@ void obj_race_platform::on_step() {
   }
 }
 
-void obj_race_platform::on_draw(Canvas& canvas) {
-  const obj_race_control& control = race();
+void PlatformPiece::on_draw(Canvas& canvas) {
+  const RaceParts& control = race();
   if (type == PlatformType::trigger) return;
   if (type == PlatformType::pillar) {
     const Vec2 size = sprite().size();
     const Vec2 corner = pos - size / 2 - Vec2{0, 1};
     canvas.draw_part(sprite(), Rect::at({}, {size.x, size.y * draw_prc}), corner);
     if (top_type != PillarTop::none) {
-      const Sprite& cap = top_type == PillarTop::flat ? control.spr_platform_3 : control.spr_platform_2;
+      const Sprite& cap =
+          top_type == PillarTop::flat ? control.pictures.pillar_cap_flat : control.pictures.pillar_cap_slanted;
       const Vec2 at{pos.x, pos.y - size.y / 2 - cap.height() / 2 + 1};
       canvas.draw(cap, at, {.scale = {top_type == PillarTop::right ? -1.0 : 1.0, 1}});
     }
@@ -111,10 +111,10 @@ void obj_race_platform::on_draw(Canvas& canvas) {
     if (jump_ramp) {
       const double toward_low = left ? 180 : 0;
       const Vec2 gear = pos + polar(gear_along * sprite().width(), angle + toward_low);
-      canvas.draw(control.spr_tonel_gear, gear, {.scale = both(0.5)});
+      canvas.draw(control.pictures.gear, gear, {.scale = both(0.5)});
     }
   }
-  draw_physics(canvas, control, body);
+  draw_body(canvas, body);
 }
 
 }  // namespace wf::police

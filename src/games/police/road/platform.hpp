@@ -9,9 +9,11 @@ enum class PillarTop { none, flat, left, right };
 
 /// A part of a raised road on pillars, with a jump over a gap in its middle: a level plate, a tilted plate, a
 /// pillar, or the invisible trigger in the gap that sees a car fall in.
-class obj_race_platform final : public RaceObject<> {
+class PlatformPiece final : public RaceObject<> {
  public:
-  explicit obj_race_platform(PlatformType type) : type(type) {}
+  static constexpr std::string_view known_as = "obj_race_platform";
+
+  explicit PlatformPiece(RaceParts& race, PlatformType type) : RaceObject(race), type(type) {}
 
   const PlatformType type;
   bool left = false;  ///< a ramp that rises to the right
@@ -40,6 +42,6 @@ class obj_race_platform final : public RaceObject<> {
 };
 
 /// The platform piece nearest to a point.
-Ref<obj_race_platform> nearest_platform(World& world, Vec2 point);
+Ref<PlatformPiece> nearest_platform(World& world, Vec2 point);
 
 }  // namespace wf::police

@@ -1,11 +1,11 @@
 #include "games/police/road/segment.hpp"
 
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 
 namespace wf::police {
 namespace {
 
-constexpr double piece_width = segment_width / obj_race_ground::wc;
+constexpr double piece_width = segment_width / segment_columns;
 constexpr double body_depth = 70;  // below its left end, or 10 below its right end when that lies deeper
 constexpr double body_margin = 10;
 constexpr double behind_and_ahead = 512;
@@ -19,76 +19,75 @@ Vertex corner(Vec2 pos, Vec2 uv) { return {pos, uv, {}}; }
 
 }  // namespace
 
-void obj_race_ground::on_create() {
-  RaceObject::on_create();
-  set_sprite(race().spr_road);
-  dy.fill(pos.y);
-  nx = pos.y;
+void Segment::on_create() {
+  set_sprite(race().pictures.road);
+  column_heights.fill(pos.y);
+  end_height = pos.y;
 }
 
-void obj_race_ground::set_heights(std::array<double, wc> line, double right_end) {
-  dy = line;
-  nx = right_end;
-  pos.y = dy[0];
+void Segment::set_heights(std::array<double, segment_columns> line, double right_end) {
+  column_heights = line;
+  end_height = right_end;
+  pos.y = column_heights[0];
 }
 
-void obj_race_ground::build() {
-  const std::array heights{dy[0], dy[1], nx};
-  const double road_height = race().spr_road.height();
+void Segment::build() {
+  const std::array heights{column_heights[0], column_heights[1], end_height};
+  const double road_height = race().pictures.road.height();
   road_strip.clear();
-  for (int k = 0; k <= wc; ++k) {
+  for (int k = 0; k <= segment_columns; ++k) {
     const double x = pos.x + piece_width * k;
-    const double u = static_cast<double>(k) / wc;
+    const double u = static_cast<double>(k) / segment_columns;
     road_strip.push_back(corner({x, heights[k]}, {u, 0}));
     road_strip.push_back(corner({x, heights[k] + road_height}, {u, 1}));
   }
   deep_strip.clear();
-  for (int k = 0; k <= wc; ++k) {
+  for (int k = 0; k <= segment_columns; ++k) {
     const double x = pos.x + piece_width * k;
     deep_strip.push_back({{x, heights[k] + road_height - 1}, {}, deep_earth});
     deep_strip.push_back({{x, heights[k] + road_height + deeper}, {}, deep_earth});
   }
   wall_strip.clear();
-  if (tonel) {
-    const double wall_height = race().spr_tonel_wall.height();
-    for (int k = 0; k <= wc; ++k) {
+  if (tunnel_floor) {
+    const double wall_height = race().pictures.tunnel_wall.height();
+    for (int k = 0; k <= segment_columns; ++k) {
       const double x = pos.x + piece_width * k;
-      const double u = static_cast<double>(k) / wc;
+      const double u = static_cast<double>(k) / segment_columns;
       wall_strip.push_back(corner({x, heights[k] - wall_height}, {u, 0}));
       wall_strip.push_back(corner({x, heights[k]}, {u, 1}));
     }
   }
-  for (int k = 0; k < wc; ++k) {
-    rd[k] = create<obj_race_ground_c>({pos.x + piece_width * k, heights[k] + surface_depth}, depth - 2);
-    rd[k]->w = piece_width;
-    rd[k]->pr = heights[k + 1] + surface_depth;
-    rd[k]->numb = 2 * numb + k;
-    rd[k]->tonel = tonel;
-    rd[k]->build_body();
+  for (int k = 0; k < segment_columns; ++k) {
+    surface[k] = create_piece<SurfacePiece>({pos.x + piece_width * k, heights[k] + surface_depth}, depth - 2);
+    surface[k]->width = piece_width;
+    surface[k]->right_height = heights[k + 1] + surface_depth;
+    surface[k]->index = 2 * index + k;
+    surface[k]->tunnel_floor = tunnel_floor;
+    surface[k]->build_body();
   }
-  my = {dy[0], nx};
-  rd[wc - 1]->build_grass();
-  const Vec2 from{pos.x, my[0]};
-  const Vec2 to{pos.x + segment_width, my[1]};
+  strip_ends = {column_heights[0], end_height};
+  surface[segment_columns - 1]->build_grass();
+  const Vec2 from{pos.x, strip_ends[0]};
+  const Vec2 to{pos.x + segment_width, strip_ends[1]};
   image_angle = direction(from, to);
-  shifty = (my[1] - my[0]) / std::hypot(segment_width, my[1] - my[0]);
+  rise = (strip_ends[1] - strip_ends[0]) / std::hypot(segment_width, strip_ends[1] - strip_ends[0]);
   angle = image_angle;
 }
 
-void obj_race_ground::check() {
-  const obj_race_control& control = race();
-  if (pos.x < control.cam_x - behind_and_ahead) {
-    for (const auto& piece : rd) piece.destroy();
+void Segment::check() {
+  const RaceParts& control = race();
+  if (pos.x < control.camera.x - behind_and_ahead) {
+    for (const auto& piece : surface) piece.destroy();
     destroy();
-    if (!tonel) ++race().free_ground;
+    if (!tunnel_floor) race().road.give_back(1);
     return;
   }
-  const bool shown = pos.x <= control.cam_x + control.cam_w + behind_and_ahead;
+  const bool shown = pos.x <= control.camera.x + control.camera.width + behind_and_ahead;
   visible = shown;
-  if (rd[wc - 1]) rd[wc - 1]->visible = shown;
+  if (surface[segment_columns - 1]) surface[segment_columns - 1]->visible = shown;
 }
 
-bool obj_race_ground::crossed_by(double x, double top, double bottom) const {
+bool Segment::crossed_by(double x, double top, double bottom) const {
   // In the segment's own frame its picture is an upright box from its left end.
   const Placement place{pos, {1, 1}, image_angle};
   const Vec2 a = place.to_local({x, top});
@@ -109,55 +108,79 @@ bool obj_race_ground::crossed_by(double x, double top, double bottom) const {
   return false;
 }
 
-void obj_race_ground::on_destroy() {
-  for (const auto& piece : rd) piece.destroy();
+void Segment::on_destroy() {
+  for (const auto& piece : surface) piece.destroy();
 }
 
-void obj_race_ground::on_draw(Canvas& canvas) {
-  const obj_race_control& control = race();
-  if (!wall_strip.empty()) canvas.draw_strip(wall_strip, control.spr_tonel_wall);
-  if (tonel_inn) canvas.draw(control.spr_tonel_corner, {pos.x + 4, my[0] + 3});
-  if (tonel_out) {
-    canvas.draw(control.spr_tonel_corner, {pos.x + segment_width - 4, my[1] + 3}, {.scale = {-1, 1}});
+void Segment::on_draw(Canvas& canvas) {
+  const RaceParts& control = race();
+  if (!wall_strip.empty()) canvas.draw_strip(wall_strip, control.pictures.tunnel_wall);
+  if (tunnel_entry) canvas.draw(control.pictures.tunnel_corner, {pos.x + 4, strip_ends[0] + 3});
+  if (tunnel_exit) {
+    canvas.draw(control.pictures.tunnel_corner, {pos.x + segment_width - 4, strip_ends[1] + 3}, {.scale = {-1, 1}});
   }
   canvas.draw_strip(deep_strip);
-  canvas.draw_strip(road_strip, control.spr_road);
+  canvas.draw_strip(road_strip, control.pictures.road);
 }
 
-void obj_race_ground_c::on_create() { RaceObject::on_create(); }
-
-void obj_race_ground_c::build_body() {
-  const double d = pr - pos.y;
+void SurfacePiece::build_body() {
+  const double d = right_height - pos.y;
   const double b = d > body_depth ? d + body_margin : body_depth;
   body = physics().add_body({.motion = Motion::fixed, .pos = pos}, this);
-  const std::array corners{Vec2{0, 0}, Vec2{w, d}, Vec2{w, b}, Vec2{0, b}};
+  const std::array corners{Vec2{0, 0}, Vec2{width, d}, Vec2{width, b}, Vec2{0, b}};
   body.add_polygon(corners, road_surface);
 }
 
-void obj_race_ground_c::on_room_start() {
+void SurfacePiece::on_room_start() {
   if (resuming_from_pause()) build_body();
 }
 
-void obj_race_ground_c::build_grass() {
+void SurfacePiece::build_grass() {
   const Sprite grass = builtin("spr_g14_grass");
   const double hang = grass.height();
-  Ref<obj_race_ground_c> left;
-  for (obj_race_ground_c& piece : world().all<obj_race_ground_c>()) {
-    if (piece.numb == numb - 1 && piece.tonel == tonel) left = &piece;
+  Ref<SurfacePiece> left;
+  for (SurfacePiece& piece : world().all<SurfacePiece>()) {
+    if (piece.index == index - 1 && piece.tunnel_floor == tunnel_floor) left = &piece;
   }
   const double left_y = left ? left->pos.y : pos.y;
   const double edge = 1 - 1.0 / grass_edge_share;
   grass_strip = {
-      corner({pos.x + w, pr}, {edge, 0}),  corner({pos.x + w, pr + hang}, {edge, 1}),
-      corner({pos.x, pos.y}, {0.5, 0}),    corner({pos.x, pos.y + hang}, {0.5, 1}),
-      corner({pos.x, pos.y}, {0.5, 0}),    corner({pos.x, pos.y + hang}, {0.5, 1}),
-      corner({pos.x - w, left_y}, {0, 0}), corner({pos.x - w, left_y + hang}, {0, 1}),
+      corner({pos.x + width, right_height}, {edge, 0}),
+      corner({pos.x + width, right_height + hang}, {edge, 1}),
+      corner({pos.x, pos.y}, {0.5, 0}),
+      corner({pos.x, pos.y + hang}, {0.5, 1}),
+      corner({pos.x, pos.y}, {0.5, 0}),
+      corner({pos.x, pos.y + hang}, {0.5, 1}),
+      corner({pos.x - width, left_y}, {0, 0}),
+      corner({pos.x - width, left_y + hang}, {0, 1}),
   };
 }
 
-void obj_race_ground_c::on_draw(Canvas& canvas) {
+void SurfacePiece::on_draw(Canvas& canvas) {
   if (!grass_strip.empty()) canvas.draw_strip(grass_strip, builtin("spr_g14_grass"));
-  draw_physics(canvas, race(), body);
+  draw_body(canvas, body);
+}
+
+double road_height(const Segment& segment, double x) { return segment.pos.y + (x - segment.pos.x) * segment.rise; }
+
+Ref<Segment> nearest_segment(World& world, Vec2 point) {
+  Ref<Segment> nearest;
+  double best = 0;
+  for (Segment& segment : world.all<Segment>()) {
+    const double gap = distance(segment.pos, point);
+    if (!nearest || gap < best) {
+      nearest = &segment;
+      best = gap;
+    }
+  }
+  return nearest;
+}
+
+Ref<Segment> segment_crossed(World& world, double x, double top, double bottom) {
+  for (Segment& segment : world.all<Segment>()) {
+    if (segment.crossed_by(x, top, bottom)) return &segment;
+  }
+  return nullptr;
 }
 
 }  // namespace wf::police

@@ -1,8 +1,8 @@
 // The bigger pieces of the road: bridges, tunnels and platform sections, each laid in one go at the next free place.
 
-#include "games/police/controller.hpp"
 #include "games/police/pickups.hpp"
 #include "games/police/road/bridge.hpp"
+#include "games/police/road/builder.hpp"
 #include "games/police/road/platform.hpp"
 #include "games/police/road/segment.hpp"
 #include "games/police/road/tunnel.hpp"
@@ -38,101 +38,95 @@ constexpr double flash_above_level = 200;
 
 }  // namespace
 
-void obj_race_control::lay_bridge() {
-  const double x = next_free_x();
-  const double y = rv + bridge_drop;
-  const double span = segment_width * bridge_len;
-  const int planks = static_cast<int>(span) / static_cast<int>(obj_race_bridge::plank_length);
-  const double spacing = (span + post_inset - planks * obj_race_bridge::plank_length) / planks;
+void RoadBuilder::lay_bridge() {
+  RoadPlan& road = race_.road;
+  const double x = road.next_free_x();
+  const double y = road.right_height() + bridge_drop;
+  const double span = segment_width * RoadPlan::bridge_length;
+  const int planks = static_cast<int>(span) / static_cast<int>(BridgePiece::plank_length);
+  const double spacing = (span + post_inset - planks * BridgePiece::plank_length) / planks;
 
-  const auto turn_upright = [](obj_race_bridge& post) {
+  const auto turn_upright = [](BridgePiece& post) {
     post.angle = 90;
     post.body.set_transform(post.pos, 90);
   };
-  auto previous = create<obj_race_bridge>({x - post_inset, y}, depths::bridge, true, true, nullptr, -1);
+  auto previous = create<BridgePiece>({x - post_inset, y}, depths::bridge, true, true, nullptr, -1);
   turn_upright(*previous);
   for (int i = 0; i < planks; ++i) {
-    const Vec2 at{x + i * (obj_race_bridge::plank_length + spacing) - plank_shift, y + plank_drop};
-    const auto plank = create<obj_race_bridge>(at, depths::bridge, false, false, previous, i);
-    const Vec2 from = i == 0 ? previous->pos : previous->pos + Vec2{obj_race_bridge::plank_length, 0};
+    const Vec2 at{x + i * (BridgePiece::plank_length + spacing) - plank_shift, y + plank_drop};
+    const auto plank = create<BridgePiece>(at, depths::bridge, false, false, previous, i);
+    const Vec2 from = i == 0 ? previous->pos : previous->pos + Vec2{BridgePiece::plank_length, 0};
     plank->join(from, plank->pos, rope_frequency);
     previous = plank;
   }
-  const auto last = create<obj_race_bridge>({x + span + post_outset, y}, depths::bridge, true, false, previous, planks);
+  const auto last = create<BridgePiece>({x + span + post_outset, y}, depths::bridge, true, false, previous, planks);
   turn_upright(*last);
-  last->join(previous->pos + Vec2{obj_race_bridge::plank_length, 0}, last->pos, last_rope_frequency);
-  count_ground += bridge_len;
-  free_ground -= bridge_len;
-  lay_flat(rv);
+  last->join(previous->pos + Vec2{BridgePiece::plank_length, 0}, last->pos, last_rope_frequency);
+  road.take(RoadPlan::bridge_length);
+  lay_flat(road.right_height());
 }
 
-void obj_race_control::lay_tonnel_piece() {
-  const int length = tutorial(world()) ? 5 : tonel_size;
-  const double road = rv;
+void RoadBuilder::lay_tunnel_piece() {
+  RoadPlan& plan = race_.road;
+  const int length = tutorial(world_) ? 5 : RoadPlan::tunnel_length;
+  const double road = plan.right_height();
   const auto ramp = [&](int slot, bool down, double at_depth) {
     const auto height = [&](int step) { return road + tunnel_ramp.at(down ? step : 8 - step); };
-    const auto segment = create<obj_race_ground>({next_free_x(slot), height(2 * (slot - 1))}, at_depth);
-    segment->numb = count_ground + slot;
+    const auto segment = create<Segment>({plan.next_free_x(slot), height(2 * (slot - 1))}, at_depth);
+    segment->index = plan.next_place() + slot;
     segment->set_heights({height(2 * (slot - 1)), height(2 * (slot - 1) + 1)}, height(2 * slot));
     segment->build();
   };
   const auto flat = [&](int slot, double height) {
-    const auto segment = create<obj_race_ground>({next_free_x(slot), height}, depths::tonel);
-    segment->numb = count_ground + slot;
+    const auto segment = create<Segment>({plan.next_free_x(slot), height}, depths::tunnel);
+    segment->index = plan.next_place() + slot;
     segment->build();
   };
-  if (tonel_left == length) {
+  if (plan.tunnel_left == length) {
     flat(0, road);
-    create<obj_race_tonnel_sign>({next_free_x(0), road - sign_above}, depths::tonel_sign);
-    create<obj_race_tonnel_luke>({next_free_x(tunnel_ends) + cover_beyond, road - cover_above}, depths::tonel_luke,
-                                 true)
+    create<TunnelSign>({plan.next_free_x(0), road - sign_above}, depths::tunnel_sign);
+    create<TunnelCover>({plan.next_free_x(tunnel_ends) + cover_beyond, road - cover_above}, depths::tunnel_cover, true)
         ->build();
-    for (int slot = 1; slot <= 4; ++slot) ramp(slot, true, depths::tonel);
+    for (int slot = 1; slot <= 4; ++slot) ramp(slot, true, depths::tunnel);
     flat(5, road + tunnel_depth);
-    count_ground += tunnel_ends;
-    free_ground -= tunnel_ends;
-  } else if (tonel_left == 1) {
+    plan.take(tunnel_ends);
+  } else if (plan.tunnel_left == 1) {
     flat(0, road + tunnel_depth);
-    for (int slot = 1; slot <= 4; ++slot) ramp(slot, false, depths::tonel);
-    create<obj_race_tonnel_luke>({next_free_x(0) - cover_beyond, road - cover_above}, depths::tonel_luke, false)
-        ->build();
+    for (int slot = 1; slot <= 4; ++slot) ramp(slot, false, depths::tunnel);
+    create<TunnelCover>({plan.next_free_x(0) - cover_beyond, road - cover_above}, depths::tunnel_cover, false)->build();
     flat(5, road);
-    count_ground += tunnel_ends;
-    free_ground -= tunnel_ends;
-  } else if (tonel_left > 1) {
-    const auto upper = create<obj_race_ground>({next_free_x(), rv}, depths::road);
-    upper->numb = count_ground;
-    std::array<double, obj_race_ground::wc> line{};
-    for (double& height : line) height = rv = height_at(gx++);
-    rv = height_at(gx);
-    upper->set_heights(line, rv);
+    plan.take(tunnel_ends);
+  } else if (plan.tunnel_left > 1) {
+    const auto upper = create<Segment>({plan.next_free_x(), road}, depths::road);
+    upper->index = plan.next_place();
+    const auto line = plan.next_heights();
+    upper->set_heights(line, plan.right_height());
     upper->build();
-    const auto floor = create<obj_race_ground>({next_free_x(), line[0] + tunnel_depth}, depths::tonel);
-    floor->numb = count_ground;
-    floor->tonel = true;
-    floor->tonel_inn = tonel_left == length - 1;
-    floor->tonel_out = tonel_left == 2;
-    floor->set_heights({line[0] + tunnel_depth, line[1] + tunnel_depth}, rv + tunnel_depth);
+    const auto floor = create<Segment>({plan.next_free_x(), line[0] + tunnel_depth}, depths::tunnel);
+    floor->index = plan.next_place();
+    floor->tunnel_floor = true;
+    floor->tunnel_entry = plan.tunnel_left == length - 1;
+    floor->tunnel_exit = plan.tunnel_left == 2;
+    floor->set_heights({line[0] + tunnel_depth, line[1] + tunnel_depth}, plan.right_height() + tunnel_depth);
     floor->build();
-    ++count_ground;
-    --free_ground;
-    spawn_on(in_tonel ? floor : upper, upper, true);
+    plan.take(1);
+    spawn_on(race_.car_in_tunnel ? floor : upper, upper, true);
   }
-  --tonel_left;
+  --plan.tunnel_left;
 }
 
-void obj_race_control::lay_platform() {
-  const double road = rv;
-  const double x = next_free_x();
+void RoadBuilder::lay_platform() {
+  const double road = race_.road.right_height();
+  const double x = race_.road.next_free_x();
   for (int i = 0; i < platform_places; ++i) lay_flat(road);
 
   const auto piece = [&](PlatformType type, Vec2 at, double tilt = 0, double at_depth = depths::platform) {
-    const auto made = create<obj_race_platform>(at, at_depth, type);
+    const auto made = create<PlatformPiece>(at, at_depth, type);
     made->angle = tilt;
     made->left = tilt > 0;
     return made;
   };
-  const auto pillars_under = [&](const obj_race_platform& above, PillarTop cap) {
+  const auto pillars_under = [&](const PlatformPiece& above, PillarTop cap) {
     const double y = above.pos.y;
     const double h = std::abs(y - (road + ground_below)) - pillar_below;
     const int whole = static_cast<int>(h) / static_cast<int>(pillar_height);
@@ -145,7 +139,7 @@ void obj_race_control::lay_platform() {
     }
   };
   const auto plates = [&](double first_x) {
-    Ref<obj_race_platform> last;
+    Ref<PlatformPiece> last;
     for (int i = 0; i < 3; ++i) {
       last = piece(PlatformType::platform, {first_x + plate_width * i, road - 204});
       last->build_body();
@@ -160,7 +154,7 @@ void obj_race_control::lay_platform() {
     if (i > 0) pillars_under(*incline, PillarTop::left);
   }
   const auto first_run = plates(x + 888);
-  const auto flash = create<obj_race_flash>(first_run->pos + Vec2{plate_width / 2, 0}, depths::flash);
+  const auto flash = create<Flash>(first_run->pos + Vec2{plate_width / 2, 0}, depths::flash);
   flash->hang_over_platform(road - 204 - flash_above_level);
 
   const auto kicker_a = piece(PlatformType::ramp, {first_run->pos.x + 196, road - 243}, ramp_tilt, depths::jump_ramp);

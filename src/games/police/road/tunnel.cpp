@@ -1,8 +1,8 @@
 #include "games/police/road/tunnel.hpp"
 
 #include "games/police/car/car.hpp"
-#include "games/police/controller.hpp"
 #include "games/police/help.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/pickups.hpp"
 
 namespace wf::police {
@@ -22,28 +22,25 @@ constexpr double gear_below = 65;
 
 }  // namespace
 
-Ref<obj_race_tonnel_luke> nearest_cover(World& world, Vec2 point) {
-  Ref<obj_race_tonnel_luke> nearest;
-  for (obj_race_tonnel_luke& cover : world.all<obj_race_tonnel_luke>()) {
+Ref<TunnelCover> nearest_cover(World& world, Vec2 point) {
+  Ref<TunnelCover> nearest;
+  for (TunnelCover& cover : world.all<TunnelCover>()) {
     if (!nearest || distance(cover.pos, point) < distance(nearest->pos, point)) nearest = &cover;
   }
   return nearest;
 }
 
-void obj_race_tonnel_luke::on_create() {
-  RaceObject::on_create();
-  set_sprite(race().spr_luke_1);
+void TunnelCover::on_create() { set_sprite(race().pictures.cover_middle); }
+
+double TunnelCover::full_length() const {
+  const RaceParts& control = race();
+  return control.pictures.cover_middle.width() * (length - 2) + 2 * control.pictures.cover_loose_end.width();
 }
 
-double obj_race_tonnel_luke::full_length() const {
-  const obj_race_control& control = race();
-  return control.spr_luke_1.width() * (length - 2) + 2 * control.spr_luke_0.width();
-}
-
-void obj_race_tonnel_luke::build() {
+void TunnelCover::build() {
   const double whole = full_length();
-  const double end = race().spr_luke_0.width();
-  const double h = race().spr_luke_1.height();
+  const double end = race().pictures.cover_loose_end.width();
+  const double h = race().pictures.cover_middle.height();
   xoffset = whole;
   const double s = left ? -1 : 1;
   mask = Mask::box(left ? Rect{-whole, 0, 0, h} : Rect{0, 0, whole, h});
@@ -55,21 +52,21 @@ void obj_race_tonnel_luke::build() {
   body_removed = false;
 }
 
-bool obj_race_tonnel_luke::crossed_by(double x, double top, double bottom) const {
+bool TunnelCover::crossed_by(double x, double top, double bottom) const {
   const Rect box = hit_box().value_or(Rect::at(pos, {}));
   return x >= box.left && x <= box.right && bottom >= box.top && top <= box.bottom;
 }
 
-void obj_race_tonnel_luke::on_room_start() {
+void TunnelCover::on_room_start() {
   if (resuming_from_pause() && !active && xoffset > 0) build();
 }
 
-void obj_race_tonnel_luke::on_step() {
-  obj_race_control& control = race();
-  if (pos.x < control.cam_x - cover_behind) return destroy();
+void TunnelCover::on_step() {
+  RaceParts& control = race();
+  if (pos.x < control.camera.x - cover_behind) return destroy();
   const auto car = this->car();
   if (!car) return;
-  if (!left && car->pos.x > pos.x - exit_watch) active = car->in_tonel;
+  if (!left && car->pos.x > pos.x - exit_watch) active = car->in_tunnel;
   if (!active) return;
   if (!body_removed) {
     body.reset();
@@ -77,37 +74,39 @@ void obj_race_tonnel_luke::on_step() {
   }
   if (xoffset > 0 && (!left || car->pos.x > pos.x - opens_within)) {
     xoffset -= slide;
-    if (!snd_open) snd_open = control.sounds.play(RaceSound::tonnel_open);
+    if (!snd_open) snd_open = control.sounds.play(RaceSound::tunnel_open);
   }
-  if (car->pos.x > pos.x && car->in_tonel != left) car->in_tonel = control.in_tonel = left;
+  if (car->pos.x > pos.x && car->in_tunnel != left) car->in_tunnel = control.car_in_tunnel = left;
 }
 
-void obj_race_tonnel_luke::on_draw(Canvas& canvas) {
-  const obj_race_control& control = race();
+void TunnelCover::on_draw(Canvas& canvas) {
+  const RaceParts& control = race();
   const double g = left ? 1 : -1;
   const Look mirrored{.scale = {g, 1}};
-  const double end = control.spr_luke_0.width();
-  const double middle = control.spr_luke_1.width();
+  const double end = control.pictures.cover_loose_end.width();
+  const double middle = control.pictures.cover_middle.width();
   for (int i = 0; i < length; ++i) {
-    const Sprite& piece = i == 0 ? control.spr_luke_2 : i == length - 1 ? control.spr_luke_0 : control.spr_luke_1;
+    const Sprite& piece = i == 0            ? control.pictures.cover_fixed_end
+                          : i == length - 1 ? control.pictures.cover_loose_end
+                                            : control.pictures.cover_middle;
     const double reach = i == 0 ? 0 : std::clamp(xoffset, end, end + middle * (i - 1));
     canvas.draw(piece, {pos.x - g * reach, pos.y}, mirrored);
   }
-  canvas.draw(control.spr_tonel_gear, {pos.x - g * gear_offset, pos.y + gear_below},
+  canvas.draw(control.pictures.gear, {pos.x - g * gear_offset, pos.y + gear_below},
               {.scale = {g, 1}, .angle = xoffset});
-  draw_physics(canvas, control, body);
+  draw_body(canvas, body);
 }
 
-void obj_race_tonnel_sign::on_create() {
+void TunnelSign::on_create() {
   RaceTapTarget::on_create();
-  set_sprite(race().spr_tonel_sign);
-  helped = race().tonel_help_cnt != 0 && !in_tutorial();
+  set_sprite(race().pictures.tunnel_sign);
+  helped = race().help.tunnel_signs != 0 && !in_tutorial();
   mask = Mask::box(Rect::around({}, sprite().size() * 2));
 }
 
-void obj_race_tonnel_sign::on_step() {
-  obj_race_control& control = race();
-  if (pos.x < control.cam_x - sign_behind) return destroy();
+void TunnelSign::on_step() {
+  RaceParts& control = race();
+  if (pos.x < control.camera.x - sign_behind) return destroy();
   keep_clear_of_banner(start_pos());
   const auto car = this->car();
   if (car && car->pos.x > pos.x + untappable_past) mt_enable = false;
@@ -117,18 +116,18 @@ void obj_race_tonnel_sign::on_step() {
   }
 }
 
-void obj_race_tonnel_sign::offer_help() {
+void TunnelSign::offer_help() {
   const auto car = this->car();
-  if (!car || car->stop || !car->robber_finded || pos.x < car->pos.x + help_far) return;
-  show_help(in_tutorial() && race().tonel_help_cnt == 0, {-10, 5});
+  if (!car || car->stop || !car->chasing || pos.x < car->pos.x + help_far) return;
+  show_help(in_tutorial() && race().help.tunnel_signs == 0, {-10, 5});
 }
 
-void obj_race_tonnel_sign::on_press() {
-  obj_race_control& control = race();
-  if (in_tutorial() && control.pause) scr_unpause_after_help(world());
-  control.sounds.play(RaceSound::button_tonnel);
+void TunnelSign::on_press() {
+  RaceParts& control = race();
+  if (in_tutorial() && control.paused) end_help_pause(world(), race());
+  control.sounds.play(RaceSound::tunnel_button);
   help.destroy();
-  ++control.tonel_help_cnt;
+  ++control.help.tunnel_signs;
   if (const auto cover = nearest_cover(world(), pos)) cover->active = true;
   destroy();
 }

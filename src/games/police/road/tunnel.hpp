@@ -5,15 +5,17 @@
 
 namespace wf::police {
 
-class obj_help_pr;
+class HelpHand;
 
 /// A steel lid at road level over the ramp into or out of a tunnel. Shut, the car drives over it; open, it slides
 /// together towards its fixed end, and the car drops down into the tunnel or climbs out of it.
-class obj_race_tonnel_luke final : public RaceObject<> {
+class TunnelCover final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_tonnel_luke";
+
   static constexpr int length = 7;
 
-  explicit obj_race_tonnel_luke(bool left) : left(left) {}
+  explicit TunnelCover(RaceParts& race, bool left) : RaceObject(race), left(left) {}
 
   const bool left;  ///< the entry, which reaches to the left of its fixed end
   bool active = false;
@@ -36,7 +38,11 @@ class obj_race_tonnel_luke final : public RaceObject<> {
 };
 
 /// A round sign before a tunnel. Tapped, it opens the way down for the car.
-class obj_race_tonnel_sign final : public RaceTapTarget {
+class TunnelSign final : public RaceTapTarget {
+ public:
+  static constexpr std::string_view known_as = "obj_race_tonnel_sign";
+  using RaceTapTarget::RaceTapTarget;
+
  private:
   void on_create() override;
   void on_step() override;
@@ -46,6 +52,6 @@ class obj_race_tonnel_sign final : public RaceTapTarget {
 };
 
 /// The tunnel cover nearest to a point.
-Ref<obj_race_tonnel_luke> nearest_cover(World& world, Vec2 point);
+Ref<TunnelCover> nearest_cover(World& world, Vec2 point);
 
 }  // namespace wf::police

@@ -1,8 +1,9 @@
 #include "games/police/robbers/escape.hpp"
 
 #include "core/helpers/log.hpp"
-#include "games/police/controller.hpp"
+#include "games/police/parts.hpp"
 #include "games/police/road/segment.hpp"
+#include "games/police/robbers/calls.hpp"
 #include "games/police/robbers/robber.hpp"
 
 namespace wf::police {
@@ -15,8 +16,7 @@ constexpr double hold_reach = 90;
 
 }  // namespace
 
-void obj_race_luke::on_create() {
-  RaceObject::on_create();
+void Hatch::on_create() {
   set_sprite(loadSprite("game_policeracing/race/luke.json", "pr_luke"));
   figure.play("idle_close");
   if (const auto segment = nearest_segment(world(), pos)) {
@@ -27,8 +27,8 @@ void obj_race_luke::on_create() {
   }
 }
 
-void obj_race_luke::on_step() {
-  if (pos.x < race().cam_x - behind) return destroy();
+void Hatch::on_step() {
+  if (pos.x < race().camera.x - behind) return destroy();
   if (figure.speed == 0 && start && robber) robber->pos.x = pos.x + hold_reach * std::cos(to_radians(angle + 1));
   // The robber that was to drop in has gone another way: nobody is coming, so the hatch shuts. That robber has
   // already been counted as gone.
@@ -38,35 +38,34 @@ void obj_race_luke::on_step() {
   }
 }
 
-void obj_race_luke::close(bool ask_for_robber) {
+void Hatch::close(bool ask_for_robber) {
   if (std::exchange(closing_, true)) return;
   ask_when_shut = ask_for_robber;
-  snd_close = race().sounds.play(RaceSound::luke_close);
+  snd_close = race().sounds.play(RaceSound::hatch_close);
   figure.play("hatch_close2");
   figure.speed = 1;
 }
 
-void obj_race_luke::on_animation_end() {
+void Hatch::on_animation_end() {
   if (figure.animation() == "hatch_ open2") {
     figure.play("idle_open");
   } else if (figure.animation() == "hatch_close2") {
     figure.play("idle_close");
     closing_ = false;
-    if (ask_when_shut) race().robber_request();
+    if (ask_when_shut) ask_for_robber(world(), race());
   }
 }
 
-void obj_race_luke::on_room_end() {
+void Hatch::on_room_end() {
   if (!leaving_for_pause()) destroy();
 }
 
-void obj_race_luke::on_destroy() {
+void Hatch::on_destroy() {
   snd_open.stop();
   snd_close.stop();
 }
 
-void obj_race_copter::on_create() {
-  RaceObject::on_create();
+void Helicopter::on_create() {
   set_sprite(loadSprite("game_policeracing/race/helicopter.json", "pr_helicopter"));
   figure.play("helicopter arrives");
   figure.speed = 1.5;
@@ -74,17 +73,17 @@ void obj_race_copter::on_create() {
   snd_appear = race().sounds.play(RaceSound::copter_appear);
 }
 
-void obj_race_copter::on_step() {
-  const obj_race_control& control = race();
-  const double middle = control.cam_x - screen().view_x + control.cam_w / 2;
-  const double gain = 1 - clamp01(std::abs(pos.x - middle) / (control.cam_w * 0.8));
+void Helicopter::on_step() {
+  const RaceParts& control = race();
+  const double middle = control.camera.x - screen().view_x + control.camera.width / 2;
+  const double gain = 1 - clamp01(std::abs(pos.x - middle) / (control.camera.width * 0.8));
   for (const Sound* sound : {&snd_appear, &snd_idle, &snd_away}) sound->set_gain(gain);
   // Its robber was caught, sent off or removed before it could climb in: it must not hover there for ever.
-  const bool waiting_for = robber && robber->state == obj_race_robber::State::to_copter;
+  const bool waiting_for = robber && robber->state == Robber::State::helicopter_waits;
   if (arrived && !leaving_ && !waiting_for) fly_away();
 }
 
-void obj_race_copter::fly_away() {
+void Helicopter::fly_away() {
   if (std::exchange(leaving_, true)) return;
   snd_idle.stop();
   snd_away = race().sounds.play(RaceSound::copter_away);
@@ -92,22 +91,22 @@ void obj_race_copter::fly_away() {
   figure.speed = 1;
 }
 
-void obj_race_copter::on_animation_end() {
+void Helicopter::on_animation_end() {
   if (figure.animation() == "helicopter arrives") {
     arrived = true;
-    if (!robber || robber->state != obj_race_robber::State::to_copter) return fly_away();
+    if (!robber || robber->state != Robber::State::helicopter_waits) return fly_away();
     snd_idle = race().sounds.play(RaceSound::copter_idle, true);
     figure.play("idle");
     figure.speed = 1;
-    robber->to_copter = true;
+    robber->helicopter_waits = true;
   } else if (figure.animation() == "helicopter away") {
     sd(world(), "chel gone!");
-    race().robber_request();
+    ask_for_robber(world(), race());
     destroy();
   }
 }
 
-void obj_race_copter::on_destroy() {
+void Helicopter::on_destroy() {
   for (const Sound* sound : {&snd_appear, &snd_idle, &snd_away}) sound->stop();
 }
 

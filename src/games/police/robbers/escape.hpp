@@ -4,13 +4,16 @@
 
 namespace wf::police {
 
-class obj_race_robber;
+class Robber;
 
 /// A round hatch in the road: a robber pops out of one, and another may drop into one to get away.
-class obj_race_luke final : public RaceObject<> {
+class Hatch final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_luke";
+  using RaceObject::RaceObject;
+
   bool start = false;  ///< a robber waits inside to jump out
-  Ref<obj_race_robber> robber;
+  Ref<Robber> robber;
   /// An escape hatch that a robber runs to.
   bool awaiting = false;
   Sound snd_open, snd_close;
@@ -32,9 +35,11 @@ class obj_race_luke final : public RaceObject<> {
 };
 
 /// A friendly little helicopter that comes for a robber who has run far ahead, and flies off with it.
-class obj_race_copter final : public RaceObject<> {
+class Helicopter final : public RaceObject<> {
  public:
-  explicit obj_race_copter(Ref<obj_race_robber> robber) : robber(std::move(robber)) {}
+  static constexpr std::string_view known_as = "obj_race_copter";
+
+  explicit Helicopter(RaceParts& race, Ref<Robber> robber) : RaceObject(race), robber(std::move(robber)) {}
 
   /// Leaves, whether or not it has its robber.
   void fly_away();
@@ -46,7 +51,7 @@ class obj_race_copter final : public RaceObject<> {
   void on_step() override;
   void on_animation_end() override;
 
-  Ref<obj_race_robber> robber;
+  Ref<Robber> robber;
   bool arrived = false;
   bool leaving_ = false;
   Sound snd_appear, snd_idle, snd_away;

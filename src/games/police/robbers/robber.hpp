@@ -4,27 +4,32 @@
 
 namespace wf::police {
 
-class obj_race_bankomat;
-class obj_race_luke;
-class obj_race_copter;
-class obj_race_samokat;
-class obj_race_byaka;
+class CashMachine;
+class Hatch;
+class Helicopter;
+class Scooter;
+class Junk;
+
+/// The robbers' size, and that of their scooters.
+inline constexpr double robber_scale = 1;
 
 /// A cheeky animal with a bag of coins that runs ahead of the police car. It breaks out of a cash machine or pops out
 /// of a hatch in the road, may ride a scooter and kick junk back at the car, and if the car dawdles it slips away into
 /// a hatch or up to a helicopter. Caught, it floats into the car's window.
-class obj_race_robber final : public RaceObject<> {
+class Robber final : public RaceObject<> {
  public:
+  static constexpr std::string_view known_as = "obj_race_robber";
+
   enum class State {
     waiting = 0,  ///< at its cash machine, or inside its hatch
     running = 1,
-    to_copter = 2,  ///< climbing into a helicopter
-    to_luke = 3,    ///< running to its escape hatch and dropping in
-    throwing = 4,   ///< turning back to kick junk
-    catched = 5,    ///< pulled into the car
-    samokat = 6,    ///< going for a scooter, or riding it
-    to_house = 7,   ///< flying from the car into the police station
-    run_off = 8,    ///< running off to the right
+    helicopter_waits = 2,  ///< climbing into a helicopter
+    to_hatch = 3,          ///< running to its escape hatch and dropping in
+    throwing = 4,          ///< turning back to kick junk
+    caught = 5,            ///< pulled into the car
+    scooter = 6,           ///< going for a scooter, or riding it
+    to_station = 7,        ///< flying from the car into the police station
+    run_off = 8,           ///< running off to the right
   };
 
   /// A robber that the car lets out at the station.
@@ -33,35 +38,35 @@ class obj_race_robber final : public RaceObject<> {
     Vec2 house;
   };
 
-  explicit obj_race_robber(std::optional<Unloaded> unloaded = {}) : unloaded(unloaded) {}
+  explicit Robber(RaceParts& race, std::optional<Unloaded> unloaded = {}) : RaceObject(race), unloaded(unloaded) {}
 
-  int robber_lvl = 1;
+  int level = 1;
   double normal_speed = 7;
-  double mspeed = 7;
-  double samokat_speed = 12.6;
+  double run_speed = 7;
+  double scooter_speed = 12.6;
   double speed_fade = 0.005;
   State state = State::waiting;
-  bool first_start = false;
-  Ref<obj_race_bankomat> bankomat;
-  int tutor_wait = 0;
+  bool from_cash_machine = false;
+  Ref<CashMachine> cash_machine;
+  int lesson_wait = 0;
   int escape_counter = 0;
   int escape_timer = 0;
   bool escape_ready = false;
-  Ref<obj_race_luke> luke;
+  Ref<Hatch> hatch;
   /// It came out of a hatch, so it is never given another to escape into.
   bool from_hatch = false;
-  bool to_luke = false;
-  Ref<obj_race_copter> copter;
-  bool to_copter = false;
-  bool catched = false;
-  double perc = 0;
+  bool dropping_in = false;
+  Ref<Helicopter> copter;
+  bool helicopter_waits = false;
+  bool caught = false;
+  double share = 0;
   Vec2 house;
-  bool on_samokat = false;
-  Ref<obj_race_samokat> samokat;
-  int samokat_counter = 0;
-  int samokat_timer = 0;
-  Ref<obj_race_byaka> byaka;
-  int throw_byaka = 0;
+  bool on_scooter = false;
+  Ref<Scooter> scooter;
+  int ride_left = 0;
+  int ride_length = 0;
+  Ref<Junk> junk;
+  int kick_countdown = 0;
   bool on_platform = false;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   double prev_speed = 1;
@@ -69,12 +74,12 @@ class obj_race_robber final : public RaceObject<> {
   /// The escape hatch or the helicopter: which, is tossed for.
   void escape();
   /// Places a hatch robber at its hatch, ready to jump out.
-  void wait_in(const Ref<obj_race_luke>& hatch);
+  void wait_in(const Ref<Hatch>& inside);
   /// Starts the animation, and the sound that goes with each.
   void play(std::string_view animation, double speed = 1);
   /// The run-off when the level is won.
   void run_off();
-  bool has_hatch() const { return static_cast<bool>(luke) || from_hatch; }
+  bool has_hatch() const { return static_cast<bool>(hatch) || from_hatch; }
   std::string_view animation() const { return figure.animation(); }
 
  private:
@@ -92,25 +97,25 @@ class obj_race_robber final : public RaceObject<> {
   void step_waiting();
   void step_running();
   void step_to_copter();
-  void step_to_luke();
+  void step_to_hatch();
   void step_throwing();
-  void step_samokat();
+  void step_scooter();
   void step_pulled();
   void step_flying_home();
   void step_running_off();
   void throw_junk(std::string_view turn);
   void run_sound(bool on);
-  void samokat_sound(bool on);
+  void scooter_sound(bool on);
   double view_right() const;
   double view_left() const;
 
   std::optional<Unloaded> unloaded;
   Vec2 flight_start;
-  Sound snd_run, snd_throw, snd_bankomat, snd_samokat_take, snd_samokat, snd_samokat_throw, snd_fly, snd_catch;
+  Sound snd_run, snd_throw, snd_cash_machine, snd_scooter_take, snd_scooter, snd_scooter_throw, snd_fly, snd_catch;
 };
 
 /// The robbers in play, in the order they were made.
-std::vector<Ref<obj_race_robber>> robbers_of(World& world);
+std::vector<Ref<Robber>> robbers_of(World& world);
 
 /// What the robbers of a level are: the least and the most, before they are kept to 1 to 4.
 std::pair<int, int> robber_levels(int bar_level);
