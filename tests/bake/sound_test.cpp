@@ -40,7 +40,7 @@ TEST(BakedSounds, NoneClipsOrClicks) {
   ASSERT_FALSE(files.empty());
   for (const Path& file : files) {
     SCOPED_TRACE(file.string());
-    const auto [channels, loops] = decode_ogg(read_file(assets / file).value());
+    const auto [channels, rate, loops] = decode_ogg(read_file(assets / file).value());
     for (const Samples& channel : channels) {
       EXPECT_LT(peak(channel), from_decibels(-1));
       EXPECT_NEAR(std::accumulate(channel.begin(), channel.end(), 0.0) / channel.size(), 0, 0.003);
@@ -56,6 +56,20 @@ TEST(BakedSounds, NoneClipsOrClicks) {
 TEST(BakedSounds, MusicEndsOnItsLastBarLine) {
   const auto music = decode_ogg(read_file(Path(WHEELFORD_ASSETS) / "builtin/snd_menu_bg.ogg").value());
   EXPECT_NEAR(seconds_of(music.channels[0].size()), 32 * 4 * 60.0 / 104, 0.001);
+}
+
+// The game waits for a voice line to end, so Opus's frames and its resampling must not lengthen or shorten it.
+TEST(Speech, DecodesAsLongAsItWasSpoken) {
+  constexpr int rate = 22050;
+  for (const std::size_t length : {1, 2645, 22050, 31337}) {
+    Samples speech(length);
+    for (std::size_t i = 0; i < length; ++i) speech[i] = 0.3F * static_cast<float>(std::sin(0.1 * i));
+    const auto decoded = decode_ogg(encode_speech(speech, rate));
+    ASSERT_EQ(decoded.channels.size(), 1);
+    EXPECT_EQ(decoded.rate, opus_rate);
+    EXPECT_NEAR(static_cast<double>(decoded.channels[0].size()), static_cast<double>(length) * opus_rate / rate, 1)
+        << length;
+  }
 }
 
 TEST(Effects, LoopsCloseWhateverTheirLayersDo) {

@@ -141,7 +141,7 @@ TEST(BakedVoices, AreOfOneLoudnessAndSpeakForAFewSecondsWithoutClipping) {
     const auto decoded = sound::decode_ogg(read_file(assets / folder).value());
     ASSERT_EQ(decoded.channels.size(), 1);
     const sound::Samples& samples = decoded.channels.front();
-    const double seconds = static_cast<double>(samples.size()) / 22050;
+    const double seconds = static_cast<double>(samples.size()) / decoded.rate;
     EXPECT_GE(seconds, 0.5);
     EXPECT_LE(seconds, 5);
     EXPECT_LT(decibels(sound::peak(samples)), voice::voice_ceiling);

@@ -115,7 +115,7 @@ std::optional<double> Mixer::length_of(std::string_view path) {
       return std::nullopt;
     }
     known = lengths_.emplace(path, ogg_length(*assets_.locate(path)).value_or(damaged)).first;
-    if (known->second == damaged) journal_.note(Happening::Type::missing, path, "not a whole Ogg Vorbis file");
+    if (known->second == damaged) journal_.note(Happening::Type::missing, path, "not a whole Ogg file");
   }
   return known->second == damaged ? std::nullopt : std::optional(known->second);
 }

@@ -16,7 +16,7 @@ namespace {
 
 // Up to three seconds are queued ahead, which outlasts the loading of any room. The queue is filled over several
 // frames, so that starting a sound costs little.
-constexpr std::size_t buffer_frames = 11025;
+constexpr double buffer_seconds = 0.25;
 constexpr int most_buffers = 12;
 constexpr int buffers_per_update = 3;
 
@@ -75,7 +75,8 @@ class Speakers::Stream {
   ALint state() const { return count(AL_SOURCE_STATE); }
 
   void queue_buffer() {
-    const std::vector<std::int16_t> samples = reader_.read(buffer_frames, loop_);
+    const auto frames = static_cast<std::size_t>(buffer_seconds * reader_.rate());
+    const std::vector<std::int16_t> samples = reader_.read(frames, loop_);
     if (samples.empty()) return;
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);

@@ -15,14 +15,20 @@ namespace {
 
 constexpr double frame = 1.0 / 30;
 
-/// Assets with one built-in sound, "tone": a second of sine at a quarter of full level.
-class Sounds : public testing::Test {
+/// Assets with one built-in sound, "tone": a second of sine at a quarter of full level, in Vorbis as effects are, or in
+/// Opus as voices are.
+class Sounds : public testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     std::filesystem::create_directory(assets.path() / "builtin");
     const auto file = assets.path() / "builtin/tone.ogg";
-    ASSERT_EQ(std::system(fmt::format("sox -n -r 44100 -c 1 '{}' synth 1 sine 440 vol 0.25", file.string()).c_str()),
-              0);
+    const auto wave = assets.path() / "tone.wav";
+    const std::string make =
+        GetParam() == "vorbis"
+            ? fmt::format("sox -n -r 44100 -c 1 '{}' synth 1 sine 440 vol 0.25", file.string())
+            : fmt::format("sox -n -r 48000 -c 1 -b 16 '{0}' synth 1 sine 440 vol 0.25 && opusenc --quiet '{0}' '{1}'",
+                          wave.string(), file.string());
+    ASSERT_EQ(std::system(make.c_str()), 0);
   }
   void run(int frames) {
     for (int done = 0; done < frames; ++done) mixer.advance(frame);
@@ -33,7 +39,7 @@ class Sounds : public testing::Test {
   Mixer mixer{host.platform()};
 };
 
-TEST_F(Sounds, LastExactlyAsLongAsGameTimeSays) {
+TEST_P(Sounds, LastExactlyAsLongAsGameTimeSays) {
   const Sound plain = mixer.play("tone");
   const Sound quick = mixer.play("tone");
   const Sound looping = mixer.stream("builtin/tone.ogg", {.loop = true});
@@ -55,7 +61,7 @@ TEST_F(Sounds, LastExactlyAsLongAsGameTimeSays) {
   EXPECT_THAT(host.names(Happening::Type::sound), testing::ElementsAre("tone", "tone", "builtin/tone"));
 }
 
-TEST_F(Sounds, PausingAllHoldsOnlyWhatWasPlaying) {
+TEST_P(Sounds, PausingAllHoldsOnlyWhatWasPlaying) {
   const Sound held = mixer.play("tone");
   mixer.pause_all();
   const Sound later = mixer.play("tone");
@@ -69,7 +75,7 @@ TEST_F(Sounds, PausingAllHoldsOnlyWhatWasPlaying) {
   EXPECT_NEAR(held.position(), 0.1, 1e-9);
 }
 
-TEST_F(Sounds, TheLowestPriorityGivesWayWhenChannelsRunOut) {
+TEST_P(Sounds, TheLowestPriorityGivesWayWhenChannelsRunOut) {
   const Sound music = mixer.play("tone", {.priority = 1});
   for (int more = 1; more < Mixer::channels; ++more) mixer.play("tone");
   EXPECT_TRUE(music);
@@ -78,7 +84,7 @@ TEST_F(Sounds, TheLowestPriorityGivesWayWhenChannelsRunOut) {
   EXPECT_FALSE(mixer.play("tone", {.priority = 1}));
 }
 
-TEST_F(Sounds, ABrokenFileIsReportedAsMissing) {
+TEST_P(Sounds, ABrokenFileIsReportedAsMissing) {
   WritableFolder folder(assets.path());
   const std::string whole = *folder.read("builtin/tone.ogg");
   std::string flipped = whole;
@@ -95,7 +101,7 @@ TEST_F(Sounds, ABrokenFileIsReportedAsMissing) {
   EXPECT_EQ(host.names(Happening::Type::missing).size(), std::size(broken) + 1);
 }
 
-TEST_F(Sounds, AreReallyMixedAndComeBackAfterAStall) {
+TEST_P(Sounds, AreReallyMixedAndComeBackAfterAStall) {
   Speakers speakers(Speakers::Output::loopback);
   ASSERT_TRUE(speakers.audible());
   const Host real({.assets = assets.path()}, host.device(), speakers, Journal());
@@ -131,6 +137,9 @@ TEST_F(Sounds, AreReallyMixedAndComeBackAfterAStall) {
   music.stop();
   EXPECT_NEAR(peak_after(3), 0, tolerance);
 }
+
+INSTANTIATE_TEST_SUITE_P(Codecs, Sounds, testing::Values("vorbis", "opus"),
+                         [](const auto& codec) { return codec.param; });
 
 }  // namespace
 }  // namespace wf

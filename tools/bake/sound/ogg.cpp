@@ -1,11 +1,16 @@
 #include "bake/sound/ogg.hpp"
 
+#include <opus/opusenc.h>
+#include <opus/opusfile.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+
+#include "platform/owned.hpp"
 
 namespace wf::bake::sound {
 namespace {
@@ -85,6 +90,12 @@ class Encoder {
   std::string bytes_;
 };
 
+/// Speech wants few bits: at this rate Opus codes it wideband, up to 8 kHz, and a recogniser understands the words
+/// nearly as well as it did from Vorbis at three times the size. Long frames spend less on framing, and the quiet
+/// before and after the words costs next to nothing.
+constexpr opus_int32 speech_bitrate = 12000;  // bits a second
+constexpr int speech_frame = OPUS_FRAMESIZE_60_MS;
+
 std::size_t read_bytes(void* target, std::size_t size, std::size_t count, void* source) {
   auto& rest = *static_cast<std::string_view*>(source);
   const std::size_t copied = rest.copy(static_cast<char*>(target), size * count);
@@ -107,12 +118,63 @@ std::string encode_ogg(Channels channels, bool loops) {
   }
 }
 
+std::string encode_speech(const Samples& samples, int rate) {
+  const Owned<OggOpusComments, ope_comments_destroy> comments(ope_comments_create());
+  int error = OPE_OK;
+  const Owned<OggOpusEnc, ope_encoder_destroy> encoder(ope_encoder_create_pull(comments.get(), rate, 1, 0, &error));
+  if (!encoder) throw std::runtime_error(std::string("the Opus encoder did not start: ") + ope_strerror(error));
+  const auto check = [](int status) {
+    if (status != OPE_OK) throw std::runtime_error(std::string("the Opus encoder failed: ") + ope_strerror(status));
+  };
+  constexpr int serial_number = 1;
+  check(ope_encoder_ctl(encoder.get(), OPE_SET_SERIALNO(serial_number)));
+  check(ope_encoder_ctl(encoder.get(), OPE_SET_COMMENT_PADDING(0)));
+  check(ope_encoder_ctl(encoder.get(), OPUS_SET_SIGNAL(OPUS_SIGNAL_VOICE)));
+  check(ope_encoder_ctl(encoder.get(), OPUS_SET_BITRATE(speech_bitrate)));
+  check(ope_encoder_ctl(encoder.get(), OPUS_SET_EXPERT_FRAME_DURATION(speech_frame)));
+  check(ope_encoder_write_float(encoder.get(), samples.data(), static_cast<int>(samples.size())));
+  check(ope_encoder_drain(encoder.get()));
+  std::string bytes;
+  unsigned char* page = nullptr;
+  for (opus_int32 length = 0; ope_encoder_get_page(encoder.get(), &page, &length, 1) != 0;) {
+    bytes.append(reinterpret_cast<const char*>(page), static_cast<std::size_t>(length));
+  }
+  return bytes;
+}
+
+namespace {
+
+DecodedOgg decode_opus(std::string_view bytes) {
+  int error = 0;
+  const Owned<OggOpusFile, op_free> file(
+      op_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &error));
+  if (!file) throw std::runtime_error("not an Ogg Opus file");
+  const int channels = op_channel_count(file.get(), -1);
+  DecodedOgg decoded{Channels(channels), opus_rate};
+  std::vector<float> interleaved(chunk_length * channels);
+  for (int count;
+       (count = op_read_float(file.get(), interleaved.data(), static_cast<int>(interleaved.size()), nullptr)) != 0;) {
+    if (count < 0) throw std::runtime_error("a damaged Ogg Opus file");
+    for (int frame = 0; frame < count; ++frame) {
+      for (int channel = 0; channel < channels; ++channel) {
+        decoded.channels[channel].push_back(interleaved[frame * channels + channel]);
+      }
+    }
+  }
+  return decoded;
+}
+
+}  // namespace
+
 DecodedOgg decode_ogg(std::string_view bytes) {
+  if (op_test(nullptr, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) == 0) {
+    return decode_opus(bytes);
+  }
   OggVorbis_File file;
   if (ov_open_callbacks(&bytes, &file, nullptr, 0, {.read_func = read_bytes}) != 0) {
     throw std::runtime_error("not an Ogg Vorbis file");
   }
-  DecodedOgg decoded{Channels(ov_info(&file, -1)->channels),
+  DecodedOgg decoded{Channels(ov_info(&file, -1)->channels), static_cast<int>(ov_info(&file, -1)->rate),
                      vorbis_comment_query_count(ov_comment(&file, -1), loop_tag) > 0};
   float** buffer = nullptr;
   for (long count; (count = ov_read_float(&file, &buffer, chunk_length, nullptr)) > 0;) {

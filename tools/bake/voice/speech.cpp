@@ -23,7 +23,6 @@ constexpr double english_pace = 0.85;  // festival's own slow-down blurs the wor
 constexpr int espeak_words_a_minute = 150;
 constexpr const char* variant_name = "wheelford";
 constexpr const char* english_voice_folder = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts";
-constexpr const char* vorbis_quality = "1";
 
 double from_decibels(double decibels) { return std::pow(10.0, decibels / 20); }
 
@@ -84,28 +83,6 @@ Recording read_wave(const Path& file) {
   }
   if (recording.samples.empty()) throw std::runtime_error("the synthesiser made no sound");
   return recording;
-}
-
-void write_wave(const Path& file, const Samples& samples) {
-  std::string bytes;
-  const auto put = [&bytes](auto value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
-  const auto data_size = static_cast<std::uint32_t>(samples.size() * 2);
-  bytes += "RIFF";
-  put(std::uint32_t{36 + data_size});
-  bytes += "WAVEfmt ";
-  put(std::uint32_t{16});
-  put(std::uint16_t{1});
-  put(std::uint16_t{1});
-  put(std::uint32_t{voice_rate});
-  put(std::uint32_t{voice_rate * 2});
-  put(std::uint16_t{2});
-  put(std::uint16_t{16});
-  bytes += "data";
-  put(data_size);
-  for (const float sample : samples) {
-    put(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0F, 1.0F) * 32767)));
-  }
-  write_file(file, bytes);
 }
 
 std::size_t samples_in(double seconds) { return static_cast<std::size_t>(std::lround(seconds * voice_rate)); }
@@ -183,7 +160,7 @@ void fade_edges(Samples& samples) {
 }
 
 /// The finished file: the speech with silence around it, at the common loudness, its peaks held down.
-std::string finish(Samples speech, const Path& scratch) {
+std::string finish(Samples speech) {
   block_direct_current(speech);
   trim_silence(speech);
   fade_edges(speech);
@@ -192,27 +169,32 @@ std::string finish(Samples speech, const Path& scratch) {
   clip.resize(clip.size() + samples_in(silence_after), 0.0F);
   // The loudness is that of the whole file, as a player or a meter takes it. Holding the peaks down takes a little
   // loudness away, so the two are done by turns until the loudness stays.
-  const double ceiling = from_decibels(voice_ceiling - 1);
-  for (int round = 0; round < 3; ++round) {
-    const auto gain = static_cast<float>(from_decibels(voice_loudness) / root_mean_square(clip));
-    for (float& sample : clip) sample *= gain;
-    limit(clip, ceiling);
-  }
+  double ceiling = from_decibels(voice_ceiling - 1);
+  const auto level = [&clip, &ceiling] {
+    for (int round = 0; round < 3; ++round) {
+      const auto gain = static_cast<float>(from_decibels(voice_loudness) / root_mean_square(clip));
+      for (float& sample : clip) sample *= gain;
+      limit(clip, ceiling);
+    }
+  };
   // Encoding moves the peaks, so they are measured on what a player will decode, with a little room to spare.
   const double highest_allowed = from_decibels(voice_ceiling - 0.2);
+  level();
   for (int attempt = 0;; ++attempt) {
-    write_wave(scratch / "clip.wav", clip);
-    run({"oggenc", "--quiet", "--serial", "1", "--quality", vorbis_quality, "--output", scratch / "clip.ogg",
-         scratch / "clip.wav"},
-        scratch / "oggenc.log");
-    std::string bytes = read_file(scratch / "clip.ogg").value_or("");
+    std::string bytes = sound::encode_speech(clip, voice_rate);
     const auto decoded = sound::decode_ogg(bytes);
     const float highest = decoded.channels.empty() ? 1 : peak_of(decoded.channels.front());
     if (highest < highest_allowed) return bytes;
-    if (attempt == 5) throw std::runtime_error("the voice keeps peaking too high");
-    // The encoder overshoots on a sharp sound; turning the whole file down a little lowers that too.
-    const auto turn_down = static_cast<float>(0.97 * highest_allowed / highest);
-    for (float& sample : clip) sample *= turn_down;
+    if (attempt == 8) throw std::runtime_error("the voice keeps peaking too high");
+    // The encoder overshoots on a sharp sound. The peaks are first held lower before it, at the same loudness; a
+    // sound that still overshoots is turned down whole.
+    const double lower = 0.97 * highest_allowed / highest;
+    if (attempt < 3) {
+      ceiling *= lower;
+      level();
+    } else {
+      for (float& sample : clip) sample *= static_cast<float>(lower);
+    }
   }
 }
 
@@ -284,8 +266,7 @@ std::optional<Speaker> speaker_of(const std::string& language) {
 std::vector<Path> synthesiser_files() {
   return {espeak_data() / "phondata", espeak_data() / "phontab",
           "/usr/bin/espeak-ng",       Path(english_voice_folder) / "festvox/cmu_us_slt_arctic_hts.scm",
-          "/usr/bin/festival",        "/usr/bin/sox",
-          "/usr/bin/oggenc"};
+          "/usr/bin/festival",        "/usr/bin/sox"};
 }
 
 Booth::Booth(const std::string& variant) {
@@ -314,7 +295,7 @@ std::vector<std::string> Booth::speak(const Speaker& speaker, const std::vector<
   }
   std::vector<std::string> files;
   files.reserve(spoken.size());
-  for (Samples& speech : spoken) files.push_back(finish(std::move(speech), scratch.path()));
+  for (Samples& speech : spoken) files.push_back(finish(std::move(speech)));
   return files;
 }
 

@@ -26,7 +26,7 @@ class Booth {
   /// `variant` is the text of the espeak-ng voice variant that every language but English is spoken with.
   explicit Booth(const std::string& variant);
 
-  /// The Ogg Vorbis bytes of each line, in the given order, the same each time. Lines of one language are spoken
+  /// The Ogg Opus bytes of each line, in the given order, the same each time. Lines of one language are spoken
   /// together, which is quicker for a synthesiser that starts slowly. Throws at a fault.
   std::vector<std::string> speak(const Speaker& speaker, const std::vector<std::string>& lines) const;
 
