@@ -1,4 +1,4 @@
-#include "campaigns/navigation/sea_chart.hpp"
+#include "games/navigation/sea_chart.hpp"
 
 #include <cmath>
 

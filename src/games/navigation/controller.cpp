@@ -1,4 +1,4 @@
-#include "campaigns/navigation/controller.hpp"
+#include "games/navigation/controller.hpp"
 
 #include <fmt/format.h>
 

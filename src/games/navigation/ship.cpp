@@ -1,12 +1,12 @@
-#include "campaigns/navigation/ship.hpp"
+#include "games/navigation/ship.hpp"
 
 #include <fmt/format.h>
 
 #include <array>
 #include <cmath>
 
-#include "campaigns/navigation/controller.hpp"
 #include "core/progress/island.hpp"
+#include "games/navigation/controller.hpp"
 
 namespace wf::navigation {
 namespace {

@@ -1,4 +1,4 @@
-#include "campaigns/driver/shapes.hpp"
+#include "games/train_driver/shapes.hpp"
 
 #include <fmt/format.h>
 

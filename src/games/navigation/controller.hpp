@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "campaigns/island/cabin_hand.hpp"
-#include "campaigns/navigation/sea_chart.hpp"
-#include "campaigns/navigation/ship.hpp"
-#include "campaigns/navigation/targets.hpp"
+#include "games/navigation/sea_chart.hpp"
+#include "games/navigation/ship.hpp"
+#include "games/navigation/targets.hpp"
 #include "interface/pause/pause_button.hpp"
 
 /// Steering the ship into port, the last game of the island's chain. The child sits in the cabin and looks out over

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "campaigns/driver/cab.hpp"
-#include "campaigns/driver/shapes.hpp"
 #include "campaigns/railway/drag_hand.hpp"
+#include "games/train_driver/cab.hpp"
+#include "games/train_driver/shapes.hpp"
 
 namespace wf::driver {
 

@@ -1,4 +1,4 @@
-#include "campaigns/driver/controller.hpp"
+#include "games/train_driver/controller.hpp"
 
 #include <fmt/format.h>
 

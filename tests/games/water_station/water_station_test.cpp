@@ -2,11 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "campaigns/railway_games.hpp"
-#include "campaigns/water_station/station.hpp"
 #include "core/hints/scripted_hand.hpp"
 #include "core/progress/railway_stages.hpp"
+#include "games/city_games/pausing.hpp"
+#include "games/water_station/station.hpp"
 #include "interface/pause/pause_button.hpp"
+#include "support/monkey.hpp"
 
 namespace wf {
 namespace {

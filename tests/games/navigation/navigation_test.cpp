@@ -5,11 +5,12 @@
 #include <set>
 
 #include "campaigns/island/router.hpp"
-#include "campaigns/navigation/controller.hpp"
-#include "campaigns/railway_games.hpp"
 #include "core/progress/island.hpp"
 #include "core/rooms/room_change.hpp"
+#include "games/city_games/pausing.hpp"
+#include "games/navigation/controller.hpp"
 #include "hub/events/map_events.hpp"
+#include "support/monkey.hpp"
 
 namespace wf {
 namespace {

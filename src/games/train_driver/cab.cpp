@@ -1,8 +1,8 @@
-#include "campaigns/driver/cab.hpp"
+#include "games/train_driver/cab.hpp"
 
 #include <algorithm>
 
-#include "campaigns/driver/controller.hpp"
+#include "games/train_driver/controller.hpp"
 
 namespace wf::driver {
 namespace {

@@ -2,13 +2,12 @@
 
 #include <functional>
 
-#include "games/city_games/pausing.hpp"
 #include "support/gameplay.hpp"
 
 namespace wf {
 
-/// Lets the monkey loose in a railway game for 2,000 frames, taking it back into the game whenever it has left,
-/// paused or won it.
+/// Lets the monkey loose in a room for 2,000 frames, taking it back in with `enter` whenever it has left, paused or
+/// won the game there.
 inline void monkey_in(Driver& game, RoomId room, const std::function<void()>& enter) {
   constexpr int frames = 2000;
   constexpr int burst = 50;

@@ -1,8 +1,8 @@
-#include "campaigns/navigation/targets.hpp"
+#include "games/navigation/targets.hpp"
 
 #include <cmath>
 
-#include "campaigns/navigation/controller.hpp"
+#include "games/navigation/controller.hpp"
 
 namespace wf::navigation {
 namespace {

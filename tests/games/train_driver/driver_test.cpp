@@ -2,11 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "campaigns/driver/controller.hpp"
-#include "campaigns/railway_games.hpp"
 #include "core/hints/scripted_hand.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/progress/trains_data.hpp"
+#include "games/city_games/pausing.hpp"
+#include "games/train_driver/controller.hpp"
+#include "support/monkey.hpp"
 
 namespace wf {
 namespace {

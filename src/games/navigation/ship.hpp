@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "campaigns/navigation/targets.hpp"
 #include "core/touch/touchable.hpp"
+#include "games/navigation/targets.hpp"
 
 /// The ship: the cabin the child sits in, its wheel, throttle lever, horn and arrows, and the sea outside. A turn
 /// moves the whole sea sideways; the ship's speed makes what lies ahead grow.

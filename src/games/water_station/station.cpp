@@ -1,4 +1,4 @@
-#include "campaigns/water_station/station.hpp"
+#include "games/water_station/station.hpp"
 
 #include <fmt/format.h>
 
