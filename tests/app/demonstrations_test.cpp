@@ -15,7 +15,7 @@
 #include "games/police/help.hpp"
 #include "games/puzzles/railway/auto_hand.hpp"
 #include "games/stock/auto_hand.hpp"
-#include "games/wash/island/arms.hpp"
+#include "games/wash/island/arm.hpp"
 #include "games/wash/island/hints.hpp"
 #include "games/wash/railway/controller.hpp"
 #include "games/wash/railway/lt_tools.hpp"

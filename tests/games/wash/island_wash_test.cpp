@@ -6,7 +6,7 @@
 #include "campaigns/island/router.hpp"
 #include "core/progress/island.hpp"
 #include "games/town_games.hpp"
-#include "games/wash/island/arms.hpp"
+#include "games/wash/island/arm.hpp"
 #include "games/wash/island/hints.hpp"
 #include "support/gameplay.hpp"
 

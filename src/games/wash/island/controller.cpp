@@ -7,7 +7,7 @@
 #include "core/helpers/log.hpp"
 #include "core/progress/island.hpp"
 #include "games/common/coverage_grid.hpp"
-#include "games/wash/island/arms.hpp"
+#include "games/wash/island/arm.hpp"
 #include "games/wash/island/hints.hpp"
 #include "interface/pause/pause_button.hpp"
 

@@ -1,4 +1,4 @@
-#include "games/wash/island/arms.hpp"
+#include "games/wash/island/arm.hpp"
 
 #include <fmt/core.h>
 
