@@ -5,7 +5,6 @@
 
 #include "core/sound/player.hpp"
 #include "core/touch/touchable.hpp"
-#include "games/common/spray.hpp"
 #include "games/wash/island/controller.hpp"
 
 namespace wf::island_wash {
@@ -80,6 +79,10 @@ class WashArm : public mtObj {
  protected:
   WashArm(const ArmTraits& traits, Ref<island_obj_wash_controller> wash) : traits(traits), wash(std::move(wash)) {}
 
+  /// Where a demonstrating hand takes the foam and the water arms along the boat, and how fast.
+  static constexpr double demo_x = 640;
+  static constexpr double demo_x_step = 7;
+
   Ref<island_obj_wash_controller> wash;
   Ref<obj_snd> move_snd, plain, over;
   std::optional<Placement> rest_bone;
@@ -129,108 +132,6 @@ class WashArm : public mtObj {
  private:
   void sway();
   void draw_hand(Canvas& canvas) const;
-};
-
-/// Sprays soap over the boat from its nozzle.
-class island_obj_wash_foam final : public WashArm {
- public:
-  explicit island_obj_wash_foam(Ref<island_obj_wash_controller> wash);
-
- private:
-  void aim() override;
-  bool covers(Vec2 point) const override;
-  void on_create() override;
-  void appeared() override;
-  void pressed() override;
-  void released_early() override;
-  void goal_released() override;
-  bool spray() override;
-  bool demo_step() override;
-  void demo_end() override;
-  void gone() override;
-
-  Ref<island_obj_wash_pena_trigger> trigger;
-  Shape cone;
-  Ref<Spray> bubbles;
-};
-
-/// Scrubs the soap into foam with its turning round brush. Only in the full wash.
-class island_obj_wash_brush final : public WashArm {
- public:
-  explicit island_obj_wash_brush(Ref<island_obj_wash_controller> wash);
-
- private:
-  void aim() override;
-  bool covers(Vec2 point) const override;
-  void on_create() override;
-  void appeared() override;
-  void goal_released() override;
-  bool spray() override;
-  bool demo_step() override;
-  void gone() override;
-  bool plain_on_at_rest() const override { return true; }
-  bool saves_surface() const override { return true; }
-  /// Wipes the soap stamps away under the brush, down to the foam beneath.
-  void scrub();
-
-  Ref<island_obj_wash_brush_trigger> trigger;
-  Shape head;
-  Ref<Spray> flecks;
-};
-
-/// Rinses the foam off with its jet, and lowers the boat when the boat is clean.
-class island_obj_wash_water final : public WashArm {
- public:
-  static constexpr double jet_length = 350;
-  static constexpr double jet_radius = 70;
-
-  explicit island_obj_wash_water(Ref<island_obj_wash_controller> wash);
-
-  /// Where the jet lands.
-  Vec2 target() const;
-  bool covers(Vec2 point) const override { return distance(point, target()) <= jet_radius; }
-
- private:
-  void appeared() override;
-  void pressed() override;
-  void let_go() override;
-  void released_early() override;
-  void goal_released() override;
-  bool spray() override;
-  bool demo_step() override;
-  void demo_end() override;
-  void gone() override;
-  bool saves_surface() const override { return true; }
-};
-
-/// A soap bubble on a brushed cell. It wobbles, and now and then bursts; the water bursts it at once.
-class island_obj_wash_bubl final : public GameObject {
- public:
-  bool bursting() const { return burst_; }
-  void burst(double speed);
-
- private:
-  void on_create() override;
-  void on_animation_end() override;
-
-  std::string anm;
-  bool burst_ = false;
-  Timer until_shown{this, [this] {
-                      alpha = 1;
-                      figure.speed = 1;
-                      figure.play(anm + "_1");
-                    }};
-};
-
-/// A twinkle on a rinsed cell.
-class island_obj_star_wash final : public GameObject {
- private:
-  void on_create() override;
-  void on_step() override;
-
-  bool bol = false;   ///< shrinking
-  bool bbol = false;  ///< done waiting
-  Timer until_grow{this, [this] { bbol = true; }};
 };
 
 }  // namespace wf::island_wash
