@@ -1,4 +1,4 @@
-#include "games/fuelling/island/boat_fuel.hpp"
+#include "games/fuelling/island/controller.hpp"
 
 #include <fmt/format.h>
 
