@@ -6,6 +6,7 @@
 #include "campaigns/island/router.hpp"
 #include "core/progress/island.hpp"
 #include "games/fuelling/island/controller.hpp"
+#include "games/fuelling/island/hose.hpp"
 #include "support/gameplay.hpp"
 
 namespace wf::fuelling {
