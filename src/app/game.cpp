@@ -2,18 +2,20 @@
 
 #include "app/dev/menu.hpp"
 #include "app/start_up.hpp"
-#include "campaigns/rooms.hpp"
 #include "core/rooms/room_change.hpp"
 #include "core/screen/screen.hpp"
 #include "engine/world/world.hpp"
 #include "games/city_games/rooms.hpp"
 #include "games/fuelling/rooms.hpp"
 #include "games/greenhouse/rooms.hpp"
+#include "games/navigation/controller.hpp"
 #include "games/police/rooms.hpp"
 #include "games/puzzles/rooms.hpp"
 #include "games/station/rooms.hpp"
 #include "games/stock/rooms.hpp"
+#include "games/train_driver/controller.hpp"
 #include "games/wash/rooms.hpp"
+#include "games/water_station/station.hpp"
 #include "games/workshop/rooms.hpp"
 #include "hub/hub.hpp"
 #include "interface/rooms.hpp"
@@ -45,7 +47,9 @@ void add_rooms(World& world) {
   add_station_rooms(world);
   add_police_rooms(world);
   add_stock_rooms(world);
-  add_campaigns_rooms(world);
+  driver::add_driver_rooms(world);
+  water_station::add_water_station_rooms(world);
+  navigation::add_navigation_rooms(world);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "app/game.hpp"
-#include "campaigns/railway_fixture.hpp"
+#include "campaigns/bare_railway.hpp"
 #include "core/progress/town.hpp"
 #include "drive/players/players.hpp"
 #include "support/gameplay.hpp"

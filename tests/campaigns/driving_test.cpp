@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "campaigns/railway_fixture.hpp"
+#include "campaigns/bare_railway.hpp"
 #include "core/progress/town.hpp"
 #include "drive/script.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "campaigns/bare_railway.hpp"
 #include "campaigns/railway/voices.hpp"
-#include "campaigns/railway_fixture.hpp"
 #include "core/progress/switches.hpp"
 #include "core/progress/town.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "campaigns/bare_railway.hpp"
 #include "campaigns/railway/voices.hpp"
-#include "campaigns/railway_fixture.hpp"
 #include "core/saves/saves.hpp"
 
 namespace wf {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the includes under src/ (or under the folder given):
-#   - they point only towards the front of the order below;
+#   - they point only towards the front of the order below, so that the games stand on the campaigns' frame and the
+#     frame knows no game;
 #   - one game family never includes another, games/common aside;
 #   - no library's header is seen above engine/, but fmt, JSON and, in the options, CLI11.
 set -euo pipefail

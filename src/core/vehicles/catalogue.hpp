@@ -12,8 +12,8 @@
 #include "engine/graphics/sprite.hpp"
 #include "engine/math/geometry.hpp"
 
-/// The vehicles of the town and of each pack, and what the games know of them. Each vehicle's rig is the only source:
-/// the baker writes a manifest beside its pictures, and a pack's list names the vehicles in the order of its types.
+/// The vehicles of the town and of each pack, and what their rigs tell the games, which keep some tables of their own
+/// too. The baker writes a manifest beside a vehicle's pictures; a pack's list names them in the order of its types.
 namespace wf {
 
 class Instance;

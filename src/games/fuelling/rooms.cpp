@@ -3,7 +3,7 @@
 #include "campaigns/railway/neighbours.hpp"
 #include "games/common/game_room.hpp"
 #include "games/fuelling/fuel_colours.hpp"
-#include "games/fuelling/island/boat_fuel.hpp"
+#include "games/fuelling/island/controller.hpp"
 #include "games/fuelling/railway/colour.hpp"
 #include "games/fuelling/railway/plain.hpp"
 #include "games/fuelling/railway/tanks.hpp"

@@ -1,30 +1,20 @@
 #pragma once
 
-#include "core/hints/scripted_hand.hpp"
+#include "games/common/carrying_hand.hpp"
 #include "games/stock/item.hpp"
 
 namespace wf::stock {
 
 /// The first run's hand that loads an item by itself: it takes hold of the item a frame after it appears, carries it
-/// onto the vehicle and lets go there. A finger that takes the item, or another, stops it.
-class obj_hand_autoclicker_stock_tr final : public obj_hand_tr {
+/// onto the vehicle and lets go there as it opens. A finger that takes the item, or another, stops it, and the item
+/// is back on its shelf.
+class obj_hand_autoclicker_stock_tr final : public CarryingHand<obj_gmstock_item> {
  public:
-  Ref<obj_gmstock_item> id_item;  ///< what it carries
-  bool help = false;              ///< it carries `id_item`
+  obj_hand_autoclicker_stock_tr() : CarryingHand(LetGo::on_opening) {}
 
  private:
-  void on_create() override;
-  void on_begin_step() override;
-  void on_step() override;
-  void on_destroy() override;
-
-  void take_hold();
-  /// Still holding what it took.
-  bool holding() const { return held && id_item && id_item->guided(); }
-
-  bool held = false;
-  bool let_go = false;
-  Timer until_hold{this, &obj_hand_autoclicker_stock_tr::take_hold};
+  bool can_take(const obj_gmstock_item& item) const override { return !item.carried() && !item.busy; }
+  void drop(obj_gmstock_item& item) override { item.put_back(); }
 };
 
 /// Such a hand from the item's place onto the vehicle. The caller sets `help` and `id_item` at once.

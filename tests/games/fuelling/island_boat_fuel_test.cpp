@@ -5,7 +5,8 @@
 
 #include "campaigns/island/router.hpp"
 #include "core/progress/island.hpp"
-#include "games/fuelling/island/boat_fuel.hpp"
+#include "games/fuelling/island/controller.hpp"
+#include "games/fuelling/island/hose.hpp"
 #include "support/gameplay.hpp"
 
 namespace wf::fuelling {

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "campaigns/bare_railway.hpp"
 #include "campaigns/railway/router.hpp"
 #include "campaigns/railway/voices.hpp"
-#include "campaigns/railway_fixture.hpp"
 #include "core/art/measuring.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/progress/trains_data.hpp"

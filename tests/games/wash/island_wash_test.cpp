@@ -6,8 +6,10 @@
 #include "campaigns/island/router.hpp"
 #include "core/progress/island.hpp"
 #include "games/town_games.hpp"
-#include "games/wash/island/arms.hpp"
+#include "games/wash/island/brush_arm.hpp"
+#include "games/wash/island/foam_arm.hpp"
 #include "games/wash/island/hints.hpp"
+#include "games/wash/island/water_arm.hpp"
 #include "support/gameplay.hpp"
 
 namespace wf::island_wash {

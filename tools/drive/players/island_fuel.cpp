@@ -1,5 +1,5 @@
 #include "drive/players/players.hpp"
-#include "games/fuelling/island/boat_fuel.hpp"
+#include "games/fuelling/island/controller.hpp"
 
 namespace wf::players {
 

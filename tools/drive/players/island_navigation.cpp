@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "campaigns/navigation/controller.hpp"
 #include "drive/players/players.hpp"
+#include "games/navigation/controller.hpp"
 
 namespace wf::players {
 

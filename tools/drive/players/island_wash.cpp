@@ -1,5 +1,5 @@
 #include "drive/players/players.hpp"
-#include "games/wash/island/arms.hpp"
+#include "games/wash/island/arm.hpp"
 
 namespace wf::players {
 namespace {

@@ -1,5 +1,5 @@
-#include "campaigns/driver/controller.hpp"
 #include "drive/players/players.hpp"
+#include "games/train_driver/controller.hpp"
 
 namespace wf::players {
 

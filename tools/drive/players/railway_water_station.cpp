@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "campaigns/water_station/station.hpp"
 #include "drive/players/players.hpp"
+#include "games/water_station/station.hpp"
 
 namespace wf::players {
 

@@ -1,26 +1,23 @@
 #pragma once
 
-#include "core/hints/scripted_hand.hpp"
+#include "games/common/carrying_hand.hpp"
 #include "games/puzzles/railway/part.hpp"
 
 namespace wf::railway_puzzle {
 
-/// The hand of a first run that does what it shows: it takes a part out of the bar as a finger would, carries it to
-/// its piece and lets it go there. A finger that touches the part takes it over.
-class obj_hand_autoclicker_tr final : public obj_hand_tr {
+/// The first run's hand that puts a part in by itself. It takes the part out of the bar as a finger would, with a
+/// press, carries it to its piece and, once it has gone, lets it go there with a release, so that the part goes in as
+/// under a finger. A finger that touches the part takes it over.
+class obj_hand_autoclicker_tr final : public CarryingHand<obj_pzl_el> {
  public:
-  Ref<obj_pzl_el> id_item;  ///< what it carries
-  bool help = false;        ///< it carries `id_item`
+  obj_hand_autoclicker_tr() : CarryingHand(LetGo::on_leaving) {}
 
  private:
-  void on_create() override;
-  void on_begin_step() override;
-  void on_destroy() override;
-
-  void take_hold();
-
-  bool holding = false;
-  Timer until_hold{this, &obj_hand_autoclicker_tr::take_hold};
+  void take(obj_pzl_el& part, Vec2 at) override;
+  /// The press has made it the hand's until the hand goes.
+  bool holds(const obj_pzl_el& /*part*/) const override { return true; }
+  void let_go(obj_pzl_el& part) override;
+  void drop(obj_pzl_el& part) override;
 };
 
 /// Such a hand from the part's place to its piece. The caller sets `help` and `id_item` at once.

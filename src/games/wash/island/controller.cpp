@@ -7,8 +7,11 @@
 #include "core/helpers/log.hpp"
 #include "core/progress/island.hpp"
 #include "games/common/coverage_grid.hpp"
-#include "games/wash/island/arms.hpp"
+#include "games/wash/island/brush_arm.hpp"
+#include "games/wash/island/bubbles_and_stars.hpp"
+#include "games/wash/island/foam_arm.hpp"
 #include "games/wash/island/hints.hpp"
+#include "games/wash/island/water_arm.hpp"
 #include "interface/pause/pause_button.hpp"
 
 namespace wf::island_wash {
@@ -187,7 +190,7 @@ void island_obj_wash_controller::bubble_round() {
   bubbles.start(seconds(1));
   if (wash_etap != Phase::brush && wash_etap != Phase::rinse) return;
   for (const SoapCell& cell : ds_soap_list) {
-    if (cell.state == SoapCell::State::brushed && random().whole(1, bubble_odds) == 1) {
+    if (cell.state == SoapCell::State::brushed && one_in(random(), bubble_odds)) {
       create<island_obj_wash_bubl>(cell.corner, depth - 1);
     }
   }

@@ -28,6 +28,9 @@ struct SoapCell {
   State state = State::clean;
 };
 
+/// Whether a die of that many sides comes up one.
+inline bool one_in(Random& random, int odds) { return random.whole(1, odds) == 1; }
+
 /// The boat of that code ("g13") as it stands raised on the lift, with its middle at the dock's; loaded under that
 /// cache name, or by default as the wash's boat.
 Figure raised_boat(World& world, std::string_view code, std::string_view cache = {});

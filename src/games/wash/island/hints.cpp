@@ -1,7 +1,7 @@
 #include "games/wash/island/hints.hpp"
 
 #include "campaigns/island/hint_hand.hpp"
-#include "games/wash/island/arms.hpp"
+#include "games/wash/island/arm.hpp"
 
 namespace wf::island_wash {
 

@@ -43,11 +43,6 @@ constexpr double sprayer_entry_speed = 7;
 constexpr int sprayer_wait_frames = 15;
 constexpr double gesture_reach = 180;
 
-Vec2 heading(double degrees, double speed) {
-  const double radians = degrees * std::numbers::pi / 180;
-  return {std::cos(radians) * speed, -std::sin(radians) * speed};
-}
-
 obj_g2_bubleholder* holder_of(World& world) { return world.find<obj_g2_bubleholder>().get(); }
 
 }  // namespace
@@ -245,7 +240,7 @@ void obj_g2_flyBuble::on_create() {
 }
 
 void obj_g2_flyBuble::on_step() {
-  pos += heading(direction_, speed_);
+  pos += polar(speed_, direction_);
   const double flown = distance(pos, start_);
   if (flying_on_) {
     if (flown > ddist_) destroy();
@@ -302,7 +297,7 @@ void obj_g2_flyoutbuble::on_create() {
 }
 
 void obj_g2_flyoutbuble::on_step() {
-  pos += heading(direction_, speed_);
+  pos += polar(speed_, direction_);
   if (--life_ < 0) destroy();
 }
 

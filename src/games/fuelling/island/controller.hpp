@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/game_object.hpp"
+#include "games/fuelling/dev/island_sets_editor.hpp"
+#include "games/fuelling/island/boat.hpp"
+#include "games/fuelling/island/nozzle.hpp"
+#include "games/fuelling/island/pump.hpp"
+#include "games/fuelling/island/tanks.hpp"
+
+/// Fuelling an island boat: the boat that the child has just put together swims up to the quay, its tank cap glowing in
+/// the colour of its fuel. Up to three nozzles hang on the pump; only the one of that colour takes hold at the tank,
+/// by itself, and slides in. Then each push of the pump's handle fills the glass column a step, and when it is full
+/// the boat swims away to the wash.
+namespace wf::fuelling {
+
+/// The game: the boat's arrival, the nozzles on their stands, the pushes, the hints, and the developers' keys.
+class island_obj_fuel_controller final : public GameObject {
+ public:
+  static constexpr std::array<double, 3> pistol_y_pos{233, 325, 417};
+
+  bool dev_mode = false;
+  bool tutorial = false;  ///< the first visit's guided play
+  bool one_pistol_tutor = false;
+  int fuel_etap = 0;  ///< 0 no nozzle in; 1 in; k + 1 after k pushes
+  int tap_cnt = 3;
+  int dev_tap_cnt = 3;  ///< the pushes that the developers' key F writes into the table
+  std::string boat;     ///< "g13"
+  BoatTank bak_pos;
+  Colour true_col;
+  bool tutor_nasos_pumped = false;
+  int dev_active_color = 0;             ///< the developers' choice among the six fuels
+  Ref<island_obj_fuel_dev> dev_editor;  ///< the island colour sets' editor, over the quay
+  std::string dev_message;
+
+  Ref<obj_empty> krishka;
+  Ref<obj_empty> sun_anim;
+  Ref<island_obj_fuel_station> obj_station;
+  Ref<island_obj_fuel_nasos> obj_nasos;
+  Ref<island_obj_fuel_trans> trans;
+  std::array<Ref<island_obj_fuel_pistol>, 3> obj_pistol;
+
+  bool all_pushed() const { return fuel_etap - 1 >= tap_cnt; }
+  Vec2 tank() const { return bak_pos.tank; }
+
+  void boat_docked();
+  void nozzle_taken();
+  void nozzle_in();
+  void column_full_step();
+  void boat_gone();
+  /// Restarts the hint's wait for what the child should do now.
+  void rearm_hint();
+
+ private:
+  void on_create() override;
+  void on_key(Key key) override;
+  void on_draw(Canvas& canvas) override;
+
+  void hint();
+  void dev_choose_colour(int index);
+
+  Timer hint_timer{this, &island_obj_fuel_controller::hint};
+};
+
+}  // namespace wf::fuelling

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "games/navigation/targets.hpp"
+
+namespace wf::navigation {
+
+/// One of the two seas, 1400 px wide, with its waves and its band of haze on the horizon.
+class island_obj_g5_sea final : public GameObject {
+ public:
+  static constexpr double width = 1400;
+
+  Ref<island_obj_game_static_anim> sea_wave;
+  Ref<island_obj_game_static_anim> sea_fog;
+
+  /// It and its layers move sideways together.
+  void shift(double dx);
+
+ private:
+  void on_create() override;
+  void on_draw(Canvas& canvas) override;
+};
+
+}  // namespace wf::navigation

@@ -1,0 +1,219 @@
+#include "games/navigation/ship.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/progress/island.hpp"
+#include "games/navigation/controller.hpp"
+#include "games/navigation/folders.hpp"
+
+namespace wf::navigation {
+namespace {
+
+constexpr Vec2 cabin_place{512, 288};
+constexpr Vec2 wheel_place{506, 560};
+constexpr Vec2 horn_place{583, 288};
+constexpr double cabin_depth = -20;
+constexpr double control_depth = -25;
+
+constexpr int turn_step_frames = 2;
+constexpr double quiet_turn_size = 10;
+constexpr double small_turn_pitch = 0.6;
+
+constexpr double braking_step = 0.001 / 60;
+constexpr double port_speed_up = 1.5;
+constexpr double port_growth_share = 1.0 / 9;
+constexpr double port_growth_until = 0.25;
+constexpr double approach_sinking = 0.16;
+constexpr double passing_slide = 3.4;
+constexpr double passing_growth = 1 / 0.5;
+constexpr double sinking_gain = 0.04;
+
+constexpr double wheel_sway = 0.07;
+constexpr double bob_share = 0.05;
+constexpr double second_computer_first = 4;
+constexpr double computer_gain = 0.2;
+constexpr double radio_gain = 0.5;
+
+}  // namespace
+
+island_obj_g5_control* island_obj_g5_ship::controller() const { return world().find<island_obj_g5_control>().get(); }
+
+void island_obj_g5_ship::on_create() {
+  checked_cabine = cabin_of(short_boat_name(island_get_trans_name(world())));
+  cabine = create<island_obj_g5_cabine>(cabin_place, cabin_depth, checked_cabine.variant);
+  wheel = create<island_obj_g5_wheel>(wheel_place, control_depth, checked_cabine.variant,
+                                      rotate_speed * island_obj_g5_wheel::turn_share, rotate_direction);
+  beep = create<island_obj_g5_beep>(horn_place, control_depth);
+  lever = create<island_obj_g5_lever>(cabin_place, control_depth, checked_cabine.variant);
+  noise = sndPlay(path(sounds, "gc_cabin_noize"), {.loop = true});
+  engine = sndPlay(path(sounds, "gc_engine"), {.loop = true});
+  if (checked_cabine.computer_period > 0) first_computer.start(seconds(checked_cabine.computer_period));
+  second_computer.start(seconds(second_computer_first));
+  restart_radio();
+}
+
+void island_obj_g5_ship::silence(Ref<obj_snd>& sound) {
+  if (sound) sound->stop();
+  sound.destroy();
+}
+
+// Turning.
+
+void island_obj_g5_ship::turn(int direction) {
+  if (rotate || direction == 0) return;
+  rotate_direction = direction;
+  rotate = true;
+  if (wheel) wheel->turn();
+  radio.stop();
+  turn_timer.start(seconds(1.0 / 3));
+  silence(turning);
+  turning = sndPlay(checked_cabine.turn_sound);
+  if (turning && rotate_speed < quiet_turn_size) turning->sound.set_pitch(small_turn_pitch);
+}
+
+void island_obj_g5_ship::turn_step() {
+  if (ship_rotate_speed <= -rotate_speed) {
+    ship_rotate_speed = rotate_speed;
+    rotate = false;
+    restart_radio();
+    return;
+  }
+  ship_rotate_speed -= 1;
+  const double dx = (rotate_speed - std::abs(ship_rotate_speed)) * rotate_direction;
+  for (island_obj_g5_sea& sea : world().all<island_obj_g5_sea>()) sea.shift(dx);
+  if (const auto port = world().find<island_obj_g5_port>()) port->pos.x += dx;
+  if (const auto boat = world().find<island_obj_g5_boat>()) boat->pos.x += dx;
+  if (const auto barrier = world().find<island_obj_g5_barrier>()) barrier->pos.x += dx;
+  turn_timer.start(turn_step_frames);
+}
+
+void island_obj_g5_ship::silence_turn() { silence(turning); }
+
+// Going ahead.
+
+void island_obj_g5_ship::move(NavigationTarget& target) {
+  const auto boat = world().find<island_obj_g5_boat>();
+  const double dy = boat ? 0 : approach_sinking;
+  const double dir = boat ? boat->move_direction : 1;
+  double speed = line_speed;
+  const auto port = world().find<island_obj_g5_port>();
+  if (port.get() == &target) {
+    speed *= port_speed_up;
+    if (island_obj_g5_control* control = controller()) control->remove_pause_button();
+  }
+  target.scale.x += speed * dir;
+  target.scale.y += speed;
+  target.pos.y += dy;
+  if (target.scale.x < port_growth_until && port) {
+    port->scale += both(speed * port_growth_share);
+    port->pos.y += dy / 8;
+  }
+}
+
+void island_obj_g5_ship::target_move_out(NavigationTarget& target) {
+  const bool boat = world().exists<island_obj_g5_boat>();
+  const double side = target.pos.x > world().room().size.x / 2 ? 1 : -1;
+  const double dir = boat ? world().find<island_obj_g5_boat>()->move_direction : 1;
+  target.pos.y += target.move_out_speed_y;
+  if (target.move_out_speed_y < 1 && !boat) target.move_out_speed_y += sinking_gain;
+  target.pos.x += passing_slide * side;
+  target.scale.x += line_speed * passing_growth * dir;
+  target.scale.y += line_speed * passing_growth;
+}
+
+void island_obj_g5_ship::stop() {
+  if (!move_is) return;
+  if (lever) lever->stop();
+  braking.start(1);
+  silence(starting);
+  silence(noise);
+  silence(stopping);
+  stopping = sndPlay(path(sounds, "gc_cabin_stoping"));
+  move_is = false;
+}
+
+void island_obj_g5_ship::slow_down() {
+  if (line_speed <= 0) return;
+  line_speed = std::max(0.0, line_speed - braking_step);
+  if (island_obj_g5_control* control = controller(); control && control->target) move(*control->target);
+  if (line_speed > 0) return braking.start(1);
+  silence(stopping);
+}
+
+void island_obj_g5_ship::start() {
+  if (move_is) return;
+  braking.stop();
+  if (lever) lever->start();
+  accelerating.start(seconds(1));
+  silence(stopping);
+  silence(noise);
+  silence(starting);
+  starting = sndPlay(path(sounds, "gc_cabin_start"));
+  move_is = true;
+}
+
+void island_obj_g5_ship::speed_up() {
+  if (line_speed < top_speed) {
+    line_speed = std::min(top_speed, line_speed + 0.001 / world().room().speed);
+    if (island_obj_g5_control* control = controller(); control && control->target) move(*control->target);
+  }
+  if (line_speed < top_speed) return accelerating.start(1);
+  silence(starting);
+  start_noise();
+}
+
+void island_obj_g5_ship::start_noise() {
+  silence(noise);
+  noise = sndPlay(path(sounds, "gc_cabin_noize"), {.loop = true});
+}
+
+// Rocking, and the cabin's own sounds.
+
+void island_obj_g5_ship::on_step() {
+  if (free_move_count == free_rotate_size) free_rotate_direction = -free_rotate_direction;
+  if (free_move_count == 2 * free_rotate_size) free_move_count = 0;
+  ++free_move_count;
+  if (wheel) wheel->angle += wheel_sway * free_rotate_direction;
+
+  if (free_wave_count == 2 * free_wave_size) free_wave_count = 0;
+  const int from_middle = free_wave_count - free_wave_size;
+  wave(2 * ((from_middle > 0) - (from_middle < 0)));
+  ++free_wave_count;
+}
+
+void island_obj_g5_ship::wave(double d) {
+  const double dy = bob_share * d;
+  if (cabine) cabine->pos.y += dy;
+  if (beep) beep->pos.y += dy;
+  if (lever) lever->pos.y += dy;
+  if (wheel) wheel->pos.y += dy;
+}
+
+bool island_obj_g5_ship::horn_sounding() const { return horn && horn->sound; }
+
+void island_obj_g5_ship::sound_horn() {
+  if (horn_sounding()) return;
+  horn = sndPlay(checked_cabine.signal_sound);
+}
+
+void island_obj_g5_ship::beep_first_computer() {
+  first_computer.start(seconds(checked_cabine.computer_period));
+  if (const auto beep_sound = sndPlay(path(sounds, "gc_computer_1"))) beep_sound->sound.set_gain(computer_gain);
+}
+
+void island_obj_g5_ship::beep_second_computer() {
+  second_computer.start(seconds(CabinRecord::background_period));
+  if (const auto beep_sound = sndPlay(path(sounds, "gc_computer_2"))) beep_sound->sound.set_gain(computer_gain);
+}
+
+void island_obj_g5_ship::restart_radio() {
+  if (checked_cabine.radio_period > 0) radio.start(seconds(checked_cabine.radio_period));
+}
+
+void island_obj_g5_ship::play_radio() {
+  restart_radio();
+  if (const auto chatter = sndPlay(path(sounds, "gc_radio"))) chatter->sound.set_gain(radio_gain);
+}
+
+}  // namespace wf::navigation

@@ -1,0 +1,66 @@
+#include "games/train_driver/cab.hpp"
+
+#include <algorithm>
+
+#include "games/train_driver/controller.hpp"
+
+namespace wf::driver {
+namespace {
+
+constexpr double press_seconds = 0.5;
+
+}  // namespace
+
+void obj_driver_entity::on_animation_end() {
+  if (is_main_anim && controller) controller->scene_animation_end(*this);
+}
+
+void obj_driver_lever::on_create() {
+  start_x = pos.x;
+  end_x = start_x + travel;
+}
+
+void obj_driver_lever::on_press() {
+  grip = pos.x - mt_mouse.x;
+  md = true;
+  first_click = true;
+  controller->lever_taken();
+}
+
+void obj_driver_lever::on_step() {
+  if (md) pos.x = std::clamp(mt_mouse.x + grip, start_x, end_x);
+}
+
+void obj_driver_lever::on_release() {
+  if (!md) return;
+  md = false;
+  controller->lever_released();
+}
+
+void obj_driver_lever::take_away() {
+  md = false;
+  mt_enable = false;
+  need_stop = true;
+}
+
+void obj_driver_btn::on_create() {
+  set_sprite(spr_idle);
+  mt_enable = false;
+}
+
+void obj_driver_btn::press(bool by_game) {
+  first_click = true;
+  click_by_helper = by_game;
+  set_sprite(spr_pressed);
+  until_up.start(seconds(press_seconds));
+  sndPlay("trains_game/sounds/fx_button");
+  for (const auto& button : controller->buttons) button->mt_enable = false;
+  if (!active) controller->turn(*this);
+}
+
+void obj_driver_btn::come_up() {
+  set_sprite(spr_idle);
+  for (const auto& button : controller->buttons) button->mt_enable = true;
+}
+
+}  // namespace wf::driver

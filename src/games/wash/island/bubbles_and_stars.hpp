@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "core/game_object.hpp"
+
+namespace wf::island_wash {
+
+/// A soap bubble on a brushed cell. It wobbles, and now and then bursts; the water bursts it at once.
+class island_obj_wash_bubl final : public GameObject {
+ public:
+  bool bursting() const { return burst_; }
+  void burst(double speed);
+
+ private:
+  void on_create() override;
+  void on_animation_end() override;
+
+  std::string anm;
+  bool burst_ = false;
+  Timer until_shown{this, [this] {
+                      alpha = 1;
+                      figure.speed = 1;
+                      figure.play(anm + "_1");
+                    }};
+};
+
+/// A twinkle on a rinsed cell.
+class island_obj_star_wash final : public GameObject {
+ private:
+  void on_create() override;
+  void on_step() override;
+
+  bool bol = false;   ///< shrinking
+  bool bbol = false;  ///< done waiting
+  Timer until_grow{this, [this] { bbol = true; }};
+};
+
+}  // namespace wf::island_wash
