@@ -78,19 +78,23 @@ def far(defs):
     defs.append(g)
     rainbow = ''.join(f'<path fill="none" stroke="{c}" stroke-width="16" opacity=".6" d="M-620 40a{r} {r} 0 0 1 {2 * r} 0"/>'
                       for c, r in (('#FF9A7E', 240), ('#FFE27A', 224), ('#B6E86A', 208), ('#8FD8FA', 192)))
-    # the sun over the rainbow, clear of the pause button in the top right corner
+    # the sun over the rainbow, clear of the pause button in the top right corner; the big lollipops stand whole in the
+    # narrowest view, and the little ones beyond it whole in the widest
     return (rect + sc.sun(-250, -246, 46) + rainbow + sc.cloud(80, -290, 1.1) + sc.cloud(300, -200, 0.9) + sc.cloud(-560, -330, 0.8) +
             sc.candy_hills(20) +
             sc.gingerbread(150, 62, 0.8) + sc.gingerbread(260, 58, 0.6, '#E2B07E', trim='#B6E0F7') +
             sc.candy_tree(60, 64, 0.6) + sc.candy_tree(360, 62, 0.7, '#C9B3F3', '#E3D8FA') + sc.candy_tree(-120, 66, 0.55, '#A9E6F7', '#D6F3FB') +
-            sc.lollipop(-620, 60, 0.8) + sc.lollipop(600, 60, 0.9, '#A579E0') + sc.lollipop(-300, 50, 0.6, '#35C4B5') +
-            sc.lollipop(480, 64, 0.5, '#FFC629'))
+            sc.lollipop(-468, 60, 0.7) + sc.lollipop(462, 62, 0.8, '#A579E0') + sc.lollipop(-300, 50, 0.6, '#35C4B5') +
+            sc.lollipop(560, 64, 0.4, '#FFC629') + sc.lollipop(-610, 64, 0.4, '#FFC629'))
 
 
 def grounds():
     # the near lawn stands deeper than the far one, and its sweets stand whole inside every view
-    return (sc.ground(60, '#74D1A3', '#A4E6CB') + sc.ground(200, '#3FAE7E') + sc.ground(196, '#7FD3AE') + sc.ground(204, '#3FAE7E') +
-            sc.flowers(212, 390, 21, 20) + sc.lollipop(-456, 284, 0.5, '#FFC629') + sc.lollipop(466, 282, 0.45, '#FF93BA'))
+    return (sc.ground(60, '#64CA9A', '#A4E6CB') + sc.ground(200, '#34A173') + sc.ground(196, '#7FD3AE') + sc.ground(204, '#34A173') +
+            sc.flowers(212, 390, 21, 20) +
+            sc.near_edge(RAIL + 84, 22, 'teal', lambda x, y, i: sc.near_bush(x, y, 0.8, 'pink', 'sun') if i % 2 == 0 else
+                         sc.near_flowers(x, y, 0.9, ('pink', 'sun', 'sky'))) +
+            sc.lollipop(-360, 276, 0.5, '#FFC629') + sc.lollipop(366, 276, 0.45, '#FF93BA'))
 
 
 def backgrounds(k):

@@ -78,14 +78,15 @@ def car(x, y):
 
 
 def far(defs):
-    g, rect = sc.sky('field_sky', '#74CBF7', '#D4F3FF', 60)
+    g, rect = sc.sky('field_sky', '#62BDF0', '#D4F3FF', 60)
     defs.append(g)
-    return (rect + sc.sun(-500, -280) + sc.cloud(-200, -300) + sc.cloud(380, -260, 1.1) +
+    return (rect + sc.sun(-500, -280) + sc.cloud(-200, -300) + sc.cloud(170, -240, 1.1) +
             sc.hills(30, '#B0DC92', 26, 8, 320) + sc.farm(-420, 50) + sc.fields(50) + sc.tree(560, 70, 0.8) + sc.tree(640, 76, 0.9, 'poplar'))
 
 
 def grounds():
-    return sc.ground(90, '#9BD968', '#B4E28A') + sc.tufts(100, 120, 41, 10) + sc.ground(200, '#7CCB4B') + sc.flowers(210, 390, 42, 14)
+    return (sc.ground(90, '#9BD968', '#B4E28A') + sc.tufts(100, 120, 41, 10) + sc.ground(200, '#7CCB4B') + sc.flowers(210, 390, 42, 14) +
+            sc.near_edge(RAIL + 84, 43, things=lambda x, y, i: sc.near_flowers(x, y, 0.9) if i % 2 else sc.near_bush(x, y, 0.8)))
 
 
 def backgrounds(k):

@@ -65,8 +65,6 @@ def kit():
     k.add('front_lamp', f'<g transform="scale({FRONT_LAMP})">{U(SITE + "#lamp_post")}</g>')
     k.add('platform_lamps', U(k.href('front_lamp'), -360, FRONT), U(k.href('front_lamp'), 360, FRONT))
     k.add('platform_benches', U(SITE + '#bench', -190, FRONT), U(SITE + '#bench', 190, FRONT))
-    k.add('luggage', U(SITE + '#luggage_cart', 470, RAIL + 150), U(SITE + '#suitcase', 450, RAIL + 130),
-          U(SITE + '#trunk', 500, RAIL + 130), U(SITE + '#suitcase', -470, RAIL + 150))
     return k
 
 
@@ -89,8 +87,25 @@ def front_platform(top):
             P('ink-steel-shade', f'M-720 {top - 6}h1440', ' stroke-width="3"'))
 
 
+# The luggage that the dining car hands out onto the front platform, and the travellers take aboard: a case by the
+# benches, the cart, and a trunk and a case on the cart.
+LUGGAGE = [('suitcase', -440, FRONT), ('luggage_cart', 470, FRONT), ('trunk', 440, FRONT - 28), ('suitcase', 506, FRONT - 28)]
+
+
+def kitchen_door(x):
+    """The middle of the dining car's door, for the car waiting at x and facing left, as every train at the platform
+    does."""
+    car = VEHICLES['g18_carriage_restaurant']
+    return car.point((122, -16 - car.ground), x, RAIL, mirror=True)
+
+
+def platform_things(hr):
+    """The lamps and benches that the platform's first stage sets on the front platform, standing from then on."""
+    return [f'<use href="{hr(p)}"/>' for p in ('platform_lamps', 'platform_benches')]
+
+
 def scenery_far(defs):
-    g, rect = sc.sky('london_sky', '#8FD0F5', '#E4F5FC', 80)
+    g, rect = sc.sky('london_sky', '#62BDF0', '#E4F5FC', 80)
     defs.append(g)
     return (rect + sc.sun(-470, -290) + sc.london_skyline(30) + sc.cloud(-140, -300, 1.1) + sc.cloud(300, -250) +
             sc.hills(40, '#B9E0A0', 18, 3, 360) +
@@ -375,7 +390,7 @@ def stages(k):
     out.append(('section_2_stage_8', st))
 
     # The platform's three stages stand in front of the finished station, which is a picture of its own.
-    def traveller(i, kind, x, y=RAIL + 150, mirror=False):
+    def traveller(i, kind, x, y=FRONT, mirror=False):
         t = f'translate({x} {y}) scale(-1 1)' if mirror else f'translate({x} {y})'
         return f'<use id="traveller_{i}" href="{PEOPLE}#{kind}_traveller" transform="{t}"/>'
 
@@ -403,36 +418,51 @@ def stages(k):
     st.layers['site'] = 'site'
     out.append(('section_3_stage_1', st))
 
-    # 13: the dining car brings the travellers' luggage.
-    cases = [('suitcase', -470, RAIL + 150), ('trunk', 450, RAIL + 150), ('suitcase', 520, RAIL + 150), ('luggage_cart', 470, RAIL + 178)]
+    # 13: the dining car brings the travellers' luggage. Like every train at this platform it comes in from the right
+    # towards the buffer stop, and the lamps and benches of the stage before stand in front of it.
+    dining_x = -60
+    door = kitchen_door(dining_x)
     st = Stage([f'{F}section_3/g18_carriage_restaurant_stages.json'],
-               'The dining car stops by the platform and hands out the luggage: cases, a trunk and a cart to push them on.',
+               'The dining car stops by the platform and hands out the luggage: a case and a cart to push them on, then '
+               'a trunk and a case on the cart.',
                parts2=[Part(f'case_{i}', SITE + '#' + kind, (x, y), 'toss', start=8 + 14 * i, end=40 + 14 * i, place=(x, y),
-                            frm=(60, RAIL - 120), by=130, grow=0.6) for i, (kind, x, y) in enumerate(cases[:2])],
+                            frm=door, by=130, grow=0.6) for i, (kind, x, y) in enumerate(LUGGAGE[:2])],
                parts3=[Part(f'case_{i + 2}', SITE + '#' + kind, (x, y), 'toss', start=6 + 14 * i, end=38 + 14 * i, place=(x, y),
-                            frm=(60, RAIL - 120), by=130, grow=0.6) for i, (kind, x, y) in enumerate(cases[2:])],
-               machines=[Machine('g18_carriage_restaurant', -60, RAIL)])
+                            frm=door, by=130, grow=0.6) for i, (kind, x, y) in enumerate(LUGGAGE[2:])],
+               machines=[Machine('g18_carriage_restaurant', dining_x, RAIL, mirror=True, enter_from=1450)])
+    st.over = platform_things(hr)
     st.more_bones = ()
     out.append(('section_3_stage_2', st))
 
-    # 14: the whole train comes, and the travellers get in.
+    # 14: the whole train comes, and the travellers get in. The locomotive waits by the buffer stop, left of the
+    # station, and only the low dining car stands before it; the travellers and then their luggage go in at its door.
+    loco_x = -240
+    dining_x = loco_x + 390
+    door = kitchen_door(dining_x)
     trav = [('bear', -300, False), ('pig', -90, False), ('rabbit', 90, True), ('cat', 300, True)]
-    doors = [(-300, RAIL - 100), (-140, RAIL - 100), (160, RAIL - 100), (330, RAIL - 100)]
     st = Stage([f'{F}section_3/train_stage_3.json', f'{F}section_3/characters_stage_3.json'],
-               'The whole train pulls in. The travellers take their luggage and hop aboard, and the train leaves.',
-               static=[traveller(i + 1, kind, x, mirror=m) for i, (kind, x, m) in enumerate(trav)] +
-                      [f'<use href="{hr("luggage")}"/>'],
-               machines=[Machine('g18_carriage_restaurant', -230, RAIL, bone='car', layer='train'),
-                         Machine('g16_locomotive', 230, RAIL, layer='train', job2=jobs.steam(0, 100), job3=jobs.steam(0, 60))],
+               'The whole train pulls in. The travellers hop aboard at the dining car\'s door, their luggage after them, '
+               'and the train leaves.',
+               static=platform_things(hr) + [traveller(i + 1, kind, x, mirror=m) for i, (kind, x, m) in enumerate(trav)] +
+                      [f'<g id="lug_{i}" data-pivot="{x} {y}"><use href="{SITE}#{kind}" x="{x}" y="{y}"/></g>' for i, (kind, x, y) in enumerate(LUGGAGE)],
+               machines=[Machine('g18_carriage_restaurant', dining_x, RAIL, bone='car', layer='train', mirror=True,
+                                 enter_from=1450),
+                         Machine('g16_locomotive', loco_x, RAIL, layer='train', job2=jobs.steam(0, 100), job3=jobs.steam(0, 60),
+                                 mirror=True, enter_from=1450)],
                layers=L(('train', []), ('site', [])))
     st.layers['site'] = 'site'
-    st.more_bones = [f'traveller_{i}' for i in range(1, 5)] + [f'traveller_{i}_head' for i in range(1, 5)] + \
-                    [f'traveller_{i}_eyes' for i in range(1, 5)]
-    takes = {f'traveller_{i + 1}.take': {'at': list(doors[i]), 'by': 80, 'grow': 0.6, 'from': 8 + 14 * i, 'to': 40 + 14 * i}
-             for i in range(4)}
+    people = [f'traveller_{i}' for i in range(1, 5)]
+    bags = [f'lug_{i}' for i in range(len(LUGGAGE))]
+    st.more_bones = people + [f'{t}_head' for t in people] + [f'{t}_eyes' for t in people] + bags
+    takes = {f'{t}.take': {'at': [round(door[0]), round(door[1])], 'by': 60, 'grow': 0.5, 'from': 8 + 12 * i, 'to': 36 + 12 * i}
+             for i, t in enumerate(people)}
+    # the cart's load first, then the cart, and the case left beside the benches
+    for i, bag in enumerate(['lug_2', 'lug_3', 'lug_1', 'lug_0']):
+        takes[f'{bag}.take'] = {'at': [round(door[0]), round(door[1])], 'by': 50, 'grow': 0.5, 'from': 58 + 8 * i,
+                                'to': 80 + 8 * i}
+    gone = {'hide': ' '.join(people + bags)}
     st.extra = {'action_1': {'traveller_*_head.angle': [[0, 0], [50, -10], [80, 6], [90, 0]]},
                 'idle_1': {'traveller_*_head.sway': {'by': 4, 'period': 40, 'stagger': 0.3}},
-                'action_2': takes, 'idle_2': {'hide': 'traveller_1 traveller_2 traveller_3 traveller_4'},
-                'action_3': {'hide': 'traveller_1 traveller_2 traveller_3 traveller_4'}}
+                'action_2': takes, 'idle_2': gone, 'action_3': gone}
     out.append(('section_3_stage_3', st))
     return out

@@ -64,7 +64,7 @@ def kit():
 
 
 def city(defs):
-    g, rect = sc.sky('metro_sky', '#8FD0F5', '#E8F6FD', 60)
+    g, rect = sc.sky('metro_sky', '#62BDF0', '#E8F6FD', 60)
     defs.append(g)
     return (rect + sc.sun(-480, -300) + sc.cloud(200, -300) + sc.city_skyline(60) + sc.cloud(-250, -240, 0.8) +
             '<rect fill="#D9DDE6" x="-720" y="60" width="1440" height="340"/>' +
@@ -90,7 +90,8 @@ def backgrounds(k):
     c, u = city(defs), underground(defs)
     track = ALL_TRACK
     hall = use(['shell', 'hall_rails'])
-    body = [f'<g data-export="trains_game/h6/building/decor/p1_s1_bg.png"{box}>{c}{use(["site_fence"])}</g>',
+    body = [f'<g data-export="trains_game/h6/building/decor/p1_s1_bg.png"{box}>{c}{use(["site_fence"])}'
+            f'{sc.near_edge(250, 61, things=lambda x, y, i: sc.near_bush(x, y, 0.8) if i % 2 == 0 else sc.near_flowers(x, y, 0.9))}</g>',
             f'<g data-export="trains_game/h6/building/decor/p1_s2_bg.png"{box}>{u}</g>',
             f'<g data-export="trains_game/h6/building/decor/p1_s3_bg.png"{box}>{u}{use(["tunnel_bore", "rings"])}</g>',
             f'<g data-export="trains_game/h6/building/decor/p1_s4_bg.png"{box}>{u}{use(["tunnel_bore", "rings", "graded_earth", "ballast_left", "ballast_right"] + [f"sleeper_{i}" for i in range(1, 25)])}</g>',

@@ -73,6 +73,66 @@ def winter(defs, seed, theme_far):
             ''.join(f'<circle fill="#FFFFFF" cx="{(x * 97 + seed * 31) % 1440 - 720}" cy="{(x * 53 + seed * 17) % 700 - 380}" r="{2 + x % 3}"/>' for x in range(60)))
 
 
+def snowy_fir(x, y, s):
+    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})"><ellipse class="shadow" cy="2" rx="70" ry="9"/>'
+            f'<use href="{SITE}#fir_tree"/><path class="white" stroke-width="3" d="M-24-150q24-12 48 0l-12-18h-24z'
+            'M-44-94q44-14 88 0l-16-20h-56zM-66-40q66-16 132 0l-20-22h-92z"/></g>')
+
+
+def sled(x, y):
+    """A wooden sled with a present on it, its rope trailing in the snow."""
+    return (f'<g transform="translate({fmt(x)} {fmt(y)})"><ellipse class="shadow" cy="2" rx="62" ry="7"/>'
+            + P('ink-slate', 'M-52-2h96q14 0 16-16', ' stroke-width="6" fill="none"')
+            + P('ink-slate', 'M-34-2v-14M30-2v-14', ' stroke-width="5"')
+            + R('tomato form', -56, -30, 110, 16, 6, ' data-shade="4"')
+            + R('plum form', -30, -64, 40, 34, 4, ' data-shade="4"') + R('sun-base', -14, -64, 8, 34)
+            + P('sun', 'M-10-64q-14-14-18 0zM-10-64q14-14 18 0z', ' stroke-width="2"')
+            + P('ink-wood-line', 'M-56-22q-40 4-70 16', ' stroke-width="3" fill="none"') + '</g>')
+
+
+def snowman(x, y, s=1):
+    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})"><ellipse class="shadow" cy="2" rx="44" ry="8"/>'
+            + C('white form', 0, -30, 32) + C('white form', 0, -82, 24) + C('tyre-base', -8, -88, 3) + C('tyre-base', 8, -88, 3)
+            + P('orange', 'M0-80l20 5l-20 6z', ' stroke-width="2"') + R('tomato form', -22, -62, 44, 10, 4)
+            + R('tomato form', 8, -60, 10, 26, 4) + R('tyre form', -18, -126, 36, 26, 4) + R('tyre form', -26, -104, 52, 8, 3)
+            + C('tyre-base', 0, -36, 3.5) + C('tyre-base', 0, -20, 3.5)
+            + P('ink-wood', 'M-26-56l-26-18M26-56l26-20', ' stroke-width="4"') + '</g>')
+
+
+def prints(points):
+    return ''.join(f'<ellipse class="white-shade" cx="{fmt(x)}" cy="{fmt(y)}" rx="6" ry="3"/>' for x, y in points)
+
+
+def near_snow(seed, rail):
+    """The near side of the track: a bank of snow with a fence strung with lights, little snowy firs, a sled and a
+    snowman, whole in the lowest view, and further down, on taller screens, a frozen pond with footprints across the
+    snow to it. Each theme has them the other way round from the theme before it."""
+    turn = -1 if seed % 2 else 1
+    top = rail + 50  # the bank's top, clear of the track's bed
+    near = min(top + 52, 270)  # where the things on the bank stand
+    path = -40 * turn  # the path down to the pond, through a gap in the fence
+    bank = f'M-720 {top}' + ''.join(f'q60 {-10 - 6 * (i % 3)} 120 0' for i in range(12))
+    out = (P('white-base', bank + 'V400H-720z') + P('ink-white', bank, ' stroke-width="3" fill="none"') +
+           P('white-shade', f'M-720 {near + 24}q200-24 420-6t520 2t500-10V400H-720z'))
+    fence = ''
+    for a, b in ((-720, path - 110), (path + 110, 720)):
+        fence += ''.join(R('wood form', a, y, b - a, 8, 3, ' data-shade="2"') for y in (top + 2, top + 18))
+    for x in range(-700, 720, 64):
+        if abs(x - path) > 110:
+            fence += R('wood form', x - 7, top - 8, 14, 42, 4, ' data-shade="3"') + P('white', f'M{x - 9} {top - 6}q9-12 18 0z', ' stroke-width="2"')
+    out += fence + garland(-700, path - 120, top - 4, 14, 14) + garland(path + 120, 700, top - 4, 14, 14)
+    out += prints([(path + (-14 if i % 2 else 14), top + 40 + 14 * i) for i in range(8)])
+    out += snowy_fir(-470 * turn, near + 2, 0.42) + snowy_fir(-410 * turn, near - 2, 0.3) + snowy_fir(480 * turn, near + 2, 0.4)
+    out += sled(-260 * turn, near) + snowman(300 * turn, near + 2, 0.72)
+    # the pond, and firs and drifts round it, below the widest screens' lower edge
+    out += (f'<ellipse class="sky-light" stroke="#4FB3EC" stroke-width="3" cx="{path}" cy="346" rx="230" ry="28"/>'
+            + P('shine', f'M{path - 150} 340q60-12 120-10q-50 6-100 16z')
+            + P('shine', f'M{path + 60} 352q50-6 90-4q-40 6-80 10z')
+            + snowy_fir(-360 * turn, 380, 0.42) + snowy_fir(-300 * turn, 378, 0.3) + snowy_fir(420 * turn, 380, 0.42)
+            + prints([(200 * turn + 30 * i, 320 + 6 * (i % 2)) for i in range(6)]))
+    return out
+
+
 THEMES = [
     ('london', 'g20_logger', 'tree_london', ['lights_london', 'wreath'], -380),
     ('magic', 'g9_truck_mounted_crane', 'tree_magic', ['lights_magic', 'moon_star'], -380),
@@ -112,7 +172,8 @@ def build():
         k, ids, rail, theme_far = station_of(theme)
         use = ''.join(f'<use href="{k.href(i)}"/>' for i in ids)
         paths = ' '.join(f'trains_game/h{b}/building/decor/bg_{theme}.png' for b in (7, 16))
-        body.append(f'<g data-export="{paths}" data-box="-720 -400 1440 800">{winter(defs, n + 3, theme_far)}{use}</g>')
+        body.append(f'<g data-export="{paths}" data-box="-720 -400 1440 800">{winter(defs, n + 3, theme_far)}{use}'
+                    f'{near_snow(n, rail)}</g>')
         hr = w.href
         pv = w.pivots
         v = VEHICLES[vname]

@@ -131,7 +131,7 @@ def cactus(x, y, s=1, fill='#8CCB72'):
 
 
 def candy_hills(y):
-    return (hills(y, '#EFA0C6', 50, 7, 300) + hills(y + 40, '#92DDC1', 40, 9, 260))
+    return (hills(y, '#EC8DBA', 50, 7, 300) + hills(y + 40, '#74D3B0', 40, 9, 260))
 
 
 def lollipop(x, y, s=1, colour='#FF93BA'):
@@ -191,3 +191,53 @@ def farm(x, y, fill='#F4A892', roof='#E27C68'):
     return (f'<path fill="{fill}" d="M{x - 60} {y}v-60h120v60z"/><path fill="{roof}" d="M{x - 70} {y - 58}l70-46l70 46z"/>'
             f'<rect fill="#FFF1D2" x="{x - 14}" y="{y - 36}" width="28" height="36" rx="4"/>'
             f'<path fill="#E9E4D6" d="M{x + 80} {y}v-80a20 20 0 0 1 40 0v80z"/>')
+
+
+# --- The near edge: what grows right in front of the viewer, saturated and outlined as what can be touched is. ---
+
+def near_bush(x, y, s=1, hue='leaf', berries='tomato'):
+    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})"><ellipse class="shadow" cy="2" rx="52" ry="8"/>'
+            f'<g class="{hue} form" data-shade="8"><circle cx="-26" cy="-22" r="24"/><circle cx="4" cy="-38" r="30"/>'
+            f'<circle cx="30" cy="-20" r="22"/><rect x="-48" y="-22" width="96" height="22" rx="11"/></g>'
+            + ''.join(f'<circle class="{berries}" stroke-width="2" cx="{cx}" cy="{cy}" r="5"/>'
+                      for cx, cy in ((-24, -28), (2, -48), (16, -22), (34, -30), (-8, -14))) + '</g>')
+
+
+def near_flowers(x, y, s=1, petals=('tomato', 'sun', 'plum')):
+    out = f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
+    for i, (dx, h) in enumerate(((-22, 26), (0, 38), (22, 30))):
+        out += (f'<path class="ink-leaf-shade" stroke-width="4" d="M{dx} 0v-{h}"/>'
+                f'<path class="leaf form" data-shade="0" d="M{dx} -{h // 2}q14-12 20-2q-10 8-20 2z"/>'
+                f'<circle class="{petals[i % len(petals)]} form" data-shade="3" cx="{dx}" cy="-{h}" r="10"/>'
+                f'<circle class="sun-light" cx="{dx}" cy="-{h}" r="4"/>')
+    return out + '</g>'
+
+
+def near_rock(x, y, s=1, hue='steel'):
+    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})"><ellipse class="shadow" cy="2" rx="34" ry="6"/>'
+            f'<path class="{hue} form" data-shade="6" d="M-30 0q-4-24 14-32q16-10 30 0q20 8 16 32z"/></g>')
+
+
+def near_edge(top, seed, ground='leaf', things=None):
+    """A deeper strip of ground along the lowest edge of the 16:9 view, its top at `top`, with a few bushes, flowers
+    or rocks on it, whole in every view: what makes the near side as rich as the town's streets."""
+    rnd = random.Random(seed)
+    d = f'M-720 {top}'
+    x = -720
+    while x < 720:
+        w = rnd.uniform(120, 200)
+        d += f'q{fmt(w / 2)} {fmt(-rnd.uniform(6, 14))} {fmt(w)} 0'
+        x += w
+    out = (f'<path class="{ground}-shade" d="{d}V400H-720z"/>'
+           f'<path class="ink-{ground}-line" stroke-width="3" fill="none" d="{d}"/>')
+    things = things or (lambda x, y, i: near_bush(x, y, 0.8) if i % 2 == 0 else near_flowers(x, y, 0.9))
+    for i, x in enumerate((-640, -440, -250, 260, 450, 640)):
+        out += things(x + rnd.uniform(-20, 20), min(top + 40, 280), i)
+    return out
+
+
+def near_cactus(x, y, s=1):
+    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})"><ellipse class="shadow" cy="2" rx="34" ry="6"/>'
+            '<g class="leaf form" data-shade="6"><rect x="-12" y="-74" width="24" height="74" rx="12"/>'
+            '<path d="M-10-30h-16q-10 0-10-10v-22a7 7 0 0 1 14 0v16h12zM10-40h16q10 0 10-10v-18a7 7 0 0 1-14 0v12h-12z"/></g>'
+            '<circle class="pink form" data-shade="3" cx="0" cy="-76" r="8"/><circle class="sun-light" cx="0" cy="-76" r="3"/></g>')

@@ -104,6 +104,8 @@ def grounds():
     out += sc.ground(200, '#5F9966') + sc.flowers(210, 390, 16, 14)
     out += ''.join(mushroom(x, y, s) for x, y, s in ((-620, 260, 1.2), (-300, 330, 0.8), (500, 300, 1.1), (650, 360, 0.9)))
     out += (sc.tree(-650, 80, 1.1, 'poplar') + sc.tree(620, 86, 1.0) + sc.tree(-560, 84, 0.9))
+    out += sc.near_edge(RAIL + 84, 17, 'pine', lambda x, y, i: sc.near_bush(x, y, 0.8, 'pine', 'sun') if i % 2 == 0 else
+                        sc.near_flowers(x, y, 0.9, ('plum', 'sky', 'pink')))
     return out
 
 
