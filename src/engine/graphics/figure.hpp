@@ -59,6 +59,8 @@ class Figure {
   // These last across animations.
   void set_skin(std::string_view skin);
   void set_slot_colour(std::string_view slot, Colour tint, double alpha = 1);
+  /// The tint set on the first slot of that name; none when none was set.
+  std::optional<Colour> slot_colour(std::string_view slot) const;
   /// Shows the attachment of that name in the slot; the empty name shows nothing.
   void set_attachment(std::string_view slot, std::string_view attachment);
   /// Shows a picture in the slot, with its origin on the slot's bone.

@@ -73,6 +73,26 @@ TEST(RailwayColourFuel, EveryVehicleWithAColourIsFuelledAndSentToTheStationBuild
   }
 }
 
+TEST(RailwayColourFuel, EveryVehicleStandsClearOfTheStationAndTheGaugeFillsWithItsFuel) {
+  Driver game({}, Rendering::never, start_with_station);
+  has_been_here(game);
+  for (const Stage at : stages_of(game, rm_game_color_fuel, true)) {
+    SCOPED_TRACE(testing::Message() << get_lvl_transp(at.building, at.stage, rm_game_color_fuel));
+    game.go_to(rm_game_color_fuel, at.building, at.stage);
+    await_nozzles(game);
+    const obj_color_fuel_controller& station = fuel(game);
+    const Rect vehicle = station.transport->box();
+    EXPECT_FALSE(vehicle.overlaps(station.indicator->box()));
+    EXPECT_FALSE(vehicle.overlaps(station.pump->box()));
+    for (const auto& nozzle : station.pistols) {
+      ASSERT_EQ(nozzle->pos, nozzle->start_pos());
+      EXPECT_FALSE(vehicle.overlaps(nozzle->box()));
+      EXPECT_TRUE(vehicle.contains(nozzle->end_pos));
+    }
+    EXPECT_EQ(station.indicator->figure.slot_colour("fuel"), shown_colour(station.true_color));
+  }
+}
+
 TEST(RailwayColourFuel, OnlyTheRightColourDocksAndOnlyWithin50Px) {
   for (const Drop& c : {Drop{true, 49, true}, Drop{true, 50, false}, Drop{false, 10, false}}) {
     SCOPED_TRACE(testing::Message() << c.right << " " << c.away);

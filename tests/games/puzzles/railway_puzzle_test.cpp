@@ -128,6 +128,28 @@ TEST(RailwayPuzzle, AHeldPartStaysInTheViewAndNeverLeftOfItsPlaceInTheBar) {
   }
 }
 
+TEST(RailwayPuzzle, APartInTheBarIsWhollyInViewOrUnseenUntilTheBarClosesUpToIt) {
+  constexpr int crane_stage = 7;  // of building 0, whose crane truck has seven parts: more than a bar shows
+  for (const PixelSize size : screens::all) {
+    SCOPED_TRACE(testing::Message() << "at " << size);
+    Driver game = railway_game({.size = size});
+    first_run_done(game);
+    game.go_to(rm_game_puzzle, 0, crane_stage);
+    const double bottom = game.world().state<Screen>().view().bottom;
+    bool some_unseen = false;
+    while (game.world().exists<obj_pzl_el>()) {
+      await_rest(game);
+      for (const obj_pzl_el& part : game.world().all<obj_pzl_el>()) {
+        EXPECT_EQ(part.visible, part.box().bottom < bottom) << part.bar_place.y;
+        EXPECT_EQ(part.mt_enable, part.visible);
+        some_unseen = some_unseen || !part.visible;
+      }
+      place_top_part(game);
+    }
+    EXPECT_TRUE(some_unseen);
+  }
+}
+
 TEST(RailwayPuzzle, WhenTheGameBeganWithAdsAPartKeepsClearOfTheBannersCorner) {
   Driver game = railway_game({.services = {.ads = ServiceSettings::Ads::demo}});
   first_run_done(game);

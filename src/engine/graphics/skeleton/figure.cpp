@@ -144,6 +144,17 @@ void Figure::set_slot_colour(std::string_view slot, Colour tint, double alpha) {
   if (pose()) pose_->for_slots(slot, [&](int index) { pose_->alter().colours[index] = {tint, alpha}; });
 }
 
+std::optional<Colour> Figure::slot_colour(std::string_view slot) const {
+  std::optional<Colour> tint;
+  if (pose()) {
+    pose_->for_slots(slot, [&](int index) {
+      const auto set = pose_->alterations.colours.find(index);
+      if (!tint && set != pose_->alterations.colours.end()) tint = set->second.tint;
+    });
+  }
+  return tint;
+}
+
 void Figure::set_attachment(std::string_view slot, std::string_view attachment) {
   if (!pose()) return;
   bool known = attachment.empty();

@@ -154,7 +154,7 @@ void BarPart::touch_in_bar() { mask = bar_touch_area(*this); }
 
 void BarPart::move_up(double by) {
   bar_place.y -= by;
-  if (bar_place.y < view().bottom) set_shown(true);
+  if (bar_place.y + box().height() / 2 < view().bottom) set_shown(true);
   if (!md) fly_to_bar(rules.closing_up_speed);
 }
 

@@ -20,6 +20,7 @@ constexpr double nozzle_angle = -15;
 constexpr Vec2 hose_attachment{179, -22};
 constexpr double hose_end_x = 1200;
 constexpr Vec2 hand_from_nozzle{130, -10};
+constexpr double clearance = 14;  // between the vehicle and the gauge, the nozzles and the pump
 
 constexpr double floor_depth = -6;
 constexpr double gauge_depth = -5;
@@ -48,6 +49,22 @@ class obj_color_hose final : public ToolHose {
     return {start, second, {(second.x + hose_end_x) / 2, second.y + 40}, {hose_end_x, start.y - 60}};
   }
 };
+
+/// Moves the vehicle left, and where that is not enough draws it smaller with its wheels where they were, so that it
+/// stands on the floor between the gauge and the station without touching either. Gives how it was moved: the
+/// change of scale about its old place, then the shift.
+std::pair<double, Vec2> stand_between(GameObject& vehicle, double left, double right) {
+  const Rect drawn = vehicle.box();
+  const double shrink = std::min(1.0, (right - left) / drawn.width());
+  const Vec2 old_pos = vehicle.pos;
+  vehicle.scale = vehicle.scale * shrink;
+  // Scaled about its place, the vehicle's foot rises; it is set down again, and slid clear of the station.
+  const Rect smaller{old_pos.x + (drawn.left - old_pos.x) * shrink, old_pos.y + (drawn.top - old_pos.y) * shrink,
+                     old_pos.x + (drawn.right - old_pos.x) * shrink, old_pos.y + (drawn.bottom - old_pos.y) * shrink};
+  const Vec2 shift{std::min(0.0, right - smaller.right), drawn.bottom - smaller.bottom};
+  vehicle.pos = old_pos + shift;
+  return {shrink, shift};
+}
 
 }  // namespace
 
@@ -117,6 +134,12 @@ void obj_color_fuel_pump::on_create() {
   until_shown.start(seconds(1));
 }
 
+Rect obj_color_fuel_pump::resting_box() const {
+  Figure risen = figure;
+  risen.play("action_start_idle");
+  return risen.box(placement()).value_or(box());
+}
+
 void obj_color_fuel_pump::start() {
   depth = pumping_depth;
   figure.play("action_start_idle");
@@ -164,6 +187,7 @@ void obj_color_fuel_pump::on_animation_end() {
 void obj_color_fuel_indicator::on_create() {
   set_sprite(loadSprite("trains_game/train_fuelling/color/rm2_2_1_gas_station_colour.json", "color_indicator"));
   figure.play("idle_1");
+  figure.set_slot_colour("fuel", shown_colour(game->true_color));
 }
 
 void obj_color_fuel_indicator::step_up(int n) {
@@ -242,13 +266,15 @@ void obj_color_fuel_controller::on_create() {
                    pos_hooks[i]);
     pistols[i] = create<obj_color_fuel_pistol>(pos_hooks[i] - Vec2{nozzle_from_hook, 0}, nozzle_depth, this,
                                                color_combination[i]);
-    pistols[i]->end_pos = bak_pos;
   }
   transport = create<obj_color_fuel_transport>(vehicle_place, vehicle_depth, transport_name, true_color);
   transport->scale = vehicle_scale;
-  if (const auto cap = transport->cap()) {
-    for (const auto& pistol : pistols) pistol->end_pos = *cap;
-  }
+  // The nozzles hang, and the pump rises, right of the vehicle; it keeps clear of them and of the gauge.
+  double station_left = pump->resting_box().left;
+  for (const auto& pistol : pistols) station_left = std::min(station_left, pistol->box().left);
+  const auto [shrink, shift] = stand_between(*transport, indicator->box().right + clearance, station_left - clearance);
+  const Vec2 tank = vehicle_place + (bak_pos - vehicle_place) * shrink + shift;
+  for (const auto& pistol : pistols) pistol->end_pos = transport->cap().value_or(tank);
   start_voice_timer.start(1);
 }
 

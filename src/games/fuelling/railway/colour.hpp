@@ -45,7 +45,7 @@ class obj_color_fuel_pistol final : public DockingTool {
   bool held_into_pause = false;  // the pause lets it go where it is, without a word
 };
 
-/// The gauge: one step up for each press.
+/// The gauge: one step up for each press, filling with the colour of the vehicle's fuel.
 class obj_color_fuel_indicator final : public GameObject {
  public:
   explicit obj_color_fuel_indicator(obj_color_fuel_controller* game) : game(game) {}
@@ -69,6 +69,8 @@ class obj_color_fuel_pump final : public mtObj {
   bool pump_available = false;
 
   void start();
+  /// Where it stands once it has risen from the floor.
+  Rect resting_box() const;
   /// One press, by the child or by the demonstration.
   void press(bool by_child);
   void leave();

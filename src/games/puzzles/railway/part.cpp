@@ -20,8 +20,7 @@ constexpr BarPart::Rules railway_rules{.snap_distance = 80,
                                        .bar_depth = bar_depth,
                                        .hinted_depth = bar_depth,
                                        .held_depth = -1,
-                                       .held_depth_relative = true,
-                                       .hidden_below_view = false};
+                                       .held_depth_relative = true};
 
 }  // namespace
 
