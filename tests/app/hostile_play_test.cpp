@@ -1,8 +1,5 @@
-#include <unistd.h>
-
 #include <fmt/core.h>
 
-#include <fstream>
 #include <iostream>
 #include <random>
 
@@ -22,13 +19,6 @@ std::vector<RoomId> pack_rooms() {
   std::vector<RoomId> rooms(railway_rooms.begin(), railway_rooms.end());
   rooms.insert(rooms.end(), {rm_race, island_rm_gm_puzzle, island_rm_gm_fuel, island_rm_gm_wash});
   return rooms;
-}
-
-double resident_mebibytes() {
-  long mapped = 0;
-  long resident = 0;
-  std::ifstream("/proc/self/statm") >> mapped >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 /// Every room that holds a game, so that a new one is tried too, and those that hold none.
