@@ -103,6 +103,15 @@ inline void connect_neighbour_tables(World& world) {
   tables.has_welding_row = [](World&, std::string_view vehicle) { return welded.contains(vehicle); };
 }
 
+/// Enters a game of the railway's chain that comes after the puzzle at the first stage whose chain plays it; the
+/// puzzle, and any other room, as the town would.
+inline void enter_where_played(Driver& game, RoomId room) {
+  const bool chained = is_railway_room(room) && room != rm_game_puzzle;
+  const auto stage = chained ? find_railway_stage(game.world(), room) : std::nullopt;
+  if (!stage) return game.go_to(room);
+  game.go_to(room, stage->first, stage->second);
+}
+
 /// What the station's clip does once it has played: the last stage's ends the chain, any other asks the router.
 inline void finish_station_clip(World& world) {
   world.state<TrainsData>().set_json();
