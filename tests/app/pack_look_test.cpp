@@ -1,7 +1,7 @@
 #include <optional>
 #include <string_view>
 
-#include "campaigns/railway/neighbours.hpp"
+#include "campaigns/railway_fixture.hpp"
 #include "core/rooms/room_ids.hpp"
 #include "support/gameplay.hpp"
 
@@ -39,17 +39,7 @@ const Scene scenes[] = {
 };
 
 void enter(Driver& game, const Scene& scene) {
-  if (scene.room == rm_game_fueling) {
-    // The chain fuels a vehicle plainly only where the warehouse loads nothing and the vehicle has no colour, which
-    // no stage of the tables as they stand has; so they say so while the room is entered.
-    RailwayNeighbours& tables = game.world().state<RailwayNeighbours>();
-    const RailwayNeighbours kept = tables;
-    tables.has_stock_config = nullptr;
-    tables.has_fuel_colour = nullptr;
-    game.go_to(scene.room, scene.building, *scene.stage);
-    tables = kept;
-    return;
-  }
+  if (scene.room == rm_game_fueling) return go_to_plain_fuelling(game, scene.building, *scene.stage);
   if (!scene.vehicle.empty()) return game.go_to(scene.room, scene.vehicle);
   if (scene.stage) return game.go_to(scene.room, scene.building, *scene.stage);
   game.go_to(scene.room, std::optional<int>(scene.building));

@@ -72,27 +72,36 @@ RoomId fuelling(const NeighbourRows& answers, std::string_view vehicle) {
   return answers.fuel_colour(vehicle) ? rm_game_color_fuel : rm_game_fueling;
 }
 
+/// How often the building has been finished. The router's own question grows the record's lists up to the building,
+/// as asking the record does; a question about any stage leaves the record as it is.
+int times_finished(World& world, int building, bool growing) {
+  TrainsData& record = world.state<TrainsData>();
+  if (growing) return record.get_finish_build(building);
+  const auto index = static_cast<std::size_t>(building);
+  return building >= 0 && index < record.finish_build.size() ? record.finish_build[index] : 0;
+}
+
 /// Where the warehouse and fuelling take turns: 0 the warehouse, 1 fuelling.
-int warehouse_turn(World& world, Stage at) {
+int warehouse_turn(World& world, Stage at, bool growing) {
   const NeighbourRows answers{world};
   int turn = at.building == 2 ? 1 : 0;
   for (int earlier = 0; earlier < at.stage; ++earlier) {
     const Stage before{at.building, earlier};
     if (answers.stock_config(before) && answers.tank(get_lvl_transp(at.building, earlier, rm_game_puzzle))) ++turn;
   }
-  turn += world.state<TrainsData>().get_finish_build(at.building);
+  turn += times_finished(world, at.building, growing);
   return turn % 2;
 }
 
 /// The game after the puzzle at that stage.
-RoomId after_puzzle(World& world, Stage at) {
+RoomId after_puzzle(World& world, Stage at, bool growing) {
   if (is_one_of(water_station_stages, at)) return rm_gm_waterstation;
   if (is_one_of(final_train_stages, at)) return rm_gm_building;
   const NeighbourRows answers{world};
   const std::string_view vehicle = get_lvl_transp(at.building, at.stage, rm_game_puzzle);
   if (!answers.stock_config(at)) return fuelling(answers, vehicle);
   if (!answers.tank(vehicle)) return rm_game_stock;
-  return warehouse_turn(world, at) == 0 ? rm_game_stock : fuelling(answers, vehicle);
+  return warehouse_turn(world, at, growing) == 0 ? rm_game_stock : fuelling(answers, vehicle);
 }
 
 /// `next` is the stage after the one whose clip was just shown.
@@ -132,7 +141,7 @@ bool at_last_stage(World& world) {
 
 std::optional<RoomId> next_room_trains(World& world) {
   const RoomId room = world.room().id;
-  if (room == rm_game_puzzle) return after_puzzle(world, record_stage(world));
+  if (room == rm_game_puzzle) return after_puzzle(world, record_stage(world), true);
   if (equals_to_oneof(room, rm_game_fueling, rm_game_color_fuel, rm_gm_waterstation, rm_game_stock))
     return rm_gm_building;
   if (room == rm_gm_building) {
@@ -187,7 +196,7 @@ void leave_railway_game(World& world, std::string_view why) {
   room_goto_ext_i(world, rm_main_menu);
 }
 
-int get_number_random_stage(World& world) { return warehouse_turn(world, record_stage(world)); }
+int get_number_random_stage(World& world) { return warehouse_turn(world, record_stage(world), true); }
 
 std::string_view railway_vehicle(World& world) {
   const auto [building, stage] = record_stage(world);
@@ -198,7 +207,7 @@ std::vector<RoomId> railway_stage_rooms(World& world, int building, int stage) {
   const int last = get_cnt_stages(building) - 1;
   if (stage < 0 || stage > last) return {};
   const Stage at{building, stage};
-  std::vector<RoomId> rooms{rm_game_puzzle, after_puzzle(world, at), rm_gm_building};
+  std::vector<RoomId> rooms{rm_game_puzzle, after_puzzle(world, at, false), rm_gm_building};
   if (stage < last) {
     for (const bool replay : {false, true}) rooms.push_back(after_station_clip(world, {building, stage + 1}, replay));
   }
