@@ -7,6 +7,7 @@
 
 #include "campaigns/island/cabin_hand.hpp"
 #include "campaigns/island/hint_hand.hpp"
+#include "campaigns/railway_fixture.hpp"
 #include "core/hints/scripted_hand.hpp"
 #include "engine/world/kind.hpp"
 #include "games/common/docking_tool.hpp"
@@ -173,7 +174,7 @@ void soap_after_the_demonstration(Driver& game) {
 }
 
 const Demonstration demonstrations[] = {
-    {"RailwayFuelling", rm_game_fueling, [](Driver& game) { game.go_to(rm_game_fueling, 0, 0); }, any_guided,
+    {"RailwayFuelling", rm_game_fueling, [](Driver& game) { go_to_plain_fuelling(game, 0, 0); }, any_guided,
      guided_one},
     {"RailwayColourFuelling", rm_game_color_fuel, [](Driver& game) { game.go_to(rm_game_color_fuel, 0, 0); },
      any_guided, guided_one},

@@ -1,8 +1,5 @@
-#include <unistd.h>
-
 #include <fmt/core.h>
 
-#include <fstream>
 #include <iostream>
 #include <random>
 
@@ -17,25 +14,25 @@ namespace {
 
 constexpr int monkey_frames = 400;
 
+/// Whether play can lead to the room: a game of the railway's chain only if some stage's chain plays it.
+bool reached_in_play(World& world, RoomId room) {
+  return !is_railway_room(room) || room == rm_game_puzzle || find_railway_stage(world, room);
+}
+
 /// The rooms of the packs; a new pack's rooms join here.
-std::vector<RoomId> pack_rooms() {
-  std::vector<RoomId> rooms(railway_rooms.begin(), railway_rooms.end());
+std::vector<RoomId> pack_rooms(World& world) {
+  std::vector<RoomId> rooms;
+  std::ranges::copy_if(railway_rooms, std::back_inserter(rooms),
+                       [&](RoomId room) { return reached_in_play(world, room); });
   rooms.insert(rooms.end(), {rm_race, island_rm_gm_puzzle, island_rm_gm_fuel, island_rm_gm_wash});
   return rooms;
 }
 
-double resident_mebibytes() {
-  long mapped = 0;
-  long resident = 0;
-  std::ifstream("/proc/self/statm") >> mapped >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-/// Every room that holds a game, so that a new one is tried too, and those that hold none.
+/// Every room that holds a game and that play can lead to, so that a new one is tried too, and those that hold none.
 std::vector<RoomId> rooms_to_try(World& world) {
   std::vector<RoomId> rooms{rm_main_menu, rm_langSel, rm_parental};
   for (const RoomId room : world.room_ids()) {
-    if (players::player_of(room.name)) rooms.push_back(room);
+    if (players::player_of(room.name) && reached_in_play(world, room)) rooms.push_back(room);
   }
   return rooms;
 }
@@ -65,7 +62,7 @@ void let_loose(Launch launch) {
   for (const RoomId room : rooms_to_try(game.world())) {
     for (const int frames_played : {0, 300}) {
       SCOPED_TRACE(testing::Message() << room.name << " after " << frames_played << " frames of play");
-      game.go_to(room);
+      enter_where_played(game, room);
       play_for(game, frames_played);
       game.monkey(monkey_frames);
       ASSERT_NO_THROW(game.go_home());
@@ -95,9 +92,12 @@ TEST(Monkey, LeavesAWayBackFromEveryRailwayRoomWithTheVehicleOfEveryBuilding) {
   for (int building = 0; building <= last_building; ++building) {
     if (get_cnt_stages(building) <= 0) continue;
     for (const RoomId room : railway_rooms) {
-      // The last stage's chain ends with the station's clip of its final train.
-      const int stages = get_cnt_stages(building) - (follows_station_clip(room) ? 1 : 0);
-      const int stage = static_cast<int>(random() % static_cast<unsigned>(stages));
+      std::vector<int> stages;
+      for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
+        if (railway_stage_plays(game.world(), room, building, stage)) stages.push_back(stage);
+      }
+      if (stages.empty()) continue;  // the building's chain never leads there
+      const int stage = stages.at(random() % stages.size());
       SCOPED_TRACE(testing::Message() << room.name << " at building " << building << ", stage " << stage);
       game.go_to(room, building, stage);
       game.monkey(frames);
@@ -112,10 +112,10 @@ TEST(PackRooms, TwoHundredChangesLeaveNoInstancesPicturesSoundsOrMemoryBehind) {
   constexpr double most_growth = 8;  // MiB, for the allocator's own keeping
   constexpr int traffic = 5;         // the town's cars come and go by chance, a room that leaks leaves some each lap
   Driver game({.seed = 5}, Rendering::never, start_with_whole_railway);
-  const std::vector<RoomId> lap = pack_rooms();
+  const std::vector<RoomId> lap = pack_rooms(game.world());
   const auto run_lap = [&] {
     for (const RoomId room : lap) {
-      game.go_to(room);
+      enter_where_played(game, room);
       game.wait(60);
     }
     game.go_home();

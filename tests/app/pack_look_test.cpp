@@ -1,6 +1,7 @@
 #include <optional>
 #include <string_view>
 
+#include "campaigns/railway_fixture.hpp"
 #include "core/rooms/room_ids.hpp"
 #include "support/gameplay.hpp"
 
@@ -20,9 +21,9 @@ struct Scene {
 const Scene scenes[] = {
     {.room = rm_game_puzzle, .building = 0, .stage = 0},
     {.room = rm_game_puzzle, .building = 6, .stage = 14},  // the final train
-    {.room = rm_game_fueling, .building = 0, .stage = 1},
+    {.room = rm_game_fueling, .building = 0, .stage = 3},
     {.room = rm_game_color_fuel, .building = 0, .stage = 0},
-    {.room = rm_game_wash, .building = 0, .stage = 2},
+    {.room = rm_game_wash, .building = 0, .stage = 3},
     {.room = rm_game_welding, .vehicle = "g2_tipper"},
     {.room = rm_game_stock, .building = 6, .stage = 12},
     {.room = rm_gm_building, .building = 0, .stage = 1},
@@ -30,7 +31,7 @@ const Scene scenes[] = {
     {.room = rm_gm_building, .building = 4, .stage = 1},
     {.room = rm_gm_building, .building = 6, .stage = 12},
     {.room = rm_game_driver, .building = 6, .stage = 12},
-    {.room = rm_gm_waterstation, .building = 0, .stage = 3},
+    {.room = rm_gm_waterstation, .building = 0, .stage = 12},
     {.room = rm_race, .building = 1},
     {.room = island_rm_gm_puzzle, .building = 0, .stage = 0},
     {.room = island_rm_gm_fuel, .building = 0, .stage = 0},
@@ -38,6 +39,7 @@ const Scene scenes[] = {
 };
 
 void enter(Driver& game, const Scene& scene) {
+  if (scene.room == rm_game_fueling) return go_to_plain_fuelling(game, scene.building, *scene.stage);
   if (!scene.vehicle.empty()) return game.go_to(scene.room, scene.vehicle);
   if (scene.stage) return game.go_to(scene.room, scene.building, *scene.stage);
   game.go_to(scene.room, std::optional<int>(scene.building));

@@ -103,6 +103,27 @@ inline void connect_neighbour_tables(World& world) {
   tables.has_welding_row = [](World&, std::string_view vehicle) { return welded.contains(vehicle); };
 }
 
+/// Enters a game of the railway's chain that comes after the puzzle at the first stage whose chain plays it; the
+/// puzzle, and any other room, as the town would.
+inline void enter_where_played(Driver& game, RoomId room) {
+  const bool chained = is_railway_room(room) && room != rm_game_puzzle;
+  const auto stage = chained ? find_railway_stage(game.world(), room) : std::nullopt;
+  if (!stage) return game.go_to(room);
+  game.go_to(room, stage->first, stage->second);
+}
+
+/// The chain fuels a vehicle plainly only at a stage where the warehouse loads nothing and the vehicle has no colour of
+/// fuel, and no stage of the tables as they stand is such. This enters plain fuelling as the chain would if they said
+/// so for that stage.
+inline void go_to_plain_fuelling(Driver& game, int building, int stage) {
+  RailwayNeighbours& tables = game.world().state<RailwayNeighbours>();
+  const RailwayNeighbours kept = tables;
+  tables.has_stock_config = nullptr;
+  tables.has_fuel_colour = nullptr;
+  game.go_to(rm_game_fueling, building, stage);
+  tables = kept;
+}
+
 /// What the station's clip does once it has played: the last stage's ends the chain, any other asks the router.
 inline void finish_station_clip(World& world) {
   world.state<TrainsData>().set_json();

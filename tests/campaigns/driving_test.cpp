@@ -68,6 +68,7 @@ TEST(DrivingTheRailway, EntersAStageOrAVehicleAndSaysWhyItCannot) {
       {"goto rm_game_stock 2 2", "", "g15_trolley", {2, 2}},
       // After the clip the record has moved on to the next stage, and the game plays with the one before.
       {"goto rm_game_wash g16_locomotive", "", "g16_locomotive", {0, 13}},
+      {"goto rm_game_welding 0 1", "", "g2_tipper", {0, 2}},  // on a replay
       {"goto rm_game_stock g5_trolley", "", "g5_trolley", {0, 3}},
       {"goto rm_game_puzzle all_locomotive_subway", "", "all_locomotive_subway", {6, 14}},
       {"goto rm_wash 6 12", "rm_wash is no room of the railway"},
@@ -78,6 +79,16 @@ TEST(DrivingTheRailway, EntersAStageOrAVehicleAndSaysWhyItCannot) {
       {"goto rm_game_welding 3 8", "no rm_game_welding follows it"},
       {"goto rm_game_driver 16 4", "stage 4 is the last of building 16"},
       {"goto rm_game_wash all_locomotive_subway", "no stage of the railway plays rm_game_wash with all_locomotive"},
+      // A game that the stage's chain never plays: the answer names those that it does.
+      {"goto rm_game_color_fuel 1 5",
+       "building 1 stage 5 of the railway plays rm_game_puzzle, rm_game_stock, rm_gm_building, rm_game_driver, not "
+       "rm_game_color_fuel"},
+      {"goto rm_game_welding 1 5", "not rm_game_welding"},
+      {"goto rm_game_stock 7 3",
+       "building 7 stage 3 of the railway plays rm_game_puzzle, rm_game_color_fuel, rm_gm_building, rm_game_welding, "
+       "rm_game_wash, not rm_game_stock"},
+      {"goto rm_game_fueling g56_underground_carriage",
+       "no stage of the railway plays rm_game_fueling with g56_underground_carriage"},
       {"goto rm_gm_building 6 14", "", "all_locomotive_subway", {6, 14}},
       {"goto rm_game_stock g99_nothing", "no stage of the railway plays rm_game_stock with g99_nothing"},
       {"goto rm_wash g16_locomotive", "rm_wash takes no railway vehicle"},

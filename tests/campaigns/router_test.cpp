@@ -125,6 +125,32 @@ TEST_F(RailwayRouter, LeadsEveryStageOfEveryBuildingThroughItsChainAndBackToTown
   EXPECT_EQ(chains, 97);
 }
 
+TEST_F(RailwayRouter, NamesTheGamesThatEachStagePlaysOnAFirstPlayAndOnAReplay) {
+  connect_neighbour_tables(world());
+  for (const auto& [building, after_puzzle, after_clip] : routes) {
+    const auto puzzle_steps = split(after_puzzle);
+    const auto clip_steps = split(after_clip);
+    for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
+      SCOPED_TRACE(testing::Message() << "building " << building << ", stage " << stage);
+      std::vector<RoomId> played;
+      for (const bool replay : {false, true}) {
+        for (const RoomId room : expected_chain(puzzle_steps[stage], clip_steps[stage], replay)) {
+          if (room != rm_main_menu && std::ranges::find(played, room) == played.end()) played.push_back(room);
+        }
+      }
+      EXPECT_THAT(railway_stage_rooms(world(), building, stage), ElementsAreArray(played));
+    }
+  }
+  EXPECT_THAT(railway_stage_rooms(world(), 6, 15), testing::IsEmpty());
+  EXPECT_THAT(railway_stage_rooms(world(), 9, 0), testing::IsEmpty());
+  // Where the warehouse and fuelling take turns, a building finished once more has the other.
+  EXPECT_FALSE(railway_stage_plays(world(), rm_game_color_fuel, 1, 5));
+  record().get_finish_build(1);
+  record().finish_build.at(1) = 1;
+  EXPECT_TRUE(railway_stage_plays(world(), rm_game_color_fuel, 1, 5));
+  EXPECT_FALSE(railway_stage_plays(world(), rm_game_stock, 1, 5));
+}
+
 TEST_F(RailwayRouter, TakesTheBranchForAMissingRowWhenATableIsSilentOrTheStageUnknown) {
   struct Case {
     std::string_view what;

@@ -114,7 +114,8 @@ TEST_F(RailwayVoices, EveryVehicleHasAnEngineOfItsOwnAndSomeAnotherInOneRoom) {
   // Each sound that any stage asks for in any room has been made.
   std::set<std::string_view> sounds;
   for (const RoomId room : {rm_game_puzzle, rm_game_stock, rm_game_wash}) {
-    game.go_to(room, 0, 0);
+    const auto [first_building, first_stage] = find_railway_stage(world(), room).value();
+    game.go_to(room, first_building, first_stage);
     for (const int building : railway_buildings) {
       for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
         sounds.insert(get_snd_engine_car(world(), get_lvl_transp(world(), building, stage)));

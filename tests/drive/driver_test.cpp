@@ -256,6 +256,23 @@ TEST(Driver, GivesUpInTimeAndCannotTouchOutsideTheView) {
   for (int slot = 0; slot < touch_slots; ++slot) EXPECT_FALSE(game.platform().input.finger(slot).held);
 }
 
+TEST(Driver, TakesShotAfterShotWithoutGrowing) {
+  constexpr int shots = 60;
+  constexpr double most_growth = 8;  // MiB; a frame at this size is 3.5
+  const TemporaryFolder folder;
+  const std::filesystem::path picture = folder.path() / "shot.png";
+  Driver game({.size = screens::wide}, Rendering::on_demand);
+  game.put("user_data.json", "menu_tutor_stage", "3");
+  game.until(rm_main_menu);
+  game.shot(picture);
+  const double before = resident_mebibytes();
+  for (int shot = 0; shot < shots; ++shot) {
+    game.wait(1);
+    game.shot(picture);
+  }
+  EXPECT_LT(resident_mebibytes() - before, most_growth);
+}
+
 TEST(Options, EachMistakeGetsOneLineAndItsExitCode) {
   struct Case {
     std::vector<const char*> arguments;

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
+#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -26,6 +28,14 @@ inline void expect_clean(const Driver& game) {
   EXPECT_THAT(game.names(Happening::Type::log), Not(Contains(testing::StartsWith("there is no sound"))));
   EXPECT_THAT(game.missing(), testing::IsEmpty());
   EXPECT_THAT(game.faults(), testing::IsEmpty());
+}
+
+/// What of this process is in memory now.
+inline double resident_mebibytes() {
+  long mapped = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> mapped >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 /// Runs `test(Driver&)` on a fresh game at each screen shape, and expects each run to be clean.

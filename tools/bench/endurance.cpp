@@ -26,12 +26,13 @@ void measure_changes(const Launch& launch) {
   game.frame_runner = [](World& world) { cost_of_drawing([&] { world.run_frame(); }); };
   start_in_open_town(game);
   std::vector<RoomId> lap{rm_main_menu};
-  std::ranges::copy(game_rooms(game.world()), std::back_inserter(lap));
+  std::ranges::copy_if(game_rooms(game.world()), std::back_inserter(lap),
+                       [&](RoomId room) { return can_enter(game.world(), room); });
 
   fmt::print("Laps of the town and every game, each ending in {}:\n", lap.back().name);
   fmt::print("changes instances sprites surfaces streams textures resident\n");
   for (std::size_t changes = 0; changes < least_changes;) {
-    for (const RoomId room : lap) game.go_to(room);
+    for (const RoomId room : lap) enter(game, room);
     changes += lap.size();
     const GameStats now = game.stats();
     fmt::print("{:7} {:9} {:7} {:8} {:7} {:8.1f} {:8.1f}\n", changes, now.instances, now.graphics.sprites,

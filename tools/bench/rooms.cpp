@@ -120,7 +120,8 @@ void measure_rooms(const Launch& launch, const std::function<bool(std::string_vi
   {
     TimedGame unseen(launch, Rendering::never);
     for (const Scene& scene : all_scenes(unseen.world())) {
-      if (wanted(scene.name)) rehearsed.emplace_back(scene, unseen.read(scene));
+      if (!wanted(scene.name)) continue;
+      rehearsed.emplace_back(scene, scene.unplayable.empty() ? unseen.read(scene) : Readings{});
     }
   }
   if (rehearsed.empty()) return;
@@ -128,6 +129,10 @@ void measure_rooms(const Launch& launch, const std::function<bool(std::string_vi
   TimedGame seen(launch, Rendering::each_frame);
   std::vector<std::pair<std::string_view, Readings>> simulated;
   for (const auto& [scene, logic] : rehearsed) {
+    if (!scene.unplayable.empty()) {
+      fmt::print("{:17} {}\n", scene.name, scene.unplayable);
+      continue;
+    }
     Readings drawn = seen.read(scene);
     print_row(scene.name, logic, drawn);
     if (!drawn.physics.empty()) simulated.emplace_back(scene.name, std::move(drawn));

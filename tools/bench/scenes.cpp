@@ -1,5 +1,6 @@
 #include "bench/scenes.hpp"
 
+#include "campaigns/railway/router.hpp"
 #include "core/progress/town.hpp"
 #include "drive/players/players.hpp"
 #include "drive/players/town/town_guide.hpp"
@@ -12,7 +13,7 @@ constexpr int glance = 60;  // frames
 constexpr int last_house_stage = 8;
 
 auto going_to(RoomId room) {
-  return [room](Driver& game) { game.go_to(room); };
+  return [room](Driver& game) { enter(game, room); };
 }
 
 void win(Driver& game) { game.play(); }
@@ -68,9 +69,21 @@ std::vector<RoomId> game_rooms(World& world) {
   return rooms;
 }
 
+bool can_enter(World& world, RoomId room) { return !is_railway_room(room) || find_railway_stage(world, room); }
+
+void enter(Driver& game, RoomId room) {
+  const bool chained = is_railway_room(room) && room != rm_game_puzzle;  // the town itself leads to the puzzle
+  const auto stage = chained ? find_railway_stage(game.world(), room) : std::nullopt;
+  if (!stage) return game.go_to(room);
+  game.go_to(room, stage->first, stage->second);
+}
+
 std::vector<Scene> all_scenes(World& world) {
   std::vector<Scene> scenes{{rm_main_menu.name, rm_main_menu, going_to(rm_main_menu), tour_town}};
-  for (const RoomId room : game_rooms(world)) scenes.push_back({room.name, room, going_to(room), win});
+  for (const RoomId room : game_rooms(world)) {
+    Scene& scene = scenes.emplace_back(room.name, room, going_to(room), win);
+    if (!can_enter(world, room)) scene.unplayable = "is not played: no stage of the railway leads there";
+  }
   scenes.push_back({"last_house_stage", rm_building, go_to_last_house_stage, win});
   scenes.push_back({"town_from_afar", rm_main_menu, going_to(rm_main_menu), pinch_and_tour_town});
   scenes.push_back({rm_pause.name, rm_pause, pause_the_game, watch_and_resume, enter_a_game});

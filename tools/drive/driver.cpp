@@ -1,6 +1,7 @@
 #include "drive/driver.hpp"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -207,9 +208,15 @@ void Driver::go_to(RoomId room, int building, int stage) {
     fail(fmt::format("building {} of the railway has no stage {}: it has {}", building, stage,
                      get_cnt_stages(building)));
   }
-  if (!railway_stage_reaches(room, building, stage)) {
+  if (follows_station_clip(room) && stage == get_cnt_stages(building) - 1) {
     fail(fmt::format("stage {} is the last of building {}: its station clip ends the chain, and no {} follows it",
                      stage, building, room.name));
+  }
+  if (!railway_stage_plays(world(), room, building, stage)) {
+    std::vector<std::string_view> played;
+    for (const RoomId there : railway_stage_rooms(world(), building, stage)) played.push_back(there.name);
+    fail(fmt::format("building {} stage {} of the railway plays {}, not {}", building, stage, fmt::join(played, ", "),
+                     room.name));
   }
   const RoomId entered = *world().room_named(room.name);
   enter([&](World& game) { backstage::enter_railway(game, entered, building, stage); });
@@ -247,7 +254,7 @@ void Driver::go_to(RoomId room, std::string_view vehicle) {
     fail(fmt::format("no stage of the island plays {} with {}", room.name, vehicle));
   }
   if (!is_railway_room(room)) fail(fmt::format("{} takes no railway vehicle", room.name));
-  const auto stage = find_railway_vehicle(room, vehicle);
+  const auto stage = find_railway_stage(world(), room, vehicle);
   if (!stage) fail(fmt::format("no stage of the railway plays {} with {}", room.name, vehicle));
   go_to(room, stage->first, stage->second);
 }

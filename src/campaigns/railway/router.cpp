@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "campaigns/railway/neighbours.hpp"
 #include "campaigns/railway/voices.hpp"
@@ -71,15 +72,36 @@ RoomId fuelling(const NeighbourRows& answers, std::string_view vehicle) {
   return answers.fuel_colour(vehicle) ? rm_game_color_fuel : rm_game_fueling;
 }
 
-RoomId after_puzzle(World& world) {
-  const Stage at = record_stage(world);
+/// How often the building has been finished. The router's own question grows the record's lists up to the building,
+/// as asking the record does; a question about any stage leaves the record as it is.
+int times_finished(World& world, int building, bool growing) {
+  TrainsData& record = world.state<TrainsData>();
+  if (growing) return record.get_finish_build(building);
+  const auto index = static_cast<std::size_t>(building);
+  return building >= 0 && index < record.finish_build.size() ? record.finish_build[index] : 0;
+}
+
+/// Where the warehouse and fuelling take turns: 0 the warehouse, 1 fuelling.
+int warehouse_turn(World& world, Stage at, bool growing) {
+  const NeighbourRows answers{world};
+  int turn = at.building == 2 ? 1 : 0;
+  for (int earlier = 0; earlier < at.stage; ++earlier) {
+    const Stage before{at.building, earlier};
+    if (answers.stock_config(before) && answers.tank(get_lvl_transp(at.building, earlier, rm_game_puzzle))) ++turn;
+  }
+  turn += times_finished(world, at.building, growing);
+  return turn % 2;
+}
+
+/// The game after the puzzle at that stage.
+RoomId after_puzzle(World& world, Stage at, bool growing) {
   if (is_one_of(water_station_stages, at)) return rm_gm_waterstation;
   if (is_one_of(final_train_stages, at)) return rm_gm_building;
   const NeighbourRows answers{world};
-  const std::string_view vehicle = get_lvl_transp(world);
+  const std::string_view vehicle = get_lvl_transp(at.building, at.stage, rm_game_puzzle);
   if (!answers.stock_config(at)) return fuelling(answers, vehicle);
   if (!answers.tank(vehicle)) return rm_game_stock;
-  return get_number_random_stage(world) == 0 ? rm_game_stock : fuelling(answers, vehicle);
+  return warehouse_turn(world, at, growing) == 0 ? rm_game_stock : fuelling(answers, vehicle);
 }
 
 /// `next` is the stage after the one whose clip was just shown.
@@ -89,7 +111,7 @@ RoomId after_station_clip(World& world, Stage next, bool replay) {
   if (switches.driver_enable && is_driver_stage(next.building, next.stage)) return rm_game_driver;
   if (!switches.welding_visible) return rm_game_wash;
   // Even stages are welded when first played, odd ones when played again.
-  const bool welded = NeighbourRows{world}.welding_row(get_lvl_transp(world, next.building, next.stage - 1));
+  const bool welded = NeighbourRows{world}.welding_row(get_lvl_transp(next.building, next.stage - 1, rm_gm_building));
   const bool weld_now = next.stage % 2 == 0 ? !replay : replay;
   return welded && weld_now ? rm_game_welding : rm_game_wash;
 }
@@ -119,7 +141,7 @@ bool at_last_stage(World& world) {
 
 std::optional<RoomId> next_room_trains(World& world) {
   const RoomId room = world.room().id;
-  if (room == rm_game_puzzle) return after_puzzle(world);
+  if (room == rm_game_puzzle) return after_puzzle(world, record_stage(world), true);
   if (equals_to_oneof(room, rm_game_fueling, rm_game_color_fuel, rm_gm_waterstation, rm_game_stock))
     return rm_gm_building;
   if (room == rm_gm_building) {
@@ -169,41 +191,51 @@ void end_railway_chain(World& world) {
   room_goto_ext_i(world, rm_main_menu);
 }
 
-int get_number_random_stage(World& world) {
-  const auto [building, stage] = record_stage(world);
-  const NeighbourRows answers{world};
-  int turn = building == 2 ? 1 : 0;
-  for (int earlier = 0; earlier < stage; ++earlier) {
-    if (answers.stock_config({building, earlier}) && answers.tank(get_lvl_transp(world, building, earlier))) ++turn;
-  }
-  turn += world.state<TrainsData>().get_finish_build(building);
-  return turn % 2;
+void leave_railway_game(World& world, std::string_view why) {
+  dlog(world, fmt::format("{}, and goes back to town", why));
+  room_goto_ext_i(world, rm_main_menu);
 }
+
+int get_number_random_stage(World& world) { return warehouse_turn(world, record_stage(world), true); }
 
 std::string_view railway_vehicle(World& world) {
   const auto [building, stage] = record_stage(world);
   return get_lvl_transp(world, building, follows_station_clip(world.room().id) ? stage - 1 : stage);
 }
 
-bool railway_stage_reaches(RoomId room, int building, int stage) {
+std::vector<RoomId> railway_stage_rooms(World& world, int building, int stage) {
   const int last = get_cnt_stages(building) - 1;
-  return stage >= 0 && stage <= last && !(stage == last && follows_station_clip(room));
+  if (stage < 0 || stage > last) return {};
+  const Stage at{building, stage};
+  std::vector<RoomId> rooms{rm_game_puzzle, after_puzzle(world, at, false), rm_gm_building};
+  if (stage < last) {
+    for (const bool replay : {false, true}) rooms.push_back(after_station_clip(world, {building, stage + 1}, replay));
+  }
+  std::vector<RoomId> once;
+  for (const RoomId room : rooms) {
+    if (std::ranges::find(once, room) == once.end()) once.push_back(room);
+  }
+  return once;
+}
+
+bool railway_stage_plays(World& world, RoomId room, int building, int stage) {
+  const std::vector<RoomId> rooms = railway_stage_rooms(world, building, stage);
+  return std::ranges::find(rooms, room) != rooms.end();
 }
 
 bool enter_railway_stage(World& world, RoomId room, int building, int stage) {
-  if (!railway_stage_reaches(room, building, stage)) return false;
+  if (!railway_stage_plays(world, room, building, stage)) return false;
   TrainsData& record = world.state<TrainsData>();
   record.curr_building = building;
   record.curr_stage = follows_station_clip(room) ? stage + 1 : stage;
   return true;
 }
 
-std::optional<std::pair<int, int>> find_railway_vehicle(RoomId room, std::string_view vehicle) {
+std::optional<std::pair<int, int>> find_railway_stage(World& world, RoomId room, std::string_view vehicle) {
   for (const int building : railway_buildings) {
     for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
-      if (railway_stage_reaches(room, building, stage) && get_lvl_transp(building, stage, room) == vehicle) {
-        return std::pair(building, stage);
-      }
+      const bool fits = vehicle.empty() || get_lvl_transp(building, stage, room) == vehicle;
+      if (fits && railway_stage_plays(world, room, building, stage)) return std::pair(building, stage);
     }
   }
   return std::nullopt;

@@ -246,7 +246,11 @@ void Graphics::present() {
   if (taken_over) parts_->draw_calls += static_cast<int>(stand_in->list().batches.size());
   parts_->shown = taken_over ? stand_in : parts_->finished;
   if (parts_->rendering == Rendering::each_frame && parts_->shown) parts_->draw_to_window(parts_->shown);
-  if (parts_->renderer) parts_->renderer->drop_spare_frame();
+  // A window's frames are drawn into its own kept picture, and a spare one is wanted only while a transition captures
+  // them. Frames that are only read, shot after shot, keep it: the software driver frees a texture's memory only once
+  // it has made the next, so a new texture for each read would land above the last, and the heap would grow by a frame
+  // with each.
+  if (parts_->renderer && parts_->rendering == Rendering::each_frame) parts_->renderer->drop_spare_frame();
 }
 
 Image Graphics::read_screen() {

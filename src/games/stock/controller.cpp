@@ -47,9 +47,10 @@ void obj_gmstock_controll::on_create() {
   gmstock_data = world().state<StockTables>().get_stock_data_stage(world());
   item_padding_top = get_banner_pos(world()) == BannerPos::none ? 0 : banner_padding;
   if (!gmstock_data) {
-    // Nothing to load here: the warehouse stands empty, and the pause leads out.
-    for (const Backdrop& layer : {back, front}) create_obj_spr(world(), layer.file, layer.name, layer.depth);
-    return sd(world(), "Quib, ERROR: Initialization game_stock Failed");
+    sd(world(), "Quib, ERROR: Initialization game_stock Failed");
+    const auto& record = world().state<TrainsData>();
+    return leave_railway_game(world(), fmt::format("the warehouse has nothing to load at building {} stage {}",
+                                                   record.curr_building, record.curr_stage));
   }
 
   machine_name = gmstock_data->v_machine_name;

@@ -120,7 +120,9 @@ TEST_P(DrawingTest, ASurfaceKeepsEveryStrokeWithoutHoardingTextures) {
       canvas.draw(trail, {});
     });
   }
-  EXPECT_LT(graphics.counts().texture_bytes, 3 * 200 * 10 * Image::channels);
+  // A frame that waited too long for its pixels has had them made, and its texture waits for the next such frame.
+  const int frame_bytes = Studio::size.width * Studio::size.height * Image::channels;
+  EXPECT_LT(graphics.counts().texture_bytes, frame_bytes + 3 * 200 * 10 * Image::channels);
   for (const int x : {0, 77, 199}) EXPECT_EQ(studio.pixel(x, 2), green_pixel);
   EXPECT_EQ(studio.pixel(77, 7), black_pixel);
 }

@@ -57,7 +57,7 @@ void drop_near_tank(Driver& game, const obj_color_fuel_pistol& nozzle, double aw
 TEST(RailwayColourFuel, EveryVehicleWithAColourIsFuelledAndSentToTheStationBuilding) {
   for (const PixelSize size : screens::all) {
     SCOPED_TRACE(testing::Message() << "at " << size);
-    Driver game({.size = size}, Rendering::never, start_with_station);
+    Driver game({.size = size}, Rendering::never, start_with_colour_fuelling);
     has_been_here(game);
     const std::vector<Stage> stages = stages_of(game, rm_game_color_fuel, true);
     EXPECT_EQ(stages.size(), 26U);
@@ -195,7 +195,9 @@ TEST(RailwayColourFuel, TheSixFuelsAreShownAtClearlyDifferentLightness) {
   }
 }
 
-TEST(RailwayColourFuel, SurvivesAMonkeyAndIsWonAfterIt) { expect_won_after_a_monkey(rm_game_color_fuel, {0, 0}); }
+TEST(RailwayColourFuel, SurvivesAMonkeyAndIsWonAfterIt) {
+  expect_won_after_a_monkey(rm_game_color_fuel, {0, 0}, start_with_station);
+}
 
 }  // namespace
 }  // namespace wf::fuelling

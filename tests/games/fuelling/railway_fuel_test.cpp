@@ -27,7 +27,7 @@ void pump_to_the_end(Driver& game) {
 TEST(RailwayFuel, EveryVehicleThatComesIsFuelledAndSentToTheStationBuilding) {
   for (const PixelSize size : screens::all) {
     SCOPED_TRACE(testing::Message() << "at " << size);
-    Driver game({.size = size}, Rendering::never, start_with_station);
+    Driver game({.size = size}, Rendering::never, start_with_plain_fuelling);
     const std::vector<Stage> stages = stages_of(game, rm_game_fueling, false);
     EXPECT_GE(stages.size(), 10U);
     for (const Stage at : stages) {
@@ -44,7 +44,7 @@ TEST(RailwayFuel, EveryVehicleThatComesIsFuelledAndSentToTheStationBuilding) {
 TEST(RailwayFuel, TheNozzleDocksOnlyWithin200PxOfTheTank) {
   for (const double away : {199.0, 200.0}) {
     SCOPED_TRACE(away);
-    Driver game;
+    Driver game({}, Rendering::never, start_with_plain_fuelling);
     game.world().state<TrainsData>().first_run_tutor[1] = false;
     game.go_to(rm_game_fueling, 0, 3);
     const obj_gfuel_pistol& nozzle = *fuel(game).pistolet;
@@ -64,7 +64,7 @@ TEST(RailwayFuel, TheNozzleDocksOnlyWithin200PxOfTheTank) {
 }
 
 TEST(RailwayFuel, AtEveryStepThePumpHoldsItsTapPointAndNeitherPieceLiesOverTheNozzlesHome) {
-  Driver game;
+  Driver game({}, Rendering::never, start_with_plain_fuelling);
   game.go_to(rm_game_fueling, 0, 3);
   constexpr Vec2 nozzle_home{757, 149};
   const auto check = [&] {
@@ -86,7 +86,7 @@ TEST(RailwayFuel, AtEveryStepThePumpHoldsItsTapPointAndNeitherPieceLiesOverTheNo
 }
 
 TEST(RailwayFuel, TapsOnThePumpOrTheGaugeCountOnlyOnceEachStepHasEnded) {
-  Driver game;
+  Driver game({}, Rendering::never, start_with_plain_fuelling);
   game.go_to(rm_game_fueling, 0, 3);
   game.drag(fuel(game).pistolet->pos, fuel(game).krishka_location);
   game.wait(30);
@@ -101,7 +101,7 @@ TEST(RailwayFuel, TapsOnThePumpOrTheGaugeCountOnlyOnceEachStepHasEnded) {
 }
 
 TEST(RailwayFuel, TheLightTutorRunsWhereTheRailwayAllowsItAndEndsForGoodAtTheFinish) {
-  Driver game({}, Rendering::never, start_with_station);
+  Driver game({}, Rendering::never, start_with_plain_fuelling);
   game.go_to(rm_game_fueling, 0, 0);
   ASSERT_TRUE(fuel(game).light_tutor);
   game.wait_until([&] { return fuel(game).pistolet->gun_inside(); }, 900, "the hand to put the nozzle in");
@@ -118,7 +118,7 @@ TEST(RailwayFuel, TheLightTutorRunsWhereTheRailwayAllowsItAndEndsForGoodAtTheFin
 }
 
 TEST(RailwayFuel, WhereTheLightTutorIsNotAllowedThePlainGameRunsAndTheFlagIsCleared) {
-  Driver game;
+  Driver game({}, Rendering::never, start_with_plain_fuelling);
   game.go_to(rm_game_fueling, 0, 3);
   EXPECT_FALSE(fuel(game).light_tutor);
   EXPECT_FALSE(game.world().state<TrainsData>().first_run(RailwayGame::fuelling));
@@ -126,7 +126,7 @@ TEST(RailwayFuel, WhereTheLightTutorIsNotAllowedThePlainGameRunsAndTheFlagIsClea
 }
 
 TEST(RailwayFuel, AChildTakesTheNozzleFromTheGuidingHand) {
-  Driver game;
+  Driver game({}, Rendering::never, start_with_plain_fuelling);
   game.go_to(rm_game_fueling, 0, 0);
   const obj_gfuel_pistol& nozzle = *fuel(game).pistolet;
   game.wait_until([&] { return nozzle.pos != nozzle.start_pos(); }, 900, "the hand to carry the nozzle");
@@ -139,7 +139,7 @@ TEST(RailwayFuel, AChildTakesTheNozzleFromTheGuidingHand) {
 }
 
 TEST(RailwayFuel, PausedInMidDragTheNozzleGoesBackAndTheGameIsWon) {
-  Driver game({}, Rendering::never, start_with_station);
+  Driver game({}, Rendering::never, start_with_plain_fuelling);
   game.go_to(rm_game_fueling, 0, 3);
   game.down(fuel(game).pistolet->pos);
   game.glide({500, 200});
@@ -151,7 +151,9 @@ TEST(RailwayFuel, PausedInMidDragTheNozzleGoesBackAndTheGameIsWon) {
   expect_clean(game);
 }
 
-TEST(RailwayFuel, SurvivesAMonkeyAndIsWonAfterIt) { expect_won_after_a_monkey(rm_game_fueling, {0, 3}); }
+TEST(RailwayFuel, SurvivesAMonkeyAndIsWonAfterIt) {
+  expect_won_after_a_monkey(rm_game_fueling, {0, 3}, start_with_plain_fuelling);
+}
 
 TEST(RailwayFuel, TheTankTableGivesTheMiddleOfTheSceneForAVehicleWithoutATank) {
   Driver game;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/game.hpp"
+#include "campaigns/railway/neighbours.hpp"
+#include "campaigns/railway/router.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/vehicles/catalogue.hpp"
 #include "games/fuelling/fuel_colours.hpp"
@@ -23,6 +25,20 @@ inline void start_with_station(World& world) {
   world.add_room({.id = rm_gm_building, .enter = add_pause_button});
 }
 
+/// The railway as the router would run it if the warehouse loaded nothing: each vehicle with a colour of fuel is
+/// fuelled by its colour.
+inline void start_with_colour_fuelling(World& world) {
+  start_with_station(world);
+  world.state<RailwayNeighbours>().has_stock_config = nullptr;
+}
+
+/// And if the vehicles had no colours either: every stage but those of the water station and of a final train is
+/// fuelled at the plain station.
+inline void start_with_plain_fuelling(World& world) {
+  start_with_colour_fuelling(world);
+  world.state<RailwayNeighbours>().has_fuel_colour = nullptr;
+}
+
 /// One stage for each vehicle that this room fuels, with or without a colour, and whose drawing is in.
 inline std::vector<Stage> stages_of(Driver& game, RoomId room, bool coloured) {
   std::vector<Stage> found;
@@ -32,6 +48,7 @@ inline std::vector<Stage> stages_of(Driver& game, RoomId room, bool coloured) {
       const std::string_view vehicle = get_lvl_transp(building, stage, room);
       const auto number = get_transp_id(vehicle);
       const VehicleEntry* entry = game.world().state<RailwayVehicles>().find(vehicle);
+      if (!railway_stage_plays(game.world(), room, building, stage)) continue;
       if (!number || get_fuel_trans_color(game.world(), *number).has_value() != coloured) continue;
       if (!entry || entry->skeleton.empty()) continue;
       if (seen.insert(vehicle).second) found.push_back({building, stage});
@@ -41,8 +58,8 @@ inline std::vector<Stage> stages_of(Driver& game, RoomId room, bool coloured) {
 }
 
 /// Random touches in short bursts, out of the pause room again whenever the monkey gets there; then the game is won.
-inline void expect_won_after_a_monkey(RoomId room, Stage at) {
-  Driver game({}, Rendering::never, start_with_station);
+inline void expect_won_after_a_monkey(RoomId room, Stage at, const Driver::Start& start) {
+  Driver game({}, Rendering::never, start);
   game.go_to(room, at.building, at.stage);
   for (int frames = 0; frames < 1500 && game.in_room(room); frames += 50) {
     game.monkey(50);

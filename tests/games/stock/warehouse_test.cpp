@@ -78,6 +78,17 @@ void await_loaded(Driver& game, std::size_t left) {
   game.wait_until([&] { return items(game).size() == left; }, 200, "the item to be loaded");
 }
 
+/// A stage whose chain goes to fuelling in the warehouse's place takes turns with it: the warehouse comes once its
+/// building has been finished one time more.
+void enter_warehouse(Driver& game, Configuration at) {
+  if (!railway_stage_plays(game.world(), rm_game_stock, at.building, at.stage)) {
+    TrainsData& record = game.world().state<TrainsData>();
+    record.get_finish_build(at.building);
+    ++record.finish_build.at(static_cast<std::size_t>(at.building));
+  }
+  game.go_to(rm_game_stock, at.building, at.stage);
+}
+
 class EveryConfiguration : public testing::TestWithParam<Configuration> {};
 
 TEST_P(EveryConfiguration, IsWonAtEveryScreenShapeAndGoesOnWhereTheRouterSays) {
@@ -86,7 +97,7 @@ TEST_P(EveryConfiguration, IsWonAtEveryScreenShapeAndGoesOnWhereTheRouterSays) {
   for (const PixelSize size : screens::all) {
     SCOPED_TRACE(testing::Message() << "at " << size);
     Driver game({.size = size}, Rendering::never, start_with_station);
-    game.go_to(rm_game_stock, at.building, at.stage);
+    enter_warehouse(game, at);
     const auto progress = game.world().state<TrainsData>().progress;
     const bool grows = warehouse(game)->grow_mode;
     const std::string engine = fmt::format("trains_game/sounds/{}", get_snd_engine_car(game.world()));
@@ -306,16 +317,6 @@ TEST(Warehouse, SurvivesAMonkeyAndCanThenBeWon) {
   }
   game.play();
   EXPECT_TRUE(game.in_room(rm_gm_building));
-  expect_clean(game);
-}
-
-TEST(Warehouse, ThatHasNothingToLoadStandsEmptyAndCanBeLeft) {
-  Driver game;
-  game.go_to(rm_game_stock, 6, 14);
-  EXPECT_FALSE(warehouse(game)->gmstock_data);
-  EXPECT_TRUE(items(game).empty());
-  EXPECT_FALSE(warehouse(game)->transport);
-  game.go_home();
   expect_clean(game);
 }
 

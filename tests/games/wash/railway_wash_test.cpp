@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "campaigns/railway/router.hpp"
 #include "core/progress/railway_stages.hpp"
+#include "core/progress/switches.hpp"
 #include "core/progress/trains_data.hpp"
 #include "core/vehicles/catalogue.hpp"
 #include "games/town_games.hpp"
@@ -24,6 +26,7 @@ std::vector<std::string> washed_vehicles(Driver& game) {
   std::set<std::string> names;
   for (const int building : buildings) {
     for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
+      if (!railway_stage_plays(game.world(), rm_game_wash, building, stage)) continue;
       const std::string name(get_lvl_transp(building, stage, rm_game_wash));
       const VehicleEntry* vehicle = game.world().state<RailwayVehicles>().find(name);
       if (vehicle && !vehicle->skeleton.empty()) names.insert(name);
@@ -83,6 +86,9 @@ TEST(RailwayWash, EveryVehicleIsWashedAndTheChainEndsInTheTown) {
   for (const bool first : {true, false}) {
     SCOPED_TRACE(first ? "first run" : "later run");
     on_every_screen([&](Driver& game) {
+      // With the driver and welding off the route, the wash follows every station clip but a building's last.
+      game.world().state<Switches>().driver_enable = false;
+      game.world().state<Switches>().welding_visible = false;
       for (const std::string& name : washed_vehicles(game)) {
         SCOPED_TRACE(name);
         set_first_run(game, first);

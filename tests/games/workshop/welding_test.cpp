@@ -42,6 +42,8 @@ class EveryWeldableVehicle : public testing::TestWithParam<PixelSize> {};
 
 TEST_P(EveryWeldableVehicle, IsWeldedInEveryVariant) {
   Driver game({.size = GetParam()});
+  // Some vehicles come to welding only at stages where the train driver takes its place on his route.
+  game.world().state<Switches>().driver_enable = false;
   {
     const auto vehicles = weldable_vehicles(game);
     EXPECT_FALSE(vehicles.empty());
@@ -263,6 +265,7 @@ TEST(Welding, TheTorchIsKeptClearOfTheBanner) {
     SCOPED_TRACE(stage);
     Driver game;
     game.put("trains_data.json", "first_run_tutor_welding", "0");
+    game.world().state<Switches>().driver_enable = false;  // he follows the second stage's clip
     game.go_to(rm_game_welding, building, stage);
     const auto torch = game.await<obj_w_svarka>();
     game.wait_until([&] { return torch->at_rest(); });

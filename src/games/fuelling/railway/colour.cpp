@@ -210,32 +210,44 @@ std::optional<Vec2> obj_color_fuel_transport::cap() const {
 
 void obj_color_fuel_transport::on_create() {
   set_sprite(loadSprite("trains_game/transport/animations/" + vehicle + "_garage.json", "trans_fuel_color"));
-  figure.play("gascolor_enter");
+  // A vehicle that is fuelled without colours has no way into this station nor out of it: it stands as at the plain
+  // station, takes the nozzle where the tank table puts it, and drives off as it does there.
+  if (!figure.play("gascolor_enter")) figure.play("gasstation_action");
   figure.speed = 0;
   figure.set_slot_colour("shine", shown_colour(my_color));
   figure.set_slot_colour("color_k1", shown_colour(my_color));
   until_enter.start(seconds(1));
 }
 
+void obj_color_fuel_transport::enter() {
+  if (figure.animation() != "gascolor_enter") return arrive();
+  figure.speed = 1;
+}
+
+void obj_color_fuel_transport::arrive() {
+  figure.play("gascolor_idle");
+  arrived = true;
+  world().find<obj_color_fuel_controller>()->vehicle_arrived();
+}
+
 void obj_color_fuel_transport::leave() {
   depth = leaving_depth;
-  figure.play("gascolor_out");
+  if (!figure.play("gascolor_out")) return drive_off();
   figure.speed = 1;
+}
+
+void obj_color_fuel_transport::drive_off() {
+  const bool drives = figure.play("gasstation_action");
+  sndPlay("trains_game/sounds/" + std::string(get_snd_engine_car(world(), vehicle)));
+  if (!drives) return world().find<obj_color_fuel_controller>()->vehicle_gone();
+  figure.speed = 1;
+  driving = true;
 }
 
 void obj_color_fuel_transport::on_animation_end() {
   const std::string_view playing = figure.animation();
-  if (playing == "gascolor_enter") {
-    figure.play("gascolor_idle");
-    arrived = true;
-    return world().find<obj_color_fuel_controller>()->vehicle_arrived();
-  }
-  if (playing == "gascolor_out") {
-    figure.play("gasstation_action");
-    sndPlay("trains_game/sounds/" + std::string(get_snd_engine_car(world(), vehicle)));
-    driving = true;
-    return;
-  }
+  if (playing == "gascolor_enter") return arrive();
+  if (playing == "gascolor_out") return drive_off();
   if (driving) {
     driving = false;
     figure.hold_last_frame();

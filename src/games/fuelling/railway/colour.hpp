@@ -105,8 +105,11 @@ class obj_color_fuel_transport final : public GameObject {
  private:
   void on_create() override;
   void on_animation_end() override;
+  void enter();
+  void arrive();
+  void drive_off();
 
-  Timer until_enter{this, [this] { figure.speed = 1; }};
+  Timer until_enter{this, &obj_color_fuel_transport::enter};
   bool driving = false;
 };
 

@@ -108,6 +108,9 @@ void obj_w_ctrl::on_create() {
     create<obj_w_dev>();
     return;
   }
+  // No bulb offers the colour of a vehicle that has no paint of its own, so it could never be finished.
+  if (!tables.paint(transport))
+    return leave_railway_game(world(), fmt::format("welding has no paint for {}", transport));
   vehicle = create<obj_w_trans>(stage_place, 0, transport);
   pos = centre();
   damage = create<obj_w_dm>(pos, damage_depth);

@@ -1,0 +1,52 @@
+#include "app/game.hpp"
+#include "campaigns/railway/router.hpp"
+#include "core/progress/railway_stages.hpp"
+#include "core/progress/trains_data.hpp"
+#include "core/rooms/room_change.hpp"
+#include "support/gameplay.hpp"
+
+namespace wf {
+namespace {
+
+/// The router never sends a vehicle to a game that it lacks something for; a damaged table could, or a script. Each
+/// such game is played with what stands in for the missing part, or sends the child back to town at once.
+TEST(RailwayGames, EndWithAVehicleThatLacksWhatTheyNeed) {
+  struct Case {
+    RoomId room;
+    int building;  ///< and stage, as the record stands in that room
+    int stage;
+    std::string_view vehicle;
+    std::string_view lacks;
+    RoomId ends_in;
+  };
+  const Case cases[] = {
+      {rm_game_color_fuel, 6, 13, "g56_underground_carriage", "a colour, a tank, a way in and out", rm_gm_building},
+      {rm_game_color_fuel, 1, 7, "g22_locomotive", "the same, and a way to drive off", rm_gm_building},
+      {rm_game_fueling, 6, 13, "g56_underground_carriage", "a tank", rm_gm_building},
+      {rm_game_fueling, 1, 7, "g22_locomotive", "a tank and a way to drive off", rm_gm_building},
+      {rm_game_welding, 6, 14, "g56_underground_carriage", "paint", rm_main_menu},
+      {rm_game_stock, 0, 0, "g1_grader", "a load", rm_main_menu},
+      {rm_game_wash, 1, 8, "g22_locomotive", "a way through the wash", rm_main_menu},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(testing::Message() << entry.room.name << " with " << entry.vehicle << ", which lacks " << entry.lacks);
+    Driver game;
+    game.until(rm_main_menu);
+    TrainsData& record = game.world().state<TrainsData>();
+    record.curr_building = entry.building;
+    record.curr_stage = entry.stage;
+    const int played = follows_station_clip(entry.room) ? entry.stage - 1 : entry.stage;
+    ASSERT_EQ(get_lvl_transp(entry.building, played, entry.room), entry.vehicle);
+    room_goto_ext_i(game.world(), entry.room);
+    game.wait_until([&] { return game.settled(); });
+    if (game.in_room(entry.room)) {
+      EXPECT_NO_THROW(game.play());
+    }
+    EXPECT_EQ(game.room(), entry.ends_in.name);
+    EXPECT_EQ(game.count(Happening::Type::room, entry.room.name), 1);
+    expect_clean(game);
+  }
+}
+
+}  // namespace
+}  // namespace wf
