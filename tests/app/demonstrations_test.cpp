@@ -20,7 +20,9 @@
 #include "games/wash/island/water_arm.hpp"
 #include "games/wash/railway/controller.hpp"
 #include "games/wash/railway/lt_tools.hpp"
-#include "games/workshop/welding/stage.hpp"
+#include "games/workshop/welding/bulbs.hpp"
+#include "games/workshop/welding/damage_layer.hpp"
+#include "games/workshop/welding/tools.hpp"
 #include "support/gameplay.hpp"
 
 namespace wf {
@@ -90,14 +92,14 @@ bool welding_shown(World& world) {
   for (const welding::WeldingTool& tool : world.all<welding::WeldingTool>()) {
     if (tool.demonstrating()) return true;
   }
-  for (const welding::obj_w_bulb& bulb : world.all<welding::obj_w_bulb>()) {
+  for (const welding::PaintBulb& bulb : world.all<welding::PaintBulb>()) {
     if (bulb.guided()) return true;
   }
   return false;
 }
 
 Vec2 welding_tool(World& world) {
-  for (const welding::obj_w_bulb& bulb : world.all<welding::obj_w_bulb>()) {
+  for (const welding::PaintBulb& bulb : world.all<welding::PaintBulb>()) {
     if (bulb.guided()) return bulb.pos;
   }
   return position_of<welding::WeldingTool>(world);
@@ -109,11 +111,11 @@ void enter_welding(Driver& game) { game.go_to(rm_game_welding, "g2_tipper"); }
 void mend(Driver& game) {
   enter_welding(game);
   World& world = game.world();
-  while (!world.exists<welding::obj_w_bulb>()) {
+  while (!world.exists<welding::PaintBulb>()) {
     const auto tool = world.find<welding::WeldingTool>();
     if (tool && tool->at_rest() && !tool->leaving() && !tool->demonstrating()) {
       game.down(tool->pos);
-      for (const welding::Sample& sample : std::vector(world.find<welding::obj_w_dm>()->col_list))
+      for (const welding::Sample& sample : std::vector(world.find<welding::DamageLayer>()->samples))
         if (tool && tool->md) game.glide(sample.at - tool->tip_offset(), 6);
       game.up();
     }

@@ -2,6 +2,7 @@
 
 #include "games/town_games.hpp"
 #include "games/workshop/welding/dev/editor.hpp"
+#include "games/workshop/welding/tools.hpp"
 #include "platform/files/temporary_folder.hpp"
 
 namespace wf::welding {
@@ -19,25 +20,25 @@ class WeldingEditor : public testing::Test {
       EXPECT_TRUE(sources.write(source, game.platform().assets.read(asset).value()));
   }
 
-  Ref<obj_w_dev> open(std::string_view vehicle) {
+  Ref<TableEditor> open(std::string_view vehicle) {
     game.world();
     game.platform().input.key_down(Key::shift);
     game.go_to(rm_game_welding, vehicle);
     game.platform().input.key_up(Key::shift);
     game.wait();
-    const auto editor = game.world().find<obj_w_dev>();
+    const auto editor = game.world().find<TableEditor>();
     if (!editor) return {};
-    const auto at = std::ranges::find(editor->trans_list, vehicle);
-    while (editor->trans_list[editor->ind_selected] != vehicle) game.key(Key::right);
-    EXPECT_NE(at, editor->trans_list.end());
+    const auto at = std::ranges::find(editor->vehicle_keys, vehicle);
+    while (editor->vehicle_keys[editor->highlighted] != vehicle) game.key(Key::right);
+    EXPECT_NE(at, editor->vehicle_keys.end());
     game.key(Key::enter);
     return editor;
   }
 
   std::string table(std::string_view path) const { return sources.read(path).value_or("(missing)"); }
-  Ref<obj_w_dev_point> point(int variant, int p) {
-    for (obj_w_dev_point& each : game.world().all<obj_w_dev_point>())
-      if (each.variant == variant && each.p == p) return &each;
+  Ref<SeamPoint> point(int variant, int p) {
+    for (SeamPoint& each : game.world().all<SeamPoint>())
+      if (each.variant == variant && each.index == p) return &each;
     return {};
   }
 
@@ -56,7 +57,7 @@ TEST_F(WeldingEditor, OnlyTheDevelopersBuildOpensItAndThenNoToolComes) {
   player.platform().input.key_down(Key::shift);
   player.go_to(rm_game_welding, "g2_tipper");
   player.wait(60);
-  EXPECT_FALSE(player.world().exists<obj_w_dev>());
+  EXPECT_FALSE(player.world().exists<TableEditor>());
   EXPECT_TRUE(player.world().exists<WeldingTool>());
   expect_clean(game);
 }
@@ -66,11 +67,11 @@ TEST_F(WeldingEditor, APointCarriesItsBanksAndOnlyTheShownCracksHandlesTakePress
   ASSERT_TRUE(editor);
   const DamageRow loaded = editor->rows.damage;
   game.key(Key::digit_3);
-  ASSERT_EQ(editor->dm_selected, 2);
+  ASSERT_EQ(editor->shown_variant, 2);
 
   // A hidden crack's handle lies unseen; a press on it moves nothing.
   const auto hidden = point(4, 1);
-  game.drag(hidden->joy->pos, hidden->joy->pos + Vec2{30, 30}, 5);
+  game.drag(hidden->handle->pos, hidden->handle->pos + Vec2{30, 30}, 5);
   EXPECT_EQ(editor->rows.damage[4].edges, loaded[4].edges);
 
   const auto shown = point(2, 1);
@@ -81,11 +82,11 @@ TEST_F(WeldingEditor, APointCarriesItsBanksAndOnlyTheShownCracksHandlesTakePress
   for (const int bank : {2, 3}) EXPECT_NEAR(distance(crack.edges[bank], loaded[2].edges[bank] + by), 0, 1e-9);
 
   // A handle dropped on its point closes the crack there.
-  game.drag(shown->joy->pos, shown->pos, 5);
+  game.drag(shown->handle->pos, shown->pos, 5);
   EXPECT_NEAR(distance(crack.edges[2], crack.edges[3]), 0, 1e-9);
 
   game.key(Key::digit_3);
-  EXPECT_EQ(editor->dm_selected, -1) << "its own key shows all six again";
+  EXPECT_EQ(editor->shown_variant, -1) << "its own key shows all six again";
   game.drag(shown->pos, shown->pos + by, 5);
   EXPECT_EQ(editor->rows.damage[2].seam[1], crack.seam[1]) << "no crack is shown alone: nothing is taken";
   expect_clean(game);

@@ -7,7 +7,10 @@
 #include "core/screen/screen.hpp"
 #include "core/sound/railway_voices.hpp"
 #include "games/town_games.hpp"
-#include "games/workshop/welding/stage.hpp"
+#include "games/workshop/welding/bulbs.hpp"
+#include "games/workshop/welding/controller.hpp"
+#include "games/workshop/welding/damage_layer.hpp"
+#include "games/workshop/welding/tools.hpp"
 
 namespace wf::welding {
 namespace {
@@ -20,16 +23,16 @@ std::vector<std::string> weldable_vehicles(Driver& game) {
   return names;
 }
 
-int variant(Driver& game) { return game.await<obj_w_ctrl>()->ind; }
+int variant(Driver& game) { return game.await<WeldingController>()->variant; }
 
 /// Welds and grinds, and waits for the bulbs.
 void mend(Driver& game) {
   auto& world = game.world();
-  while (!world.exists<obj_w_bulb>()) {
+  while (!world.exists<PaintBulb>()) {
     const auto tool = world.find<WeldingTool>();
     if (tool && tool->at_rest() && !tool->leaving()) {
       game.down(tool->pos);
-      for (const Sample& sample : std::vector(world.find<obj_w_dm>()->col_list))
+      for (const Sample& sample : std::vector(world.find<DamageLayer>()->samples))
         if (tool && tool->md) game.glide(sample.at - tool->tip_offset(), 6);
       game.up();
     }
@@ -71,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Welding, EveryWeldableVehicle, testing::ValuesIn(screen
 TEST(Welding, TheFirstVisitDemonstratesEachToolAndOnlyTheChildsDropCountsForTheBulb) {
   Driver game;
   game.go_to(rm_game_welding, "g2_tipper");
-  const auto torch = game.await<obj_w_svarka>();
-  const auto damage = game.await<obj_w_dm>();
-  const auto& seam = game.world().find<obj_w_ctrl>()->crack.seam;
+  const auto torch = game.await<Torch>();
+  const auto damage = game.await<DamageLayer>();
+  const auto& seam = game.world().find<WeldingController>()->crack.seam;
   game.wait_until([&] { return torch->guided(); }, 400, "the torch's demonstration");
   // The hand takes the torch to the nearer end of the seam, then 20 frames along its first or last stretch at 1 px a
   // frame, and lets go.
@@ -88,26 +91,26 @@ TEST(Welding, TheFirstVisitDemonstratesEachToolAndOnlyTheChildsDropCountsForTheB
     game.wait();
   }
   EXPECT_EQ(run, 20);
-  EXPECT_TRUE(std::ranges::any_of(damage->col_list, &Sample::welded));
+  EXPECT_TRUE(std::ranges::any_of(damage->samples, &Sample::welded));
   EXPECT_FALSE(damage->phase_done()) << "the child welds the rest";
   game.wait_until([&] { return torch->at_rest(); }, 100, "the torch back at rest");
   EXPECT_FALSE(torch->leaving());
   game.down(torch->pos);
-  for (const Sample& sample : std::vector(damage->col_list))
+  for (const Sample& sample : std::vector(damage->samples))
     if (torch && torch->md) game.glide(sample.at - torch->tip_offset(), 6);
   game.up();
 
-  const auto grinder = game.await<obj_w_grinder>(200);
+  const auto grinder = game.await<Grinder>(200);
   EXPECT_EQ(grinder->angle, -5) << "the grinder stands turned a little, its disc with it";
   game.wait_until([&] { return grinder->guided(); }, 300, "the grinder's demonstration");
   game.wait_until([&] { return !grinder->guided(); }, 300);
-  EXPECT_TRUE(std::ranges::any_of(game.world().find<obj_w_dm>()->col_list, &Sample::ground));
+  EXPECT_TRUE(std::ranges::any_of(game.world().find<DamageLayer>()->samples, &Sample::ground));
 
   mend(game);
   const auto right = [&] {
-    for (obj_w_bulb& bulb : game.world().all<obj_w_bulb>())
-      if (bulb.right()) return Ref<obj_w_bulb>(&bulb);
-    return Ref<obj_w_bulb>();
+    for (PaintBulb& bulb : game.world().all<PaintBulb>())
+      if (bulb.fits()) return Ref<PaintBulb>(&bulb);
+    return Ref<PaintBulb>();
   };
   game.wait_until([&] { return right() && right()->guided(); }, 300, "the bulb's demonstration");
   game.wait_until([&] { return !right()->guided() && !right()->following(); }, 300);
@@ -134,7 +137,7 @@ TEST(Welding, EachToolLetGoWithItsWorkDoneAndTheRightBulbArePraised) {
   // sample is ground.
   const auto work = [&](Ref<WeldingTool> tool, std::size_t left_open) {
     game.wait_until([&] { return tool->at_rest(); });
-    const std::vector samples = game.world().find<obj_w_dm>()->col_list;
+    const std::vector samples = game.world().find<DamageLayer>()->samples;
     game.down(tool->pos);
     for (std::size_t i = 0; i + left_open < samples.size() && tool->md; ++i)
       game.glide(samples[i].at - tool->tip_offset(), 6);
@@ -143,14 +146,14 @@ TEST(Welding, EachToolLetGoWithItsWorkDoneAndTheRightBulbArePraised) {
     EXPECT_TRUE(tool->leaving());
     return before;
   };
-  EXPECT_EQ(work(game.await<obj_w_svarka>(), 2), 0);
+  EXPECT_EQ(work(game.await<Torch>(), 2), 0);
   EXPECT_EQ(praised(), 1);
-  EXPECT_EQ(work(game.await<obj_w_grinder>(200), 0), 2) << "praised as it let itself go";
+  EXPECT_EQ(work(game.await<Grinder>(200), 0), 2) << "praised as it let itself go";
   mend(game);
-  const auto sprayer = game.await<obj_w_pulver>();
+  const auto sprayer = game.await<Sprayer>();
   game.wait_until([&] { return !sprayer->following(); });
-  for (obj_w_bulb& bulb : game.world().all<obj_w_bulb>()) {
-    if (!bulb.right()) continue;
+  for (PaintBulb& bulb : game.world().all<PaintBulb>()) {
+    if (!bulb.fits()) continue;
     game.drag(bulb.pos, sprayer->slot(), 20);
     break;
   }
@@ -163,11 +166,11 @@ TEST(Welding, ARightBulbGoesInFromAsFarAs80PxFromTheSlotAndIsCarriedRightOfItsPl
   game.world().state<Switches>().ad = false;
   game.go_to(rm_game_welding, "g2_tipper");
   mend(game);
-  const auto sprayer = game.await<obj_w_pulver>();
+  const auto sprayer = game.await<Sprayer>();
   game.wait_until([&] { return !sprayer->following(); });
-  Ref<obj_w_bulb> bulb;
-  for (obj_w_bulb& each : game.world().all<obj_w_bulb>())
-    if (each.right()) bulb = &each;
+  Ref<PaintBulb> bulb;
+  for (PaintBulb& each : game.world().all<PaintBulb>())
+    if (each.fits()) bulb = &each;
   ASSERT_TRUE(bulb);
 
   const Rect view = game.world().camera;
@@ -189,7 +192,7 @@ TEST(Welding, ARightBulbGoesInFromAsFarAs80PxFromTheSlotAndIsCarriedRightOfItsPl
     game.drag(bulb->pos, sprayer->slot() + from_slot, 20);
     EXPECT_EQ(bulb->busy, goes_in);
     game.wait_until([&] { return !bulb || !bulb->following(); });
-    EXPECT_EQ(sprayer->active, goes_in);
+    EXPECT_EQ(sprayer->loaded, goes_in);
   }
 }
 
@@ -198,15 +201,15 @@ TEST(Welding, AWrongBulbFliesHomeAndTheRightOneStartsTheSprayer) {
   game.put("trains_data.json", "first_run_tutor_welding", "0");
   game.go_to(rm_game_welding, "g10_blue_freight_car");
   mend(game);
-  const auto sprayer = game.await<obj_w_pulver>();
+  const auto sprayer = game.await<Sprayer>();
   game.wait_until([&] { return !sprayer->following(); });
-  for (obj_w_bulb& bulb : game.world().all<obj_w_bulb>()) {
-    if (bulb.right()) continue;
-    const Ref<obj_w_bulb> wrong = &bulb;
+  for (PaintBulb& bulb : game.world().all<PaintBulb>()) {
+    if (bulb.fits()) continue;
+    const Ref<PaintBulb> wrong = &bulb;
     game.drag(wrong->pos, sprayer->slot(), 20);
     game.wait_until([&] { return !wrong->following(); });
     EXPECT_EQ(wrong->pos, wrong->start_pos());
-    EXPECT_FALSE(sprayer->active);
+    EXPECT_FALSE(sprayer->loaded);
   }
   EXPECT_EQ(game.heard("gc_drag_fail"), 2);
   game.play();
@@ -220,19 +223,19 @@ TEST(Welding, TheSprayersJetGoesFirstAlongTheSeamWhicheverWayItRuns) {
     Driver game;
     game.put("trains_data.json", "first_run_tutor_welding", "0");
     game.go_to(rm_game_welding, "g2_tipper");
-    const auto damage = game.await<obj_w_dm>();
+    const auto damage = game.await<DamageLayer>();
     mend(game);
-    const auto sprayer = game.await<obj_w_pulver>();
+    const auto sprayer = game.await<Sprayer>();
     game.wait_until([&] { return !sprayer->following(); });
     // The sprayer runs from the seam's end to its start.
-    auto& seam = game.world().find<obj_w_ctrl>()->crack.seam;
+    auto& seam = game.world().find<WeldingController>()->crack.seam;
     if ((seam.front().x > seam.back().x) != to_the_right) std::ranges::reverse(seam);
-    for (obj_w_bulb& bulb : game.world().all<obj_w_bulb>()) {
-      if (!bulb.right()) continue;
+    for (PaintBulb& bulb : game.world().all<PaintBulb>()) {
+      if (!bulb.fits()) continue;
       game.drag(bulb.pos, sprayer->slot(), 20);
       break;
     }
-    game.wait_until([&] { return damage->repair_stage == Phase::spray; }, 100, "the spraying");
+    game.wait_until([&] { return damage->phase == Phase::spray; }, 100, "the spraying");
     game.wait(10);  // it has turned round
     int frames = 0;
     for (; !sprayer->painted; ++frames) {
@@ -267,7 +270,7 @@ TEST(Welding, TheTorchIsKeptClearOfTheBanner) {
     game.put("trains_data.json", "first_run_tutor_welding", "0");
     game.world().state<Switches>().driver_enable = false;  // he follows the second stage's clip
     game.go_to(rm_game_welding, building, stage);
-    const auto torch = game.await<obj_w_svarka>();
+    const auto torch = game.await<Torch>();
     game.wait_until([&] { return torch->at_rest(); });
     game.down(torch->pos);
     game.glide({torch->pos.x, -300}, 10);
@@ -283,7 +286,7 @@ TEST(Welding, AHeldToolStandsOffABannerThatReachesIntoItsWay) {
   Driver game({.build = Build::android, .services = {.ads = ServiceSettings::Ads::demo}});
   game.put("trains_data.json", "first_run_tutor_welding", "0");
   game.go_to(rm_game_welding, 0, 1);
-  const auto torch = game.await<obj_w_svarka>();
+  const auto torch = game.await<Torch>();
   game.wait_until([&] { return torch->at_rest(); });
   game.world().state<BannerArea>().pixels = {900, 300};
   const Rect banner = get_banner_square(game.world()).grown(40);
@@ -300,18 +303,18 @@ TEST(Welding, TheTorchMayLeaveASampleOrTwoOpenButTheGrinderNone) {
   Driver game;
   game.put("trains_data.json", "first_run_tutor_welding", "0");
   game.go_to(rm_game_welding, "g2_tipper");
-  const auto damage = game.await<obj_w_dm>();
+  const auto damage = game.await<DamageLayer>();
   struct Case {
     std::size_t samples, done;
     bool weld_done;
   };
   for (const auto [samples, done, weld_done] :
        {Case{9, 7, false}, {9, 8, true}, {10, 8, true}, {20, 17, false}, {20, 18, true}, {0, 0, true}}) {
-    damage->col_list.assign(samples, Sample{});
-    for (std::size_t i = 0; i < done; ++i) damage->col_list[i].welded = damage->col_list[i].ground = true;
-    damage->repair_stage = Phase::weld;
+    damage->samples.assign(samples, Sample{});
+    for (std::size_t i = 0; i < done; ++i) damage->samples[i].welded = damage->samples[i].ground = true;
+    damage->phase = Phase::weld;
     EXPECT_EQ(damage->phase_done(), weld_done) << samples << " " << done;
-    damage->repair_stage = Phase::grind;
+    damage->phase = Phase::grind;
     EXPECT_EQ(damage->phase_done(), done == samples) << samples << " " << done;
   }
 }
@@ -319,10 +322,10 @@ TEST(Welding, TheTorchMayLeaveASampleOrTwoOpenButTheGrinderNone) {
 TEST(Welding, PausedWithTheTorchHalfWayAlongTheSeamItPlaysOn) {
   Driver game;
   game.go_to(rm_game_welding, "g2_tipper");
-  const auto torch = game.await<obj_w_svarka>();
+  const auto torch = game.await<Torch>();
   game.wait_until([&] { return torch->at_rest() && !torch->guided(); }, 400);
   game.down(torch->pos);
-  const auto& samples = game.world().find<obj_w_dm>()->col_list;
+  const auto& samples = game.world().find<DamageLayer>()->samples;
   game.glide(samples[samples.size() / 2].at, 10);
   pause_and_choose<obj_pBack>(game, rm_game_welding, Pausing::by_button);
   EXPECT_FALSE(torch->md) << "the finger was lifted in the pause";

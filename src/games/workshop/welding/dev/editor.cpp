@@ -5,11 +5,11 @@
 #include "campaigns/railway/router.hpp"
 #include "core/helpers/log.hpp"
 #include "core/vehicles/catalogue.hpp"
+#include "games/workshop/welding/crack.hpp"
 
 namespace wf::welding {
 namespace {
 
-constexpr Vec2 stage_place{512, 288};
 constexpr double handle_radius = 10;
 constexpr Paint red{Colour{255, 0, 0}};
 constexpr Paint point_paint{Colour{255, 0, 0}, 0.5};
@@ -27,140 +27,140 @@ Mask handle_mask() { return Mask::ellipse(Rect::around({}, both(2 * handle_radiu
 
 }  // namespace
 
-void obj_w_dev_point::on_create() {
+void SeamPoint::on_create() {
   mask = handle_mask();
   mt_enable = false;
   const DamageVariant& crack = editor->rows.damage[static_cast<std::size_t>(variant)];
-  const Vec2 bank = crack.edges[static_cast<std::size_t>(2 * p + 1)];
-  joy = create<obj_w_dev_joy>(pos + (bank - pos) * obj_w_dev_joy::reach, depth - 1, editor, this);
+  const Vec2 bank = crack.edges[static_cast<std::size_t>(2 * index + 1)];
+  handle = create<WidthHandle>(pos + (bank - pos) * WidthHandle::reach, depth - 1, editor, this);
 }
 
-void obj_w_dev_point::on_press() {
+void SeamPoint::on_press() {
   if (!editor->takes(variant)) return;
   obj_drag::on_press();
   drag_start = pos;
 }
 
-void obj_w_dev_point::on_release() {
+void SeamPoint::on_release() {
   if (!md) return;
   obj_drag::on_release();
   // The banks keep their width about the point's new place.
-  joy->pos += pos - drag_start;
-  editor->moved(variant, p, pos);
-  joy->store();
+  handle->pos += pos - drag_start;
+  editor->moved(variant, index, pos);
+  handle->store();
 }
 
-void obj_w_dev_joy::on_create() {
+void WidthHandle::on_create() {
   mask = handle_mask();
   mt_enable = false;
 }
 
-void obj_w_dev_joy::on_release() {
+void WidthHandle::on_release() {
   if (!md) return;
   obj_drag::on_release();
   store();
 }
 
-void obj_w_dev_joy::store() const {
-  editor->set_banks(point->variant, point->p, point->pos, (pos - point->pos) / reach);
+void WidthHandle::store() const {
+  editor->set_banks(point->variant, point->index, point->pos, (pos - point->pos) / reach);
 }
 
-void obj_w_dev::on_create() {
+void TableEditor::on_create() {
   crack_picture = loadSprite("trains_game/welding/spr_cracks/spr_crack1.png", "crack_spr_0tr");
   bead_picture = loadSprite("trains_game/welding/drop/drop_1.png", "kapla_spr_0_tr");
   for (const VehicleEntry& entry : world().state<RailwayVehicles>().entries())
-    if (!entry.name.empty() && !entry.skeleton.empty()) trans_list.push_back(entry.name);
+    if (!entry.name.empty() && !entry.skeleton.empty()) vehicle_keys.push_back(entry.name);
   // The vehicle edited last in this run, else the room's own.
   const auto last = world().state<LastEdited>().index;
-  const auto own = std::ranges::find(trans_list, railway_vehicle(world()));
-  highlight(last && *last < trans_list.size() ? *last
-            : own != trans_list.end()         ? static_cast<std::size_t>(own - trans_list.begin())
-                                              : 0);
+  const auto own = std::ranges::find(vehicle_keys, railway_vehicle(world()));
+  highlight(last && *last < vehicle_keys.size() ? *last
+            : own != vehicle_keys.end()         ? static_cast<std::size_t>(own - vehicle_keys.begin())
+                                                : 0);
 }
 
-void obj_w_dev::highlight(std::size_t index) {
-  if (trans_list.empty()) return;
-  ind_selected = index;
+void TableEditor::highlight(std::size_t index) {
+  if (vehicle_keys.empty()) return;
+  highlighted = index;
   vehicle.destroy();
-  vehicle = create<obj_w_trans>(stage_place, 0, trans_list[index]);
+  vehicle = create<WeldedVehicle>(WeldedVehicle::place, 0, vehicle_keys[index]);
 }
 
-void obj_w_dev::on_key(Key key) {
-  const std::size_t count = trans_list.size();
-  if (!selected && count > 0) {
-    if (key == Key::right) highlight((ind_selected + 1) % count);
-    if (key == Key::left) highlight((ind_selected + count - 1) % count);
+void TableEditor::on_key(Key key) {
+  const std::size_t count = vehicle_keys.size();
+  if (!loaded && count > 0) {
+    if (key == Key::right) highlight((highlighted + 1) % count);
+    if (key == Key::left) highlight((highlighted + count - 1) % count);
     if (key == Key::enter) load();
   }
   if (key >= Key::digit_1 && key <= Key::digit_6) select(static_cast<int>(key) - static_cast<int>(Key::digit_1));
   if (key == Key::c) give_colour();
   if (key == Key::g) next_combination();
-  if (key == Key::s && selected) save();
+  if (key == Key::s && loaded) save();
 }
 
-void obj_w_dev::load() {
+void TableEditor::load() {
   const WeldingTables& tables = world().state<WeldingTables>();
-  rows.key = trans_list[ind_selected];
-  world().state<LastEdited>().index = ind_selected;
+  rows.key = vehicle_keys[highlighted];
+  world().state<LastEdited>().index = highlighted;
   rows.damage = tables.damage(rows.key);
   rows.paint =
       tables.paint(rows.key).value_or(PaintRow{unpainted, unpainted, unpainted, unpainted, unpainted, unpainted});
   for (int v = 0; v < variants; ++v)
     for (int p = 0; p < 4; ++p)
-      points[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)] = create<obj_w_dev_point>(
+      points[static_cast<std::size_t>(v)][static_cast<std::size_t>(p)] = create<SeamPoint>(
           rows.damage[static_cast<std::size_t>(v)].seam[static_cast<std::size_t>(p)], -11, this, v, p);
-  selected = true;
+  loaded = true;
   if (!tables.paint(rows.key))
     say(fmt::format("{} has no paint yet: give each crack a colour before saving", rows.key));
 }
 
-void obj_w_dev::select(int variant) {
-  dm_selected = dm_selected == variant ? -1 : variant;
+void TableEditor::select(int variant) {
+  shown_variant = shown_variant == variant ? -1 : variant;
   // Only the crack that is shown can be changed: the points and handles of the others take no presses.
   for (int v = 0; v < variants; ++v)
     for (const auto& point : points[static_cast<std::size_t>(v)]) {
       if (!point) continue;
-      point->mt_enable = point->joy->mt_enable = takes(v);
+      point->mt_enable = point->handle->mt_enable = takes(v);
       point->depth = takes(v) ? -11 : 11;
-      point->joy->depth = takes(v) ? -12 : 12;
+      point->handle->depth = takes(v) ? -12 : 12;
     }
 }
 
-bool obj_w_dev::offered(const PaintEntry& entry) const {
+bool TableEditor::offered(const PaintEntry& entry) const {
   return std::ranges::count(color_combination(entry.combination), entry.colour) == 1;
 }
 
-void obj_w_dev::give_colour() {
-  const Colour colour = dev_colors[dev_color_selected];
-  dev_color_selected = (dev_color_selected + 1) % dev_colors.size();
-  if (dm_selected < 0) return;
-  PaintEntry& entry = rows.paint[static_cast<std::size_t>(dm_selected)];
+void TableEditor::give_colour() {
+  const Colour colour = colour_order[next_colour];
+  next_colour = (next_colour + 1) % colour_order.size();
+  if (shown_variant < 0) return;
+  PaintEntry& entry = rows.paint[static_cast<std::size_t>(shown_variant)];
   if (!offered({colour, entry.combination}))
     return say(fmt::format("crack {}: combination {} offers no bulb of that colour; G gives it other colours",
-                           dm_selected + 1, entry.combination));
+                           shown_variant + 1, entry.combination));
   entry.colour = colour;
 }
 
-void obj_w_dev::next_combination() {
-  if (dm_selected < 0) return;
-  PaintEntry& entry = rows.paint[static_cast<std::size_t>(dm_selected)];
+void TableEditor::next_combination() {
+  if (shown_variant < 0) return;
+  PaintEntry& entry = rows.paint[static_cast<std::size_t>(shown_variant)];
   entry.combination = (entry.combination + 1) % combinations;
   if (!offered(entry))
-    say(fmt::format("crack {}: combination {} offers no bulb of its colour; it cannot be saved so", dm_selected + 1,
+    say(fmt::format("crack {}: combination {} offers no bulb of its colour; it cannot be saved so", shown_variant + 1,
                     entry.combination));
 }
 
-void obj_w_dev::set_banks(int variant, int p, Vec2 seam_point, Vec2 half_width) {
+void TableEditor::set_banks(int variant, int point, Vec2 seam_point, Vec2 half_width) {
   auto& edges = rows.damage[static_cast<std::size_t>(variant)].edges;
-  edges[static_cast<std::size_t>(2 * p)] = seam_point - half_width;
-  edges[static_cast<std::size_t>(2 * p + 1)] = seam_point + half_width;
+  edges[static_cast<std::size_t>(2 * point)] = seam_point - half_width;
+  edges[static_cast<std::size_t>(2 * point + 1)] = seam_point + half_width;
 }
 
-void obj_w_dev::moved(int variant, int p, Vec2 to) {
-  rows.damage[static_cast<std::size_t>(variant)].seam[static_cast<std::size_t>(p)] = to;
+void TableEditor::moved(int variant, int point, Vec2 to) {
+  rows.damage[static_cast<std::size_t>(variant)].seam[static_cast<std::size_t>(point)] = to;
 }
 
-void obj_w_dev::save() {
+void TableEditor::save() {
   for (int v = 0; v < variants; ++v)
     if (!offered(rows.paint[static_cast<std::size_t>(v)]))
       return say(
@@ -175,13 +175,13 @@ void obj_w_dev::save() {
   say(fmt::format("{} saved in all three tables", rows.key));
 }
 
-void obj_w_dev::say(std::string text) {
+void TableEditor::say(std::string text) {
   sd(world(), text);
   message = std::move(text);
   said_at = world().frame();
 }
 
-void obj_w_dev::draw_crack(Canvas& canvas, int variant) const {
+void TableEditor::draw_crack(Canvas& canvas, int variant) const {
   const auto v = static_cast<std::size_t>(variant);
   const DamageVariant& crack = rows.damage[v];
   const PaintEntry& entry = rows.paint[v];
@@ -204,26 +204,26 @@ void obj_w_dev::draw_crack(Canvas& canvas, int variant) const {
   for (const auto& point : points[v]) {
     canvas.fill_circle(point->pos, 5, point_paint);
     if (point->md) continue;
-    canvas.fill_circle(point->joy->pos, 5, handle_paint);
-    canvas.line(point->pos, point->joy->pos, red);
+    canvas.fill_circle(point->handle->pos, 5, handle_paint);
+    canvas.line(point->pos, point->handle->pos, red);
   }
   if (!offered(entry)) canvas.debug_text("no bulb is of this colour", {180, 92}, red, 16);
 }
 
-void obj_w_dev::on_draw(Canvas& canvas) {
-  if (!selected) {
-    canvas.debug_text("SEL: " + (trans_list.empty() ? std::string() : trans_list[ind_selected]), {440, 50}, red, 20);
+void TableEditor::on_draw(Canvas& canvas) {
+  if (!loaded) {
+    canvas.debug_text("SEL: " + (vehicle_keys.empty() ? std::string() : vehicle_keys[highlighted]), {440, 50}, red, 20);
     return;
   }
   for (int v = 0; v < variants; ++v)
-    if (dm_selected < 0 || takes(v)) draw_crack(canvas, v);
+    if (shown_variant < 0 || takes(v)) draw_crack(canvas, v);
 }
 
-void obj_w_dev::on_draw_end(Canvas& canvas) {
+void TableEditor::on_draw_end(Canvas& canvas) {
   const double bottom = world().camera.bottom - 50;
   if (world().frame() - said_at < message_frames && !message.empty())
     canvas.debug_text(message, {world().camera.left + 20, 140}, red, 18);
-  if (!selected) return canvas.debug_text("ENTER - Load", {450, bottom}, red, 20);
+  if (!loaded) return canvas.debug_text("ENTER - Load", {450, bottom}, red, 20);
   if (!world().key_held(Key::control)) return canvas.debug_text("LCtrl - Help", {450, bottom}, red, 20);
   canvas.fill(world().camera, {colours::black, 1});
   constexpr std::array<std::string_view, 5> help{"1-6 Выбор повреждения", "ПКМ по облачку изменение цвета повреждения",
