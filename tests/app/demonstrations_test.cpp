@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "campaigns/bare_railway.hpp"
 #include "campaigns/island/cabin_hand.hpp"
 #include "campaigns/island/hint_hand.hpp"
-#include "campaigns/railway_fixture.hpp"
 #include "core/hints/scripted_hand.hpp"
 #include "engine/world/kind.hpp"
 #include "games/common/docking_tool.hpp"

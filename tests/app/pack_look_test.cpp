@@ -1,7 +1,7 @@
 #include <optional>
 #include <string_view>
 
-#include "campaigns/railway_fixture.hpp"
+#include "campaigns/bare_railway.hpp"
 #include "core/rooms/room_ids.hpp"
 #include "support/gameplay.hpp"
 
