@@ -209,7 +209,7 @@ const Demonstration demonstrations[] = {
     {"Voyage", island_rm_g5_cabine, [](Driver& game) { game.go_to(island_rm_g5_cabine, 0, 0); },
      [](World& world) { return world.exists<island_obj_hand>(); }, position_of<island_obj_hand>},
     {"RaceTutorial", rm_race, [](Driver& game) { game.go_to(rm_race, std::optional<int>(0)); },
-     [](World& world) { return world.exists<police::obj_help_pr>(); }, position_of<police::obj_help_pr>},
+     [](World& world) { return world.exists<police::HelpHand>(); }, position_of<police::HelpHand>},
 };
 
 /// What lies away from the place to which the game sends it when nobody holds it, and what is held by no finger.
