@@ -2,6 +2,7 @@
 
 #include "core/rooms/background.hpp"
 #include "core/saves/saves.hpp"
+#include "games/police/car/camera.hpp"
 #include "games/police/car/car.hpp"
 #include "games/police/car/repair.hpp"
 #include "games/police/catching.hpp"
@@ -75,6 +76,14 @@ void RaceController::start() {
   parts_.progress =
       create<ProgressBar>({512, 64}, depths::progress, parts_, Callback{this, [this] { road_->lay_station_ahead(); }});
   parts_.car = create<PoliceCar>({parts_.camera.x - 200, first_height - 100}, depths::car, parts_);
+  // The car comes in behind the camera's left edge; the camera starts where following it would hold it, so that the
+  // child sees the car from the first frame.
+  const Rect car_box = parts_.car->box();
+  Vec2 corner = follow_target(parts_.car->pos, world().camera.size());
+  corner.y = top_in_sight(corner.y, world().camera.height(), {car_box, first_height});
+  world().camera = Rect::at(corner, world().camera.size());
+  parts_.camera.take(world().camera);
+  parts_.car->camera_locked = true;
   for (int k = -behind; k <= 3; ++k) {
     const auto segment = create<Segment>({segment_width * k, first_height}, depths::road, parts_);
     segment->index = k - 4;

@@ -17,9 +17,10 @@ constexpr double flower_below = 64;
 constexpr double first_flower_x = 64;
 constexpr double second_flower_x = 160;
 /// A haze of sky over the far and the middle layer, so that each lies paler than the one in front of it: the
-/// middle layer as under one veil, the far layer as under that and one more. The sky's picture has both in it.
+/// middle layer as under one veil, the far layer as under that and one more. It is thin, so that the houses keep the
+/// town's colours through it.
 constexpr Colour haze = Colour::hex(0xD2F0FD);
-constexpr std::array<double, 3> haze_amount{1 - (1 - 0.42) * (1 - 0.22), 0.22, 0};
+constexpr std::array<double, 3> haze_amount{1 - (1 - 0.2) * (1 - 0.15), 0.15, 0};
 
 /// Below its wavy top line, which dips at most 40 px, each meadow strip is opaque; with a little to spare.
 constexpr double strip_solid_below = 48;

@@ -86,6 +86,19 @@ TEST(RaceFaults, ALevelIsWonOnceHoweverManyCatchesFollow) {
   EXPECT_EQ(game.heard("game_policeracing/sounds/snd_race_progress_lvlup"), 1);
 }
 
+TEST(RaceFaults, ACarHeldUpByAStepItCannotClimbHopsOverIt) {
+  Driver game;
+  start_race(game, 1);
+  PoliceCar& car = car_of(game);
+  const double road = road_height(*nearest_segment(game.world(), car.pos), car.pos.x) + surface_depth;
+  // A kerb higher than a wheel, a little ahead of the car, as the lip of a tunnel's open mouth can be.
+  const Vec2 kerb{car.pos.x + 300, road - 45};
+  Body step = parts_of(game).physics.add_body({.motion = Motion::fixed, .pos = kerb});
+  step.add_box({100, 45}, {50, 22.5}, {.friction = 2.1, .group = track_group});
+  game.wait_until([&] { return car.pos.x > kerb.x + 200; }, 900, "the car to get over the kerb");
+  expect_clean(game);
+}
+
 TEST(RaceHelp, ASecondPauseChangesNothingAndTheCarGoesOnAsItWas) {
   Driver game;
   RaceController& race = start_race(game, 1);

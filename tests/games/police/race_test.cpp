@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include "games/police/road/bridge.hpp"
+#include "games/police/road/platform.hpp"
+#include "games/police/road/segment.hpp"
 #include "games/police/robbers/robber.hpp"
 #include "interface/pause/pause.hpp"
 #include "race_fixture.hpp"
@@ -12,6 +15,23 @@ int coins(Driver& game) { return game.get("user_data.json").at("coin_cnt").get<i
 int reports_of_finish(const Driver& game) {
   return static_cast<int>(std::ranges::count_if(
       game.happenings(), [](const Recorded& each) { return each.value.find("event_finish") != each.value.npos; }));
+}
+
+/// Whether the view shows some of the road: a segment's tarmac, a bridge's plank or a raised section's plate.
+bool road_in_view(World& world) {
+  const Rect view = world.camera;
+  for (Segment& segment : world.all<Segment>()) {
+    for (double x = std::max(view.left, segment.pos.x); x <= std::min(view.right, segment.right_x()); x += 16) {
+      const double line = road_height(segment, x);
+      if (line + surface_depth > view.top && line < view.bottom) return true;
+    }
+  }
+  const auto seen = [&](const Instance& piece) { return view.contains(piece.pos); };
+  const auto plate = [&](const PlatformPiece& piece) {
+    return !piece.deactivate && (piece.type == PlatformType::platform || piece.type == PlatformType::ramp) &&
+           seen(piece);
+  };
+  return std::ranges::any_of(world.all<BridgePiece>(), seen) || std::ranges::any_of(world.all<PlatformPiece>(), plate);
 }
 
 class RaceLevel : public testing::TestWithParam<int> {};
@@ -29,6 +49,30 @@ TEST_P(RaceLevel, IsWonByTouchSavedAndPaidOnce) {
     EXPECT_GT(coins(game), before);
     EXPECT_EQ(reports_of_finish(game), 1);
     EXPECT_EQ(game.heard("game_policeracing/sounds/snd_race_progress_lvlup"), 1);
+  });
+}
+
+/// From the first frame in which the car stands on the road to the last, ramp jumps and raised sections included.
+TEST_P(RaceLevel, ShowsTheWholeCarAndSomeRoadInEveryFrame) {
+  on_every_screen([&](Driver& game) {
+    int frames = 0;
+    std::vector<std::int64_t> car_cut, road_gone;
+    game.frame_runner = [&](World& world) {
+      world.run_frame();
+      const auto car = world.find<PoliceCar>();
+      if (!car || !world.in_room(rm_race)) return;
+      ++frames;
+      const Rect box = car->box();
+      if (!world.camera.contains(box.top_left()) || !world.camera.contains(box.bottom_right())) {
+        car_cut.push_back(world.frame());
+      }
+      if (!road_in_view(world)) road_gone.push_back(world.frame());
+    };
+    game.go_to(rm_race, GetParam());
+    game.play();
+    EXPECT_GT(frames, 100);
+    EXPECT_THAT(car_cut, testing::IsEmpty());
+    EXPECT_THAT(road_gone, testing::IsEmpty());
   });
 }
 

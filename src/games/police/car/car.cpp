@@ -2,6 +2,7 @@
 
 #include "core/helpers/log.hpp"
 #include "core/progress/town.hpp"
+#include "games/police/car/camera.hpp"
 #include "games/police/car/repair.hpp"
 #include "games/police/catching.hpp"
 #include "games/police/parts.hpp"
@@ -45,10 +46,12 @@ constexpr double ramp_above = 50;
 constexpr double landing_reach = 150;
 constexpr double tutorial_landing_reach = 80;
 constexpr double dust_speed = 20;
+/// A car wedged on an edge, such as the lip of a tunnel's open mouth after a jump, hops on after this long; a car
+/// that stalls on a raised section drops through it sooner.
+constexpr double stuck_after = 4;  // seconds
+constexpr Vec2 hop{8, -12};
+constexpr double hop_lift = 40;
 
-/// A lock of the camera on the car: the car stays a quarter in from the left, a little below the middle.
-constexpr double camera_ahead = 60;
-constexpr double camera_above = 100;
 constexpr double camera_lock_distance = 200;
 
 ParticleType smoke_type(Sprite sprite) {
@@ -106,6 +109,7 @@ void PoliceCar::on_create() {
   boost_timer = seconds(2.5);
   catch_timer = catch_counter = seconds(0.5);
   robber_fly_timer = seconds(0.5);
+  furthest_x = pos.x;
   build_body();
   build_wheels();
   read_bones();
@@ -209,6 +213,7 @@ void PoliceCar::on_step() {
     return;
   }
   paused_at.reset();
+  hop_if_stuck();
   play_engine();
   play_siren();
   catch_check();
@@ -221,12 +226,38 @@ void PoliceCar::follow_with_camera() {
   Rect& camera = world().camera;
   if (!camera_locked && pos.x > camera.left + camera_lock_distance) camera_locked = true;
   if (!camera_locked) return;
-  const Vec2 target{pos.x - camera.width() / 4 + camera_ahead, pos.y - camera.height() / 2 - camera_above};
+  // The car moves on after the camera has: where it will stand counts too.
+  const Sight sight{box().joined(box().moved(velocity())), road_line_under(world(), pos)};
+  Vec2 target = follow_target(pos, camera.size());
+  target.y = top_in_sight(target.y, camera.height(), sight);
   Vec2 step = target - camera.top_left();
   if (std::abs(step.x) < 1) step.x = 0;
   if (std::abs(step.y) < 1) step.y = 0;
   camera_step = step;
   camera = camera.moved(step / 2);
+  camera = camera.moved({0, top_holding(camera.top, camera.height(), sight) - camera.top});
+}
+
+void PoliceCar::hop_if_stuck() {
+  if (stop || pos.x > furthest_x + 1) {
+    furthest_x = std::max(furthest_x, pos.x);
+    frames_stalled = 0;
+    return;
+  }
+  if (++frames_stalled < seconds(stuck_after)) return;
+  frames_stalled = 0;
+  hopping = true;
+  // A wheel that has been driven into the edge holds the car there on its spring: the car rises off it, and gets
+  // its wheels anew.
+  const Vec2 lifted = body.position() - Vec2{0, hop_lift};
+  body.set_transform(lifted, body.angle());
+  pos = lifted;
+  build_wheels();
+  const Vec2 leap{std::max(velocity().x, hop.x), hop.y};
+  set_velocity(leap);
+  for (Body* wheel : {&front_wheel->body, &back_wheel->body, &front_counter_wheel->body, &back_counter_wheel->body}) {
+    wheel->set_velocity(leap);
+  }
 }
 
 bool PoliceCar::ramp_pushes() const {
@@ -257,7 +288,8 @@ void PoliceCar::limit_speed() {
     const double target = normal_speed * (2 - d);
     if (length(v) < target) v = {std::clamp(v.x * push, 1.0, target), v.y * 1.01};
   }
-  if ((!grounded || boosted) && chasing) {
+  if (hopping && grounded && frames_stalled > 0) hopping = false;
+  if ((!grounded || boosted) && chasing && !hopping) {
     const auto robbers = robbers_of(world());
     Ref<Robber> nearest;
     for (const auto& robber : robbers) {
@@ -269,7 +301,7 @@ void PoliceCar::limit_speed() {
       if (std::abs(below.x - pos.x) < reach && pos.y < below.y) v = {v.x * 0.8, v.y + (in_tutorial() ? 0.5 : 0.05)};
     }
   }
-  if (!ramp && !boosted && !to_station && grounded && length(v) > max_speed) {
+  if (!ramp && !boosted && !to_station && !hopping && grounded && length(v) > max_speed) {
     v = v.x > max_speed ? Vec2{v.x * brake, v.y} : Vec2{v.x, v.y * vertical_brake};
   }
   if (v != velocity()) set_velocity(v);

@@ -47,6 +47,9 @@ class PoliceCar final : public RaceObject<> {
   std::optional<Vec2> window;
   bool camera_locked = false;
   Vec2 camera_step;
+  double furthest_x = 0;  ///< the furthest it has got, and how many frames since it last got further
+  int frames_stalled = 0;
+  bool hopping = false;  ///< it hops on from where it was stuck, and does not come down onto a robber on its way
   Vec2 pause_speed;
   double pause_speed_img = 1;
   double pause_rot = 0;
@@ -89,6 +92,7 @@ class PoliceCar final : public RaceObject<> {
 
   void build_body();
   void follow_with_camera();
+  void hop_if_stuck();
   bool ramp_pushes() const;
   void limit_speed();
   void play_engine();
