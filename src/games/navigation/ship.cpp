@@ -11,7 +11,13 @@ namespace wf::navigation {
 namespace {
 
 constexpr Vec2 cabin_place{512, 288};
+// The wheel and the throttle stand on the console wholly in view whatever the screen's shape: on a wide one they
+// rise towards the windscreen.
 constexpr Vec2 wheel_place{506, 560};
+constexpr double wheel_scale = 0.66;
+constexpr double wheel_radius = 200 * wheel_scale;  // its handles', as drawn about the hub
+constexpr double throttle_foot = 600;               // the shadow under its quadrant, in the cabin's coordinates
+constexpr double console_margin = 12;               // beyond the cabin's rocking
 constexpr Vec2 horn_place{583, 288};
 constexpr double cabin_depth = -20;
 constexpr double control_depth = -25;
@@ -42,10 +48,14 @@ island_obj_g5_control* island_obj_g5_ship::controller() const { return world().f
 void island_obj_g5_ship::on_create() {
   checked_cabine = cabin_of(short_boat_name(island_get_trans_name(world())));
   cabine = create<island_obj_g5_cabine>(cabin_place, cabin_depth, checked_cabine.variant);
-  wheel = create<island_obj_g5_wheel>(wheel_place, control_depth, checked_cabine.variant,
+  const double bottom = screen().view_y_2 - console_margin;
+  const Vec2 wheel_at{wheel_place.x, std::min(wheel_place.y, bottom - wheel_radius)};
+  wheel = create<island_obj_g5_wheel>(wheel_at, control_depth, checked_cabine.variant,
                                       rotate_speed * island_obj_g5_wheel::turn_share, rotate_direction);
+  wheel->scale = both(wheel_scale);
   beep = create<island_obj_g5_beep>(horn_place, control_depth);
-  lever = create<island_obj_g5_lever>(cabin_place, control_depth, checked_cabine.variant);
+  const Vec2 throttle_at = cabin_place - Vec2{0, std::max(0.0, throttle_foot - bottom)};
+  lever = create<island_obj_g5_lever>(throttle_at, control_depth, checked_cabine.variant);
   noise = sndPlay(path(sounds, "gc_cabin_noize"), {.loop = true});
   engine = sndPlay(path(sounds, "gc_engine"), {.loop = true});
   if (checked_cabine.computer_period > 0) first_computer.start(seconds(checked_cabine.computer_period));

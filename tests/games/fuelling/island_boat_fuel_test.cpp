@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "campaigns/island/hint_hand.hpp"
 #include "campaigns/island/router.hpp"
 #include "core/progress/island.hpp"
 #include "games/fuelling/island/controller.hpp"
@@ -125,6 +126,26 @@ TEST(IslandBoatFuel, EachPushFillsAStepOfTheColumnAndTheLastSendsTheBoatAway) {
   EXPECT_EQ(fuel(game).fuel_etap, 3);
   game.until(island_rm_gm_wash);
   expect_clean(game);
+}
+
+TEST(IslandBoatFuel, AfterTheNozzleTheHintPointsAtTheHandleAloneAndATapThereIsAPush) {
+  Driver game;
+  has_been_here(game);
+  fuel_at(game, 5, 0);  // a boat whose lowest nozzle is filled
+  await_boat(game);
+  const Ref<island_obj_fuel_pistol> right = nozzle_of(game, true);
+  game.drag(right->grip(), right->grip() - right->pos + fuel(game).tank());
+  game.wait_until([&] { return bool(game.world().find<island_obj_hnd>()); }, 700, "the hint");
+  const Vec2 pointed = game.world().find<island_obj_hnd>()->pos;
+  EXPECT_TRUE(fuel(game).obj_nasos->box().contains(pointed)) << "the hand points at the handle";
+  for (const auto& nozzle : fuel(game).obj_pistol) {
+    if (nozzle && nozzle != right) {
+      EXPECT_FALSE(nozzle->box().contains(pointed)) << "and at no nozzle";
+    }
+  }
+  ASSERT_FALSE(fuel(game).obj_nasos->locked);
+  game.tap(pointed);
+  EXPECT_EQ(fuel(game).fuel_etap, 2);
 }
 
 TEST(IslandBoatFuel, TheNozzlesOfferedFollowTheirCountAndTheBoatsFuel) {

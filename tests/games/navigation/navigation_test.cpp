@@ -132,6 +132,27 @@ TEST(Cabin, WoodenBoatsHaveTheRadioAndMetalOnesTheSecondComputer) {
   }
 }
 
+TEST(Cabin, TheWheelAndTheThrottleStandWhollyInViewOnEveryScreen) {
+  for (const PixelSize size : {screens::tablet, screens::wide, PixelSize{2400, 1080}, screens::long_phone}) {
+    SCOPED_TRACE(testing::Message() << "at " << size);
+    Driver game(voyage_launch(size));
+    tutorials_done(game);
+    const Ref<island_obj_g5_control> cabin = set_sail(game, "pp");
+    game.wait(60);  // the cabin rocks
+    const Rect seen = game.world().state<Screen>().view();
+    for (const std::string_view variant : {"wheel", "throttle"}) {
+      SCOPED_TRACE(variant);
+      Instance& control = variant == "wheel" ? static_cast<Instance&>(*cabin->ship->wheel) : *cabin->ship->lever;
+      control.angle = 0;  // the wheel's round picture, measured upright
+      const Rect box = control.box();
+      EXPECT_GE(box.left, seen.left);
+      EXPECT_LE(box.right, seen.right);
+      EXPECT_GE(box.top, seen.top);
+      EXPECT_LE(box.bottom, seen.bottom);
+    }
+  }
+}
+
 TEST(Cabin, WhileAdsAreOnTheRadioAndTheChartGiveWayToTheBanner) {
   // Well inside the radio's red body and the chart's dark sea, whichever way the cabin bobs.
   constexpr std::array<std::pair<int, int>, 2> instruments{{{70, 420}, {800, 440}}};

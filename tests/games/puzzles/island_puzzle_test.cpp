@@ -188,7 +188,7 @@ TEST(IslandPuzzleTables, TheBackBoatAndThePlacesOfEachStage) {
   world.state<IslandPosition>() = {4, 11};
   const auto places = island_get_d_pzl_trans_pos(world);
   EXPECT_EQ(places[0], (std::array<double, 3>{779, 365, 0.7}));
-  EXPECT_EQ(places[1], (std::array<double, 3>{383, 263, 0.6}));
+  EXPECT_EQ(places[1], (std::array<double, 3>{421, 263, 0.6}));
   EXPECT_EQ(island_get_d_pzl_lift_xsmesch(world), (std::array<double, 2>{-64.93, -29.93}));
   world.state<IslandPosition>() = {1, 5};
   EXPECT_EQ(island_get_d_pzl_trans_pos(world)[0], (std::array<double, 3>{700, 420, 0.5}));
@@ -238,6 +238,25 @@ TEST(IslandDock, TheDoubleDocksLiftsShowWhileRaisedAndSinkWhollyUnderTheSea) {
       EXPECT_GE(lift->box().top, sea) << "nothing of it is left above the sea";
       lift->destroy();
     }
+  }
+}
+
+TEST(IslandDock, EachOutlineStandsOnItsOwnBoatsLiftAndTheBackBoatClearOfTheBar) {
+  for (const Stage at : every_stage()) {
+    if (!island_has_double_puzzle(at.island, at.stage)) continue;
+    SCOPED_TRACE(testing::Message() << at.island << "_" << at.stage);
+    Driver game = island_game();
+    tutorials_done(game);
+    game.go_to(island_rm_gm_double_puzzle, at.island, at.stage);
+    const Ref<DockPuzzle> dock = puzzle(game);
+    ASSERT_EQ(dock->boats.size(), 2U);
+    for (const auto& boat : dock->boats) {
+      // The back one behind the middle pier and the front boat, as the boat will stand.
+      ASSERT_EQ(boat.lift->outlines.size(), 1U);
+      EXPECT_EQ(boat.lift->outlines.front().at, boat.contour_centre);
+    }
+    const DockPuzzle::Boat& back = dock->boats.back();
+    EXPECT_GE(back.boat->box().left, game.world().state<Screen>().view().left + DockPuzzle::bar_width) << back.name;
   }
 }
 

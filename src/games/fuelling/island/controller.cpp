@@ -16,7 +16,7 @@ namespace wf::fuelling {
 namespace {
 
 constexpr Vec2 scene_centre{512, 288};
-constexpr Vec2 boat_place{450, 308};
+constexpr Vec2 boat_place = Vec2{450, 308} + island_obj_fuel_controller::boat_lift;
 constexpr double boat_scale = 0.9;
 constexpr double nozzle_x = 770;
 constexpr std::array<double, 3> nozzle_depths{13, 11, 9};
@@ -196,6 +196,8 @@ void island_obj_fuel_controller::hint() {
     }
     return;
   }
+  // The handle is the next act only once it can take a push: not while it swings open or back.
+  if (obj_nasos->locked) return hint_timer.start(nozzle_moved_retry);
   auto hand = create<island_obj_hnd>(island_obj_fuel_nasos::press_point);
   if (fuel_etap == 1 && tutorial && !tutor_nasos_pumped) {
     tutor_nasos_pumped = true;
@@ -217,7 +219,7 @@ void island_obj_fuel_controller::on_key(Key key) {
   }
   if (digit < static_cast<long>(digits.size())) return dev_choose_colour(static_cast<int>(digit));
   if (key == Key::f && obj_pistol[0]) {
-    const BoatTank row{.tank = obj_pistol[0]->pos,
+    const BoatTank row{.tank = obj_pistol[0]->pos - boat_lift,
                        .colour = fuel_colors.at(static_cast<std::size_t>(dev_active_color)),
                        .presses = dev_editor ? dev_editor->dev_tap_cnt : dev_tap_cnt};
     dev_message = save_boat_tank(world(), boat, row);

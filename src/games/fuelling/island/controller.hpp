@@ -20,6 +20,9 @@ namespace wf::fuelling {
 class island_obj_fuel_controller final : public GameObject {
  public:
   static constexpr std::array<double, 3> pistol_y_pos{233, 325, 417};
+  /// The boat floats this much higher than its table row says, so that its hull stays above the bottom edge of a
+  /// wide screen; the tank goes up with it.
+  static constexpr Vec2 boat_lift{0, -36};
 
   bool dev_mode = false;
   bool tutorial = false;  ///< the first visit's guided play
@@ -43,7 +46,7 @@ class island_obj_fuel_controller final : public GameObject {
   std::array<Ref<island_obj_fuel_pistol>, 3> obj_pistol;
 
   bool all_pushed() const { return fuel_etap - 1 >= tap_cnt; }
-  Vec2 tank() const { return bak_pos.tank; }
+  Vec2 tank() const { return bak_pos.tank + boat_lift; }
 
   void boat_docked();
   void nozzle_taken();

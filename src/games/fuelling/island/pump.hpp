@@ -14,7 +14,7 @@ class island_obj_fuel_nasos final : public mtObj {
   explicit island_obj_fuel_nasos(island_obj_fuel_controller* game) : game(game) {}
 
   /// Where a hand shows a push.
-  static constexpr Vec2 press_point{848, 376};
+  static constexpr Vec2 press_point{848, 452};
 
   bool locked = true;
 

@@ -65,14 +65,13 @@ void DockPuzzle::on_create() {
     boat.boat->scale = both(boat.scale);
     boat.boat->always_drawn = dev_mode;
   }
-  // Every boat's outline lies on the front lift's layer.
+  // Each boat's outline lies on its own lift's layer: the back one behind the middle pier and the front boat, as the
+  // boat itself will stand, so that the two never run together into one shape.
   for (const Boat& boat : boats) {
-    boats.front().lift->outlines.push_back({boat.contour, boat.contour_centre, boat.scale});
+    boat.lift->outlines.push_back({boat.contour, boat.contour_centre, boat.scale});
+    if (dev_mode) boat.lift->outlines_shown = false;
   }
-  if (dev_mode) {
-    boats.front().lift->outlines_shown = false;
-    start_editor();
-  }
+  if (dev_mode) start_editor();
   if (el_ds.empty()) finish();
 }
 
