@@ -4,9 +4,13 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <SDL.h>
 
+#include <cmath>
+#include <optional>
 #include <utility>
 
+#include "platform/audio/limiter.hpp"
 #include "platform/audio/ogg_file.hpp"
 #include "platform/device/hush.hpp"
 #include "platform/owned.hpp"
@@ -27,9 +31,72 @@ void end_context(ALCcontext* context) {
 
 }  // namespace
 
+/// OpenAL mixes into our hands, and the limiter holds the mix's peaks before the device plays it.
 struct Speakers::Connection {
+  Connection() = default;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() {
+    if (output != 0) SDL_CloseAudioDevice(output);
+    if (output_opened) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  /// Opens the sound device, still silent, and gives its rate; 0 if there is none.
+  int open_output() {
+    output_opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!output_opened) return 0;
+    const SDL_AudioSpec wanted{.freq = loopback_rate,
+                               .format = AUDIO_S16SYS,
+                               .channels = 2,
+                               .samples = 1024,
+                               .callback = play,
+                               .userdata = this};
+    SDL_AudioSpec got{};
+    output = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    return output == 0 ? 0 : got.freq;
+  }
+
+  void open_mixer(int rate) {
+    device.reset(alcLoopbackOpenDeviceSOFT(nullptr));
+    // OpenAL's own limiter would hold the mix at full scale; ours holds it lower, and must see it whole.
+    const ALCint attributes[] = {ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_FALSE,
+                                 ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 rate,
+                                 0};
+    if (device) context.reset(alcCreateContext(device.get(), attributes));
+    if (!context) return;
+    alcMakeContextCurrent(context.get());
+    limiter.emplace(rate);
+    if (output != 0) SDL_PauseAudioDevice(output, 0);
+  }
+
+  /// Called by the device whenever it wants more.
+  static void play(void* connection, Uint8* samples, int bytes) {
+    static_cast<Connection*>(connection)
+        ->mix(reinterpret_cast<std::int16_t*>(samples), static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t)));
+  }
+
+  /// The next `frames` pairs of left and right samples of the mix.
+  void mix(std::int16_t* into, std::size_t frames) {
+    mixed.resize(2 * frames);
+    alcRenderSamplesSOFT(device.get(), mixed.data(), static_cast<ALCsizei>(frames));
+    limiter->process(mixed);
+    for (const float sample : mixed) *into++ = static_cast<std::int16_t>(std::lround(sample * 32767));
+  }
+
   Owned<ALCdevice, alcCloseDevice> device;
   Owned<ALCcontext, end_context> context;
+  std::optional<Limiter> limiter;
+  std::vector<float> mixed;
+  bool output_opened = false;
+  SDL_AudioDeviceID output = 0;
 };
 
 /// One file on its way from the disk to an OpenAL source.
@@ -99,17 +166,9 @@ class Speakers::Stream {
 };
 
 Speakers::Speakers(Output output) : connection_(std::make_unique<Connection>()) {
-  std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE};
-  if (output == Output::loopback) {
-    attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                         ALC_SHORT_SOFT, ALC_FREQUENCY, loopback_rate});
-  }
-  attributes.push_back(0);
   const Hush hush;
-  auto& [device, context] = *connection_;
-  device.reset(output == Output::loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
-  if (device) context.reset(alcCreateContext(device.get(), attributes.data()));
-  if (context) alcMakeContextCurrent(context.get());
+  const int rate = output == Output::loopback ? loopback_rate : connection_->open_output();
+  if (rate > 0) connection_->open_mixer(rate);
 }
 
 Speakers::~Speakers() = default;
@@ -118,7 +177,7 @@ bool Speakers::audible() const { return connection_->context != nullptr; }
 
 std::vector<std::int16_t> Speakers::listen(std::size_t frames) {
   std::vector<std::int16_t> samples(2 * frames);
-  alcRenderSamplesSOFT(connection_->device.get(), samples.data(), static_cast<ALCsizei>(frames));
+  connection_->mix(samples.data(), frames);
   return samples;
 }
 

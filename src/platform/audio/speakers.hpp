@@ -10,7 +10,8 @@
 
 namespace wf {
 
-/// Real sound, mixed by OpenAL. Without a sound device it stays silent.
+/// Real sound, mixed by OpenAL, its peaks held at -1 dBFS however much plays at once (`Limiter`). Without a sound
+/// device it stays silent.
 class Speakers final : public AudioDevice {
  public:
   /// With `loopback` the mix goes to no device, and is fetched by `listen`.
