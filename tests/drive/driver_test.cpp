@@ -257,6 +257,9 @@ TEST(Driver, GivesUpInTimeAndCannotTouchOutsideTheView) {
 }
 
 TEST(Driver, TakesShotAfterShotWithoutGrowing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose, so the resident size tells nothing here";
+#endif
   constexpr int shots = 60;
   constexpr double most_growth = 8;  // MiB; a frame at this size is 3.5
   const TemporaryFolder folder;
