@@ -27,8 +27,6 @@ constexpr double arrows_depth = -24;
 constexpr Vec2 arrows_place{512, 288};
 constexpr double first_target_wait = 0.5;
 
-constexpr double boat_y = 215;
-constexpr double boat_scale = 0.1;
 constexpr double first_fog_alpha = 0.8;
 
 // Where a target counts as passed.
@@ -201,11 +199,8 @@ void island_obj_g5_control::reveal_first_target() {
     }
     target_side = side_of(barrier->pos.x);
   } else if (const auto boat = target.as<island_obj_g5_boat>()) {
-    boat->scale = {boat_scale * boat->move_direction, boat_scale};
-    boat->pos = {boat->start_x, boat_y};
+    boat->come_in_again();
     boat->visible = true;
-    boat->line_speed = boat->entering_speed();
-    boat->v_move_out = false;
   }
 }
 

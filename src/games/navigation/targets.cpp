@@ -75,22 +75,26 @@ void island_obj_g5_barrier::on_step() {
 
 double island_obj_g5_boat::entering_speed() const { return 2 + std::abs(screen().view_x) / 150; }
 
+void island_obj_g5_boat::come_in_again() {
+  pos = {start_x, boat_y};
+  scale = {boat_start_scale * move_direction, boat_start_scale};
+  line_speed = entering_speed();
+  v_move_out = false;
+}
+
 void island_obj_g5_boat::on_create() {
   island_obj_g5_control* control = controller();
   if (control) control->kabina_help_shows = 0;
   const double view_x = screen().view_x;
   const double centre = world().room().size.x / 2;
   start_x = random().chance(0.5) ? boat_left_start + view_x : boat_right_start - view_x;
-  pos = {start_x, boat_y};
   if (control && !control->ships_sprites_list.empty()) {
     set_sprite(control->ships_sprites_list.front());
     control->ships_sprites_list.erase(control->ships_sprites_list.begin());
   }
   move_direction = start_x > centre ? -1 : 1;
-  scale = {boat_start_scale * move_direction, boat_start_scale};
+  come_in_again();
   figure.play("parad_swim");
-  line_speed = entering_speed();
-  v_move_out = false;
   type = "7";
   move_out_speed_y = 0;
 }

@@ -74,6 +74,8 @@ class island_obj_g5_boat final : public NavigationTarget {
   bool v_move_out = false;  ///< the horn has sent it on
 
   double entering_speed() const;
+  /// Puts it back at the edge that it first came from, small and swimming in, as it was made.
+  void come_in_again();
   /// The horn: on it goes, across and out of view, unless it is still too far to hear.
   void move_out();
 

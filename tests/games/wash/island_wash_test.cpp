@@ -204,14 +204,14 @@ TEST(IslandWash, AGoalReachedByTheHandOrABoatWithNothingToWashMovesOn) {
   }
 }
 
-TEST(IslandWash, AHeldWaterArmIsTakenFortyFiveFramesAfterItsGoal) {
-  Driver game;
+/// A wash past its tutorial at island 0 stage 1, soaped all over by hand and with its water arm ready: gives the
+/// controller and the water arm.
+std::pair<Ref<wash>, Ref<island_obj_wash_water>> soaped_with_the_water_ready(Driver& game) {
   island_complate_tutor(game.world(), IslandTutorial::wash);
   game.go_to(island_rm_gm_wash, 0, 1);
   const auto controller = game.world().find<wash>();
   const auto foam = game.await<island_obj_wash_foam>(600);
   game.wait_until([&] { return foam->ready(); }, 300, "the foam arm ready");
-  // Soaped all over; the water has only a few cells left to rinse.
   for (SoapCell& cell : controller->ds_soap_list) cell.state = SoapCell::State::soaped;
   controller->soap_prog = static_cast<int>(controller->ds_soap_list.size());
   game.down(island_obj_wash_helper_controller::hand_from);
@@ -219,6 +219,13 @@ TEST(IslandWash, AHeldWaterArmIsTakenFortyFiveFramesAfterItsGoal) {
   game.up();
   const auto water = game.await<island_obj_wash_water>(300);
   game.wait_until([&] { return water->ready(); }, 300, "the water arm ready");
+  return {controller, water};
+}
+
+TEST(IslandWash, AHeldWaterArmIsTakenFortyFiveFramesAfterItsGoal) {
+  Driver game;
+  const auto [controller, water] = soaped_with_the_water_ready(game);
+  // The water has only a few cells left to rinse.
   for (std::size_t cell = 0; cell < controller->ds_soap_list.size(); cell += wash::sample_step) {
     controller->ds_soap_list[cell].state = SoapCell::State::rinsed;
   }
@@ -256,16 +263,7 @@ TEST(IslandWash, AnArmHeldThroughThePauseIsLetGoAndAWashLeftFromThePauseKeepsIts
 /// Rinses a little, and lets the system take the game away while the water arm is held; back, with the wash surface
 /// lost or kept, the arm is let go. Gives the screen of the frame after.
 std::vector<std::uint8_t> rinse_through_a_system_pause(Driver& game, bool surface_lost) {
-  island_complate_tutor(game.world(), IslandTutorial::wash);
-  game.go_to(island_rm_gm_wash, 0, 1);
-  const auto controller = game.world().find<wash>();
-  const auto foam = game.await<island_obj_wash_foam>(600);
-  game.wait_until([&] { return foam->ready(); }, 300, "the foam arm ready");
-  for (SoapCell& cell : controller->ds_soap_list) cell.state = SoapCell::State::soaped;
-  controller->soap_prog = static_cast<int>(controller->ds_soap_list.size());
-  game.tap(island_obj_wash_helper_controller::hand_from);
-  const auto water = game.await<island_obj_wash_water>(300);
-  game.wait_until([&] { return water->ready(); }, 300, "the water arm ready");
+  const auto [controller, water] = soaped_with_the_water_ready(game);
   game.down(island_obj_wash_helper_controller::hand_from);
   game.glide({600, 300}, 20);
   game.up();  // which keeps a copy of the surface
