@@ -6,7 +6,7 @@
 #include "hub/dev/editor.hpp"
 #include "hub/dev/hub_keys.hpp"
 #include "hub/events/map_events.hpp"
-#include "hub/map/controller.hpp"
+#include "hub/town/controller.hpp"
 #include "interface/language/language_buttons.hpp"
 #include "services/age_gate/age_request.hpp"
 #include "services/parental/parental_button.hpp"

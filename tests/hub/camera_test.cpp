@@ -4,6 +4,7 @@
 #include "hub/events/event_label.hpp"
 #include "hub/labels/pointer.hpp"
 #include "hub/town_fixture.hpp"
+#include "hub/traffic/car.hpp"
 
 namespace wf::hub {
 namespace {
@@ -61,6 +62,26 @@ TEST_F(Camera, PinchesWithinItsRangeAndStaysOnTheMap) {
   EXPECT_NEAR(sight().top, map_area.top, 0.01);
   EXPECT_NEAR(sight().bottom, map_area.bottom, 0.01);
   EXPECT_GE(to_map(world(), sight().top_left()).x, 0);
+}
+
+TEST_F(Camera, DoesNotPinchUnderACarInTheHandAndPinchesAgainOnceItIsGone) {
+  const auto second_finger = [&] {
+    game.down(at(0.3, 0.05), 1);
+    game.glide(at(0.1, 0.05), 5, 1);
+    game.up(1);
+  };
+  guide.pick_up_any(world().camera.centre());
+  second_finger();
+  EXPECT_EQ(zoom(), 1) << "a carried car";
+
+  // A car that goes while it is carried leaves the camera free.
+  for (auto& car : world().all<obj_main_menu_car>()) {
+    if (car.in_hand()) car.destroy();
+  }
+  game.wait();
+  game.lift_all();
+  pinch(0.4, 0.2);
+  EXPECT_NE(zoom(), 1);
 }
 
 TEST_F(Camera, APointerLeadsToItsLabelAndADragFromThereIsNoTap) {

@@ -1,6 +1,6 @@
 #include "hub/dev/road_editing.hpp"
 #include "hub/lanes.hpp"
-#include "hub/map/town.hpp"
+#include "hub/town/town.hpp"
 #include "hub/town_fixture.hpp"
 #include "platform/files/temporary_folder.hpp"
 

@@ -3,6 +3,8 @@
 #   - they point only towards the front of the order below, so that the games stand on the campaigns' frame and the
 #     frame knows no game;
 #   - one game family never includes another, games/common aside;
+#   - the town's map (hub/map: its space, camera, ground, files and buttons) is the floor of the hub, and includes
+#     nothing else of it but the hub's record, hub/progress.hpp;
 #   - no library's header is seen above engine/, but fmt, JSON and, in the options, CLI11.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../../src}"
@@ -30,6 +32,8 @@ cd "${1:-$(dirname "$0")/../../src}"
       if (rank[to[1]] > rank[from[1]]) complain(from[1] " may not use " to[1])
       else if (from[1] == "games" && to[1] == "games" && to[2] != from[2] && to[2] != "common")
         complain("what two game families share belongs in games/common")
+      else if (from[1] == "hub" && from[2] == "map" && to[1] == "hub" && to[2] != "map" && header != "hub/progress.hpp")
+        complain("hub/map is the floor of the hub: it stands under the rest of it")
     }
     else if (header == "nlohmann/json.hpp" && file ~ /\.hpp$/) complain("a header may only include json_fwd.hpp")
     else if (rank[from[1]] > rank["engine"] && header ~ /[.\/]/ && header !~ /^(fmt|nlohmann)\// &&

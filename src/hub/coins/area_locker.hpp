@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "hub/labels/map_button.hpp"
 #include "hub/labels/numeral.hpp"
+#include "hub/map/map_button.hpp"
 
 namespace wf::hub {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "hub/map/service.hpp"
 #include "hub/progress.hpp"
-#include "hub/traffic/service.hpp"
 
 namespace wf::hub {
 

@@ -11,7 +11,7 @@
 #include "hub/dev/test_traffic.hpp"
 #include "hub/map/ground.hpp"
 #include "hub/map/map_space.hpp"
-#include "hub/map/town.hpp"
+#include "hub/town/town.hpp"
 #include "hub/traffic/car_picture.hpp"
 #include "hub/zones/drop_zones.hpp"
 

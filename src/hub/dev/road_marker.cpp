@@ -7,7 +7,7 @@
 #include "core/helpers/log.hpp"
 #include "core/helpers/values.hpp"
 #include "hub/dev/hub_keys.hpp"
-#include "hub/map/town.hpp"
+#include "hub/town/town.hpp"
 
 namespace wf::hub {
 namespace {

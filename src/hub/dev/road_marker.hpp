@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/game_object.hpp"
-#include "hub/traffic/road_point.hpp"
+#include "hub/map/road_point.hpp"
 
 namespace wf::hub {
 

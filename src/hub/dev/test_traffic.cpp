@@ -6,7 +6,7 @@
 #include "hub/dev/hub_keys.hpp"
 #include "hub/dev/road_marker.hpp"
 #include "hub/map/map_space.hpp"
-#include "hub/map/town.hpp"
+#include "hub/town/town.hpp"
 #include "hub/traffic/car_picture.hpp"
 
 namespace wf::hub {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "hub/labels/map_button.hpp"
 #include "hub/labels/numeral.hpp"
+#include "hub/map/map_button.hpp"
 
 namespace wf::hub {
 

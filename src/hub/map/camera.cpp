@@ -1,10 +1,9 @@
 #include "hub/map/camera.hpp"
 
 #include "core/touch/screen_locker.hpp"
-#include "hub/labels/map_button.hpp"
+#include "hub/map/map_button.hpp"
 #include "hub/map/map_space.hpp"
 #include "hub/progress.hpp"
-#include "hub/traffic/car.hpp"
 
 namespace wf::hub {
 namespace {
@@ -109,7 +108,7 @@ bool obj_main_menu_camera::follow_wheel() {
 
 bool obj_main_menu_camera::follow_pinch() {
   const Input& input = world().platform().input;
-  if (!input.finger(0).held || !input.finger(1).held || car_in_hand(world())) return false;
+  if (!input.finger(0).held || !input.finger(1).held || car_held) return false;
   scroll_pulse = {};
   drag.reset();
 

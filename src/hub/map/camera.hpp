@@ -19,6 +19,8 @@ class obj_main_menu_camera final : public mtObj {
   bool gliding() const { return glide.has_value(); }
   /// The map stops following the finger, which has picked something up.
   void let_go() { drag.reset(); }
+  /// A car in the child's hand keeps two fingers from pinching the map; the car says when it is taken and let go.
+  void hold_car(bool held) { car_held = held; }
 
  private:
   struct Glide {
@@ -58,6 +60,7 @@ class obj_main_menu_camera final : public mtObj {
   std::optional<Glide> glide;
   std::optional<Drag> drag;
   std::optional<Pinch> pinch;
+  bool car_held = false;
 };
 
 inline obj_main_menu_camera& camera(World& world) { return *world.find<obj_main_menu_camera>(); }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hub/traffic/road_point.hpp"
+#include "hub/map/road_point.hpp"
 
 /// The two files that describe the town: its road points and its decor.
 namespace wf::hub {

@@ -1,7 +1,7 @@
 #include "hub/traffic/car.hpp"
 
-#include "hub/labels/map_button.hpp"
 #include "hub/map/camera.hpp"
+#include "hub/map/map_button.hpp"
 #include "hub/map/map_space.hpp"
 #include "hub/progress.hpp"
 #include "hub/traffic/car_picture.hpp"
@@ -32,6 +32,17 @@ void obj_main_menu_car::on_create() { driver.emplace(roads(), random()); }
 void obj_main_menu_car::on_destroy() {
   driver->leave_road();
   if (doing == State::carried) show_drop_zones(world(), false);
+  if (in_hand()) tell_camera(false);
+}
+
+void obj_main_menu_car::change_to(State next) {
+  const bool was_in_hand = in_hand();
+  doing = next;
+  if (in_hand() != was_in_hand) tell_camera(in_hand());
+}
+
+void obj_main_menu_car::tell_camera(bool held) {
+  if (auto camera = world().find<obj_main_menu_camera>()) camera->hold_car(held);
 }
 
 // Driving.
@@ -101,14 +112,14 @@ void obj_main_menu_car::on_press() {
 
 void obj_main_menu_car::begin_long_press() {
   if (doing != State::driving || gates_showing(world())) return;
-  doing = State::pressed;
+  change_to(State::pressed);
   l_pr_cntr = 0;
   pressed_at = mt_mouse;
   grip = pos - mt_mouse;
 }
 
 void obj_main_menu_car::end_long_press() {
-  if (doing == State::pressed) doing = State::driving;
+  if (doing == State::pressed) change_to(State::driving);
 }
 
 bool obj_main_menu_car::slips_from_finger() const { return !within_tap(pressed_at, mt_mouse); }
@@ -121,7 +132,7 @@ void obj_main_menu_car::keep_pressing() {
 }
 
 void obj_main_menu_car::pick_up() {
-  doing = State::carried;
+  change_to(State::carried);
   driver->lift();
   camera(world()).let_go();
   show_drop_zones(world(), true);
@@ -161,7 +172,7 @@ void obj_main_menu_car::drop(Vec2 place) {
 
 void obj_main_menu_car::land(std::optional<PointId> entrance, Vec2 place) {
   const auto point = entrance ? entrance : roads().drop_point(to_map(world(), place), crossing_open(world()));
-  doing = point ? State::landing : State::driving;
+  change_to(point ? State::landing : State::driving);
   if (!point) return respawn();
   driver->set_down(*point);
   let_go_at = pose;
@@ -171,7 +182,7 @@ void obj_main_menu_car::land(std::optional<PointId> entrance, Vec2 place) {
 void obj_main_menu_car::keep_landing() {
   move_to_point_cntr = approach(move_to_point_cntr, 0, landing_step);
   if (move_to_point_cntr > 0) return stand(between(let_go_at, pose_on_road(), 1 - move_to_point_cntr));
-  doing = State::driving;
+  change_to(State::driving);
   answer(driver->arrive());
 }
 

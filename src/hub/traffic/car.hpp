@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/touch/touchable.hpp"
-#include "hub/map/town.hpp"
+#include "hub/town/town.hpp"
 #include "hub/traffic/horn.hpp"
 
 namespace wf::hub {
@@ -58,6 +58,9 @@ class obj_main_menu_car : public mtObj {
   Pose pose_on_road() const;
   void keep_pressing();
   void pick_up();
+  /// Every change of what the car is doing goes through here, so that the camera knows when a car is in hand.
+  void change_to(State next);
+  void tell_camera(bool held);
   void follow_finger();
   void keep_landing();
   bool kept_waiting() const;

@@ -3,7 +3,7 @@
 #include "core/vehicles/catalogue.hpp"
 #include "engine/graphics/canvas.hpp"
 #include "engine/graphics/mask.hpp"
-#include "hub/traffic/road_point.hpp"
+#include "hub/map/road_point.hpp"
 
 /// How a car looks on the map, wherever it is shown.
 namespace wf::hub {

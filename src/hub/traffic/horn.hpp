@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/world/world.hpp"
-#include "hub/traffic/road_point.hpp"
+#include "hub/map/road_point.hpp"
 
 namespace wf::hub {
 

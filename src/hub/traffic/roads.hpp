@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hub/traffic/road_point.hpp"
+#include "hub/map/road_point.hpp"
 
 namespace wf::hub {
 

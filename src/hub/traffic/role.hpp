@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hub/traffic/service.hpp"
+#include "hub/map/service.hpp"
 
 namespace wf::hub {
 

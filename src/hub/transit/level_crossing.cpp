@@ -3,8 +3,8 @@
 #include "hub/events/event_controller.hpp"
 #include "hub/events/map_events.hpp"
 #include "hub/map/map_space.hpp"
-#include "hub/map/town.hpp"
 #include "hub/progress.hpp"
+#include "hub/town/town.hpp"
 
 namespace wf::hub {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/game_object.hpp"
-#include "hub/traffic/service.hpp"
+#include "hub/map/service.hpp"
 
 namespace wf::hub {
 

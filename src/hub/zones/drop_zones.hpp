@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/game_object.hpp"
-#include "hub/traffic/service.hpp"
+#include "hub/map/service.hpp"
 
 namespace wf::hub {
 

@@ -2,7 +2,7 @@
 
 #include "core/progress/town.hpp"
 #include "hub/coins/purse.hpp"
-#include "hub/map/town.hpp"
+#include "hub/town/town.hpp"
 #include "hub/zones/action_building.hpp"
 #include "hub/zones/zone_labels.hpp"
 

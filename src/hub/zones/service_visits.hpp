@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/vehicles/catalogue.hpp"
-#include "hub/traffic/service.hpp"
+#include "hub/map/service.hpp"
 
 /// Going into the town's buildings with a car, and coming out again.
 namespace wf::hub {

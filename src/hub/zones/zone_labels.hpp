@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hub/labels/label.hpp"
-#include "hub/traffic/service.hpp"
+#include "hub/map/service.hpp"
 
 namespace wf::hub {
 

@@ -1,4 +1,4 @@
-#include "hub/labels/map_button.hpp"
+#include "hub/map/map_button.hpp"
 
 namespace wf::hub {
 

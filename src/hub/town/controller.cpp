@@ -1,4 +1,4 @@
-#include "hub/map/controller.hpp"
+#include "hub/town/controller.hpp"
 
 #include "core/packs/packs.hpp"
 #include "hub/ambient/town_life.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/math/geometry.hpp"
-#include "hub/traffic/service.hpp"
+#include "hub/map/service.hpp"
 
 namespace wf::hub {
 

@@ -1,4 +1,4 @@
-#include "hub/traffic/road_point.hpp"
+#include "hub/map/road_point.hpp"
 
 #include <iterator>
 

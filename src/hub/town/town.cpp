@@ -1,4 +1,4 @@
-#include "hub/map/town.hpp"
+#include "hub/town/town.hpp"
 
 #include <fmt/core.h>
 
