@@ -5,6 +5,7 @@
 
 #include "core/progress/railway_stages.hpp"
 #include "core/rooms/room_ids.hpp"
+#include "core/vehicles/catalogue.hpp"
 #include "engine/world/world.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "support/lost_assets.hpp"
@@ -67,6 +68,28 @@ TEST(RailwayStages, LeaveTheRailwayWithoutBuildingsWhenTheTableIsLost) {
   EXPECT_EQ(get_lvl_transp(world, 6, 12, rm_game_puzzle), "");
   EXPECT_FALSE(is_driver_stage(world, 6, 13));
   EXPECT_THAT(host.names(Happening::Type::missing), Contains(std::string(railway_stages_file)));
+}
+
+TEST(RailwayStages, PlayOnlyVehiclesOfTheRailwaysStockAndAWholeTrainLastOfAll) {
+  HeadlessPlatform host;
+  World world{host.platform(), Rendering::never};
+  const auto& stock = world.state<RailwayVehicles>();
+  const auto& buildings = world.state<RailwayStages>().buildings();
+  ASSERT_FALSE(buildings.empty());
+  for (const RailwayBuilding& building : buildings) {
+    for (std::size_t number = 0; number < building.stages.size(); ++number) {
+      const RailwayStage& stage = building.stages[number];
+      SCOPED_TRACE(testing::Message() << "building " << building.number << " stage " << number << ": "
+                                      << stage.vehicle);
+      if (stage.final_train) {
+        EXPECT_TRUE(stage.vehicle.starts_with("all_locomotive"));
+        EXPECT_EQ(number + 1, building.stages.size()) << "only a building's last stage assembles its whole train";
+      } else {
+        EXPECT_TRUE(stock.find(stage.vehicle));
+      }
+      for (const auto& [room, vehicle] : stage.vehicle_in) EXPECT_TRUE(stock.find(vehicle)) << room;
+    }
+  }
 }
 
 }  // namespace
