@@ -7,7 +7,7 @@ writes data/trains_game/stages.json below content/ (or below CONTENT). For each 
 campaign, and for each of its stages from 0:
 
 - "vehicle": the vehicle that the stage plays, by its folder's name; a final train's name begins with
-  "all_locomotive". "vehicle_in" names another for the games of some rooms, as {"rm_game_puzzle": "g5_trolley"}.
+  "all_locomotive". "vehicle_in" names another for the games of some rooms, by the room's name.
 - "layers": the files of the station's clip, below "trains_game/", back to front: at most one picture, first, then
   the skeletons, the first of which leads the others. "decor": what stands about the clip, in the order in which it
   is made: {"clouds": Y} a row of clouds Y below the top of the view, {"picture": PATH, "name": NAME, "depth": D,
