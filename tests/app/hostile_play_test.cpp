@@ -8,6 +8,7 @@
 #include "core/progress/town.hpp"
 #include "drive/players/players.hpp"
 #include "support/gameplay.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf {
 namespace {
@@ -90,10 +91,10 @@ TEST(Monkey, LeavesAWayBackFromEveryRailwayRoomWithTheVehicleOfEveryBuilding) {
   Driver game({.seed = 13}, Rendering::never, start_with_whole_railway);
   std::minstd_rand random(13);
   for (int building = 0; building <= last_building; ++building) {
-    if (get_cnt_stages(building) <= 0) continue;
+    if (stage_count(building) <= 0) continue;
     for (const RoomId room : railway_rooms) {
       std::vector<int> stages;
-      for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
+      for (int stage = 0; stage < stage_count(building); ++stage) {
         if (railway_stage_plays(game.world(), room, building, stage)) stages.push_back(stage);
       }
       if (stages.empty()) continue;  // the building's chain never leads there

@@ -21,6 +21,7 @@
 
 #include "core/progress/railway_stages.hpp"
 #include "platform/files/temporary_folder.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf {
 namespace {
@@ -103,8 +104,8 @@ class GameProcess {
 std::string pack_play(const Json& record, std::minstd_rand& random) {
   int building = record.value("curr_building", 0);
   int stage = record.value("curr_stage", 0);
-  if (get_cnt_stages(building) <= 0) building = 0;
-  if (stage >= get_cnt_stages(building)) stage = 0;
+  if (stage_count(building) <= 0) building = 0;
+  if (stage >= stage_count(building)) stage = 0;
   std::string script = fmt::format("goto rm_game_puzzle {} {}\n", building, stage);
   for (int step = 0; step < 6; ++step) script += "play\nget trains_data.json\n";
   script += fmt::format("goto rm_race {}\nmonkey {}\nhome\n", random() % 3, 100 + random() % 300);

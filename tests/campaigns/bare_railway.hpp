@@ -10,6 +10,7 @@
 #include "campaigns/railway/router.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/progress/trains_data.hpp"
+#include "games/stock/tables.hpp"
 #include "support/bare_rooms.hpp"
 
 namespace wf {
@@ -24,18 +25,9 @@ inline void start_with_bare_railway(World& world) {
   for (const RoomId room : railway_rooms) world.add_room({.id = room, .enter = add_pause_button});
 }
 
-/// The answers that the warehouse, fuelling and welding will give the router, from their own tables. Fuelling's
-/// colours are its own already.
+/// The answers that the warehouse, fuelling and welding will give the router: the warehouse's from its own table.
+/// Fuelling's colours are its own already.
 inline void connect_neighbour_tables(World& world) {
-  static const std::map<int, std::set<int>> stock_stages{{0, {1, 2, 3, 5, 6, 7, 8, 9, 13}},
-                                                         {1, {1, 2, 3, 4, 5, 6}},
-                                                         {2, {0, 1, 2, 3, 5, 6, 7, 9, 10, 11, 13}},
-                                                         {3, {1, 2, 3, 4, 5, 6}},
-                                                         {4, {1, 2, 3, 6, 7, 10, 11, 13}},
-                                                         {5, {0, 4, 6}},
-                                                         {6, {7, 8, 9, 10, 11, 12, 13}},
-                                                         {7, {0, 1, 2, 3, 4}},
-                                                         {16, {0, 1, 2, 3, 4}}};
   static const std::set<std::string_view> tanks{"g1_grader",
                                                 "g2_tipper",
                                                 "g3_digger",
@@ -95,9 +87,8 @@ inline void connect_neighbour_tables(World& world) {
                                                  "g54_bridge_layer",
                                                  "g55_rail_welding_train"};
   auto& tables = world.state<RailwayNeighbours>();
-  tables.has_stock_config = [](World&, int building, int stage) {
-    const auto found = stock_stages.find(building);
-    return found != stock_stages.end() && found->second.contains(stage);
+  tables.has_stock_config = [](World& asking, int building, int stage) {
+    return asking.state<stock::StockTables>().has_stage(building, stage);
   };
   tables.has_tank = [](World&, std::string_view vehicle) { return tanks.contains(vehicle); };
   tables.has_welding_row = [](World&, std::string_view vehicle) { return welded.contains(vehicle); };

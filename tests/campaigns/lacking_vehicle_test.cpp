@@ -4,6 +4,7 @@
 #include "core/progress/trains_data.hpp"
 #include "core/rooms/room_change.hpp"
 #include "support/gameplay.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf {
 namespace {
@@ -36,7 +37,7 @@ TEST(RailwayGames, EndWithAVehicleThatLacksWhatTheyNeed) {
     record.curr_building = entry.building;
     record.curr_stage = entry.stage;
     const int played = follows_station_clip(entry.room) ? entry.stage - 1 : entry.stage;
-    ASSERT_EQ(get_lvl_transp(entry.building, played, entry.room), entry.vehicle);
+    ASSERT_EQ(stage_vehicle(entry.building, played, entry.room), entry.vehicle);
     room_goto_ext_i(game.world(), entry.room);
     game.wait_until([&] { return game.settled(); });
     if (game.in_room(entry.room)) {

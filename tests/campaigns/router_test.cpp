@@ -6,6 +6,7 @@
 #include "campaigns/railway/voices.hpp"
 #include "core/progress/switches.hpp"
 #include "core/progress/town.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf {
 namespace {
@@ -94,15 +95,15 @@ TEST_F(RailwayRouter, LeadsEveryStageOfEveryBuildingThroughItsChainAndBackToTown
   for (const auto& [building, after_puzzle, after_clip] : routes) {
     const auto puzzle_steps = split(after_puzzle);
     const auto clip_steps = split(after_clip);
-    ASSERT_EQ(puzzle_steps.size(), get_cnt_stages(building));
-    ASSERT_EQ(clip_steps.size(), get_cnt_stages(building));
-    for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
+    ASSERT_EQ(puzzle_steps.size(), stage_count(building));
+    ASSERT_EQ(clip_steps.size(), stage_count(building));
+    for (int stage = 0; stage < stage_count(building); ++stage) {
       for (const bool replay : {false, true}) {
         SCOPED_TRACE(testing::Message() << "building " << building << ", stage " << stage
                                         << (replay ? ", played again" : ", played first"));
         const bool ends_at_clip = clip_steps[stage] == "E";
         // A first play comes after the stages before it; a replay after the whole building.
-        const int before = replay ? get_cnt_stages(building) : stage;
+        const int before = replay ? stage_count(building) : stage;
         record().get_progress(building);
         record().progress.at(building) = before;
         const int turn = world().state<RailwayTurn>().trains_event_stage;
@@ -130,7 +131,7 @@ TEST_F(RailwayRouter, NamesTheGamesThatEachStagePlaysOnAFirstPlayAndOnAReplay) {
   for (const auto& [building, after_puzzle, after_clip] : routes) {
     const auto puzzle_steps = split(after_puzzle);
     const auto clip_steps = split(after_clip);
-    for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
+    for (int stage = 0; stage < stage_count(building); ++stage) {
       SCOPED_TRACE(testing::Message() << "building " << building << ", stage " << stage);
       std::vector<RoomId> played;
       for (const bool replay : {false, true}) {
@@ -256,11 +257,11 @@ TEST(RailwayStages, NameTheirVehiclesAndTheirNumbers) {
   EXPECT_EQ(get_transp_id("all_locomotive_subway"), std::nullopt);
   EXPECT_EQ(get_transp_id(""), std::nullopt);
   // The trolley of the wild west's third stage is another in the puzzle and the wash than in the other games.
-  EXPECT_EQ(get_lvl_transp(2, 2, rm_game_puzzle), "g5_trolley");
-  EXPECT_EQ(get_lvl_transp(2, 2, rm_game_wash), "g5_trolley");
-  EXPECT_EQ(get_lvl_transp(2, 2, rm_game_stock), "g15_trolley");
-  EXPECT_EQ(get_lvl_transp(16, 4, rm_game_stock), get_lvl_transp(7, 4, rm_game_stock));
-  EXPECT_EQ(get_lvl_transp(6, 15, rm_game_stock), "");
+  EXPECT_EQ(stage_vehicle(2, 2, rm_game_puzzle), "g5_trolley");
+  EXPECT_EQ(stage_vehicle(2, 2, rm_game_wash), "g5_trolley");
+  EXPECT_EQ(stage_vehicle(2, 2, rm_game_stock), "g15_trolley");
+  EXPECT_EQ(stage_vehicle(16, 4, rm_game_stock), stage_vehicle(7, 4, rm_game_stock));
+  EXPECT_EQ(stage_vehicle(6, 15, rm_game_stock), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "campaigns/bare_railway.hpp"
 #include "campaigns/railway/voices.hpp"
 #include "core/saves/saves.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf {
 namespace {
@@ -116,8 +117,8 @@ TEST_F(RailwayVoices, EveryVehicleHasAnEngineOfItsOwnAndSomeAnotherInOneRoom) {
   for (const RoomId room : {rm_game_puzzle, rm_game_stock, rm_game_wash}) {
     const auto [first_building, first_stage] = find_railway_stage(world(), room).value();
     game.go_to(room, first_building, first_stage);
-    for (const int building : railway_buildings) {
-      for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
+    for (const int building : railway_buildings()) {
+      for (int stage = 0; stage < stage_count(building); ++stage) {
         sounds.insert(get_snd_engine_car(world(), get_lvl_transp(world(), building, stage)));
       }
     }

@@ -203,12 +203,12 @@ void Driver::go_to(RoomId room, int building, int stage) {
   if (is_island_room(room)) return go_to_island(room, building, stage);
   if (!is_railway_room(room))
     fail(fmt::format("{} is no room of the railway, and has no building and stage", room.name));
-  if (get_cnt_stages(building) <= 0) fail(fmt::format("the railway has no building {}", building));
-  if (stage < 0 || stage >= get_cnt_stages(building)) {
+  if (get_cnt_stages(world(), building) <= 0) fail(fmt::format("the railway has no building {}", building));
+  if (stage < 0 || stage >= get_cnt_stages(world(), building)) {
     fail(fmt::format("building {} of the railway has no stage {}: it has {}", building, stage,
-                     get_cnt_stages(building)));
+                     get_cnt_stages(world(), building)));
   }
-  if (follows_station_clip(room) && stage == get_cnt_stages(building) - 1) {
+  if (follows_station_clip(room) && stage == get_cnt_stages(world(), building) - 1) {
     fail(fmt::format("stage {} is the last of building {}: its station clip ends the chain, and no {} follows it",
                      stage, building, room.name));
   }

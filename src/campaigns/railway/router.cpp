@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <vector>
 
 #include "campaigns/railway/neighbours.hpp"
@@ -25,18 +24,12 @@ struct Stage {
   bool operator==(const Stage&) const = default;
 };
 
-constexpr Stage water_station_stages[] = {{0, 12}, {1, 7}, {2, 12}, {4, 12}};
-/// The last stages of the seven stations that have a final train, which the puzzle assembles.
-constexpr Stage final_train_stages[] = {{0, 14}, {1, 8}, {2, 14}, {3, 8}, {4, 14}, {5, 8}, {6, 14}};
-
 constexpr std::array chain_rooms{rm_game_puzzle,  rm_gm_waterstation, rm_game_stock,
                                  rm_game_fueling, rm_game_color_fuel, rm_gm_building,
                                  rm_game_driver,  rm_game_welding,    rm_game_wash};
 
 /// The station's idle, for a clip that has no sound of its own.
 constexpr std::string_view first_station_idle = "h0/snd_building/h1_action_idle";
-
-bool is_one_of(std::span<const Stage> stages, Stage stage) { return std::ranges::find(stages, stage) != stages.end(); }
 
 Stage record_stage(World& world) {
   const auto& record = world.state<TrainsData>();
@@ -87,7 +80,8 @@ int warehouse_turn(World& world, Stage at, bool growing) {
   int turn = at.building == 2 ? 1 : 0;
   for (int earlier = 0; earlier < at.stage; ++earlier) {
     const Stage before{at.building, earlier};
-    if (answers.stock_config(before) && answers.tank(get_lvl_transp(at.building, earlier, rm_game_puzzle))) ++turn;
+    if (answers.stock_config(before) && answers.tank(get_lvl_transp(world, at.building, earlier, rm_game_puzzle)))
+      ++turn;
   }
   turn += times_finished(world, at.building, growing);
   return turn % 2;
@@ -95,10 +89,11 @@ int warehouse_turn(World& world, Stage at, bool growing) {
 
 /// The game after the puzzle at that stage.
 RoomId after_puzzle(World& world, Stage at, bool growing) {
-  if (is_one_of(water_station_stages, at)) return rm_gm_waterstation;
-  if (is_one_of(final_train_stages, at)) return rm_gm_building;
+  const RailwayStage* row = world.state<RailwayStages>().stage(at.building, at.stage);
+  if (row && row->water_station) return rm_gm_waterstation;
+  if (row && row->final_train) return rm_gm_building;
   const NeighbourRows answers{world};
-  const std::string_view vehicle = get_lvl_transp(at.building, at.stage, rm_game_puzzle);
+  const std::string_view vehicle = get_lvl_transp(world, at.building, at.stage, rm_game_puzzle);
   if (!answers.stock_config(at)) return fuelling(answers, vehicle);
   if (!answers.tank(vehicle)) return rm_game_stock;
   return warehouse_turn(world, at, growing) == 0 ? rm_game_stock : fuelling(answers, vehicle);
@@ -107,11 +102,12 @@ RoomId after_puzzle(World& world, Stage at, bool growing) {
 /// `next` is the stage after the one whose clip was just shown.
 RoomId after_station_clip(World& world, Stage next, bool replay) {
   const Switches& switches = world.state<Switches>();
-  if (switches.only_moovies_mode && next.stage < get_cnt_stages(next.building)) return rm_gm_building;
-  if (switches.driver_enable && is_driver_stage(next.building, next.stage)) return rm_game_driver;
+  if (switches.only_moovies_mode && next.stage < get_cnt_stages(world, next.building)) return rm_gm_building;
+  if (switches.driver_enable && is_driver_stage(world, next.building, next.stage)) return rm_game_driver;
   if (!switches.welding_visible) return rm_game_wash;
   // Even stages are welded when first played, odd ones when played again.
-  const bool welded = NeighbourRows{world}.welding_row(get_lvl_transp(next.building, next.stage - 1, rm_gm_building));
+  const bool welded =
+      NeighbourRows{world}.welding_row(get_lvl_transp(world, next.building, next.stage - 1, rm_gm_building));
   const bool weld_now = next.stage % 2 == 0 ? !replay : replay;
   return welded && weld_now ? rm_game_welding : rm_game_wash;
 }
@@ -136,7 +132,7 @@ bool follows_station_clip(RoomId room) { return equals_to_oneof(room, rm_game_dr
 
 bool at_last_stage(World& world) {
   const Stage at = record_stage(world);
-  return at.stage == get_cnt_stages(at.building) - 1;
+  return at.stage == get_cnt_stages(world, at.building) - 1;
 }
 
 std::optional<RoomId> next_room_trains(World& world) {
@@ -204,7 +200,7 @@ std::string_view railway_vehicle(World& world) {
 }
 
 std::vector<RoomId> railway_stage_rooms(World& world, int building, int stage) {
-  const int last = get_cnt_stages(building) - 1;
+  const int last = get_cnt_stages(world, building) - 1;
   if (stage < 0 || stage > last) return {};
   const Stage at{building, stage};
   std::vector<RoomId> rooms{rm_game_puzzle, after_puzzle(world, at, false), rm_gm_building};
@@ -232,10 +228,10 @@ bool enter_railway_stage(World& world, RoomId room, int building, int stage) {
 }
 
 std::optional<std::pair<int, int>> find_railway_stage(World& world, RoomId room, std::string_view vehicle) {
-  for (const int building : railway_buildings) {
-    for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
-      const bool fits = vehicle.empty() || get_lvl_transp(building, stage, room) == vehicle;
-      if (fits && railway_stage_plays(world, room, building, stage)) return std::pair(building, stage);
+  for (const RailwayBuilding& building : world.state<RailwayStages>().buildings()) {
+    for (int stage = 0; stage < std::ssize(building.stages); ++stage) {
+      const bool fits = vehicle.empty() || get_lvl_transp(world, building.number, stage, room) == vehicle;
+      if (fits && railway_stage_plays(world, room, building.number, stage)) return std::pair(building.number, stage);
     }
   }
   return std::nullopt;

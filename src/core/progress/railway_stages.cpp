@@ -1,87 +1,93 @@
 #include "core/progress/railway_stages.hpp"
 
 #include <charconv>
-#include <span>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "core/helpers/values.hpp"
 #include "core/progress/trains_data.hpp"
 #include "core/rooms/room_ids.hpp"
 #include "engine/world/world.hpp"
+#include "platform/files/parse_json.hpp"
 
 namespace wf {
 namespace {
 
-// clang-format off
-constexpr std::string_view railway[] = {
-    "g1_grader", "g2_tipper", "g4_rail_stacker", "g5_trolley", "g6_rail_excavator", "g7_rail_concrete_mixer",
-    "g13_green_freight_car", "g9_truck_mounted_crane", "g10_blue_freight_car", "g11_glass_car",
-    "g12_rail_crane_without_body", "g14_rail_aerial_platform", "g16_locomotive", "g18_carriage_restaurant",
-    "all_locomotive"};
-constexpr std::string_view wizard[] = {
-    "g20_logger", "g5_trolley", "g15_trolley", "g21_garbage_truck", "g10_blue_freight_car", "g9_truck_mounted_crane",
-    "g14_rail_aerial_platform", "g22_locomotive", "all_locomotive_magic"};
-constexpr std::string_view western[] = {
-    "g2_tipper", "g26_old_truck", "g15_trolley", "g15_trolley", "g27_rail_pile_driver", "g10_blue_freight_car",
-    "g13_green_freight_car", "g9_truck_mounted_crane", "g12_rail_crane_without_body", "g28_platform_with_container",
-    "g11_glass_car", "g29_technical_car", "g30_locomotive", "g31_mail_wagon", "all_locomotive_western"};
-constexpr std::string_view children[] = {
-    "g34_mini_bulldozer", "g26_old_truck", "g15_trolley", "g7_rail_concrete_mixer", "g35_platform_with_container",
-    "g9_truck_mounted_crane", "g5_trolley", "g36_children_locomotive", "all_locomotive_children"};
-constexpr std::string_view orient_express[] = {
-    "g40_roadheader", "g4_rail_stacker", "g41_assembly_railcar", "g15_trolley", "g42_crushing_roller", "g3_digger",
-    "g9_truck_mounted_crane", "g13_green_freight_car", "g12_rail_crane_without_body", "g14_rail_aerial_platform",
-    "g11_glass_car", "g43_motor_car", "g44_locomotive_dark_blue", "g46_sleeping_car", "all_locomotive_orientexpres"};
-constexpr std::string_view crossing[] = {
-    "g20_logger", "g12_rail_crane_without_body", "g48_rail_grinding_train", "g49_excavator_destroyer",
-    "g10_blue_freight_car", "g9_truck_mounted_crane", "g5_trolley", "g50_traction_locomotive",
-    "all_locomotive_rw_crossing"};
-constexpr std::string_view metro[] = {
-    "g51_grab_excavator", "g40_roadheader", "g52_shunting_locomotive", "g12_rail_crane_without_body",
-    "g53_truck_crane", "g54_bridge_layer", "g55_rail_welding_train", "g9_truck_mounted_crane", "g10_blue_freight_car",
-    "g11_glass_car", "g41_assembly_railcar", "g43_motor_car", "g57_locomotive_subway", "g56_underground_carriage",
-    "all_locomotive_subway"};
-constexpr std::string_view new_year[] = {
-    "g20_logger", "g9_truck_mounted_crane", "g14_rail_aerial_platform", "g43_motor_car", "g41_assembly_railcar"};
-// clang-format on
+using Json = nlohmann::json;
 
-/// A set of stages, a bit for each.
-constexpr unsigned stages(auto... numbers) { return (0U | ... | (1U << numbers)); }
+RailwayStage read_stage(const Json& row) {
+  RailwayStage stage{.vehicle = row.at("vehicle").get<std::string>(),
+                     .driver = row.value("driver", false),
+                     .water_station = row.value("water_station", false),
+                     .final_train = row.value("final_train", false)};
+  if (stage.vehicle.empty()) throw std::runtime_error("a stage plays no vehicle");
+  if (const auto rooms = row.find("vehicle_in"); rooms != row.end()) {
+    for (const auto& [room, vehicle] : rooms->items()) stage.vehicle_in.emplace(room, vehicle.get<std::string>());
+  }
+  return stage;
+}
 
-struct Building {
-  int number = -1;
-  std::span<const std::string_view> vehicles;
-  unsigned driver_stages = 0;
-};
+std::vector<RailwayBuilding> read_buildings(std::string_view json_text) {
+  try {
+    std::vector<RailwayBuilding> buildings;
+    for (const Json& row : parse_json(json_text)) {
+      RailwayBuilding& building = buildings.emplace_back(RailwayBuilding{.number = row.at("building").get<int>()});
+      for (const Json& stage : row.at("stages")) building.stages.push_back(read_stage(stage));
+    }
+    return buildings;
+  } catch (const Json::exception& fault) {
+    throw std::runtime_error(fault.what());
+  }
+}
 
-constexpr Building buildings[] = {
-    {0, railway, stages(3, 5, 6, 8, 11, 12)},
-    {1, wizard, stages(1, 6, 7)},
-    {2, western, stages(5, 8, 9)},
-    {3, children, stages(4, 6)},
-    {4, orient_express, stages(2, 3, 7, 9, 10, 12)},
-    {5, crossing, stages(1, 2, 3, 6, 8)},
-    {6, metro, stages(3, 4, 7, 8, 11, 12, 13)},
-    {7, new_year, stages()},
-    {16, new_year, stages()},
-};
-
-Building building_numbered(int number) {
-  const auto* found = std::ranges::find(buildings, number, &Building::number);
-  return found == std::end(buildings) ? Building{} : *found;
+std::vector<RailwayBuilding> read_buildings(World& world) {
+  try {
+    const auto text = world.platform().assets.read(railway_stages_file);
+    if (!text) throw std::runtime_error("cannot be read");
+    return read_buildings(*text);
+  } catch (const std::exception& fault) {
+    world.platform().journal.note(Happening::Type::missing, railway_stages_file, fault.what());
+    return {};
+  }
 }
 
 }  // namespace
 
-int get_cnt_stages(int building) { return static_cast<int>(building_numbered(building).vehicles.size()); }
+RailwayStages::RailwayStages(World& world) : buildings_(read_buildings(world)) {}
 
-std::string_view get_lvl_transp(World& world, int building, int stage) {
-  return get_lvl_transp(building, stage, world.room().id);
+RailwayStages::RailwayStages(std::string_view json_text) : buildings_(read_buildings(json_text)) {}
+
+const RailwayBuilding* RailwayStages::building(int number) const {
+  const auto found = std::ranges::find(buildings_, number, &RailwayBuilding::number);
+  return found == buildings_.end() ? nullptr : &*found;
 }
 
-std::string_view get_lvl_transp(int building, int stage, RoomId room) {
-  if (stage < 0 || stage >= get_cnt_stages(building)) return {};
-  if (building == 2 && stage == 2 && equals_to_oneof(room, rm_game_puzzle, rm_game_wash)) return "g5_trolley";
-  return building_numbered(building).vehicles[stage];
+const RailwayStage* RailwayStages::stage(int building_number, int stage) const {
+  const RailwayBuilding* found = building(building_number);
+  if (!found || stage < 0 || stage >= std::ssize(found->stages)) return nullptr;
+  return &found->stages[static_cast<std::size_t>(stage)];
+}
+
+int RailwayStages::stage_count(int number) const {
+  const RailwayBuilding* found = building(number);
+  return found ? static_cast<int>(found->stages.size()) : 0;
+}
+
+std::string_view RailwayStages::vehicle(int building, int number, RoomId room) const {
+  const RailwayStage* found = stage(building, number);
+  if (!found) return {};
+  const auto in_room = found->vehicle_in.find(room.name);
+  return in_room == found->vehicle_in.end() ? found->vehicle : in_room->second;
+}
+
+int get_cnt_stages(World& world, int building) { return world.state<RailwayStages>().stage_count(building); }
+
+std::string_view get_lvl_transp(World& world, int building, int stage) {
+  return get_lvl_transp(world, building, stage, world.room().id);
+}
+
+std::string_view get_lvl_transp(World& world, int building, int stage, RoomId room) {
+  return world.state<RailwayStages>().vehicle(building, stage, room);
 }
 
 std::string_view get_lvl_transp(World& world) {
@@ -104,12 +110,12 @@ bool ckstage(World& world, int building, int stage) {
 
 bool is_driver_stage(World& world) {
   const auto& record = world.state<TrainsData>();
-  return is_driver_stage(record.curr_building, record.curr_stage);
+  return is_driver_stage(world, record.curr_building, record.curr_stage);
 }
 
-bool is_driver_stage(int building, int stage) {
-  if (stage < 0 || stage >= get_cnt_stages(building)) return false;
-  return (building_numbered(building).driver_stages & stages(stage)) != 0;
+bool is_driver_stage(World& world, int building, int stage) {
+  const RailwayStage* found = world.state<RailwayStages>().stage(building, stage);
+  return found && found->driver;
 }
 
 bool lt_access(World& world) {
@@ -117,7 +123,7 @@ bool lt_access(World& world) {
     return equals_to_oneof(world.room().id, rm_game_puzzle, rm_gm_building, rm_game_stock);
   }
   const auto& record = world.state<TrainsData>();
-  return (record.curr_stage == 0 && get_cnt_stages(record.curr_building) > 0) || ckstage(world, 5, 1);
+  return (record.curr_stage == 0 && get_cnt_stages(world, record.curr_building) > 0) || ckstage(world, 5, 1);
 }
 
 }  // namespace wf

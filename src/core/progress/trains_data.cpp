@@ -85,8 +85,8 @@ void TrainsData::get_json() {
   }
 
   const int building = read_whole(stored["curr_building"], last_building).value_or(0);
-  curr_building = get_cnt_stages(building) > 0 ? building : 0;
-  curr_stage = read_whole(stored["curr_stage"], get_cnt_stages(curr_building) - 1).value_or(0);
+  curr_building = get_cnt_stages(world_, building) > 0 ? building : 0;
+  curr_stage = read_whole(stored["curr_stage"], get_cnt_stages(world_, curr_building) - 1).value_or(0);
   read_list(stored["progress"], most_stages, progress);
   read_list(stored["finish_build"], most_completions, finish_build);
   for (std::size_t i = 0; i < first_run_tutor.size(); ++i) {

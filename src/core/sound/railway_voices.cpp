@@ -222,7 +222,7 @@ std::vector<std::string> every_railway_voice(World& world) {
   std::set<std::string> names(std::begin(named), std::end(named));
   for (int number = 1; number <= praise_count; ++number) names.insert(praise_voice(number));
   for (int building = 0; building <= 16; ++building) {
-    for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
+    for (int stage = 0; stage < get_cnt_stages(world, building); ++stage) {
       if (const auto station = station_start_voice(building, stage))
         names.insert(fmt::format("lets_build/{}", *station));
       if (const auto stock = warehouse_start_voice(building, stage)) {

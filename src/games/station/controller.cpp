@@ -185,7 +185,7 @@ bool obj_gbuild_controll::finish() {
 
 bool obj_gbuild_controll::at_last_stage() {
   const auto& record = world().state<TrainsData>();
-  return record.curr_stage == get_cnt_stages(record.curr_building) - 1;
+  return record.curr_stage == get_cnt_stages(world(), record.curr_building) - 1;
 }
 
 void obj_gbuild_controll::end_in_town() {

@@ -87,12 +87,19 @@ struct Building {
   std::span<const std::string_view> vehicles;
   std::string_view prefix;
   std::span<const std::string_view> words;  ///< empty where they are the vehicles' own
-  bool indexed = true;                      ///< the reverse index knows it
+  /// The stages that the reverse index leaves out; all of them when `indexed` is false.
+  std::span<const int> unindexed = {};
+  bool indexed = true;
 };
+
+// A vehicle that comes twice to a building is found at its first stage; and the well's last vehicle is not found
+// there at all.
+constexpr int pool_arbor_unindexed[] = {10};
+constexpr int well_unindexed[] = {6};
 
 constexpr Building buildings[] = {
     {building::red_house, "red_house", red_house, "h", {}},
-    {building::pool_arbor, "pool_arbor", pool_arbor, "hb", pool_arbor_words},
+    {building::pool_arbor, "pool_arbor", pool_arbor, "hb", pool_arbor_words, pool_arbor_unindexed},
     {building::green_house, "green_house", green_house, "hgh", green_house_words},
     {building::water_mill, "water_mill", water_mill, "hml", water_mill_words},
     {building::small_bridge, "small_bridge", small_bridge, "hbrg", small_bridge_words},
@@ -102,8 +109,8 @@ constexpr Building buildings[] = {
     {building::hospital, "hospital", hospital, "hhp", hospital_words},
     {building::earth_day, "earth_day", earth_day, "hed", earth_day_words},
     {building::tutorial, "tutorial", tutorial, "htt", {}},
-    {building::well, "well", well, "hwl", well_words},
-    {building::easter, "easter", easter, "hest", easter_words, false},
+    {building::well, "well", well, "hwl", well_words, well_unindexed},
+    {building::easter, "easter", easter, "hest", easter_words, {}, false},
 };
 
 const Building& building_of(building house) { return *std::ranges::find(buildings, house, &Building::house); }
@@ -111,9 +118,6 @@ const Building& building_of(building house) { return *std::ranges::find(building
 std::string decimal(building house) { return std::to_string(static_cast<int>(house)); }
 
 bool listed(std::span<const std::string_view> list, int stage) { return stage >= 0 && stage < std::ssize(list); }
-
-/// The one stage of the well whose vehicle the reverse index leaves out.
-constexpr std::string_view unindexed_at_the_well = "g9_flatbed_truck";
 
 }  // namespace
 
@@ -149,10 +153,12 @@ std::map<std::string, std::string> get_stage_from_tran_name(World& world, std::s
   std::map<std::string, std::string> stages;
   for (const Building& entry : buildings) {
     if (!entry.indexed) continue;
-    const auto found = std::ranges::find(entry.vehicles, vehicle);
-    if (found == entry.vehicles.end()) continue;
-    if (entry.house == building::well && vehicle == unindexed_at_the_well) continue;
-    stages.emplace(decimal(entry.house), std::to_string(std::distance(entry.vehicles.begin(), found)));
+    for (int stage = 0; stage < std::ssize(entry.vehicles); ++stage) {
+      if (entry.vehicles[static_cast<std::size_t>(stage)] != vehicle ||
+          std::ranges::find(entry.unindexed, stage) != entry.unindexed.end())
+        continue;
+      stages.emplace(decimal(entry.house), std::to_string(stage));
+    }
   }
   if (!stages.empty()) return stages;
   dlog(world, "get_stage_from_tran_name: wrong machine name return logger");

@@ -20,7 +20,7 @@ struct Setting {
   bool at(int that_building, auto... stages) const {
     return building == that_building && equals_to_oneof(stage, stages...);
   }
-  bool known_building() const { return get_cnt_stages(building) > 0; }
+  bool known_building() const { return get_cnt_stages(world, building) > 0; }
   bool began_with_ads() const { return world.state<AdsAtEntry>().start_game_ad; }
 };
 

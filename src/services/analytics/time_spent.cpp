@@ -18,17 +18,17 @@ constexpr std::array marks{0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 90,
 
 }  // namespace
 
-std::string_view anal_get_build_str(int building) {
-  if (get_cnt_stages(building) == 0) return "Error, undefined building name";
+std::string_view anal_get_build_str(World& world, int building) {
+  if (get_cnt_stages(world, building) == 0) return "Error, undefined building name";
   return building_labels.at(building == second_new_year ? first_new_year : building);
 }
 
 std::string_view anal_get_build_str(World& world) {
-  return anal_get_build_str(world.state<TrainsData>().curr_building);
+  return anal_get_build_str(world, world.state<TrainsData>().curr_building);
 }
 
-std::string anal_get_stage_str(int stage, int building) {
-  const int stages = get_cnt_stages(building);
+std::string anal_get_stage_str(World& world, int stage, int building) {
+  const int stages = get_cnt_stages(world, building);
   if (stages == 0 || building == first_new_year) return "Fail";
   return stage >= 0 && stage < stages ? fmt::format("Stage_{}", stage + 1) : "";
 }
@@ -37,7 +37,8 @@ std::string anal_get_stage_str(World& world) {
   const auto& record = world.state<TrainsData>();
   // These two games come after the stage has been raised.
   const bool raised = world.in_room(rm_game_wash) || world.in_room(rm_game_welding);
-  return anal_get_stage_str(raised ? std::max(0, record.curr_stage - 1) : record.curr_stage, record.curr_building);
+  return anal_get_stage_str(world, raised ? std::max(0, record.curr_stage - 1) : record.curr_stage,
+                            record.curr_building);
 }
 
 void obj_time_spent::on_step() {

@@ -9,10 +9,10 @@
 namespace wf {
 
 /// The analytics name of a railway building; by default of the record's.
-std::string_view anal_get_build_str(int building);
+std::string_view anal_get_build_str(World& world, int building);
 std::string_view anal_get_build_str(World& world);
 /// "Stage_1" for stage 0; "Fail" for a building without labels, and empty for a stage that it does not have.
-std::string anal_get_stage_str(int stage, int building);
+std::string anal_get_stage_str(World& world, int stage, int building);
 /// The label of the stage that this room's game belongs to.
 std::string anal_get_stage_str(World& world);
 

@@ -10,6 +10,7 @@
 #include "games/fuelling/railway_stations.hpp"
 #include "games/town_games.hpp"
 #include "support/gameplay.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf::fuelling {
 namespace {
@@ -62,7 +63,7 @@ TEST(RailwayColourFuel, EveryVehicleWithAColourIsFuelledAndSentToTheStationBuild
     const std::vector<Stage> stages = stages_of(game, rm_game_color_fuel, true);
     EXPECT_EQ(stages.size(), 26U);
     for (const Stage at : stages) {
-      SCOPED_TRACE(testing::Message() << get_lvl_transp(at.building, at.stage, rm_game_color_fuel));
+      SCOPED_TRACE(testing::Message() << stage_vehicle(at.building, at.stage, rm_game_color_fuel));
       game.go_to(rm_game_color_fuel, at.building, at.stage);
       ASSERT_TRUE(fuel(game).transport->cap().has_value());  // every one shows its cap
       EXPECT_EQ(std::ranges::count(fuel(game).color_combination, fuel(game).true_color), 1);
@@ -77,7 +78,7 @@ TEST(RailwayColourFuel, EveryVehicleStandsClearOfTheStationAndTheGaugeFillsWithI
   Driver game({}, Rendering::never, start_with_station);
   has_been_here(game);
   for (const Stage at : stages_of(game, rm_game_color_fuel, true)) {
-    SCOPED_TRACE(testing::Message() << get_lvl_transp(at.building, at.stage, rm_game_color_fuel));
+    SCOPED_TRACE(testing::Message() << stage_vehicle(at.building, at.stage, rm_game_color_fuel));
     game.go_to(rm_game_color_fuel, at.building, at.stage);
     await_nozzles(game);
     const obj_color_fuel_controller& station = fuel(game);

@@ -11,6 +11,7 @@
 #include "games/fuelling/fuel_colours.hpp"
 #include "games/town_games.hpp"
 #include "support/gameplay.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf::fuelling {
 
@@ -43,9 +44,9 @@ inline void start_with_plain_fuelling(World& world) {
 inline std::vector<Stage> stages_of(Driver& game, RoomId room, bool coloured) {
   std::vector<Stage> found;
   std::set<std::string_view> seen;
-  for (const int building : railway_buildings) {
-    for (int stage = 0; stage < get_cnt_stages(building) - 1; ++stage) {
-      const std::string_view vehicle = get_lvl_transp(building, stage, room);
+  for (const int building : railway_buildings()) {
+    for (int stage = 0; stage < stage_count(building) - 1; ++stage) {
+      const std::string_view vehicle = stage_vehicle(building, stage, room);
       const auto number = get_transp_id(vehicle);
       const VehicleEntry* entry = game.world().state<RailwayVehicles>().find(vehicle);
       if (!railway_stage_plays(game.world(), room, building, stage)) continue;

@@ -19,6 +19,7 @@
 #include "interface/pause/pause_button.hpp"
 #include "platform/files/places.hpp"
 #include "support/gameplay.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf::railway_puzzle {
 
@@ -73,9 +74,9 @@ struct Stage {
 /// Every stage of every building, in order.
 inline std::vector<Stage> every_stage() {
   std::vector<Stage> stages;
-  for (const int building : railway_buildings) {
-    for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
-      stages.push_back({building, stage, std::string(get_lvl_transp(building, stage, rm_game_puzzle))});
+  for (const int building : railway_buildings()) {
+    for (int stage = 0; stage < stage_count(building); ++stage) {
+      stages.push_back({building, stage, std::string(stage_vehicle(building, stage, rm_game_puzzle))});
     }
   }
   return stages;

@@ -21,6 +21,7 @@
 #include "engine/world/world.hpp"
 #include "games/station/stage_table.hpp"
 #include "platform/headless/headless_platform.hpp"
+#include "support/stage_table.hpp"
 
 /// What the station's controllers need of the clips that its tables name.
 namespace wf::station {
@@ -48,8 +49,8 @@ class StationClips : public testing::Test {
   /// Every stage, and with `episodes` also those that stop for them, as they are while they are switched on.
   template <class Check>
   void each_stage(const Check& check, bool episodes = true) {
-    for (const int building : railway_buildings) {
-      for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
+    for (const int building : railway_buildings()) {
+      for (int stage = 0; stage < stage_count(building); ++stage) {
         for (const bool interactive : {false, true}) {
           if (interactive && (!episodes || building != 1)) continue;
           SCOPED_TRACE(testing::Message()

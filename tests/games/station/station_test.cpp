@@ -14,6 +14,7 @@
 #include "games/station/interactive/piece.hpp"
 #include "games/station/light_tutor.hpp"
 #include "support/gameplay.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf::station {
 namespace {
@@ -47,7 +48,7 @@ class EveryStation : public testing::TestWithParam<int> {};
 
 TEST_P(EveryStation, PlaysEachStageToItsEndWhereTheRouterTakesOverOrTheLastStagePaysInTown) {
   const int building = GetParam();
-  const int last = get_cnt_stages(building) - 1;
+  const int last = stage_count(building) - 1;
   for (const PixelSize size : screens::all) {
     SCOPED_TRACE(testing::Message() << "at " << size);
     Driver game({.size = size});
@@ -68,7 +69,7 @@ TEST_P(EveryStation, PlaysEachStageToItsEndWhereTheRouterTakesOverOrTheLastStage
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Buildings, EveryStation, testing::ValuesIn(railway_buildings),
+INSTANTIATE_TEST_SUITE_P(Buildings, EveryStation, testing::ValuesIn(railway_buildings()),
                          [](const testing::TestParamInfo<int>& info) {
                            return fmt::format("building_{}", info.param);
                          });
@@ -253,7 +254,7 @@ TEST(StationEpisodesOnEveryScreen, StopTheWizardsClipsForALeverOrAPieceAndGoOnAf
       if (running.find<obj_richag>()) seen.insert("lever");
       if (running.find<obj_puzzle_el_gbuild>()) seen.insert("piece");
     };
-    for (int stage = 0; stage < get_cnt_stages(1); ++stage) {
+    for (int stage = 0; stage < stage_count(1); ++stage) {
       SCOPED_TRACE(testing::Message() << "stage " << stage);
       seen.clear();
       auto& record = game.world().state<TrainsData>();

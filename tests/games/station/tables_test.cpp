@@ -14,6 +14,7 @@
 #include "games/station/sound_table.hpp"
 #include "games/station/stage_table.hpp"
 #include "platform/headless/headless_platform.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf::station {
 namespace {
@@ -124,16 +125,16 @@ TEST(StationStartVoices, NameEveryStageOfEveryStationAndNothingElse) {
     SCOPED_TRACE(testing::Message() << "building " << row.building << " stage " << row.stage);
     EXPECT_EQ(get_name_voice_buildstart(row.building, row.stage), row.voice);
   }
-  for (const int building : railway_buildings) {
-    EXPECT_TRUE(get_name_voice_buildstart(building, get_cnt_stages(building) - 1)) << building;
-    EXPECT_FALSE(get_name_voice_buildstart(building, get_cnt_stages(building))) << building;
+  for (const int building : railway_buildings()) {
+    EXPECT_TRUE(get_name_voice_buildstart(building, stage_count(building) - 1)) << building;
+    EXPECT_FALSE(get_name_voice_buildstart(building, stage_count(building))) << building;
   }
 }
 
 TEST(StationStages, LayAPictureBehindTheClipsOfEveryStageOfEveryStation) {
   int stages = 0;
-  for (const int building : railway_buildings) {
-    for (int stage = 0; stage < get_cnt_stages(building); ++stage, ++stages) {
+  for (const int building : railway_buildings()) {
+    for (int stage = 0; stage < stage_count(building); ++stage, ++stages) {
       SCOPED_TRACE(testing::Message() << "building " << building << " stage " << stage);
       const auto row = station_stage_row(building, stage);
       ASSERT_TRUE(row);
@@ -155,7 +156,7 @@ TEST(StationStages, LayAPictureBehindTheClipsOfEveryStageOfEveryStation) {
 }
 
 TEST(StationStages, TakeTheWizardsClipsFromTheEpisodesFolderWhileEpisodesAreOn) {
-  for (int stage = 0; stage < get_cnt_stages(1); ++stage) {
+  for (int stage = 0; stage < stage_count(1); ++stage) {
     SCOPED_TRACE(stage);
     const auto plain = station_stage_row(1, stage, false);
     const auto stopping = station_stage_row(1, stage, true);

@@ -17,6 +17,7 @@
 #include "interface/pause/pause_button.hpp"
 #include "platform/files/temporary_folder.hpp"
 #include "support/gameplay.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf::stock {
 namespace {
@@ -38,7 +39,7 @@ Json asset_json(std::string_view file) {
 struct Configuration {
   int building;
   int stage;
-  std::string vehicle() const { return std::string(get_lvl_transp(building, stage, rm_game_stock)); }
+  std::string vehicle() const { return std::string(stage_vehicle(building, stage, rm_game_stock)); }
   /// Whether the vehicle's drawing is in the game yet.
   bool drawn() const {
     return std::filesystem::exists(default_assets_folder() /

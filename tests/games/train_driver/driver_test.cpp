@@ -8,6 +8,7 @@
 #include "games/city_games/pausing.hpp"
 #include "games/train_driver/controller.hpp"
 #include "support/monkey.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf {
 namespace {
@@ -19,9 +20,9 @@ using testing::Not;
 /// Each stage that the driver comes before, as the stage whose station clip has just been played.
 std::vector<std::pair<int, int>> driver_entries() {
   std::vector<std::pair<int, int>> entries;
-  for (const int building : railway_buildings) {
-    for (int stage = 1; stage < get_cnt_stages(building); ++stage) {
-      if (is_driver_stage(building, stage)) entries.emplace_back(building, stage - 1);
+  for (const int building : railway_buildings()) {
+    for (int stage = 1; stage < stage_count(building); ++stage) {
+      if (driver_stage(building, stage)) entries.emplace_back(building, stage - 1);
     }
   }
   return entries;

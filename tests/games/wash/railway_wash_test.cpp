@@ -12,6 +12,7 @@
 #include "games/wash/railway/controller.hpp"
 #include "games/wash/railway/lt_tools.hpp"
 #include "support/gameplay.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf::railway_wash {
 namespace {
@@ -25,9 +26,9 @@ constexpr int buildings[] = {0, 1, 2, 3, 4, 5, 6, 7, 16};
 std::vector<std::string> washed_vehicles(Driver& game) {
   std::set<std::string> names;
   for (const int building : buildings) {
-    for (int stage = 0; stage < get_cnt_stages(building); ++stage) {
+    for (int stage = 0; stage < stage_count(building); ++stage) {
       if (!railway_stage_plays(game.world(), rm_game_wash, building, stage)) continue;
-      const std::string name(get_lvl_transp(building, stage, rm_game_wash));
+      const std::string name(stage_vehicle(building, stage, rm_game_wash));
       const VehicleEntry* vehicle = game.world().state<RailwayVehicles>().find(name);
       if (vehicle && !vehicle->skeleton.empty()) names.insert(name);
     }

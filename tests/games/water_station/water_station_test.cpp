@@ -8,6 +8,7 @@
 #include "games/water_station/station.hpp"
 #include "interface/pause/pause_button.hpp"
 #include "support/monkey.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf {
 namespace {
@@ -59,7 +60,7 @@ class WaterStationStage : public testing::TestWithParam<WaterStop> {};
 
 TEST_P(WaterStationStage, IsFilledOnEveryScreenAndGoesOnToTheStation) {
   const WaterStop& water = GetParam();
-  const std::string vehicle(get_lvl_transp(water.building, water.stage, rm_gm_waterstation));
+  const std::string vehicle(stage_vehicle(water.building, water.stage, rm_gm_waterstation));
   if (!Driver().platform().assets.exists(fmt::format("trains_game/transport/animations/{}_garage.json", vehicle))) {
     GTEST_SKIP() << vehicle << " is still to be drawn";
   }

@@ -12,6 +12,7 @@
 #include "platform/files/files.hpp"
 #include "platform/files/temporary_folder.hpp"
 #include "services/ads/banner_rules.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf::welding {
 namespace {
@@ -74,10 +75,10 @@ TEST(WeldingTables, ACrackWeldedUnderABannerAtTheBottomLiesWithinTheTorchsReach)
   World& world = game.world();
   const WeldingTables& tables = world.state<WeldingTables>();
   int welded_there = 0;
-  for (const int building : railway_buildings) {
-    for (int stage = 1; stage < get_cnt_stages(building); ++stage) {
+  for (const int building : railway_buildings()) {
+    for (int stage = 1; stage < stage_count(building); ++stage) {
       if (get_banner_pos(world, rm_game_welding, building, stage) != BannerPos::bottom_left) continue;
-      const std::string vehicle(get_lvl_transp(building, stage - 1, rm_game_welding));
+      const std::string vehicle(stage_vehicle(building, stage - 1, rm_game_welding));
       if (!tables.paint(vehicle)) continue;
       ++welded_there;
       for (const DamageVariant& crack : tables.damage(vehicle))

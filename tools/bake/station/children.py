@@ -6,6 +6,9 @@ from generic import Building, travellers, boarding, waiting, layers
 import scenery as sc
 import jobs
 
+# The whole train that the puzzle of the last stage assembles, and that the stage plays.
+FINAL_TRAIN = 'all_locomotive_children'
+
 RAIL = 160
 B = RAIL - 56
 KN = 'candy'

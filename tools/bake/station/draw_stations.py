@@ -6,7 +6,8 @@
 writes, below content/art/trains_game/station/ (or below CONTENT, a folder laid out as content/, for --out), each
 building's kit of parts (kit/NAME.svg), its backgrounds and, for each stage, a drawing and its rig. Every stage starts
 from the picture on which the stage before it stands finished, and brings its own parts in three actions. The
-hand-drawn kit files (metro, site, people, motions) are read, never written. `sounds.py [--out CONTENT]` writes the
+hand-drawn kit files (metro, site, people, motions) are read, never written. With every building drawn it also writes
+the railway's stage table, data/trains_game/stages.json (stage_table.py). `sounds.py [--out CONTENT]` writes the
 stations' sound recipes. A run gives the same files again.
 """
 import sys
@@ -20,6 +21,7 @@ import crossing
 import newyear
 import metro01
 import interactive
+import stage_table
 
 def draw_london():
     k = london.kit()
@@ -61,6 +63,8 @@ def main(which):
     for name, draw in DRAW.items():
         if name in which:
             draw()
+    if set(DRAW) <= set(which):
+        stage_table.write_table()
 
 
 if __name__ == '__main__':

@@ -11,6 +11,8 @@ HUES = ('.brick { --light: #FFB59A; --base: #E8795A; --shade: #C95B43; --line: #
         '.roofing { --light: #8FA6C9; --base: #5E78A6; --shade: #4A618C; --line: #26365C } '
         '.paving { --light: #FAF1DE; --base: #F0E3C8; --shade: #DCC9A2; --line: #C4AF86 }')
 F = 'h0/building/'
+# The whole train that the puzzle of the last stage assembles, and that the stage plays.
+FINAL_TRAIN = 'all_locomotive'
 FRONT = RAIL + 134  # where things stand on the front platform, whole in the lowest view
 FRONT_LAMP = 1.3
 KN = 'london'
@@ -416,6 +418,7 @@ def stages(k):
                layers=L(('machine', []), ('site', [])))
     st.extra = {a: {'wagon_logs.alpha': 0} for a in ('action_1', 'idle_1', 'action_2', 'idle_2', 'action_3')}
     st.layers['site'] = 'site'
+    st.plays = 'g16_locomotive'
     out.append(('section_3_stage_1', st))
 
     # 13: the dining car brings the travellers' luggage. Like every train at this platform it comes in from the right
@@ -464,5 +467,7 @@ def stages(k):
     st.extra = {'action_1': {'traveller_*_head.angle': [[0, 0], [50, -10], [80, 6], [90, 0]]},
                 'idle_1': {'traveller_*_head.sway': {'by': 4, 'period': 40, 'stagger': 0.3}},
                 'action_2': takes, 'idle_2': gone, 'action_3': gone}
+    # the train's clip is layered twice, the first leading
+    st.clips = [st.skeletons[0]] + st.skeletons
     out.append(('section_3_stage_3', st))
     return out

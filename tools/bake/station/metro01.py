@@ -7,6 +7,9 @@ from generic import Building, layers
 import scenery as sc
 import jobs
 
+# The whole train that the puzzle of the last stage assembles, and that the stage plays.
+FINAL_TRAIN = 'all_locomotive_subway'
+
 M = '/trains_game/station/kit/metro.svg'
 KN = 'metro_works'
 TUNNEL_RAIL = 120   # the rails in the tunnel
@@ -100,6 +103,12 @@ def backgrounds(k):
     write_scenes('metro/works_backgrounds.svg', HUES, defs, body,
                  'The metro while it is built: the city square, the earth under it, the tunnel bored and then with its',
                  'sleepers, the bare platform hall, and the hall tiled with its floor filled.')
+
+
+# The platform's three last stages, drawn by hand: each clip and the vehicle that it plays.
+HAND_DRAWN = [('h6/building/p3_stage_1.json', 'g57_locomotive_subway'),
+              ('h6/building/p3_stage_2.json', 'g56_underground_carriage'),
+              ('h6/building/p3_stage_3.json', FINAL_TRAIN)]
 
 
 def build():

@@ -7,6 +7,8 @@ Bs = ('idle', ['enter', '1', '2', 'out'], 0)
 M = ('idle', ['1', '2', '3'], 0)
 def ch(shape, n):
     return ('idle_1', shape[1], n)
+# The stages whose loop changes more than once: each later loop's word, and the action from whose rest it plays.
+MORE_CHANGES = {(4, 5): [('idle_3', 3)]}
 rows = {
     0: [A, A, A, A, ch(A, 2), ch(Bs, 2), A, A, A, ch(Bs, 3), Bs, Bs, ('idle', ['enter', 'out'], 0), A, A],
     1: [A, A, Bs, Bs, A, ch(Bs, 3), A, A, A],
@@ -23,7 +25,7 @@ def paths():
     by = {}
     for b, stages in rows.items():
         for s, (idle, acts, change) in enumerate(stages):
-            words = [idle] + acts + (['idle_2'] if change else []) + (['idle_3'] if (b, s) == (4, 5) else [])
+            words = [idle] + acts + (['idle_2'] if change else []) + [w for w, _ in MORE_CHANGES.get((b, s), [])]
             for w in words:
                 by.setdefault((b, w), []).append(f'trains_game/sounds/h{b}/snd_building/h{s + 1}_action_{w}')
     return by

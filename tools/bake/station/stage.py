@@ -92,6 +92,13 @@ def keys_x(bone, keys):
 
 
 class Stage:
+    # What the game plays, where the drawing alone does not say it: the vehicle of the stage where it is not the first
+    # that works in it, another in the games of some rooms by the room's name, and the clip's skeletons as they are
+    # layered where that is not once each.
+    plays = None
+    plays_in = None
+    clips = None
+
     def __init__(self, skeletons, comment, static=(), parts2=(), parts3=(), machines=(), frames=None, front_static=(),
                  extra=None, layers=None):
         """`skeletons`: the asset path of each skeleton; with several, `layers` says which root goes into which."""

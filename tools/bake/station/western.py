@@ -6,6 +6,9 @@ from generic import Building, travellers, boarding, waiting, layers
 import scenery as sc
 import jobs
 
+# The whole train that the puzzle of the last stage assembles, and that the stage plays.
+FINAL_TRAIN = 'all_locomotive_western'
+
 RAIL = 184
 B = RAIL - 56
 D = B - 30  # the deck's top
@@ -164,6 +167,8 @@ def build():
                                 parts3=[Part('rails_r', hr('rails_right'), (360, RAIL), 'slide', start=20, end=60, dx=420)],
                                 extra={'action_2': {'vehicle_boom.rock': {'by': 6, 'from': 6, 'to': 80, 'times': 2}},
                                        'action_3': {'vehicle_boom.rock': {'by': 6, 'from': 0, 'to': 60, 'times': 2}}}))
+    # the little trolley's puzzle and wash stand for the big one that lays the rails
+    b.stages[-1][1].plays_in = {'rm_game_puzzle': 'g5_trolley', 'rm_game_wash': 'g5_trolley'}
     b.add('p1_stage_4', b.stage(f'{F}p1_stage_4.json', 'The trolley brings the buffer stop and the semaphore, whose arm '
                                 'drops with a clatter.', 'g15_trolley', -240,
                                 static=b.pieces(*ALL_TRACK[1:]),

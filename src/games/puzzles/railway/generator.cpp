@@ -9,8 +9,8 @@ namespace wf::railway_puzzle {
 
 void obj_pzl_controler_generator::on_create() {
   const auto& record = world().state<TrainsData>();
-  const bool no_final_train = record.curr_building == 7 || record.curr_building == 16;
-  if (record.curr_stage == get_cnt_stages(record.curr_building) - 1 && !no_final_train) {
+  const RailwayStage* stage = world().state<RailwayStages>().stage(record.curr_building, record.curr_stage);
+  if (stage && stage->final_train) {
     create<final_train::obj_puzzle_poezd_controll>({}, final_train::obj_puzzle_poezd_controll::controller_depth);
   } else {
     create<obj_puzzle_controll>({}, obj_puzzle_controll::controller_depth);
