@@ -23,6 +23,9 @@ std::vector<std::string> weldable_vehicles(Driver& game) {
   return names;
 }
 
+/// The first vehicle that can be welded, for what every welding stage does alike.
+std::string a_weldable_vehicle(Driver& game) { return weldable_vehicles(game).at(0); }
+
 int variant(Driver& game) { return game.await<WeldingController>()->variant; }
 
 /// Welds and grinds, and waits for the bulbs.
@@ -73,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Welding, EveryWeldableVehicle, testing::ValuesIn(screen
 
 TEST(Welding, TheFirstVisitDemonstratesEachToolAndOnlyTheChildsDropCountsForTheBulb) {
   Driver game;
-  game.go_to(rm_game_welding, "g2_tipper");
+  game.go_to(rm_game_welding, a_weldable_vehicle(game));
   const auto torch = game.await<Torch>();
   const auto damage = game.await<DamageLayer>();
   const auto& seam = game.world().find<WeldingController>()->crack.seam;
@@ -126,7 +129,7 @@ TEST(Welding, TheFirstVisitDemonstratesEachToolAndOnlyTheChildsDropCountsForTheB
 TEST(Welding, EachToolLetGoWithItsWorkDoneAndTheRightBulbArePraised) {
   Driver game;
   game.put("trains_data.json", "first_run_tutor_welding", "0");
-  game.go_to(rm_game_welding, "g2_tipper");
+  game.go_to(rm_game_welding, a_weldable_vehicle(game));
   const auto praised = [&] {
     int times = 0;
     for (int number = 1; number <= praise_count; ++number)
@@ -164,7 +167,7 @@ TEST(Welding, ARightBulbGoesInFromAsFarAs80PxFromTheSlotAndIsCarriedRightOfItsPl
   Driver game;
   game.put("trains_data.json", "first_run_tutor_welding", "0");
   game.world().state<Switches>().ad = false;
-  game.go_to(rm_game_welding, "g2_tipper");
+  game.go_to(rm_game_welding, a_weldable_vehicle(game));
   mend(game);
   const auto sprayer = game.await<Sprayer>();
   game.wait_until([&] { return !sprayer->following(); });
@@ -199,7 +202,7 @@ TEST(Welding, ARightBulbGoesInFromAsFarAs80PxFromTheSlotAndIsCarriedRightOfItsPl
 TEST(Welding, AWrongBulbFliesHomeAndTheRightOneStartsTheSprayer) {
   Driver game;
   game.put("trains_data.json", "first_run_tutor_welding", "0");
-  game.go_to(rm_game_welding, "g10_blue_freight_car");
+  game.go_to(rm_game_welding, a_weldable_vehicle(game));
   mend(game);
   const auto sprayer = game.await<Sprayer>();
   game.wait_until([&] { return !sprayer->following(); });
@@ -222,7 +225,7 @@ TEST(Welding, TheSprayersJetGoesFirstAlongTheSeamWhicheverWayItRuns) {
     SCOPED_TRACE(to_the_right ? "sprayed to the right" : "sprayed to the left");
     Driver game;
     game.put("trains_data.json", "first_run_tutor_welding", "0");
-    game.go_to(rm_game_welding, "g2_tipper");
+    game.go_to(rm_game_welding, a_weldable_vehicle(game));
     const auto damage = game.await<DamageLayer>();
     mend(game);
     const auto sprayer = game.await<Sprayer>();
@@ -302,7 +305,7 @@ TEST(Welding, AHeldToolStandsOffABannerThatReachesIntoItsWay) {
 TEST(Welding, TheTorchMayLeaveASampleOrTwoOpenButTheGrinderNone) {
   Driver game;
   game.put("trains_data.json", "first_run_tutor_welding", "0");
-  game.go_to(rm_game_welding, "g2_tipper");
+  game.go_to(rm_game_welding, a_weldable_vehicle(game));
   const auto damage = game.await<DamageLayer>();
   struct Case {
     std::size_t samples, done;
@@ -321,7 +324,7 @@ TEST(Welding, TheTorchMayLeaveASampleOrTwoOpenButTheGrinderNone) {
 
 TEST(Welding, PausedWithTheTorchHalfWayAlongTheSeamItPlaysOn) {
   Driver game;
-  game.go_to(rm_game_welding, "g2_tipper");
+  game.go_to(rm_game_welding, a_weldable_vehicle(game));
   const auto torch = game.await<Torch>();
   game.wait_until([&] { return torch->at_rest() && !torch->guided(); }, 400);
   game.down(torch->pos);
@@ -336,14 +339,14 @@ TEST(Welding, PausedWithTheTorchHalfWayAlongTheSeamItPlaysOn) {
 
 TEST(Welding, AfterTheMonkeyTheStageIsStillWon) {
   Driver game({.seed = 7});
-  game.go_to(rm_game_welding, "g1_grader");
+  game.go_to(rm_game_welding, a_weldable_vehicle(game));
   for (int burst = 0; burst < 20 && game.in_room(rm_game_welding); ++burst) {
     game.monkey(50);
     game.wait_until([&] { return game.settled(); });
     if (game.in_room(rm_pause)) game.key(Key::back);
     game.wait_until([&] { return game.settled(); });
   }
-  if (!game.in_room(rm_game_welding)) game.go_to(rm_game_welding, "g1_grader");
+  if (!game.in_room(rm_game_welding)) game.go_to(rm_game_welding, a_weldable_vehicle(game));
   game.play();
   EXPECT_TRUE(game.in_room(rm_main_menu));
   expect_clean(game);
