@@ -10,6 +10,7 @@
 #include "games/workshop/welding/bulbs.hpp"
 #include "games/workshop/welding/controller.hpp"
 #include "games/workshop/welding/damage_layer.hpp"
+#include "games/workshop/welding/hints.hpp"
 #include "games/workshop/welding/tools.hpp"
 
 namespace wf::welding {
@@ -124,6 +125,27 @@ TEST(Welding, TheFirstVisitDemonstratesEachToolAndOnlyTheChildsDropCountsForTheB
   game.play();
   EXPECT_FALSE(game.world().state<TrainsData>().first_run_tutor_welding);
   expect_clean(game);
+}
+
+TEST(Welding, TheFirstVisitsPointingHandTouchesTheCrackWithItsFingertip) {
+  struct Case {
+    std::string_view what;
+    bool ads;
+  };
+  for (const auto [what, ads] : {Case{"from above", false}, {"from below a banner at the top", true}}) {
+    SCOPED_TRACE(what);
+    Driver game;
+    game.world().state<Switches>().ad = ads;
+    game.go_to(rm_game_welding, 3, 1);
+    const Vec2 middle = game.await<WeldingController>()->pos;
+    const auto hand = game.await<PointingHand>();
+    game.wait(30);
+    // The hand's picture stands on its fingertip.
+    EXPECT_EQ(hand->angle, ads ? 180 : 0);
+    EXPECT_NEAR(hand->pos.x, middle.x, 0.01);
+    const double off = (hand->pos.y - middle.y) * (ads ? 1 : -1);
+    EXPECT_TRUE(off > 0 && off <= 12) << off << " px off the crack, on the side away from a banner";
+  }
 }
 
 TEST(Welding, EachToolLetGoWithItsWorkDoneAndTheRightBulbArePraised) {
