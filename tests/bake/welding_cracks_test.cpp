@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -57,8 +58,13 @@ struct Short {
 };
 // Every vehicle has room for each of its paints within reach.
 const std::vector<Short> short_of_room{};
-// The cracks drawn by hand.
-const std::set<std::pair<std::string, int>> drawn{{"g1_grader", 0}, {"g4_rail_stacker", 0}};
+/// Whether the vehicle's rig draws that crack by hand.
+bool drawn_by_hand(const std::string& vehicle, int variant) {
+  const auto manifest = nlohmann::json::parse(
+      read_file(baked / "trains_game/transport/puzzle" / vehicle / "vehicle.json").value_or("{}"), nullptr, false);
+  return manifest.is_object() &&
+         manifest.contains(nlohmann::json::json_pointer("/games/weld/drawn/" + std::to_string(variant)));
+}
 
 constexpr std::array<std::array<std::uint32_t, 3>, 6> combinations{{{0xFFCE0F, 0x007AE6, 0x08A600},
                                                                     {0x007AE6, 0x08A600, 0xE80F25},
@@ -81,7 +87,7 @@ TEST(WeldingCracks, LieOnTheirPaintAsTheRoomShowsTheVehicleOrOnMetalNoWrongBulbM
     const Picture figure = pose.render(pose.bounds());
     const auto shortfall = std::ranges::find(short_of_room, vehicle, &Short::vehicle);
     for (int variant = 0; variant < 6; ++variant) {
-      if (drawn.contains({vehicle, variant})) continue;
+      if (drawn_by_hand(vehicle, variant)) continue;
       const auto entry = paint.begin() + 4 * variant;
       const std::uint32_t colour =
           std::uint32_t(entry[0]) << 16 | std::uint32_t(entry[1]) << 8 | std::uint32_t(entry[2]);

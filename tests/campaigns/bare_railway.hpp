@@ -54,44 +54,11 @@ inline void connect_neighbour_tables(World& world) {
                                                 "g53_truck_crane",
                                                 "g54_bridge_layer",
                                                 "g55_rail_welding_train"};
-  static const std::set<std::string_view> welded{"g1_grader",
-                                                 "g2_tipper",
-                                                 "g3_digger",
-                                                 "g4_rail_stacker",
-                                                 "g6_rail_excavator",
-                                                 "g7_rail_concrete_mixer",
-                                                 "g13_green_freight_car",
-                                                 "g9_truck_mounted_crane",
-                                                 "g10_blue_freight_car",
-                                                 "g11_glass_car",
-                                                 "g12_rail_crane_without_body",
-                                                 "g14_rail_aerial_platform",
-                                                 "g20_logger",
-                                                 "g21_garbage_truck",
-                                                 "g26_old_truck",
-                                                 "g27_rail_pile_driver",
-                                                 "g28_platform_with_container",
-                                                 "g29_technical_car",
-                                                 "g34_mini_bulldozer",
-                                                 "g40_roadheader",
-                                                 "g41_assembly_railcar",
-                                                 "g42_crushing_roller",
-                                                 "g43_motor_car",
-                                                 "g48_rail_grinding_train",
-                                                 "g49_excavator_destroyer",
-                                                 "g50_traction_locomotive",
-                                                 "g35_platform_with_container",
-                                                 "g51_grab_excavator",
-                                                 "g52_shunting_locomotive",
-                                                 "g53_truck_crane",
-                                                 "g54_bridge_layer",
-                                                 "g55_rail_welding_train"};
   auto& tables = world.state<RailwayNeighbours>();
   tables.has_stock_config = [](World& asking, int building, int stage) {
     return asking.state<stock::StockTables>().has_stage(building, stage);
   };
   tables.has_tank = [](World&, std::string_view vehicle) { return tanks.contains(vehicle); };
-  tables.has_welding_row = [](World&, std::string_view vehicle) { return welded.contains(vehicle); };
 }
 
 /// Enters a game of the railway's chain that comes after the puzzle at the first stage whose chain plays it; the

@@ -159,7 +159,8 @@ TEST_F(RailwayRouter, TakesTheBranchForAMissingRowWhenATableIsSilentOrTheStageUn
     int stage;
     std::vector<RoomId> chain;
   };
-  // Only fuelling's colours are connected: no stage loads at the warehouse, and nothing is welded.
+  // Only fuelling's colours are connected: no stage loads at the warehouse. Whether a vehicle is welded the catalogue
+  // answers, and none of these stages comes to welding.
   world().state<RailwayNeighbours>().has_stock_config = nullptr;
   const Case cases[] = {
       {"a vehicle with a colour",

@@ -4,7 +4,7 @@ it writes are not the ones under content/: a generated file is changed by changi
 
     generated_files.py ASSETS
 
-ASSETS is the baked tree, which the crack generator reads.
+ASSETS is the baked tree.
 """
 import subprocess
 import sys
@@ -22,7 +22,6 @@ def scripts(assets, out):
     return [
         [sys.executable, STATION / 'draw_stations.py', '--out', out],
         [sys.executable, STATION / 'sounds.py', '--out', out],
-        [sys.executable, REPO / 'tools/bake/welding/generate_cracks.py', assets, CONTENT, out],
     ]
 
 

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "fuzz/fuzz.hpp"
 #include "games/workshop/welding/tables/table_file.hpp"
@@ -7,9 +8,10 @@
 
 namespace {
 
+/// A table as the last bake wrote it.
 std::string table_text(std::string_view file) {
   std::stringstream text;
-  text << std::ifstream(std::string(file)).rdbuf();
+  text << std::ifstream("build/assets/" + std::string(file)).rdbuf();
   return text.str();
 }
 
@@ -19,8 +21,9 @@ std::string table_text(std::string_view file) {
 /// and a row put in by the editor's way must be found again as it was written.
 void wf::fuzz::try_input(std::string_view bytes) {
   using namespace welding;
-  static const std::string seams = table_text(source_tables.seams), cracks = table_text(source_tables.cracks),
-                           paint = table_text(source_tables.paint);
+  static const std::string seams = table_text(asset_tables.seams), cracks = table_text(asset_tables.cracks),
+                           paint = table_text(asset_tables.paint);
+  static const std::vector<std::string> baked_keys = table_file::keys(paint);
   for (int which = 0; which < 3; ++which) {
     const WeldingTables tables(which == 0 ? bytes : seams, which == 1 ? bytes : cracks, which == 2 ? bytes : paint);
     for (const std::string& key : table_file::keys(bytes)) {
@@ -35,6 +38,6 @@ void wf::fuzz::try_input(std::string_view bytes) {
       }
       insist(table_file::find_row(*changed, key) == numbers);
     }
-    (void)tables.damage("g1_grader");
+    for (const std::string& key : baked_keys) (void)tables.damage(key);
   }
 }

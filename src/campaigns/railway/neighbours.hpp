@@ -18,8 +18,6 @@ struct RailwayNeighbours {
   /// Fuelling: whether the vehicle has a tank to fill, and whether the vehicle of that number takes coloured fuel.
   std::function<bool(World&, std::string_view vehicle)> has_tank;
   std::function<bool(World&, int vehicle_number)> has_fuel_colour;
-  /// Welding: whether the vehicle can be welded and painted.
-  std::function<bool(World&, std::string_view vehicle)> has_welding_row;
   /// The station building: the opening line of the record's stage, below "lets_build/", and the clip's sound of a
   /// phase (0 the idle loop, then the actions), below "trains_game/sounds/".
   std::function<std::string(World&)> build_start_voice;

@@ -13,6 +13,7 @@
 #include "core/progress/town.hpp"
 #include "core/progress/trains_data.hpp"
 #include "core/rooms/room_change.hpp"
+#include "core/vehicles/catalogue.hpp"
 #include "engine/world/world.hpp"
 
 namespace wf {
@@ -49,8 +50,10 @@ struct NeighbourRows {
     const auto number = get_transp_id(vehicle);
     return number && tables.has_fuel_colour && tables.has_fuel_colour(world, *number);
   }
-  bool welding_row(std::string_view vehicle) const {
-    return tables.has_welding_row && tables.has_welding_row(world, vehicle);
+  /// A vehicle whose rig gives the paint of its cracks can be welded.
+  bool weld(std::string_view vehicle) const {
+    const VehicleEntry* entry = world.state<RailwayVehicles>().find(vehicle);
+    return entry && entry->text("weld.paint");
   }
 };
 
@@ -106,8 +109,7 @@ RoomId after_station_clip(World& world, Stage next, bool replay) {
   if (switches.driver_enable && is_driver_stage(world, next.building, next.stage)) return rm_game_driver;
   if (!switches.welding_visible) return rm_game_wash;
   // Even stages are welded when first played, odd ones when played again.
-  const bool welded =
-      NeighbourRows{world}.welding_row(get_lvl_transp(world, next.building, next.stage - 1, rm_gm_building));
+  const bool welded = NeighbourRows{world}.weld(get_lvl_transp(world, next.building, next.stage - 1, rm_gm_building));
   const bool weld_now = next.stage % 2 == 0 ? !replay : replay;
   return welded && weld_now ? rm_game_welding : rm_game_wash;
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/vehicles/catalogue.hpp"
 #include "games/town_games.hpp"
 #include "games/workshop/welding/dev/editor.hpp"
 #include "games/workshop/welding/tools.hpp"
@@ -14,10 +15,16 @@ using testing::HasSubstr;
 class WeldingEditor : public testing::Test {
  protected:
   WeldingEditor() : sources(project.path()), game({.build = Build::desktop, .project = project.path()}) {
-    for (const auto& [asset, source] : {std::pair{asset_tables.seams, source_tables.seams},
-                                        {asset_tables.cracks, source_tables.cracks},
-                                        {asset_tables.paint, source_tables.paint}})
-      EXPECT_TRUE(sources.write(source, game.platform().assets.read(asset).value()));
+    for (const std::string_view source : {source_tables.seams, source_tables.cracks, source_tables.paint})
+      EXPECT_TRUE(sources.write(source, "// Rows drawn by hand.\n\n\t//jepa\n"));
+  }
+
+  /// The first vehicle whose rig paints its first crack so; any that is welded for none.
+  std::string welded_vehicle(std::string_view first_paint = "") {
+    for (const VehicleEntry& vehicle : game.world().state<RailwayVehicles>().entries())
+      if (const auto paint = vehicle.text("weld.paint"); paint && paint->starts_with(first_paint)) return vehicle.name;
+    ADD_FAILURE() << "no vehicle is welded so";
+    return "";
   }
 
   Ref<TableEditor> open(std::string_view vehicle) {
@@ -48,14 +55,15 @@ class WeldingEditor : public testing::Test {
 };
 
 TEST_F(WeldingEditor, OnlyTheDevelopersBuildOpensItAndThenNoToolComes) {
-  EXPECT_TRUE(open("g2_tipper"));
+  const std::string vehicle = welded_vehicle();
+  EXPECT_TRUE(open(vehicle));
   game.wait(60);
   EXPECT_FALSE(game.world().exists<WeldingTool>());
 
   Driver player;
   player.world();
   player.platform().input.key_down(Key::shift);
-  player.go_to(rm_game_welding, "g2_tipper");
+  player.go_to(rm_game_welding, vehicle);
   player.wait(60);
   EXPECT_FALSE(player.world().exists<TableEditor>());
   EXPECT_TRUE(player.world().exists<WeldingTool>());
@@ -63,7 +71,7 @@ TEST_F(WeldingEditor, OnlyTheDevelopersBuildOpensItAndThenNoToolComes) {
 }
 
 TEST_F(WeldingEditor, APointCarriesItsBanksAndOnlyTheShownCracksHandlesTakePresses) {
-  const auto editor = open("g2_tipper");
+  const auto editor = open(welded_vehicle());
   ASSERT_TRUE(editor);
   const DamageRow loaded = editor->rows.damage;
   game.key(Key::digit_3);
@@ -93,7 +101,8 @@ TEST_F(WeldingEditor, APointCarriesItsBanksAndOnlyTheShownCracksHandlesTakePress
 }
 
 TEST_F(WeldingEditor, AColourThatNoBulbOffersIsRefusedAndAnUnwinnableCrackIsNotSaved) {
-  const auto editor = open("g1_grader");
+  const std::string vehicle = welded_vehicle("yellow 0");
+  const auto editor = open(vehicle);
   ASSERT_TRUE(editor);
   game.key(Key::digit_1);
   ASSERT_EQ(editor->rows.paint[0].combination, 0);  // yellow, blue and green
@@ -123,14 +132,14 @@ TEST_F(WeldingEditor, AColourThatNoBulbOffersIsRefusedAndAnUnwinnableCrackIsNotS
   EXPECT_THAT(editor->message, HasSubstr("saved in all three"));
   const WeldingTables saved(table(source_tables.seams), table(source_tables.cracks), table(source_tables.paint));
   EXPECT_EQ(saved.damaged, "");
-  EXPECT_EQ(saved.paint("g1_grader")->at(0).combination, 2);
-  EXPECT_EQ(saved.damage("g1_grader")[5].edges, editor->rows.damage[5].edges);
+  EXPECT_EQ(saved.paint(vehicle)->at(0).combination, 2);
+  EXPECT_EQ(saved.damage(vehicle)[5].edges, editor->rows.damage[5].edges);
 
   ASSERT_TRUE(sources.remove(source_tables.cracks));
   game.key(Key::g);
   game.key(Key::s);
   EXPECT_THAT(editor->message, HasSubstr("cracks.table cannot be read; nothing was saved"));
-  EXPECT_EQ(WeldingTables("", "", table(source_tables.paint)).paint("g1_grader")->at(0).combination, 2);
+  EXPECT_EQ(WeldingTables("", "", table(source_tables.paint)).paint(vehicle)->at(0).combination, 2);
   expect_clean(game);
 }
 

@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "core/progress/railway_stages.hpp"
 #include "core/vehicles/catalogue.hpp"
@@ -53,19 +55,55 @@ TEST(WeldingTables, EveryRowKeepsItsRules) {
   EXPECT_GT(painted, 0);
 }
 
-TEST(WeldingTables, AVehicleWithoutARowIsNotWeldedAndGetsTheTrolleysCracks) {
+/// "x y, x y, ..." from where the vehicle stands in the welding room.
+std::vector<Vec2> drawn_points(std::string_view text) {
+  std::vector<Vec2> points;
+  std::istringstream pairs{std::string(text)};
+  for (std::string pair; std::getline(pairs, pair, ',');) {
+    std::istringstream numbers(pair);
+    Vec2 point;
+    numbers >> point.x >> point.y;
+    points.push_back(point + Vec2{512, 288});
+  }
+  return points;
+}
+
+TEST(WeldingTables, SayWhatEachVehiclesRigSays) {
   Driver game;
   const WeldingTables& tables = game.world().state<WeldingTables>();
-  for (const char* key : {"g16_locomotive", "all_locomotive", "", "g1_grade"}) {
-    EXPECT_FALSE(tables.paint(key)) << key;
-    EXPECT_EQ(tables.damage(key)[1].seam[0], (Vec2{602, 214})) << key;
+  const auto& vehicles = game.world().state<RailwayVehicles>().entries();
+  const auto lender =
+      std::ranges::find_if(vehicles, [](const VehicleEntry& v) { return v.number("weld.default").has_value(); });
+  ASSERT_NE(lender, vehicles.end()) << "some vehicle lends its cracks to those without";
+  const DamageRow lent = tables.damage(lender->name);
+  for (const std::string_view nobody : {"", "g0_nothing"}) {
+    EXPECT_FALSE(tables.paint(nobody));
+    EXPECT_EQ(tables.damage(nobody)[1].seam, lent[1].seam);
   }
-  EXPECT_FALSE(tables.paint("g5_trolley")) << "the trolleys have cracks but no paint";
-  EXPECT_EQ(tables.damage("g15_trolley")[3].edges, tables.damage("g5_trolley")[3].edges);
-  const auto grader = tables.paint("g1_grader");
-  ASSERT_TRUE(grader);
-  EXPECT_EQ((*grader)[0].colour, palette[0]);
-  EXPECT_EQ(tables.damage("g1_grader")[0].edges[3], (Vec2{653, 298.8}));
+  for (const VehicleEntry& vehicle : vehicles) {
+    SCOPED_TRACE(vehicle.name);
+    const bool has_weld =
+        std::ranges::any_of(vehicle.facts, [](const auto& fact) { return fact.first.starts_with("weld."); });
+    EXPECT_EQ(tables.has_damage_row(vehicle.name), has_weld);
+    EXPECT_EQ(tables.paint(vehicle.name).has_value(), vehicle.text("weld.paint").has_value())
+        << "the router welds a vehicle with paint in its rig, and the stage paints it from the table";
+    if (!has_weld || vehicle.text("weld.cracks") == "default") {
+      EXPECT_EQ(tables.damage(vehicle.name)[4].edges, lent[4].edges);
+    }
+    const DamageRow cracks = tables.damage(vehicle.name);
+    for (std::size_t v = 0; v < variants; ++v) {
+      const std::string drawn = fmt::format("weld.drawn.{}.", v);
+      const auto seam = vehicle.text(drawn + "seam");
+      const auto banks = vehicle.text(drawn + "banks");
+      if (!seam || !banks) continue;
+      const auto same = [](const std::vector<Vec2>& drawn_ones, const auto& baked) {
+        return drawn_ones.size() == baked.size() &&
+               std::ranges::equal(drawn_ones, baked, [](Vec2 a, Vec2 b) { return distance(a, b) < 0.001; });
+      };
+      EXPECT_TRUE(same(drawn_points(*seam), cracks[v].seam)) << "the seam of crack " << v << " is drawn by hand";
+      EXPECT_TRUE(same(drawn_points(*banks), cracks[v].edges)) << "the banks of crack " << v << " are drawn by hand";
+    }
+  }
 }
 
 TEST(WeldingTables, ACrackWeldedUnderABannerAtTheBottomLiesWithinTheTorchsReach) {
@@ -81,6 +119,8 @@ TEST(WeldingTables, ACrackWeldedUnderABannerAtTheBottomLiesWithinTheTorchsReach)
       const std::string vehicle(stage_vehicle(building, stage - 1, rm_game_welding));
       if (!tables.paint(vehicle)) continue;
       ++welded_there;
+      EXPECT_TRUE(railway_vehicle(world, vehicle)->number("weld.under_banner"))
+          << vehicle << " keeps its cracks higher";
       for (const DamageVariant& crack : tables.damage(vehicle))
         for (const Vec2 point : crack.seam) EXPECT_LE(point.y, lowest) << vehicle;
     }
@@ -89,17 +129,17 @@ TEST(WeldingTables, ACrackWeldedUnderABannerAtTheBottomLiesWithinTheTorchsReach)
 }
 
 TEST(WeldingTables, AKeyWhoseLineLacksTheColonOfItsRowIsNotedAsDamaged) {
-  const WeldingTables tables("\tcase \"g2_tipper\" var mm = [];\n\t//jepa\n", "\tcase \"g2_tipper\"\n",
-                             "\tcase \"g2_tipper\" return [];\n");
-  EXPECT_EQ(tables.damaged, "seams g2_tipper, cracks g2_tipper, paint g2_tipper");
-  EXPECT_FALSE(tables.paint("g2_tipper"));
-  EXPECT_FALSE(tables.has_damage_row("g2_tipper"));
+  const WeldingTables tables("\tcase \"g91_sample\" var mm = [];\n\t//jepa\n", "\tcase \"g91_sample\"\n",
+                             "\tcase \"g91_sample\" return [];\n");
+  EXPECT_EQ(tables.damaged, "seams g91_sample, cracks g91_sample, paint g91_sample");
+  EXPECT_FALSE(tables.paint("g91_sample"));
+  EXPECT_FALSE(tables.has_damage_row("g91_sample"));
 }
 
 TEST(WeldingTables, ARowWithoutACombinationOffersTheFirst) {
   const WeldingTables tables("", "",
-                             "\tcase \"g1_grader\":  return [[1,2,3],[1,2,3,4],[1,2,3],[1,2,3],[1,2,3],[1,2,3]];");
-  const auto row = tables.paint("g1_grader");
+                             "\tcase \"g90_tester\":  return [[1,2,3],[1,2,3,4],[1,2,3],[1,2,3],[1,2,3],[1,2,3]];");
+  const auto row = tables.paint("g90_tester");
   ASSERT_TRUE(row);
   EXPECT_EQ((*row)[0].combination, 0);
   EXPECT_EQ((*row)[1].combination, 4);
@@ -108,19 +148,19 @@ TEST(WeldingTables, ARowWithoutACombinationOffersTheFirst) {
 }
 
 TEST(WeldingTables, RowLinesAreFoundWholeAndInsertedBeforeTheMarker) {
-  const std::string table = "head\n\t\tcase \"g1_grader_long\": 1\n\tcase \"g1_grader\": 2\n\t//jepa\n";
+  const std::string table = "head\n\t\tcase \"g90_tester_long\": 1\n\tcase \"g90_tester\": 2\n\t//jepa\n";
   struct Case {
     std::string_view key;
     std::string_view expected;
   };
   const Case cases[] = {
-      {"g1_grader", "head\n\t\tcase \"g1_grader_long\": 1\nROW\n\t//jepa\n"},
-      {"g1_grader_long", "head\nROW\n\tcase \"g1_grader\": 2\n\t//jepa\n"},
-      {"g2_tipper", "head\n\t\tcase \"g1_grader_long\": 1\n\tcase \"g1_grader\": 2\nROW\n\n\t//jepa\n"},
+      {"g90_tester", "head\n\t\tcase \"g90_tester_long\": 1\nROW\n\t//jepa\n"},
+      {"g90_tester_long", "head\nROW\n\tcase \"g90_tester\": 2\n\t//jepa\n"},
+      {"g91_sample", "head\n\t\tcase \"g90_tester_long\": 1\n\tcase \"g90_tester\": 2\nROW\n\n\t//jepa\n"},
   };
   for (const auto& [key, expected] : cases) EXPECT_EQ(table_file::with_row(table, key, "ROW"), expected) << key;
-  EXPECT_EQ(table_file::with_row("no rows here\n", "g1_grader", "ROW"), std::nullopt);
-  EXPECT_EQ(table_file::find_row(table, "g1_grader"), " 2");
+  EXPECT_EQ(table_file::with_row("no rows here\n", "g90_tester", "ROW"), std::nullopt);
+  EXPECT_EQ(table_file::find_row(table, "g90_tester"), " 2");
 
   for (const auto& [value, text] : {std::pair{290.9, "290.9"}, {12.0, "12"}, {-3.456, "-3.46"}, {7.999, "8"}})
     EXPECT_EQ(table_file::number_text(value), text);
@@ -133,8 +173,8 @@ class TableWriter : public testing::Test {
  protected:
   TableWriter() : folder(place.path()) {
     for (const auto path : {paths.seams, paths.cracks, paths.paint})
-      EXPECT_TRUE(folder.write(path, "// a table\n\tcase \"g1_grader\": old\n\t//jepa\n"));
-    vehicle.key = "g2_tipper";
+      EXPECT_TRUE(folder.write(path, "// a table\n\tcase \"g90_tester\": old\n\t//jepa\n"));
+    vehicle.key = "g91_sample";
     for (int v = 0; v < variants; ++v) {
       auto& crack = vehicle.damage[static_cast<std::size_t>(v)];
       crack.seam = {Vec2{300, 200.5}, {350, 210}, {400, 220}, {450.25, 230.0 + v}};
@@ -157,19 +197,19 @@ class TableWriter : public testing::Test {
 TEST_F(TableWriter, ASavedVehicleReadsBackAndASecondSaveReplacesItsRows) {
   ASSERT_TRUE(save_rows(folder, paths, vehicle));
   EXPECT_EQ(text(paths.paint),
-            "// a table\n\tcase \"g1_grader\": old\n\tcase \"g2_tipper\":  return "
+            "// a table\n\tcase \"g90_tester\": old\n\tcase \"g91_sample\":  return "
             "[[0,122,230,1],[0,122,230,1],[0,122,230,1],[0,122,230,1],[0,122,230,1],[0,122,230,1],0,0];\n\n\t//jepa\n");
   EXPECT_THAT(text(paths.seams), HasSubstr("var mm = [[[300,200.5],[350,210],[400,220],[450.25,230]],"));
 
   vehicle.damage[4].seam[0] = {310, 201};
   ASSERT_TRUE(save_rows(folder, paths, vehicle));
   const WeldingTables tables(text(paths.seams), text(paths.cracks), text(paths.paint));
-  EXPECT_EQ(tables.damaged, "seams g1_grader, cracks g1_grader, paint g1_grader")
+  EXPECT_EQ(tables.damaged, "seams g90_tester, cracks g90_tester, paint g90_tester")
       << "the old rows do not read, the new ones do";
-  EXPECT_EQ(tables.damage("g2_tipper")[4].seam[0], (Vec2{310, 201}));
-  EXPECT_EQ(tables.damage("g2_tipper")[5].seam[3], (Vec2{450.25, 235}));
-  EXPECT_EQ(tables.damage("g2_tipper")[0].edges[1], (Vec2{299.5, 203.4}));
-  EXPECT_EQ(tables.paint("g2_tipper")->at(3).colour, palette[2]);
+  EXPECT_EQ(tables.damage("g91_sample")[4].seam[0], (Vec2{310, 201}));
+  EXPECT_EQ(tables.damage("g91_sample")[5].seam[3], (Vec2{450.25, 235}));
+  EXPECT_EQ(tables.damage("g91_sample")[0].edges[1], (Vec2{299.5, 203.4}));
+  EXPECT_EQ(tables.paint("g91_sample")->at(3).colour, palette[2]);
   EXPECT_EQ(std::ranges::count(text(paths.cracks), '\n'), 5) << "one row, one empty line, once";
 }
 
@@ -181,7 +221,7 @@ TEST_F(TableWriter, NothingIsWrittenWhenATableCannotTakeTheRow) {
   };
   const Case cases[] = {
       {[&] { EXPECT_TRUE(folder.remove(paths.paint)); }, "paint.table cannot be read"},
-      {[&] { EXPECT_TRUE(folder.write(paths.paint, "no rows\n")); }, "paint.table has neither a row for g2_tipper"},
+      {[&] { EXPECT_TRUE(folder.write(paths.paint, "no rows\n")); }, "paint.table has neither a row for g91_sample"},
       {[&] {
          int creates = 0;
          folder.fail_at = [creates](auto step) mutable {

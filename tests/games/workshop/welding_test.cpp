@@ -10,6 +10,7 @@
 #include "games/workshop/welding/bulbs.hpp"
 #include "games/workshop/welding/controller.hpp"
 #include "games/workshop/welding/damage_layer.hpp"
+#include "games/workshop/welding/hints.hpp"
 #include "games/workshop/welding/tools.hpp"
 
 namespace wf::welding {
@@ -22,6 +23,9 @@ std::vector<std::string> weldable_vehicles(Driver& game) {
       names.push_back(vehicle.name);
   return names;
 }
+
+/// The first vehicle that can be welded, for what every welding stage does alike.
+std::string a_weldable_vehicle(Driver& game) { return weldable_vehicles(game).at(0); }
 
 int variant(Driver& game) { return game.await<WeldingController>()->variant; }
 
@@ -73,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Welding, EveryWeldableVehicle, testing::ValuesIn(screen
 
 TEST(Welding, TheFirstVisitDemonstratesEachToolAndOnlyTheChildsDropCountsForTheBulb) {
   Driver game;
-  game.go_to(rm_game_welding, "g2_tipper");
+  game.go_to(rm_game_welding, a_weldable_vehicle(game));
   const auto torch = game.await<Torch>();
   const auto damage = game.await<DamageLayer>();
   const auto& seam = game.world().find<WeldingController>()->crack.seam;
@@ -123,10 +127,31 @@ TEST(Welding, TheFirstVisitDemonstratesEachToolAndOnlyTheChildsDropCountsForTheB
   expect_clean(game);
 }
 
+TEST(Welding, TheFirstVisitsPointingHandTouchesTheCrackWithItsFingertip) {
+  struct Case {
+    std::string_view what;
+    bool ads;
+  };
+  for (const auto [what, ads] : {Case{"from above", false}, {"from below a banner at the top", true}}) {
+    SCOPED_TRACE(what);
+    Driver game;
+    game.world().state<Switches>().ad = ads;
+    game.go_to(rm_game_welding, 3, 1);
+    const Vec2 middle = game.await<WeldingController>()->pos;
+    const auto hand = game.await<PointingHand>();
+    game.wait(30);
+    // The hand's picture stands on its fingertip.
+    EXPECT_EQ(hand->angle, ads ? 180 : 0);
+    EXPECT_NEAR(hand->pos.x, middle.x, 0.01);
+    const double off = (hand->pos.y - middle.y) * (ads ? 1 : -1);
+    EXPECT_TRUE(off > 0 && off <= 12) << off << " px off the crack, on the side away from a banner";
+  }
+}
+
 TEST(Welding, EachToolLetGoWithItsWorkDoneAndTheRightBulbArePraised) {
   Driver game;
   game.put("trains_data.json", "first_run_tutor_welding", "0");
-  game.go_to(rm_game_welding, "g2_tipper");
+  game.go_to(rm_game_welding, a_weldable_vehicle(game));
   const auto praised = [&] {
     int times = 0;
     for (int number = 1; number <= praise_count; ++number)
@@ -164,7 +189,7 @@ TEST(Welding, ARightBulbGoesInFromAsFarAs80PxFromTheSlotAndIsCarriedRightOfItsPl
   Driver game;
   game.put("trains_data.json", "first_run_tutor_welding", "0");
   game.world().state<Switches>().ad = false;
-  game.go_to(rm_game_welding, "g2_tipper");
+  game.go_to(rm_game_welding, a_weldable_vehicle(game));
   mend(game);
   const auto sprayer = game.await<Sprayer>();
   game.wait_until([&] { return !sprayer->following(); });
@@ -199,7 +224,7 @@ TEST(Welding, ARightBulbGoesInFromAsFarAs80PxFromTheSlotAndIsCarriedRightOfItsPl
 TEST(Welding, AWrongBulbFliesHomeAndTheRightOneStartsTheSprayer) {
   Driver game;
   game.put("trains_data.json", "first_run_tutor_welding", "0");
-  game.go_to(rm_game_welding, "g10_blue_freight_car");
+  game.go_to(rm_game_welding, a_weldable_vehicle(game));
   mend(game);
   const auto sprayer = game.await<Sprayer>();
   game.wait_until([&] { return !sprayer->following(); });
@@ -222,7 +247,7 @@ TEST(Welding, TheSprayersJetGoesFirstAlongTheSeamWhicheverWayItRuns) {
     SCOPED_TRACE(to_the_right ? "sprayed to the right" : "sprayed to the left");
     Driver game;
     game.put("trains_data.json", "first_run_tutor_welding", "0");
-    game.go_to(rm_game_welding, "g2_tipper");
+    game.go_to(rm_game_welding, a_weldable_vehicle(game));
     const auto damage = game.await<DamageLayer>();
     mend(game);
     const auto sprayer = game.await<Sprayer>();
@@ -302,7 +327,7 @@ TEST(Welding, AHeldToolStandsOffABannerThatReachesIntoItsWay) {
 TEST(Welding, TheTorchMayLeaveASampleOrTwoOpenButTheGrinderNone) {
   Driver game;
   game.put("trains_data.json", "first_run_tutor_welding", "0");
-  game.go_to(rm_game_welding, "g2_tipper");
+  game.go_to(rm_game_welding, a_weldable_vehicle(game));
   const auto damage = game.await<DamageLayer>();
   struct Case {
     std::size_t samples, done;
@@ -321,7 +346,7 @@ TEST(Welding, TheTorchMayLeaveASampleOrTwoOpenButTheGrinderNone) {
 
 TEST(Welding, PausedWithTheTorchHalfWayAlongTheSeamItPlaysOn) {
   Driver game;
-  game.go_to(rm_game_welding, "g2_tipper");
+  game.go_to(rm_game_welding, a_weldable_vehicle(game));
   const auto torch = game.await<Torch>();
   game.wait_until([&] { return torch->at_rest() && !torch->guided(); }, 400);
   game.down(torch->pos);
@@ -336,14 +361,14 @@ TEST(Welding, PausedWithTheTorchHalfWayAlongTheSeamItPlaysOn) {
 
 TEST(Welding, AfterTheMonkeyTheStageIsStillWon) {
   Driver game({.seed = 7});
-  game.go_to(rm_game_welding, "g1_grader");
+  game.go_to(rm_game_welding, a_weldable_vehicle(game));
   for (int burst = 0; burst < 20 && game.in_room(rm_game_welding); ++burst) {
     game.monkey(50);
     game.wait_until([&] { return game.settled(); });
     if (game.in_room(rm_pause)) game.key(Key::back);
     game.wait_until([&] { return game.settled(); });
   }
-  if (!game.in_room(rm_game_welding)) game.go_to(rm_game_welding, "g1_grader");
+  if (!game.in_room(rm_game_welding)) game.go_to(rm_game_welding, a_weldable_vehicle(game));
   game.play();
   EXPECT_TRUE(game.in_room(rm_main_menu));
   expect_clean(game);

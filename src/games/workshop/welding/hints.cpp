@@ -14,6 +14,9 @@ constexpr double demonstration_speed = 3;
 constexpr double torch_run_speed = 1;
 constexpr int torch_run_frames = 20;
 constexpr double torch_hint_after_hand_over = 8;
+// The hand's picture stands on its fingertip, which rests this far above the crack's middle, or below it under a banner
+// at the top, and touches the crack as it bobs.
+constexpr double fingertip_gap = 12;
 
 }  // namespace
 
@@ -21,7 +24,7 @@ void PointingHand::on_create() {
   set_sprite(loadSprite("trains_game/ui/misc/spr_hand_point.png", "hand_for_point"));
   if (get_banner_pos(world()) == BannerPos::top_left) {
     angle = 180;
-    pos.y += 180;
+    pos.y += 2 * fingertip_gap;
   }
   rest = pos;
 }
@@ -44,7 +47,7 @@ void HintController::on_create() {
 }
 
 Ref<PointingHand> HintController::point_at_crack(double at_depth) {
-  return create<PointingHand>(world().find<WeldingController>()->pos - Vec2{0, 90}, at_depth);
+  return create<PointingHand>(world().find<WeldingController>()->pos - Vec2{0, fingertip_gap}, at_depth);
 }
 
 void HintController::drop_pointers() {

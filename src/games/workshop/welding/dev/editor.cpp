@@ -172,7 +172,7 @@ void TableEditor::save() {
   if (const SaveResult saved = save_rows(*project, source_tables, rows); !saved) return say(saved.error);
   sd(world(), "save paths: " + seam_row_line(rows), "save texture points: " + crack_row_line(rows),
      "save colors: " + paint_row_line(rows));
-  say(fmt::format("{} saved in all three tables", rows.key));
+  say(fmt::format("{} saved in all three tables of rows drawn by hand; the next bake plays them", rows.key));
 }
 
 void TableEditor::say(std::string text) {

@@ -5,7 +5,7 @@
 #include "games/workshop/welding/vehicle.hpp"
 
 /// For developers, on the desktop build: with Shift held as the welding room starts, its six cracks of a vehicle can be
-/// laid anew and their paint chosen, and then written into the three tables' sources.
+/// laid anew and their paint chosen, and then written into the three tables of rows drawn by hand, for the bake.
 namespace wf::welding {
 
 class TableEditor;

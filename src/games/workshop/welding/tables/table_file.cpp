@@ -32,6 +32,15 @@ std::optional<std::string_view> find_row(std::string_view table, std::string_vie
   return std::nullopt;
 }
 
+std::optional<std::string_view> find_default(std::string_view table) {
+  constexpr std::string_view wanted = "\tdefault:";
+  for (const std::string_view line : lines_of(table)) {
+    const auto at = line.find(wanted);
+    if (at != std::string_view::npos) return line.substr(at + wanted.size());
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string> keys(std::string_view table) {
   std::vector<std::string> found;
   for (const std::string_view line : lines_of(table)) {

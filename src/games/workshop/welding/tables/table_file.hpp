@@ -9,13 +9,16 @@ namespace wf::welding {
 
 /// The welding tables are text files of row lines. Each row stands whole on one line that begins with a tab and
 /// `case "KEY":`; a marker line, a tab and `//jepa`, stands after the last row. The editor rewrites a row by
-/// replacing its line, or inserts a new one before the marker.
+/// replacing its line, or inserts a new one before the marker. A table of cracks may also have a `default:` line, the
+/// row of every key that has none; the editor leaves it alone.
 namespace table_file {
 
 inline constexpr std::string_view marker = "\t//jepa";
 
 /// The text after `case "KEY":` on the key's row line; none when the table has no such row.
 std::optional<std::string_view> find_row(std::string_view table, std::string_view key);
+/// The text after `default:` on the table's default line; none when it has none.
+std::optional<std::string_view> find_default(std::string_view table);
 /// Every key of the table, in order.
 std::vector<std::string> keys(std::string_view table);
 

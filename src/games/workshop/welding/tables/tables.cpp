@@ -11,7 +11,6 @@
 namespace wf::welding {
 namespace {
 
-constexpr std::string_view default_damage_row = "g5_trolley";
 constexpr std::array<std::array<int, 3>, combinations> offers{
     {{0, 2, 3}, {2, 3, 4}, {0, 3, 4}, {0, 4, 2}, {2, 4, 0}, {3, 5, 1}}};
 constexpr std::string_view row_start = "var mm = ";
@@ -117,10 +116,12 @@ bool WeldingTables::has_damage_row(std::string_view vehicle) const {
 }
 
 DamageRow WeldingTables::damage(std::string_view vehicle) const {
-  const std::string_view key = has_damage_row(vehicle) ? vehicle : default_damage_row;
+  const auto row_of = [&](std::string_view table) {
+    return has_damage_row(vehicle) ? table_file::find_row(table, vehicle) : table_file::find_default(table);
+  };
   DamageRow row{};
-  const auto seam = damage_numbers(table_file::find_row(seams_, key).value_or(""), 4);
-  const auto crack = damage_numbers(table_file::find_row(cracks_, key).value_or(""), 8);
+  const auto seam = damage_numbers(row_of(seams_).value_or(""), 4);
+  const auto crack = damage_numbers(row_of(cracks_).value_or(""), 8);
   if (!seam || !crack) return row;
   for (std::size_t v = 0; v < variants; ++v) {
     for (std::size_t p = 0; p < 4; ++p) row[v].seam[p] = {(*seam)[v * 8 + p * 2], (*seam)[v * 8 + p * 2 + 1]};

@@ -14,7 +14,8 @@ class WritableFolder;
 }  // namespace wf
 
 /// What the welding stage knows of each vehicle that it can weld: where its crack lies, six ways, and in which colour
-/// each is painted. The three tables are data files that the editor rewrites.
+/// each is painted. The baker writes the three tables from the vehicles' drawings and rigs; the editor saves its rows
+/// into tables of rows drawn by hand, which the baker takes in place of its own.
 namespace wf::welding {
 
 inline constexpr int variants = 6;
@@ -44,13 +45,14 @@ using PaintRow = std::array<PaintEntry, variants>;
 /// The paint of a vehicle that has no row: a green that no bulb offers.
 inline constexpr PaintEntry unpainted{Colour{0, 255, 0}, 1};
 
-/// The tables' files, among the assets and under the project's sources.
+/// The tables' files: the baked ones that the game reads, and those of rows drawn by hand under the project's sources.
 struct TablePaths {
   std::string_view seams, cracks, paint;
 };
 inline constexpr TablePaths asset_tables{"welding/seams.table", "welding/cracks.table", "welding/paint.table"};
-inline constexpr TablePaths source_tables{"content/data/welding/seams.table", "content/data/welding/cracks.table",
-                                          "content/data/welding/paint.table"};
+inline constexpr TablePaths source_tables{"content/art/trains_game/welding/by_hand/seams.table",
+                                          "content/art/trains_game/welding/by_hand/cracks.table",
+                                          "content/art/trains_game/welding/by_hand/paint.table"};
 
 /// The three tables as the game reads them: `world.state<WeldingTables>()`.
 class WeldingTables {
@@ -61,7 +63,7 @@ class WeldingTables {
 
   /// The vehicle's paint row; none when it cannot be welded.
   std::optional<PaintRow> paint(std::string_view vehicle) const;
-  /// Its cracks; a vehicle without a row gets the trolley's.
+  /// Its cracks; a vehicle without a row gets the tables' default row.
   DamageRow damage(std::string_view vehicle) const;
   bool has_damage_row(std::string_view vehicle) const;
 

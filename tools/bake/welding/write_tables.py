@@ -1,16 +1,31 @@
 #!/usr/bin/env python3
-"""Lays six cracks on the body of each vehicle that the welding stage shows, from the vehicle's contour picture.
+"""Writes the welding stage's three tables, of seams, cracks and paint, into the baked tree from the vehicles' rigs and
+their baked pictures.
 
-    generate_cracks.py ASSETS CONTENT [OUT]
+    write_tables.py ASSETS CONTENT
 
-reads each vehicle's baked manifest, contour and pieces under ASSETS and its paint table under CONTENT, and rewrites the
-seam and crack tables under CONTENT/data/welding (or OUT/data/welding), keeping the rows that are listed as drawn by
-hand. A seam runs through four points on the body, 98 to 392 px long, within x 200 to 800 and y 160 to 350 of the stage,
-where the vehicle stands at (512, 288), clear of the driver's head; no side of its crack is upright. It lies on metal of
-the colour in which the paint table has that crack painted, so that it keeps off windows, drivers and loads, and is
-painted over in the body's own colour. Where that colour has no room within reach, it lies on metal that a child would
-still match to that colour's bulb rather than to the other two, else on grey metal, and the crack is named. The numbers
-come from a generator seeded by the vehicle's name, so a run gives the same tables again.
+Each vehicle of CONTENT/data/vehicles/trains.json whose rig gives `games.weld` gets a row in the tables of
+ASSETS/welding, in the list's order. Its paint comes from `weld.paint`: six entries such as "yellow 2", a palette colour
+and the combination of bulbs offered for it, or one entry for all six; `weld.cloud` is the pair that ends the row (0, 0
+when it is left out). A vehicle whose rig has no `weld.paint` has cracks but no paint, and so is never welded.
+
+Its six cracks are laid on its body from its baked contour and pieces, placed as the puzzle places them round the middle
+of its outline. A seam runs through four points on the body, 98 to 392 px long, within x 200 to 800 and y 160 to 350 of
+the stage, where the vehicle stands at (512, 288), clear of the driver's head; no side of its crack is upright. It lies
+on metal of the colour in which the crack is painted, so that it keeps off windows, drivers and loads, and is painted
+over in the body's own colour. Where that colour has no room within reach, it lies on metal that a child would still
+match to that colour's bulb rather than to the other two, else on grey metal, and the crack is named.
+`weld.under_banner` keeps a vehicle's cracks above a banner at the bottom of the room. The numbers come from a generator
+seeded by the vehicle's name, so a bake gives the same tables again.
+
+A crack drawn by hand is `weld.drawn.N` (N the variant, 0 to 5): its four seam points in `seam` and its eight bank
+points in `banks`, each "x y" from where the vehicle stands, with commas between. The first vehicle with `weld.default`
+lends its cracks to every vehicle that has none (the tables' `default:` line), and one with `weld.cracks` "default"
+takes them as its own. Whole rows that the table editor saved, in the tables of content/art/trains_game/welding/by_hand,
+stand in for those of the same vehicle here.
+
+The tables are written again only when the list, a rig's manifest, a picture that they are laid on, the editor's rows or
+this script is newer than they are.
 """
 import colorsys
 import json
@@ -19,40 +34,14 @@ import random
 import struct
 import sys
 import zlib
+from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
-KEYS = ["g1_grader", "g2_tipper", "g4_rail_stacker", "g5_trolley", "g6_rail_excavator", "g7_rail_concrete_mixer",
-        "g13_green_freight_car", "g9_truck_mounted_crane", "g10_blue_freight_car", "g11_glass_car",
-        "g12_rail_crane_without_body", "g14_rail_aerial_platform", "g20_logger", "g21_garbage_truck", "g15_trolley",
-        "g3_digger", "g26_old_truck", "g27_rail_pile_driver", "g28_platform_with_container", "g29_technical_car",
-        "g34_mini_bulldozer", "g40_roadheader", "g41_assembly_railcar", "g42_crushing_roller", "g43_motor_car",
-        "g48_rail_grinding_train", "g49_excavator_destroyer", "g50_traction_locomotive",
-        "g35_platform_with_container", "g51_grab_excavator", "g52_shunting_locomotive", "g53_truck_crane",
-        "g54_bridge_layer", "g55_rail_welding_train"]
-
-# Cracks drawn by hand: (key, variant) -> (seam, edges).
-DRAWN = {
-    ("g1_grader", 0): ([(613, 290), (655, 294), (698, 328), (750, 332)],
-                       [(613, 290.9), (613, 289.1), (657, 289.2), (653, 298.8), (696.4, 332.1), (699.6, 323.9),
-                        (749.5, 331.2), (750.5, 332.8)]),
-    ("g4_rail_stacker", 0): ([(612, 223), (604, 281), (621, 325), (605, 392)],
-                             [(613.6, 226.9), (610.4, 219.1), (600.2, 281.8), (607.8, 280.2), (624.6, 327.7),
-                              (617.4, 322.3), (605.3, 389), (604.7, 395)]),
-    ("g5_trolley", 0): ([(281, 185), (387, 181), (504, 182), (646, 173)],
-                        [(280.4, 187.9), (281.6, 182.1), (387, 177.2), (387, 184.8), (504.4, 185.9), (503.6, 178.1),
-                         (646.1, 170), (645.9, 176)]),
-    ("g5_trolley", 1): ([(602, 214), (491, 212), (421, 210), (317, 214)],
-                        [(601.74, 210.96), (602.26, 217.04), (490.24, 216.36), (491.76, 207.64), (420.94, 205.06),
-                         (421.06, 214.94), (317.34, 216.76), (316.66, 211.24)]),
-}
-# Rows that are another vehicle's, variant for variant.
-SAME_AS = {"g15_trolley": "g5_trolley"}
 STAGE = (512, 288)
 BOX = (200, 160, 800, 350)
 # Lower down, where the torch still reaches when no banner stands at the bottom of the welding room, for a crack that
 # finds no room on its colour in the box. These vehicles are welded under a banner at the bottom.
 DEEPER_BOX = (200, 160, 800, 400)
-UNDER_A_BOTTOM_BANNER = {"g6_rail_excavator", "g14_rail_aerial_platform", "g29_technical_car", "g43_motor_car"}
 LENGTH = (98, 392)
 MARGINS = (14, 9, 5, 2)  # of body around every point of a seam, as much as the body allows
 DRIVER_CLEARANCE = 55  # round the middle of the driver's head, which the cab's window frames
@@ -219,16 +208,33 @@ def body_test(vehicle, margin, colour_test=None):
     return solid
 
 
-def paint_rows(content):
-    """Each vehicle's six paints, each with the colours of the bulbs offered for it."""
-    rows = {}
-    for line in (Path(content) / "data/welding/paint.table").read_text().splitlines():
-        if '\tcase "' not in line and not line.lstrip().startswith('case "'):
-            continue
-        key = line.split('"')[1]
-        entries = json.loads(line[line.index("return") + 6:].rstrip().rstrip(";"))
-        rows[key] = [(tuple(entry[:3]), COMBINATIONS[entry[3] if len(entry) > 3 else 0]) for entry in entries[:6]]
-    return rows
+COLOURS = {"yellow": YELLOW, "orange": ORANGE, "blue": BLUE, "green": GREEN, "red": RED, "purple": PURPLE}
+
+
+def paint_row(key, weld):
+    """The vehicle's six paints, as (colour, combination number), from its `weld.paint`; None without one."""
+    if "paint" not in weld:
+        return None
+    entries = [entry.split() for entry in weld["paint"].split(",")]
+    if len(entries) == 1:
+        entries *= 6
+    if len(entries) != 6 or any(len(entry) != 2 or entry[0] not in COLOURS for entry in entries):
+        raise SystemExit(f'{key}: weld.paint "{weld["paint"]}" is not six entries such as "yellow 2"')
+    row = [(COLOURS[colour], int(combination)) for colour, combination in entries]
+    for colour, combination in row:
+        if not 0 <= combination < len(COMBINATIONS) or colour not in COMBINATIONS[combination]:
+            raise SystemExit(f"{key}: combination {combination} offers no bulb of its colour {colour}")
+    return row
+
+
+def drawn_points(key, text, count):
+    points = []
+    for pair in text.split(","):
+        x, y = (float(number) for number in pair.split())
+        points.append((round(STAGE[0] + x, 2), round(STAGE[1] + y, 2)))
+    if len(points) != count:
+        raise SystemExit(f"{key}: a crack drawn by hand has {count} points here, not {len(points)}")
+    return points
 
 
 def seam_length(points):
@@ -302,54 +308,132 @@ def points_text(variants):
     return "[" + ",".join("[" + ",".join(f"[{number(x)},{number(y)}]" for x, y in v) + "]" for v in variants) + "]"
 
 
-def main(assets, content, out=None):
-    rows = {}
-    paints = paint_rows(content)
-    for key in KEYS:
-        if key in SAME_AS:
+BY_HAND = "art/trains_game/welding/by_hand"
+# Each table's name, its first lines and the points of a crack in it.
+TABLES = (("seams", ["// The welding stage's seams: six variants for each vehicle, in room pixels."], 4),
+          ("cracks", ["// The welding stage's cracks: six variants for each vehicle, in room pixels."], 8),
+          ("paint", ["// The welding stage's paint: for each vehicle that can be welded, the true colour of each of "
+                     "its six cracks",
+                     "// (red, green, blue) and the combination of three colours offered for it."], None))
+
+
+def welded_vehicles(assets, content):
+    """(key, weld facts, manifest path) of each vehicle with `games.weld`, in the list's order."""
+    found = []
+    for key in json.loads((Path(content) / "data/vehicles/trains.json").read_text()):
+        path = Path(assets) / "trains_game/transport/puzzle" / key / "vehicle.json"
+        if not path.exists():
             continue
-        rng = random.Random(key)
-        vehicle = load_vehicle(assets, key)
-        row = []
-        for variant in range(6):
-            if (key, variant) in DRAWN:
-                row.append(DRAWN[(key, variant)])
-                continue
-            paint, offered = paints.get(key, [(None, ())] * 6)[variant]
-            # On the body's own colour if it has room for one there, first at the usual slant, then steeper, then lower
-            # down; else on metal of a colour nearer to it than to the other bulbs' colours, so that a child matching
-            # the metal to a bulb takes the right one; else on grey metal; else anywhere on the body.
-            deeper = BOX if key in UNDER_A_BOTTOM_BANNER else DEEPER_BOX
-            tests = [] if paint is None else [
-                ("own", lambda pixel: like(pixel, paint), ((False, BOX), (True, BOX), (False, deeper), (True, deeper))),
-                ("nearest", lambda pixel: nearest_of(pixel, paint, offered), ((False, deeper), (True, deeper))),
-                ("grey", lambda pixel: grey_or_nearest(pixel, paint, offered), ((False, deeper), (True, deeper)))]
-            tiers = [(body_test(vehicle, margin, test), 1 if i < 3 else 0.1, steep, box, place)
-                     for place, test, ways in tests + [("body", None, ((False, BOX),))] for steep, box in ways
-                     for i, margin in enumerate(MARGINS) if not ((steep or box != BOX) and i == 0)]
-            seam, place = first_seam(rng, variant, tiers)
-            if paint is not None and place != "own":
-                print(f"{key} {variant}: no room on its colour, laid on " + {
-                    "nearest": "metal nearer to it than to the other bulbs' colours",
-                    "grey": "grey metal", "body": "the body wherever it had room"}[place], file=sys.stderr)
-            if seam is None:
-                raise SystemExit(f"no room for a crack on the body of {key}")
-            row.append((seam, make_edges(rng, seam)))
-        rows[key] = row
-    for key, same in SAME_AS.items():
-        rows[key] = rows[same]
-    folder = Path(out or content) / "data/welding"
+        weld = json.loads(path.read_text()).get("games", {}).get("weld")
+        if weld is not None:
+            found.append((key, weld, path))
+    return found
+
+
+def lay_cracks(assets, key, weld):
+    """The vehicle's six cracks, each (seam, edges)."""
+    rng = random.Random(key)
+    vehicle = load_vehicle(assets, key)
+    paints = paint_row(key, weld)
+    row = []
+    for variant in range(6):
+        drawn = weld.get("drawn", {}).get(str(variant))
+        if drawn:
+            row.append((drawn_points(key, drawn["seam"], 4), drawn_points(key, drawn["banks"], 8)))
+            continue
+        paint, combination = paints[variant] if paints else (None, 0)
+        offered = COMBINATIONS[combination]
+        # On the body's own colour if it has room for one there, first at the usual slant, then steeper, then lower
+        # down; else on metal of a colour nearer to it than to the other bulbs' colours, so that a child matching
+        # the metal to a bulb takes the right one; else on grey metal; else anywhere on the body.
+        deeper = BOX if weld.get("under_banner") else DEEPER_BOX
+        tests = [] if paint is None else [
+            ("own", lambda pixel: like(pixel, paint), ((False, BOX), (True, BOX), (False, deeper), (True, deeper))),
+            ("nearest", lambda pixel: nearest_of(pixel, paint, offered), ((False, deeper), (True, deeper))),
+            ("grey", lambda pixel: grey_or_nearest(pixel, paint, offered), ((False, deeper), (True, deeper)))]
+        tiers = [(body_test(vehicle, margin, test), 1 if i < 3 else 0.1, steep, box, place)
+                 for place, test, ways in tests + [("body", None, ((False, BOX),))] for steep, box in ways
+                 for i, margin in enumerate(MARGINS) if not ((steep or box != BOX) and i == 0)]
+        seam, place = first_seam(rng, variant, tiers)
+        if paint is not None and place != "own":
+            print(f"{key} {variant}: no room on its colour, laid on " + {
+                "nearest": "metal nearer to it than to the other bulbs' colours",
+                "grey": "grey metal", "body": "the body wherever it had room"}[place], file=sys.stderr)
+        if seam is None:
+            raise SystemExit(f"no room for a crack on the body of {key}")
+        row.append((seam, make_edges(rng, seam)))
+    return row
+
+
+def rows_by_hand(content, name):
+    """The row lines that the table editor saved in one table, by key."""
+    path = Path(content) / BY_HAND / f"{name}.table"
+    lines = path.read_text().splitlines() if path.exists() else []
+    return {line.split('"')[1]: "\t" + line.lstrip() for line in lines if line.lstrip().startswith('case "')}
+
+
+def inputs(assets, content, vehicles):
+    """Every file that the tables are made from."""
+    root = Path(assets)
+    files = [Path(__file__), Path(content) / "data/vehicles/trains.json"]
+    files += [Path(content) / BY_HAND / f"{name}.table" for name, _, _ in TABLES]
+    for key, weld, manifest_path in vehicles:
+        manifest = json.loads(manifest_path.read_text())
+        files += [manifest_path, root / manifest["contour"], root / manifest["animation"]]
+        files += (root / manifest["puzzle"]["path"]).glob(f"spr_p_{key}_*_0.png")
+    return [path for path in files if path.exists()]
+
+
+def paint_line(key, weld):
+    row = paint_row(key, weld)
+    entries = ",".join(f"[{r},{g},{b},{combination}]" for (r, g, b), combination in row)
+    x, y = weld.get("cloud", (0, 0))
+    return f'\tcase "{key}":  return [{entries},{number(x)},{number(y)}];'
+
+
+def main(assets, content):
+    vehicles = welded_vehicles(assets, content)
+    folder = Path(assets) / "welding"
+    outputs = [folder / f"{name}.table" for name, _, _ in TABLES]
+    if all(path.exists() for path in outputs):
+        oldest = min(path.stat().st_mtime for path in outputs)
+        if all(path.stat().st_mtime < oldest for path in inputs(assets, content, vehicles)):
+            return
+    laying = [(key, weld) for key, weld, _ in vehicles if weld.get("cracks") != "default"]
+    with ProcessPoolExecutor(max_workers=3) as pool:
+        laid = dict(zip((key for key, _ in laying),
+                        pool.map(lay_cracks, [assets] * len(laying), *zip(*laying)) if laying else []))
+    # The first in the list lends, should a copy of it lend too.
+    lenders = [key for key, weld, _ in vehicles if weld.get("default")]
+    default = laid[lenders[0]] if lenders else None
+    for key, weld, _ in vehicles:
+        if weld.get("cracks") == "default":
+            if default is None:
+                raise SystemExit(f"{key} takes the cracks that no vehicle lends")
+            laid[key] = default
+    known = {key for key, _, _ in vehicles}
     folder.mkdir(parents=True, exist_ok=True)
-    for name, part, count in (("seams", 0, 4), ("cracks", 1, 8)):
-        lines = [f"// The welding stage's {name}: six variants for each vehicle, in room pixels.", ""]
-        for key in KEYS:
-            text = points_text([variant[part] for variant in rows[key]])
-            lines.append(f'\tcase "{key}": var mm = {text}; return variants(mm, {count});')
+    for (name, head, count), path in zip(TABLES, outputs):
+        by_hand = rows_by_hand(content, name)
+        lines = head + [""]
+        for key, weld, _ in vehicles:
+            if key in by_hand:
+                lines.append(by_hand[key])
+            elif count is None:
+                if "paint" in weld:
+                    lines.append(paint_line(key, weld))
+            else:
+                text = points_text([variant[0 if count == 4 else 1] for variant in laid[key]])
+                lines.append(f'\tcase "{key}": var mm = {text}; return variants(mm, {count});')
+        lines += [line for key, line in by_hand.items() if key not in known]
+        if count is not None and default is not None:
+            text = points_text([variant[0 if count == 4 else 1] for variant in default])
+            lines.append(f"\tdefault: var mm = {text}; return variants(mm, {count});")
         lines += ["", "\t//jepa", ""]
-        (folder / f"{name}.table").write_text("\n".join(lines))
+        path.write_text("\n".join(lines))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (3, 4):
+    if len(sys.argv) != 3:
         raise SystemExit(__doc__)
     main(*sys.argv[1:])
