@@ -27,7 +27,7 @@ struct IslandPosition {
 
 /// One stage of an island, as "island_game/stages.json" gives it.
 struct IslandStage {
-  std::string boat;            ///< "g10_container_ship": the boat that every game of the stage's chain plays
+  std::string boat;            ///< the name in the boats' list of the boat that every game of the stage's chain plays
   bool double_puzzle = false;  ///< its dock puzzle assembles two boats at once
   std::string back;            ///< the boat behind the stage's own in the puzzle of two; empty for the usual one
   bool back_plain = false;     ///< that boat is cut as for its own puzzle, even where it has a cut for two
@@ -45,7 +45,7 @@ struct IslandStages {
   std::string back_boat;  ///< behind the stage's own where a stage names none
 };
 
-/// "g10_container_ship"; empty outside the table.
+/// The name of the stage's boat in the boats' list; empty outside the table.
 std::string_view island_get_trans_name(World& world, int island, int stage);
 /// The boat of the current stage.
 std::string_view island_get_trans_name(World& world);

@@ -5,8 +5,8 @@
 
 #include "core/vehicles/catalogue.hpp"
 
-/// The island's boats, listed in "vehicles/boats.json" by the names of their drawings' folders ("g12_ferry"). The
-/// games find a boat's pictures, sounds and puzzle under its key, "g" and its number ("g12"), as the baker files them.
+/// The island's boats, listed in "vehicles/boats.json" by the names of their drawings' folders ("g7_tug"). The
+/// games find a boat's pictures, sounds and puzzle under its key, "g" and its number ("g7"), as the baker files them.
 namespace wf {
 
 /// `world.state<IslandBoats>()`. A boat that only ever stands behind another in the puzzle of two has no puzzle of its
@@ -15,7 +15,7 @@ struct IslandBoats : VehicleCatalogue {
   explicit IslandBoats(World& world);
 };
 
-/// "g12" for "g12_ferry": "g" and the digits of the name.
+/// "g7" for "g7_tug": "g" and the digits of the name.
 std::string boat_key(std::string_view name);
 
 /// The boat of that name; null for a name that is not in the list.
