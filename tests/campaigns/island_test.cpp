@@ -6,7 +6,10 @@
 #include "campaigns/island/router.hpp"
 #include "core/progress/island.hpp"
 #include "core/touch/touchable.hpp"
+#include "core/vehicles/boats.hpp"
 #include "support/bare_rooms.hpp"
+#include "support/gameplay.hpp"
+#include "support/lost_assets.hpp"
 
 namespace wf {
 namespace {
@@ -94,7 +97,7 @@ TEST(IslandRouter, TheChainRunsPuzzleFuelWashVoyageAndThenTownOneStageOn) {
   EXPECT_EQ(level.find_first_not_of("pk"), std::string::npos) << level;
   EXPECT_EQ(position(game).island_cur_island, 0);
   EXPECT_EQ(position(game).island_cur_stage, 9);
-  EXPECT_EQ(island_get_trans_name(game.world()), "g12_ferry");
+  EXPECT_EQ(island_get_trans_name(game.world()), game.world().state<IslandStages>().at(0, 9)->boat);
 }
 
 TEST(IslandRouter, TheLastStageOfAnIslandLeadsToTheNextAndTheLastIslandRoundToTheFirst) {
@@ -121,16 +124,59 @@ TEST(IslandRouter, AGameThatTheBuildLacksSendsTheChildHomeOnTheSameStage) {
 }
 
 TEST(IslandRouter, BoatsByStageInTheirFourForms) {
-  EXPECT_EQ(island_get_trans_name(2, 9), "g29_cable_layer");
-  EXPECT_EQ(short_boat_name(island_get_trans_name(2, 9)), "g29");
-  EXPECT_EQ(island_get_trans_name(14, 0), "g98_icebreaker");
-  EXPECT_EQ(island_get_trans_name(6, 0), "");
   Driver game = island_game();
-  game.world();
+  World& world = game.world();
+  const IslandStages& stages = world.state<IslandStages>();
+  EXPECT_EQ(island_get_trans_name(world, 2, 9), stages.at(2, 9)->boat);
+  EXPECT_EQ(boat_key("g29_tug"), "g29");
+  EXPECT_EQ(island_get_trans_name(world, 14, 0), stages.at(14, 0)->boat) << "the winter island has a row too";
+  EXPECT_EQ(island_get_trans_name(world, 6, 0), "");
+  EXPECT_EQ(island_get_trans_name(world, 0, 10), "");
   position(game) = {5, 1};
-  EXPECT_EQ(short_boat_name(island_get_trans_name(game.world())), "g52");
+  EXPECT_EQ(island_get_trans_name(world), stages.at(5, 1)->boat);
   position(game) = {9, 40};  // clamped into the table
-  EXPECT_EQ(island_get_trans_name(game.world()), "g12_ferry");
+  EXPECT_EQ(island_get_trans_name(world), stages.at(5, 7)->boat);
+}
+
+TEST(IslandStages, EveryStagePlaysABoatOfTheListAndEveryIslandIsAsLongAsTheCampaignCountsIt) {
+  Driver game = island_game();
+  World& world = game.world();
+  const IslandStages& stages = world.state<IslandStages>();
+  const IslandBoats& boats = world.state<IslandBoats>();
+  for (const auto& [island, played] : stages.islands) {
+    if (island < std::ssize(island_size)) {
+      EXPECT_EQ(std::ssize(played), island_size.at(island)) << island;
+    }
+    for (const IslandStage& stage : played) {
+      EXPECT_TRUE(boats.find(stage.boat)) << island << ": " << stage.boat;
+      if (!stage.back.empty()) {
+        EXPECT_TRUE(boats.find(stage.back)) << island << ": " << stage.back;
+      }
+    }
+  }
+  EXPECT_TRUE(boats.find(stages.back_boat));
+  expect_clean(game);
+}
+
+TEST(IslandStages, AFileThatCannotBeTrustedIsReportedAndLeavesNoStage) {
+  const struct {
+    const char* why;
+    std::string text;
+  } cases[] = {
+      {"not JSON", "{"},
+      {"a stage without a boat", R"({"back_boat": "b", "islands": [{"number": 0, "stages": [{"double": true}]}]})"},
+      {"an island short of stages", R"({"back_boat": "b", "islands": [{"number": 0, "stages": [{"boat": "a"}]}]})"},
+  };
+  for (const auto& [why, text] : cases) {
+    SCOPED_TRACE(why);
+    const AssetsWithout assets("island_game/stages.json");
+    assets.damage("island_game/stages.json", text);
+    Driver game({.assets = assets.path()});
+    EXPECT_TRUE(game.world().state<IslandStages>().islands.empty());
+    EXPECT_EQ(island_get_trans_name(game.world(), 0, 0), "");
+    EXPECT_FALSE(island_has_double_puzzle(game.world(), 0, 2));
+    EXPECT_THAT(game.missing(), testing::Contains(testing::StartsWith("island_game/stages.json: ")));
+  }
 }
 
 TEST(IslandRecord, TutorialsAreDueUntilMarkedAndTheMarkIsSaved) {

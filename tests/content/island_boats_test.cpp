@@ -11,51 +11,41 @@
 
 #include "core/art/loading.hpp"
 #include "core/art/measuring.hpp"
+#include "core/vehicles/boats.hpp"
 #include "support/gameplay.hpp"
 
 namespace wf {
 namespace {
 
-struct Boat {
-  const char* name;
-  Vec2 tank;        ///< where the fuelling's nozzle goes, in its room; none for a boat that is never fuelled
-  int pieces;       ///< of the single puzzle
-  int doubles = 0;  ///< of the double puzzle
+std::string read_text(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
-  std::string key() const { return std::string(name).substr(0, std::string_view(name).find('_')); }
+/// A boat of the list, and its tank from the fuelling's table.
+struct Boat {
+  std::string name;
+  Vec2 tank;  ///< where the fuelling's nozzle goes, in its room; none for a boat that is never fuelled
+
+  std::string key() const { return boat_key(name); }
   bool fuelled() const { return tank != Vec2{}; }
   friend std::ostream& operator<<(std::ostream& out, const Boat& boat) { return out << boat.name; }
 };
 
-const Boat boats[] = {
-    {"g1_hydrographic_ship", {429, 554}, 3},
-    {"g2_diving_boat", {407, 525}, 4},
-    {"g3_stacker_ship", {385, 525}, 5, 3},
-    {"g4_red_barge", {484, 552}, 4, 2},
-    {"g5_crane_ship", {364, 533}, 3},
-    {"g6_yellow_barge", {491, 556}, 5, 2},
-    {"g7_blue_barge", {423, 517}, 4, 2},
-    {"g8_dredger", {365, 543}, 7, 3},
-    {"g9_cantilever_ship", {255, 531}, 6, 3},
-    {"g10_container_ship", {429, 545}, 5},
-    {"g11_ship_carrier", {258, 516}, 5},
-    {"g12_ferry", {294, 507}, 5, 2},
-    {"g13_backhoe_dredger", {438, 555}, 2, 3},
-    {"g15_sheerleg_barge", {439, 545}, 4, 3},
-    {"g20_garbage_collector", {183, 520}, 4},
-    {"g21_split_barge", {173, 484}, 6, 3},
-    {"g29_cable_layer", {312, 519}, 6},
-    {"g31_bathyscaphe", {414, 540}, 6},
-    {"g34_cablecrane", {219, 536}, 6},
-    {"g36_pumpingship", {229, 530}, 6},
-    {"g38_submarine", {351, 544}, 5},
-    {"g39_ship_piling", {226, 541}, 5, 2},
-    {"g50_boat", {293, 535}, 6},
-    {"g52_selfpropelled_pontoon", {242, 454}, 6},
-    {"g53_drilling_ship", {571, 546}, 6},
-    {"g98_icebreaker", {427, 563}, 5},
-    {"g73_gravel_barge", {}, 0, 2},  // only ever the back boat of the double puzzle
-};
+std::vector<Boat> listed_boats() {
+  const auto names = nlohmann::json::parse(read_text(WHEELFORD_CONTENT "/data/vehicles/boats.json"));
+  const auto tanks = nlohmann::json::parse(read_text(WHEELFORD_CONTENT "/data/island_game/boat_tanks.json"));
+  std::vector<Boat> boats;
+  for (const std::string name : names) {
+    Boat& boat = boats.emplace_back(Boat{name, {}});
+    if (const auto row = tanks.find(boat.key()); row != tanks.end()) {
+      boat.tank = {row->at("tank").at(0).get<double>(), row->at("tank").at(1).get<double>()};
+    }
+  }
+  return boats;
+}
 
 // The dock's box about its middle, with the boat afloat.
 // The long hull's raised bow, its outline included, reaches 8 px past the bow's line.
@@ -81,13 +71,6 @@ const Motion motions[] = {
     {"dock_swimout_3", 90, {0, 0}, {1500, 0}},   {"parad_swim", 60, {0, 0}, {0, 0}},
 };
 constexpr double bob = 5;  // the rise and fall on the water that any moment may add
-
-std::string read_text(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 class IslandBoat : public testing::TestWithParam<Boat> {
  protected:
@@ -171,8 +154,16 @@ TEST_P(IslandBoat, ItsPuzzlePiecesAreGroupsOfItsDrawing) {
   const auto rig = nlohmann::json::parse(source("boat.rig.json"), nullptr, true, true);
   const auto& vehicle = rig.at(0).at("vehicle");
   EXPECT_EQ(vehicle.at("folder"), "island_game/boats/puzzle/" + boat.key());
-  EXPECT_EQ(vehicle.value("pieces", nlohmann::json::array()).size(), boat.pieces);
-  EXPECT_EQ(vehicle.value("double", nlohmann::json::array()).size(), boat.doubles);
+  // The bake cuts every row of each list into a piece of the manifest.
+  for (const auto& [list, suffix] : {std::pair{"pieces", ""}, std::pair{"double", "_double"}}) {
+    const auto rows = vehicle.value(list, nlohmann::json::array());
+    const auto manifest =
+        world.platform().assets.read(fmt::format("island_game/boats/puzzle/{}{}/vehicle.json", boat.key(), suffix));
+    ASSERT_EQ(manifest.has_value(), !rows.empty()) << list;
+    if (manifest) {
+      EXPECT_EQ(read_vehicle_manifest(*manifest).puzzle.size(), rows.size()) << list;
+    }
+  }
 
   const std::string drawing = source("boat.svg");
   for (const char* list : {"pieces", "double"}) {
@@ -185,8 +176,8 @@ TEST_P(IslandBoat, ItsPuzzlePiecesAreGroupsOfItsDrawing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, IslandBoat, testing::ValuesIn(boats),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(All, IslandBoat, testing::ValuesIn(listed_boats()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace wf

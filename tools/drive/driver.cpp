@@ -230,7 +230,7 @@ void Driver::go_to_island(RoomId room, int island, int stage) {
     fail(fmt::format("island {} has no stage {}: it has {}", island, stage, island_size.at(island)));
   }
   const bool puzzle = room == island_rm_gm_puzzle || room == island_rm_gm_double_puzzle;
-  const bool two_boats = island_has_double_puzzle(island, stage);
+  const bool two_boats = island_has_double_puzzle(world(), island, stage);
   if (puzzle && two_boats != (room == island_rm_gm_double_puzzle)) {
     fail(fmt::format("island {} stage {} assembles {}: its puzzle is {}", island, stage,
                      two_boats ? "two boats" : "one boat",
@@ -247,8 +247,9 @@ void Driver::go_to(RoomId room, std::string_view vehicle) {
     for (int island = 0; island < std::ssize(island_size); ++island) {
       for (int stage = 0; stage < island_size.at(island); ++stage) {
         const bool puzzle = room == island_rm_gm_puzzle || room == island_rm_gm_double_puzzle;
-        const bool fits = !puzzle || island_has_double_puzzle(island, stage) == (room == island_rm_gm_double_puzzle);
-        if (fits && island_get_trans_name(island, stage) == vehicle) return go_to_island(room, island, stage);
+        const bool fits =
+            !puzzle || island_has_double_puzzle(world(), island, stage) == (room == island_rm_gm_double_puzzle);
+        if (fits && island_get_trans_name(world(), island, stage) == vehicle) return go_to_island(room, island, stage);
       }
     }
     fail(fmt::format("no stage of the island plays {} with {}", room.name, vehicle));

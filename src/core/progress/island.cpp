@@ -2,48 +2,44 @@
 
 #include <fmt/core.h>
 
-#include <span>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "core/helpers/log.hpp"
 #include "core/saves/saves.hpp"
 #include "engine/world/world.hpp"
+#include "platform/files/parse_json.hpp"
+#include "platform/platform.hpp"
 
 namespace wf {
 namespace {
 
-// clang-format off
-constexpr std::string_view island_0[] = {
-    "g1_hydrographic_ship", "g2_diving_boat", "g3_stacker_ship", "g4_red_barge", "g5_crane_ship", "g8_dredger",
-    "g9_cantilever_ship", "g10_container_ship", "g11_ship_carrier", "g12_ferry"};
-constexpr std::string_view island_1[] = {
-    "g13_backhoe_dredger", "g5_crane_ship", "g15_sheerleg_barge", "g10_container_ship", "g4_red_barge",
-    "g11_ship_carrier", "g6_yellow_barge"};
-constexpr std::string_view island_2[] = {
-    "g20_garbage_collector", "g21_split_barge", "g3_stacker_ship", "g8_dredger", "g10_container_ship",
-    "g11_ship_carrier", "g5_crane_ship", "g7_blue_barge", "g4_red_barge", "g29_cable_layer", "g6_yellow_barge"};
-constexpr std::string_view island_3[] = {
-    "g31_bathyscaphe", "g2_diving_boat", "g5_crane_ship", "g34_cablecrane", "g7_blue_barge", "g36_pumpingship",
-    "g6_yellow_barge"};
-constexpr std::string_view island_4[] = {
-    "g38_submarine", "g39_ship_piling", "g6_yellow_barge", "g15_sheerleg_barge", "g3_stacker_ship", "g7_blue_barge",
-    "g4_red_barge", "g10_container_ship", "g5_crane_ship", "g11_ship_carrier", "g2_diving_boat", "g12_ferry",
-    "g50_boat"};
-constexpr std::string_view island_5[] = {
-    "g50_boat", "g52_selfpropelled_pontoon", "g53_drilling_ship", "g3_stacker_ship", "g5_crane_ship",
-    "g15_sheerleg_barge", "g7_blue_barge", "g12_ferry"};
-constexpr std::string_view winter_island[] = {
-    "g98_icebreaker", "g5_crane_ship", "g11_ship_carrier", "g12_ferry"};
-// clang-format on
+using Json = nlohmann::json;
 
-constexpr std::array<std::span<const std::string_view>, island_size.size()> islands{island_0, island_1, island_2,
-                                                                                    island_3, island_4, island_5};
-constexpr int last_island = islands.size() - 1;
-/// Not on the campaign's round.
-constexpr int winter_island_number = 14;
+constexpr std::string_view stages_file = "island_game/stages.json";
+constexpr int last_island = island_size.size() - 1;
 
-std::span<const std::string_view> boats_of(int island) {
-  if (island == winter_island_number) return winter_island;
-  return island >= 0 && island <= last_island ? islands.at(island) : std::span<const std::string_view>();
+int stages_on(int island) { return island >= 0 && island <= last_island ? island_size.at(island) : 0; }
+
+std::vector<IslandStage> stages_in(const Json& island, int number) {
+  std::vector<IslandStage> stages;
+  for (const Json& row : island.at("stages")) {
+    stages.push_back({.boat = row.at("boat").get<std::string>(),
+                      .double_puzzle = row.value("double", false),
+                      .back = row.value("back", ""),
+                      .back_plain = row.value("back_plain", false)});
+    if (stages.back().boat.empty())
+      throw std::runtime_error(fmt::format("island {} has a stage without a boat", number));
+  }
+  const bool on_round = island.value("round", true);
+  if (on_round && (number < 0 || number > last_island)) {
+    throw std::runtime_error(fmt::format("the campaign has no island {}", number));
+  }
+  if (on_round && std::ssize(stages) != island_size.at(number)) {
+    throw std::runtime_error(fmt::format("island {} has {} stages, and the campaign plays {}", number, stages.size(),
+                                         island_size.at(number)));
+  }
+  return stages;
 }
 
 std::string tutorial_key(IslandTutorial tutorial) {
@@ -57,8 +53,37 @@ std::string banner_key(World& world) {
 
 }  // namespace
 
+IslandStages::IslandStages(World& world) {
+  const Platform& platform = world.platform();
+  try {
+    const auto text = platform.assets.read(stages_file);
+    if (!text) throw std::runtime_error("there is no such file");
+    const Json table = parse_json(*text);
+    std::map<int, std::vector<IslandStage>, std::less<>> read;
+    for (const Json& island : table.at("islands")) {
+      const int number = island.at("number").get<int>();
+      if (!read.emplace(number, stages_in(island, number)).second) {
+        throw std::runtime_error(fmt::format("island {} comes twice", number));
+      }
+    }
+    for (int island = 0; island <= last_island; ++island) {
+      if (!read.contains(island)) throw std::runtime_error(fmt::format("island {} is missing", island));
+    }
+    back_boat = table.at("back_boat").get<std::string>();
+    islands = std::move(read);
+  } catch (const std::exception& fault) {
+    platform.journal.note(Happening::Type::missing, stages_file, fault.what());
+  }
+}
+
+const IslandStage* IslandStages::at(int island, int stage) const {
+  const auto found = islands.find(island);
+  if (found == islands.end() || stage < 0 || stage >= std::ssize(found->second)) return nullptr;
+  return &found->second[static_cast<std::size_t>(stage)];
+}
+
 void IslandPosition::advance() {
-  if (++island_cur_stage < std::ssize(boats_of(island_cur_island))) return;
+  if (++island_cur_stage < stages_on(island_cur_island)) return;
   island_cur_stage = 0;
   if (++island_cur_island > last_island) island_cur_island = 0;
 }
@@ -66,31 +91,36 @@ void IslandPosition::advance() {
 void IslandPosition::go_back() {
   if (--island_cur_stage >= 0) return;
   if (--island_cur_island < 0) island_cur_island = last_island;
-  island_cur_stage = static_cast<int>(boats_of(island_cur_island).size()) - 1;
+  island_cur_stage = stages_on(island_cur_island) - 1;
 }
 
-std::string_view island_get_trans_name(int island, int stage) {
-  const auto boats = boats_of(island);
-  return stage >= 0 && stage < std::ssize(boats) ? boats[stage] : std::string_view();
+std::string_view island_get_trans_name(World& world, int island, int stage) {
+  const IslandStage* played = world.state<IslandStages>().at(island, stage);
+  return played ? std::string_view(played->boat) : std::string_view();
 }
 
 std::string_view island_get_trans_name(World& world) {
   const auto& position = world.state<IslandPosition>();
   const int island = std::clamp(position.island_cur_island, 0, last_island);
-  return island_get_trans_name(island, std::clamp(position.island_cur_stage, 0, island_size.at(island) - 1));
+  return island_get_trans_name(world, island, std::clamp(position.island_cur_stage, 0, island_size.at(island) - 1));
 }
 
-std::string_view short_boat_name(std::string_view full_name) { return full_name.substr(0, full_name.find('_')); }
-
-bool island_has_double_puzzle(int island, int stage) {
-  constexpr std::pair<int, int> stages[]{{0, 2}, {0, 5}, {0, 9}, {2, 2},  {2, 3}, {2, 6},
-                                         {3, 2}, {4, 3}, {4, 8}, {4, 11}, {5, 3}, {5, 5}};
-  return std::ranges::count(stages, std::pair{island, stage}) > 0;
+bool island_has_double_puzzle(World& world, int island, int stage) {
+  const IslandStage* played = world.state<IslandStages>().at(island, stage);
+  return played && played->double_puzzle;
 }
 
 bool island_has_double_puzzle(World& world) {
   const auto& position = world.state<IslandPosition>();
-  return island_has_double_puzzle(position.island_cur_island, position.island_cur_stage);
+  return island_has_double_puzzle(world, position.island_cur_island, position.island_cur_stage);
+}
+
+BackBoat island_back_boat(World& world, int island, int stage) {
+  const IslandStages& stages = world.state<IslandStages>();
+  const IslandStage* played = stages.at(island, stage);
+  if (!played) return {stages.back_boat, true};
+  if (played->back.empty()) return {stages.back_boat, false};
+  return {played->back, !played->back_plain};
 }
 
 bool island_get_tutor(World& world, IslandTutorial tutorial) {

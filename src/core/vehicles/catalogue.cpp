@@ -134,6 +134,19 @@ VehicleEntry read_vehicle_manifest(std::string_view json_text) {
 }
 
 VehicleCatalogue::VehicleCatalogue(const Platform& platform, std::string_view list, std::string_view folder) {
+  read(
+      platform, list,
+      [&](std::string_view name) { return std::string(folder) + std::string(name) + std::string(manifest_name); },
+      true);
+}
+
+VehicleCatalogue::VehicleCatalogue(const Platform& platform, std::string_view list,
+                                   const std::function<std::string(std::string_view name)>& manifest_of) {
+  read(platform, list, manifest_of, false);
+}
+
+void VehicleCatalogue::read(const Platform& platform, std::string_view list,
+                            const std::function<std::string(std::string_view name)>& manifest_of, bool named_alike) {
   std::vector<std::string> names;
   try {
     names = parse_json(platform.assets.read(list).value_or("")).get<std::vector<std::string>>();
@@ -141,13 +154,14 @@ VehicleCatalogue::VehicleCatalogue(const Platform& platform, std::string_view li
     platform.journal.note(Happening::Type::missing, list, fault.what());
   }
   for (const std::string& name : names) {
-    const std::string file = std::string(folder) + name + std::string(manifest_name);
+    const std::string file = manifest_of(name);
     VehicleEntry entry{.name = name};
     try {
       const auto text = platform.assets.read(file);
       if (!text) throw std::runtime_error("there is no such file");
       entry = read_vehicle_manifest(*text);
-      if (entry.name != name) throw std::runtime_error("it describes " + entry.name);
+      if (named_alike && entry.name != name) throw std::runtime_error("it describes " + entry.name);
+      entry.name = name;
     } catch (const std::runtime_error& fault) {
       platform.journal.note(Happening::Type::missing, file, fault.what());
       entry = {.name = name, .damaged = true};

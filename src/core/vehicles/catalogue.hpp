@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -86,6 +87,10 @@ struct VehicleEntry {
 class VehicleCatalogue {
  public:
   VehicleCatalogue(const Platform& platform, std::string_view list, std::string_view folder = "transport/");
+  /// For a list whose pictures lie in folders named otherwise than its vehicles: `manifest_of` gives the path of a
+  /// name's manifest, and the list's name is the vehicle's, whatever its folder is called.
+  VehicleCatalogue(const Platform& platform, std::string_view list,
+                   const std::function<std::string(std::string_view name)>& manifest_of);
 
   int size() const { return static_cast<int>(entries_.size()); }
   const std::vector<VehicleEntry>& entries() const { return entries_; }
@@ -95,6 +100,9 @@ class VehicleCatalogue {
   const VehicleEntry& at(VehicleType type) const;
 
  private:
+  void read(const Platform& platform, std::string_view list,
+            const std::function<std::string(std::string_view name)>& manifest_of, bool named_alike);
+
   std::vector<VehicleEntry> entries_;
 };
 

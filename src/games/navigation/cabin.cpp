@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/vehicles/boats.hpp"
 #include "games/navigation/folders.hpp"
 
 namespace wf::navigation {
@@ -23,9 +24,9 @@ const CabinRecord metal_cabine{"2", CabinRecord::background_period, path(sounds,
 
 }  // namespace
 
-const CabinRecord& cabin_of(std::string_view short_name) {
-  constexpr std::array wooden{"g7", "g21", "g4", "g6", "g9", "g15", "g1", "g2", "g5", "g12"};
-  return std::ranges::find(wooden, short_name) != wooden.end() ? wood_cabine : metal_cabine;
+const CabinRecord& cabin_of(World& world, std::string_view boat) {
+  const VehicleEntry* entry = island_boat(world, boat);
+  return entry && entry->text("cabin.kind") == "wood" ? wood_cabine : metal_cabine;
 }
 
 void island_obj_g5_cabine::on_create() {

@@ -18,8 +18,8 @@ struct CabinRecord {
   std::string signal_sound;
   double radio_period;  ///< seconds between the radio's chatter; 0 for none
 };
-/// The cabin of a boat, by its short name ("g5").
-const CabinRecord& cabin_of(std::string_view short_name);
+/// The cabin of a boat, as its rig gives it: the wooden one, or else the metal one.
+const CabinRecord& cabin_of(World& world, std::string_view boat);
 
 /// The cabin the child sits in, wooden or metal; while ads are on its radio and monitor give way to the banner.
 class island_obj_g5_cabine final : public GameObject {

@@ -46,7 +46,7 @@ constexpr double radio_gain = 0.5;
 island_obj_g5_control* island_obj_g5_ship::controller() const { return world().find<island_obj_g5_control>().get(); }
 
 void island_obj_g5_ship::on_create() {
-  checked_cabine = cabin_of(short_boat_name(island_get_trans_name(world())));
+  checked_cabine = cabin_of(world(), island_get_trans_name(world()));
   cabine = create<island_obj_g5_cabine>(cabin_place, cabin_depth, checked_cabine.variant);
   const double bottom = screen().view_y_2 - console_margin;
   const Vec2 wheel_at{wheel_place.x, std::min(wheel_place.y, bottom - wheel_radius)};

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/progress/island.hpp"
+#include "core/vehicles/boats.hpp"
 #include "hub/events/event_controller.hpp"
 #include "hub/events/map_events.hpp"
 #include "hub/map/map_space.hpp"
@@ -19,7 +20,7 @@ constexpr double depth_far_out = 1;
 constexpr double depth_at_dock = -931;
 constexpr double retry_time = 5;  // seconds
 
-std::string current_boat(World& world) { return std::string(short_boat_name(island_get_trans_name(world))); }
+std::string current_boat(World& world) { return boat_key(island_get_trans_name(world)); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "core/progress/island.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/progress/trains_data.hpp"
+#include "core/vehicles/boats.hpp"
 
 namespace wf {
 namespace {
@@ -24,11 +25,6 @@ struct Setting {
   bool began_with_ads() const { return world.state<AdsAtEntry>().start_game_ad; }
 };
 
-/// Their wash leaves no room for a banner.
-constexpr std::array<std::string_view, 9> big_boats{
-    "g1_hydrographic_ship", "g3_stacker_ship", "g5_crane_ship",       "g7_blue_barge",     "g9_cantilever_ship",
-    "g10_container_ship",   "g12_ferry",       "g13_backhoe_dredger", "g15_sheerleg_barge"};
-
 template <BannerPos corner>
 BannerPos always(const Setting& /*now*/) {
   return corner;
@@ -36,8 +32,10 @@ BannerPos always(const Setting& /*now*/) {
 
 BannerPos island_puzzle(const Setting& now) { return island_puzzle_banner_disabled(now.world) ? none : top_left; }
 
+/// A big boat fills the wash and leaves no room for a banner: its rig says so.
 BannerPos island_wash(const Setting& now) {
-  return contains(big_boats, island_get_trans_name(now.world)) ? none : top_left;
+  const VehicleEntry* boat = island_boat(now.world, island_get_trans_name(now.world));
+  return boat && boat->text("banner.wash") == "none" ? none : top_left;
 }
 
 BannerPos railway_puzzle(const Setting& now) {

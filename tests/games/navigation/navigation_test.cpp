@@ -123,9 +123,11 @@ TEST(Cabin, WoodenBoatsHaveTheRadioAndMetalOnesTheSecondComputer) {
     std::string_view variant;
     bool radio;
   };
+  Driver game;
+  // A boat that the list has not got sits in the metal cabin.
   for (const auto& [boat, variant, radio] :
-       {Case{"g5", "1", true}, Case{"g12", "1", true}, Case{"g31", "2", false}, Case{"g11", "2", false}}) {
-    const CabinRecord& cabin = cabin_of(boat);
+       {Case{"g5_crane_ship", "1", true}, Case{"g31_bathyscaphe", "2", false}, Case{"g0_raft", "2", false}}) {
+    const CabinRecord& cabin = cabin_of(game.world(), boat);
     EXPECT_EQ(cabin.variant, variant) << boat;
     EXPECT_EQ(cabin.radio_period > 0, radio) << boat;
     EXPECT_EQ(cabin.computer_period > 0, !radio) << boat;

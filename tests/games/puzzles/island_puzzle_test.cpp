@@ -58,13 +58,13 @@ class EveryIslandStage : public testing::TestWithParam<Stage> {};
 
 TEST_P(EveryIslandStage, IsWonOnEveryScreenAndGoesOnToFuelling) {
   const auto [island, stage] = GetParam();
-  const bool two = island_has_double_puzzle(island, stage);
-  const RoomId room = two ? island_rm_gm_double_puzzle : island_rm_gm_puzzle;
-  const std::string own = boat_key(island_get_trans_name(island, stage));
   for (const PixelSize size : screens::all) {
     SCOPED_TRACE(testing::Message() << "at " << size);
     Driver game = island_game({.size = size});
     game.world();
+    const bool two = island_has_double_puzzle(game.world(), island, stage);
+    const RoomId room = two ? island_rm_gm_double_puzzle : island_rm_gm_puzzle;
+    const std::string own = boat_key(island_get_trans_name(game.world(), island, stage));
     std::vector<std::string> boats{own};
     if (two) {
       game.world().state<IslandPosition>() = {island, stage};
@@ -223,7 +223,7 @@ TEST(IslandDock, TheDoubleDocksLiftsShowWhileRaisedAndSinkWhollyUnderTheSea) {
   World& world = game.world();
   const DockLift::Fade fade;
   for (const Stage at : every_stage()) {
-    if (!island_has_double_puzzle(at.island, at.stage)) continue;
+    if (!island_has_double_puzzle(world, at.island, at.stage)) continue;
     world.state<IslandPosition>() = {at.island, at.stage};
     for (const DoubleBoat& boat : double_puzzle_boats(world)) {
       SCOPED_TRACE(testing::Message() << at.island << "_" << at.stage << " " << boat.name << " x" << boat.scale);
@@ -242,8 +242,9 @@ TEST(IslandDock, TheDoubleDocksLiftsShowWhileRaisedAndSinkWhollyUnderTheSea) {
 }
 
 TEST(IslandDock, EachOutlineStandsOnItsOwnBoatsLiftAndTheBackBoatClearOfTheBar) {
+  BareGame stages;
   for (const Stage at : every_stage()) {
-    if (!island_has_double_puzzle(at.island, at.stage)) continue;
+    if (!island_has_double_puzzle(stages.world(), at.island, at.stage)) continue;
     SCOPED_TRACE(testing::Message() << at.island << "_" << at.stage);
     Driver game = island_game();
     tutorials_done(game);

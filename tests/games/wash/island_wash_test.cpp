@@ -5,6 +5,7 @@
 #include "campaigns/island/hint_hand.hpp"
 #include "campaigns/island/router.hpp"
 #include "core/progress/island.hpp"
+#include "core/vehicles/boats.hpp"
 #include "games/town_games.hpp"
 #include "games/wash/island/brush_arm.hpp"
 #include "games/wash/island/foam_arm.hpp"
@@ -17,19 +18,21 @@ namespace {
 
 using wash = island_obj_wash_controller;
 
-/// The boats that the island's stages bring to the wash, by their full names.
-std::vector<std::string> washed_boats() {
+/// The boats that the island's stages bring to the wash.
+std::vector<std::string> washed_boats(World& world) {
   std::set<std::string> names;
   for (int island = 0; island < std::ssize(island_size); ++island) {
-    for (int stage = 0; stage < island_size.at(island); ++stage) names.emplace(island_get_trans_name(island, stage));
+    for (int stage = 0; stage < island_size.at(island); ++stage) {
+      names.emplace(island_get_trans_name(world, island, stage));
+    }
   }
   return {names.begin(), names.end()};
 }
 
-/// Those, and the barge that only comes to the double puzzle, by their codes.
-std::vector<std::string> every_boat() {
-  std::vector<std::string> codes{"g73"};
-  for (const std::string& name : washed_boats()) codes.emplace_back(short_boat_name(name));
+/// Every boat of the list, those that only come to the double puzzle among them, by their codes.
+std::vector<std::string> every_boat(World& world) {
+  std::vector<std::string> codes;
+  for (const VehicleEntry& boat : world.state<IslandBoats>().entries()) codes.push_back(boat_key(boat.name));
   return codes;
 }
 
@@ -61,7 +64,7 @@ TEST(IslandWashArms, ReachEnoughOfEveryBoatAlsoBeneathTheBanner) {
                       {world.create<island_obj_wash_water>(wash::boat_place, 0, Ref<wash>()), 80}};
   game.wait_until([&] { return std::ranges::all_of(arms, [](const Arm& each) { return each.arm->mt_enable; }); }, 60,
                   "the arms in");
-  for (const std::string& code : every_boat()) {
+  for (const std::string& code : every_boat(world)) {
     const std::vector<Vec2> cells =
         cells_on(Shape{Mask::of(raised_boat(world, code, code), 0, {wash::boat_place}), {}});
     EXPECT_GT(cells.size(), 200U) << code << " is drawn on the lift";
@@ -90,13 +93,13 @@ TEST(IslandWash, EveryBoatIsWashedShortAndFull) {
   for (const bool short_wash : {true, false}) {
     SCOPED_TRACE(short_wash ? "short wash" : "full wash");
     on_every_screen([&](Driver& game) {
-      for (const std::string& name : washed_boats()) {
+      for (const std::string& name : washed_boats(game.world())) {
         SCOPED_TRACE(name);
         game.go_to(island_rm_gm_wash, name);
         if (!short_wash) enter_full_wash(game);
         const auto controller = game.world().find<wash>();
         ASSERT_TRUE(controller);
-        EXPECT_EQ(controller->boat_code, short_boat_name(name));
+        EXPECT_EQ(controller->boat_code, boat_key(name));
         EXPECT_EQ(controller->short_moika, short_wash);
         const RoomId voyage = game.world().room_named(island_rm_g5_cabine.name) ? island_rm_g5_cabine : rm_main_menu;
         bool brushed = false;

@@ -10,6 +10,7 @@
 #include "core/helpers/log.hpp"
 #include "core/progress/island.hpp"
 #include "core/touch/dispatcher.hpp"
+#include "core/vehicles/boats.hpp"
 #include "interface/pause/pause_button.hpp"
 
 namespace wf::fuelling {
@@ -55,7 +56,7 @@ void island_obj_fuel_controller::on_create() {
   tutorial = island_get_tutor(world(), one_nozzle ? IslandTutorial::single_nozzle_fuel : IslandTutorial::fuel);
   one_pistol_tutor = one_nozzle && tutorial;
 
-  boat = std::string(short_boat_name(island_get_trans_name(world())));
+  boat = boat_key(island_get_trans_name(world()));
   bak_pos = island_get_bak_position(world(), boat);
   true_col = bak_pos.colour;
   tap_cnt = std::clamp(bak_pos.presses, 2, 5);

@@ -11,6 +11,7 @@
 #include "core/helpers/log.hpp"
 #include "core/progress/island.hpp"
 #include "core/progress/switches.hpp"
+#include "core/vehicles/boats.hpp"
 #include "core/vehicles/catalogue.hpp"
 #include "engine/graphics/mask.hpp"
 #include "engine/world/world.hpp"
@@ -49,29 +50,6 @@ std::vector<puzzles::LayoutRow> read_rows(World& world, std::string_view key) {
   }
 }
 
-/// The stage's back boat: a row per island of (first stage, last stage, boat); a stage that none covers has "g5".
-struct BackBoat {
-  int island, first, last;
-  std::string_view boat;
-};
-constexpr BackBoat back_boats[] = {{0, 0, 4, "g7"},  {0, 5, 5, "g6"},  {0, 6, 6, "g7"},  {0, 7, 9, "g5"},
-                                   {1, 0, 0, "g7"},  {1, 1, 1, "g6"},  {1, 2, 2, "g12"}, {2, 0, 2, "g7"},
-                                   {2, 3, 3, "g73"}, {2, 4, 6, "g12"}, {3, 0, 2, "g4"},  {4, 0, 1, "g7"},
-                                   {4, 2, 3, "g4"},  {4, 4, 4, "g6"},  {4, 5, 8, "g7"},  {4, 9, 11, "g5"},
-                                   {5, 0, 3, "g6"},  {5, 4, 4, "g21"}, {5, 5, 5, "g4"},  {14, 1, 1, "g4"}};
-constexpr std::string_view usual_back_boat = "g5";
-constexpr int campaign_stage_span = 15;  // every island's table reaches to stage 14
-constexpr int winter_island = 14;
-
-/// The back boat of a stage, and whether its folder is to be looked at for a layout of its own.
-std::pair<std::string_view, bool> back_boat_of(int island, int stage) {
-  for (const BackBoat& row : back_boats) {
-    if (row.island == island && stage >= row.first && stage <= row.last) return {row.boat, island != winter_island};
-  }
-  const bool in_rows = (island >= 0 && island <= 5 && stage >= 0 && stage < campaign_stage_span);
-  return {usual_back_boat, !in_rows && island != winter_island};
-}
-
 struct DoubleTables {
   std::map<std::string, std::array<std::array<double, 3>, 2>, std::less<>> placements;
   std::map<std::string, std::array<double, 2>, std::less<>> lifts;
@@ -95,14 +73,6 @@ struct DoubleTables {
 };
 
 }  // namespace
-
-std::string boat_key(std::string_view name) {
-  std::string key = "g";
-  for (const char c : name) {
-    if (std::isdigit(static_cast<unsigned char>(c))) key += c;
-  }
-  return key;
-}
 
 bool valid_boat_key(std::string_view key) {
   static const std::regex pattern("g[0-9]+");
@@ -148,7 +118,7 @@ Rect island_get_anim_tran_pos(const Sprite& boat, Vec2 at) {
 }
 
 Vec2 island_single_boat_place(World& world) {
-  const bool shifted = world.state<Switches>().ad && short_boat_name(island_get_trans_name(world)) == first_boat;
+  const bool shifted = world.state<Switches>().ad && boat_key(island_get_trans_name(world)) == first_boat;
   return dock_place + ad_shift + (shifted ? ad_shift : Vec2{});
 }
 
@@ -159,8 +129,8 @@ std::string double_stage_key(World& world) {
 
 std::array<std::string, 2> island_get_d_pzl_trans(World& world) {
   const auto& position = world.state<IslandPosition>();
-  const auto [back, looked_at] = back_boat_of(position.island_cur_island, position.island_cur_stage);
-  return {std::string(short_boat_name(island_get_trans_name(world))), std::string(back)};
+  const BackBoat back = island_back_boat(world, position.island_cur_island, position.island_cur_stage);
+  return {boat_key(island_get_trans_name(world)), boat_key(back.name)};
 }
 
 std::array<DoubleBoat, 2> double_puzzle_boats(World& world) {
@@ -168,7 +138,7 @@ std::array<DoubleBoat, 2> double_puzzle_boats(World& world) {
   const auto names = island_get_d_pzl_trans(world);
   const auto places = island_get_d_pzl_trans_pos(world);
   const auto lifts = island_get_d_pzl_lift_xsmesch(world);
-  const bool looked_at = back_boat_of(position.island_cur_island, position.island_cur_stage).second;
+  const bool looked_at = island_back_boat(world, position.island_cur_island, position.island_cur_stage).own_cut;
   std::array<DoubleBoat, 2> boats;
   for (std::size_t index = 0; index < boats.size(); ++index) {
     DoubleBoat& boat = boats[index];

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/vehicles/boats.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/math/geometry.hpp"
 #include "games/puzzles/layout_row.hpp"
@@ -22,8 +23,6 @@ inline constexpr std::string_view skeleton_folder = "island_game/boats/animation
 /// Where the dock rooms stand a boat, and where the puzzle measures it.
 inline constexpr Vec2 dock_place{512, 288};
 
-/// "g" and the digits of a boat's name, from the table's own "g10_container_ship" or from a key already short.
-std::string boat_key(std::string_view name);
 /// A key that the developer's prompt may give: "g" and digits, and a suffix of "_" and small letters.
 bool valid_boat_key(std::string_view key);
 bool valid_suffix(std::string_view suffix);

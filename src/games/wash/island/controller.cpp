@@ -6,6 +6,7 @@
 #include "campaigns/island/sprites.hpp"
 #include "core/helpers/log.hpp"
 #include "core/progress/island.hpp"
+#include "core/vehicles/boats.hpp"
 #include "games/common/coverage_grid.hpp"
 #include "games/wash/island/brush_arm.hpp"
 #include "games/wash/island/bubbles_and_stars.hpp"
@@ -65,7 +66,7 @@ void island_obj_wash_controller::on_create() {
   system_pauses = SystemPauseWatch(world());
   tutorial = island_get_tutor(world(), IslandTutorial::wash);
   short_moika = world().state<IslandScenario>().short_moika;
-  boat_code = std::string(short_boat_name(island_get_trans_name(world())));
+  boat_code = boat_key(island_get_trans_name(world()));
   bubbles.start(first_bubbles);
 
   loadSprite("island_game/wash/spr_wash-bubble-2.png", "spr_buble");

@@ -1,0 +1,138 @@
+// A boat is its drawing, its rig and a row in the boats' list: copied under a new name and number, baked alone and put
+// in one island stage's row, it is played through that stage's whole chain by touch, as any boat of the island is.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+
+#include "bake/pipeline/bakery.hpp"
+#include "core/progress/island.hpp"
+#include "core/vehicles/boats.hpp"
+#include "platform/files/places.hpp"
+#include "platform/services/pack_service.hpp"
+#include "support/gameplay.hpp"
+
+namespace wf {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+std::string read_text(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_text(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+/// The baked assets with the island's pack copied, so that it can take new files, and the rest linked.
+class AssetsWithNewBoat {
+ public:
+  AssetsWithNewBoat() {
+    const fs::path baked = default_assets_folder();
+    for (const auto& entry : fs::directory_iterator(baked)) {
+      const fs::path name = entry.path().filename();
+      if (name == "island_game" || name == "vehicles") {
+        fs::copy(entry.path(), root / name, fs::copy_options::recursive);
+      } else {
+        fs::create_symlink(entry.path(), root / name);
+      }
+    }
+  }
+  ~AssetsWithNewBoat() { fs::remove_all(folder); }
+
+  /// Lists the pack's files again, as the build does, so that the game takes it as whole.
+  void list_pack() const {
+    const fs::path pack = root / "island_game";
+    fs::remove(pack / "manifest.sha256");
+    std::string manifest;
+    for (const auto& entry : fs::recursive_directory_iterator(pack)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string bytes = read_text(entry.path());
+      manifest += fmt::format("{} {}  {}\n", PackService::hash_of(bytes), bytes.size(),
+                              fs::relative(entry.path(), pack).string());
+    }
+    write_text(pack / "manifest.sha256", manifest);
+  }
+
+  const fs::path folder = fs::path(testing::TempDir()) / ("wheelford-new-boat-" + std::to_string(getpid()));
+  const fs::path content = folder / "content";
+  const fs::path root = (fs::create_directories(folder / "assets"), folder / "assets");
+};
+
+TEST(NewBoat, CopiedUnderANewNameAndPutInAStageIsPlayedThroughThatStagesWholeChain) {
+  const fs::path source = fs::path(WHEELFORD_CONTENT) / "art";
+  const std::string original = "g2_diving_boat", name = "g97_survey_boat";
+  const std::string key = boat_key(original), own_key = boat_key(name);
+  AssetsWithNewBoat assets;
+
+  // The drawing and its rig, the rig's baked folders named by the new number, beside the rest of the art, which it
+  // draws on. Only the new boat is baked.
+  const fs::path art = assets.content / "art";
+  const fs::path boats_folder = art / "island_game/boats";
+  fs::create_directories(boats_folder);
+  for (const fs::path& folder : {fs::path(), fs::path("island_game")}) {
+    for (const auto& entry : fs::directory_iterator(source / folder)) {
+      const fs::path there = art / folder / entry.path().filename();
+      if (!fs::exists(there)) fs::create_symlink(entry.path(), there);
+    }
+  }
+  fs::copy(source / "island_game/boats" / original, boats_folder / name);
+  const fs::path rig = boats_folder / name / "boat.rig.json";
+  write_text(rig, std::regex_replace(read_text(rig), std::regex("/" + key + "(?![0-9])"), "/" + own_key));
+  const fs::path baked = assets.folder / "baked";
+  const bake::BakeReport report = bake::bake({assets.content, baked, bake::source_kinds(), "1", {name}});
+  ASSERT_TRUE(report.errors.empty()) << report.errors.front();
+  fs::copy(baked / "island_game/boats", assets.root / "island_game/boats",
+           fs::copy_options::recursive | fs::copy_options::skip_existing);
+
+  // Its row in the boats' list, and the first stage of the first island given to it.
+  const fs::path list = assets.root / "vehicles/boats.json";
+  Json boats = Json::parse(read_text(list));
+  boats.push_back(name);
+  write_text(list, boats.dump());
+  const fs::path stages_file = assets.root / "island_game/stages.json";
+  Json stages = Json::parse(read_text(stages_file));
+  stages.at("islands").at(0).at("stages").at(0).at("boat") = name;
+  write_text(stages_file, stages.dump());
+
+  // Its tank in the fuelling's table, and its dock sounds: for this test, the boat's that it was copied from.
+  const fs::path tanks = assets.root / "island_game/boat_tanks.json";
+  Json table = Json::parse(read_text(tanks));
+  table[own_key] = table.at(key);
+  write_text(tanks, table.dump());
+  for (const char* way : {"in", "out"}) {
+    const fs::path sounds = assets.root / "island_game/sound" / fmt::format("dock_{}", way);
+    fs::copy_file(sounds / fmt::format("{}_dock_{}.ogg", key, way),
+                  sounds / fmt::format("{}_dock_{}.ogg", own_key, way));
+  }
+  assets.list_pack();
+
+  Driver game({.assets = assets.root});
+  ASSERT_TRUE(island_boat(game.world(), name));
+  EXPECT_FALSE(island_boat(game.world(), name)->damaged);
+  ASSERT_EQ(island_get_trans_name(game.world(), 0, 0), name);
+  game.go_to(island_rm_gm_puzzle, 0, 0);
+  for (const RoomId next : {island_rm_gm_fuel, island_rm_gm_wash, island_rm_g5_cabine, rm_main_menu}) {
+    SCOPED_TRACE(next.name);
+    game.play();
+    ASSERT_TRUE(game.in_room(next));
+  }
+  EXPECT_EQ(game.heard(fmt::format("island_game/sound/dock_out/{}_dock_out", own_key)), 3)
+      << "it swims out of the puzzle, the fuelling and the wash";
+  expect_clean(game);
+}
+
+}  // namespace
+}  // namespace wf
