@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <map>
-#include <set>
+#include <optional>
 #include <string_view>
 
 #include "campaigns/railway/neighbours.hpp"
 #include "campaigns/railway/router.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/progress/trains_data.hpp"
+#include "core/vehicles/catalogue.hpp"
 #include "games/stock/tables.hpp"
 #include "support/bare_rooms.hpp"
 
@@ -25,40 +25,22 @@ inline void start_with_bare_railway(World& world) {
   for (const RoomId room : railway_rooms) world.add_room({.id = room, .enter = add_pause_button});
 }
 
-/// The answers that the warehouse, fuelling and welding will give the router: the warehouse's from its own table.
-/// Fuelling's colours are its own already.
+/// The answer that the warehouse will give the router, from its own table. Fuelling's tanks and colours, and welding's
+/// paint, are the vehicles' own already.
 inline void connect_neighbour_tables(World& world) {
-  static const std::set<std::string_view> tanks{"g1_grader",
-                                                "g2_tipper",
-                                                "g3_digger",
-                                                "g4_rail_stacker",
-                                                "g6_rail_excavator",
-                                                "g7_rail_concrete_mixer",
-                                                "g9_truck_mounted_crane",
-                                                "g12_rail_crane_without_body",
-                                                "g14_rail_aerial_platform",
-                                                "g20_logger",
-                                                "g26_old_truck",
-                                                "g27_rail_pile_driver",
-                                                "g34_mini_bulldozer",
-                                                "g36_children_locomotive",
-                                                "g40_roadheader",
-                                                "g41_assembly_railcar",
-                                                "g42_crushing_roller",
-                                                "g43_motor_car",
-                                                "g48_rail_grinding_train",
-                                                "g49_excavator_destroyer",
-                                                "g50_traction_locomotive",
-                                                "g51_grab_excavator",
-                                                "g52_shunting_locomotive",
-                                                "g53_truck_crane",
-                                                "g54_bridge_layer",
-                                                "g55_rail_welding_train"};
   auto& tables = world.state<RailwayNeighbours>();
   tables.has_stock_config = [](World& asking, int building, int stage) {
     return asking.state<stock::StockTables>().has_stage(building, stage);
   };
-  tables.has_tank = [](World&, std::string_view vehicle) { return tanks.contains(vehicle); };
+}
+
+/// Takes a fact out of the vehicle's entry, as if its rig did not name it.
+inline std::optional<VehicleFact> take_fact(VehicleEntry& vehicle, std::string_view name) {
+  const auto found = vehicle.facts.find(name);
+  if (found == vehicle.facts.end()) return std::nullopt;
+  VehicleFact taken = found->second;
+  vehicle.facts.erase(found);
+  return taken;
 }
 
 /// Enters a game of the railway's chain that comes after the puzzle at the first stage whose chain plays it; the
@@ -77,9 +59,13 @@ inline void go_to_plain_fuelling(Driver& game, int building, int stage) {
   RailwayNeighbours& tables = game.world().state<RailwayNeighbours>();
   const RailwayNeighbours kept = tables;
   tables.has_stock_config = nullptr;
-  tables.has_fuel_colour = nullptr;
+  VehicleEntry* vehicle =
+      game.world().state<RailwayVehicles>().find(get_lvl_transp(game.world(), building, stage, rm_game_fueling));
+  std::optional<VehicleFact> colour;
+  if (vehicle) colour = take_fact(*vehicle, "fuel.colour");
   game.go_to(rm_game_fueling, building, stage);
   tables = kept;
+  if (colour) vehicle->facts.emplace("fuel.colour", *colour);
 }
 
 /// What the station's clip does once it has played: the last stage's ends the chain, any other asks the router.

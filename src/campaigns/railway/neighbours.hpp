@@ -15,9 +15,6 @@ class World;
 struct RailwayNeighbours {
   /// The warehouse: whether the stage loads a vehicle there.
   std::function<bool(World&, int building, int stage)> has_stock_config;
-  /// Fuelling: whether the vehicle has a tank to fill, and whether the vehicle of that number takes coloured fuel.
-  std::function<bool(World&, std::string_view vehicle)> has_tank;
-  std::function<bool(World&, int vehicle_number)> has_fuel_colour;
   /// The station building: the opening line of the record's stage, below "lets_build/", and the clip's sound of a
   /// phase (0 the idle loop, then the actions), below "trains_game/sounds/".
   std::function<std::string(World&)> build_start_voice;

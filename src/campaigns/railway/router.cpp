@@ -29,6 +29,9 @@ constexpr std::array chain_rooms{rm_game_puzzle,  rm_gm_waterstation, rm_game_st
                                  rm_game_fueling, rm_game_color_fuel, rm_gm_building,
                                  rm_game_driver,  rm_game_welding,    rm_game_wash};
 
+constexpr std::string_view tank_marker = "tank_cap";
+constexpr std::string_view fuel_colour_fact = "fuel.colour";
+
 /// The station's idle, for a clip that has no sound of its own.
 constexpr std::string_view first_station_idle = "h0/snd_building/h1_action_idle";
 
@@ -45,10 +48,14 @@ struct NeighbourRows {
   bool stock_config(Stage at) const {
     return tables.has_stock_config && tables.has_stock_config(world, at.building, at.stage);
   }
-  bool tank(std::string_view vehicle) const { return tables.has_tank && tables.has_tank(world, vehicle); }
+  /// Fuelling asks the vehicle itself: its drawing marks the filler cap, and its rig names the fuel's colour.
+  bool tank(std::string_view vehicle) const {
+    const VehicleEntry* entry = world.state<RailwayVehicles>().find(vehicle);
+    return entry && entry->markers.contains(tank_marker);
+  }
   bool fuel_colour(std::string_view vehicle) const {
-    const auto number = get_transp_id(vehicle);
-    return number && tables.has_fuel_colour && tables.has_fuel_colour(world, *number);
+    const VehicleEntry* entry = world.state<RailwayVehicles>().find(vehicle);
+    return entry && entry->text(fuel_colour_fact);
   }
   /// A vehicle whose rig gives the paint of its cracks can be welded.
   bool weld(std::string_view vehicle) const {

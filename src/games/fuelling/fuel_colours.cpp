@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "core/helpers/log.hpp"
+#include "core/progress/railway_stages.hpp"
+#include "core/vehicles/catalogue.hpp"
+#include "engine/world/world.hpp"
 
 namespace wf::fuelling {
 namespace {
@@ -28,13 +31,6 @@ constexpr Fuel fuels[] = {
     {purple, "purple", {purple, green, red}, {green, red, purple}},
     {red, "red", {yellow, red, blue}, {blue, yellow, red}},
     {pink, "pink", {pink, blue, green}, {blue, green, pink}},
-};
-
-constexpr std::pair<int, Colour> railway_fuels[] = {
-    {1, blue},    {2, green}, {3, red},   {4, purple},  {6, pink},    {7, red},    {9, green},
-    {12, pink},   {14, blue}, {20, pink}, {26, yellow}, {27, purple}, {34, green}, {36, pink},
-    {40, purple}, {41, blue}, {42, blue}, {43, pink},   {48, purple}, {49, red},   {50, blue},
-    {51, purple}, {52, red},  {53, pink}, {54, red},    {55, green},
 };
 
 const Fuel* fuel_of(Colour colour) {
@@ -72,8 +68,9 @@ std::string_view anal_get_color_name(World& world, Colour colour) {
 }
 
 std::optional<Colour> get_fuel_trans_color(World& world, int vehicle_number) {
-  for (const auto& [number, colour] : railway_fuels) {
-    if (number == vehicle_number) return colour;
+  for (const VehicleEntry& vehicle : world.state<RailwayVehicles>().entries()) {
+    if (get_transp_id(vehicle.name) != vehicle_number) continue;
+    if (const auto colour = fuel_named(vehicle.text("fuel.colour").value_or(""))) return colour;
   }
   sd(world, "get_fuel_trans_color() default returned(-1)");
   return std::nullopt;

@@ -34,7 +34,8 @@ std::string_view anal_get_color_name(World& world, Colour colour);
 /// How the railway's stations paint a fuel. Each is a clear step lighter or darker than the others, so that a child who
 /// tells some colours apart poorly can go by lightness; the fuel itself keeps its value.
 Colour shown_colour(Colour fuel);
-/// The fuel of a railway vehicle, by the number in its name; none for one that is fuelled without colours.
+/// The fuel of a railway vehicle, by the number in its name, as its rig names it; none for one that is fuelled
+/// without colours.
 std::optional<Colour> get_fuel_trans_color(World& world, int vehicle_number);
 
 }  // namespace wf::fuelling

@@ -1,12 +1,9 @@
 #include "games/fuelling/rooms.hpp"
 
-#include "campaigns/railway/neighbours.hpp"
 #include "games/common/game_room.hpp"
-#include "games/fuelling/fuel_colours.hpp"
 #include "games/fuelling/island/controller.hpp"
 #include "games/fuelling/railway/colour.hpp"
 #include "games/fuelling/railway/plain.hpp"
-#include "games/fuelling/railway/tanks.hpp"
 #include "games/fuelling/town/controller.hpp"
 
 namespace wf {
@@ -16,11 +13,6 @@ void add_fuelling_rooms(World& world) {
   add_game_room<fuelling::obj_gfuel_controll_generator>(world, rm_game_fueling);
   add_game_room<fuelling::obj_color_fuel_controller>(world, rm_game_color_fuel);
   add_game_room<fuelling::island_obj_fuel_controller>(world, island_rm_gm_fuel);
-  RailwayNeighbours& neighbours = world.state<RailwayNeighbours>();
-  neighbours.has_tank = [](World&, std::string_view vehicle) { return fuelling::has_bak_position(vehicle); };
-  neighbours.has_fuel_colour = [](World& asking, int vehicle_number) {
-    return fuelling::get_fuel_trans_color(asking, vehicle_number).has_value();
-  };
 }
 
 }  // namespace wf

@@ -10,6 +10,7 @@
 #include "core/hints/hand_scripts.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/progress/trains_data.hpp"
+#include "core/vehicles/catalogue.hpp"
 #include "interface/pause/pause_button.hpp"
 #include "services/analytics/time_spent.hpp"
 
@@ -28,8 +29,14 @@ constexpr std::string_view arriving = "wsgm_action_1";
 constexpr std::string_view waiting = "wsgm_idle_1";
 constexpr std::string_view leaving = "wsgm_action_quit";
 
-/// The locomotives of every water stage speak the first one's opening line.
-constexpr std::string_view spoken_as = "g16_locomotive";
+/// The locomotives of every water stage speak one opening line: that of the vehicle whose rig says
+/// `"games": {"water": {"opening_for_all": 1}}`, or their own where none does.
+std::string_view spoken_as(World& world, std::string_view vehicle) {
+  for (const VehicleEntry& listed : world.state<RailwayVehicles>().entries()) {
+    if (listed.number("water.opening_for_all").value_or(0) != 0) return listed.name;
+  }
+  return vehicle;
+}
 
 /// The engine's sounds by the building's station, below "trains_game/sounds/": none for the others.
 std::string engine_sound(int building, std::string_view phase) {
@@ -135,7 +142,7 @@ void obj_waterstation_controll::play_engine(std::string_view phase) {
 }
 
 void obj_waterstation_controll::speak_opening() {
-  voice_start_gm(world(), OpeningLine::fuel, spoken_as);
+  voice_start_gm(world(), OpeningLine::fuel, spoken_as(world(), machine_name));
   idle_hint.start(seconds(idle_seconds()));
 }
 

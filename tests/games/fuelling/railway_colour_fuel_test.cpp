@@ -85,10 +85,16 @@ TEST(RailwayColourFuel, EveryVehicleStandsClearOfTheStationAndTheGaugeFillsWithI
     const Rect vehicle = station.transport->box();
     EXPECT_FALSE(vehicle.overlaps(station.indicator->box()));
     EXPECT_FALSE(vehicle.overlaps(station.pump->box()));
+    // The cap glows on the vehicle's own filler cap, the one that its drawing shows and the plain station fills, and
+    // not on its load (the crane's planks once took it).
+    const obj_color_fuel_transport& drawn = *station.transport;
+    const auto filler = drawn.figure.bone("tank_cap", drawn.placement());
+    ASSERT_TRUE(filler && drawn.cap());
+    EXPECT_LE(distance(*drawn.cap(), filler->pos), 1.0);
     for (const auto& nozzle : station.pistols) {
       ASSERT_EQ(nozzle->pos, nozzle->start_pos());
       EXPECT_FALSE(vehicle.overlaps(nozzle->box()));
-      EXPECT_TRUE(vehicle.contains(nozzle->end_pos));
+      EXPECT_EQ(nozzle->end_pos, *drawn.cap());
     }
     EXPECT_EQ(station.indicator->figure.slot_colour("fuel"), shown_colour(station.true_color));
   }

@@ -33,7 +33,10 @@ TEST(RailwayFuel, EveryVehicleThatComesIsFuelledAndSentToTheStationBuilding) {
     for (const Stage at : stages) {
       SCOPED_TRACE(testing::Message() << "building " << at.building << " stage " << at.stage);
       game.go_to(rm_game_fueling, at.building, at.stage);
-      EXPECT_EQ(fuel(game).krishka_location, Vec2(503, 316));  // none of them has a tank of its own
+      // The nozzle seeks the filler cap that the vehicle's drawing shows; one that has none is fuelled mid-scene.
+      const obj_gfuel_transport& vehicle = *fuel(game).transport;
+      const auto cap = vehicle.figure.bone("tank_cap", vehicle.placement());
+      EXPECT_LE(distance(fuel(game).krishka_location, (cap ? cap->pos : no_tank) + Vec2{-9, 28}), 1.0);
       game.play();
       EXPECT_EQ(game.room(), "rm_gm_building");
     }
@@ -155,13 +158,12 @@ TEST(RailwayFuel, SurvivesAMonkeyAndIsWonAfterIt) {
   expect_won_after_a_monkey(rm_game_fueling, {0, 3}, start_with_plain_fuelling);
 }
 
-TEST(RailwayFuel, TheTankTableGivesTheMiddleOfTheSceneForAVehicleWithoutATank) {
+TEST(RailwayFuel, AVehicleOutsideTheCatalogueIsFuelledInTheMiddleOfTheSceneWithAWholeNozzle) {
   Driver game;
-  EXPECT_EQ(get_bak_position(game.world(), "g1_grader"), Vec2(145, 296));
-  EXPECT_EQ(get_bak_position(game.world(), "g55_rail_welding_train"), Vec2(284, 429));
-  EXPECT_EQ(get_bak_position(game.world(), "g16_locomotive"), no_tank);
-  EXPECT_TRUE(get_obrezanie_pistolet("g3_digger"));
-  EXPECT_FALSE(get_obrezanie_pistolet("g1_grader"));
+  EXPECT_EQ(get_bak_position(game.world(), "g0_unknown"), no_tank);
+  EXPECT_FALSE(has_bak_position(game.world(), "g0_unknown"));
+  EXPECT_FALSE(get_obrezanie_pistolet(game.world(), "g0_unknown"));
+  EXPECT_FALSE(railway_fuel_colour(game.world(), "g0_unknown"));
 }
 
 }  // namespace

@@ -33,11 +33,13 @@ inline void start_with_colour_fuelling(World& world) {
   world.state<RailwayNeighbours>().has_stock_config = nullptr;
 }
 
-/// And if the vehicles had no colours either: every stage but those of the water station and of a final train is
-/// fuelled at the plain station.
+/// And if the vehicles' rigs named no colours either: every stage but those of the water station and of a final train
+/// is fuelled at the plain station.
 inline void start_with_plain_fuelling(World& world) {
   start_with_colour_fuelling(world);
-  world.state<RailwayNeighbours>().has_fuel_colour = nullptr;
+  for (const VehicleEntry& listed : world.state<RailwayVehicles>().entries()) {
+    world.state<RailwayVehicles>().find(listed.name)->facts.erase("fuel.colour");
+  }
 }
 
 /// One stage for each vehicle that this room fuels, with or without a colour, and whose drawing is in.

@@ -51,6 +51,27 @@ INSTANTIATE_TEST_SUITE_P(Railway, EveryStage, testing::ValuesIn(every_stage()), 
 
 TEST(RailwayPuzzle, TheStationsHaveNinetySevenStages) { EXPECT_EQ(every_stage().size(), 97); }
 
+TEST(RailwayPuzzle, AVehicleWhoseRigSaysSoNeverOffersThatPartFirst) {
+  Driver game = railway_game();
+  first_run_done(game);
+  bool some = false;
+  for (const VehicleEntry& vehicle : game.world().state<RailwayVehicles>().entries()) {
+    const auto not_first = vehicle.number("puzzle.not_first");
+    if (!not_first) continue;
+    SCOPED_TRACE(vehicle.name);
+    some = true;
+    const auto stage = find_railway_stage(game.world(), rm_game_puzzle, vehicle.name);
+    ASSERT_TRUE(stage);
+    // Each entry shuffles the bar again: in twenty, the part would otherwise come first about three times.
+    for (int entry = 0; entry < 20; ++entry) {
+      game.go_to(rm_game_puzzle, stage->first, stage->second);
+      ASSERT_TRUE(puzzle(game)->hinted_part());
+      EXPECT_NE(puzzle(game)->hinted_part()->ind, static_cast<int>(*not_first));
+    }
+  }
+  EXPECT_TRUE(some) << "a rig that says so is read";
+}
+
 TEST(RailwayPuzzle, APartLetGoWithin80PxOfItsPieceGoesInAndOtherwiseFliesBack) {
   for (const double away : {79.0, 80.0}) {
     SCOPED_TRACE(away);

@@ -56,9 +56,6 @@ TEST(RailwayFoamZones, CountEachZoneOnceAndPassTheirThresholdsLessTheAllowance) 
   EXPECT_EQ(zones.filled(), 0);
 
   EXPECT_TRUE(FoamZones(Shape{}, {0, 0, 96, 32}).past(0.8, 0)) << "a vehicle without zones has nothing to foam";
-  EXPECT_EQ(get_pena_fill_procent("g1_grader"), 15);
-  EXPECT_EQ(get_pena_fill_procent("g5_trolley"), 20);
-  EXPECT_EQ(get_pena_fill_procent("g16_locomotive"), 0);
 }
 
 TEST(RailwayStripes, SetTheStripeUnderTheToolAndEveryStripeItJumpedOver) {
@@ -90,6 +87,7 @@ TEST(RailwayWash, EveryVehicleIsWashedAndTheChainEndsInTheTown) {
       // With the driver and welding off the route, the wash follows every station clip but a building's last.
       game.world().state<Switches>().driver_enable = false;
       game.world().state<Switches>().welding_visible = false;
+      bool some_allowance = false;
       for (const std::string& name : washed_vehicles(game)) {
         SCOPED_TRACE(name);
         set_first_run(game, first);
@@ -104,10 +102,14 @@ TEST(RailwayWash, EveryVehicleIsWashedAndTheChainEndsInTheTown) {
         EXPECT_GE(holder->area.left + holder->area.width() / 10, StrokeTool::minx);
         EXPECT_LE(holder->area.right - holder->area.width() / 10, StrokeTool::maxx);
         EXPECT_GT(holder->zones.count(), 0);
+        // An allowance from the vehicle's rig eases the foam's thresholds; it never passes them before any foam.
+        EXPECT_FALSE(holder->zones.past(0.8, holder->allowance)) << "the brush would start at once";
+        some_allowance = some_allowance || holder->allowance > 0;
         game.play();
         EXPECT_EQ(game.room(), "rm_main_menu");
         EXPECT_FALSE(game.world().state<TrainsData>().first_run_tutor[wash_game]);
       }
+      EXPECT_TRUE(some_allowance) << "the rigs that give one are read";
     });
   }
 }

@@ -13,6 +13,8 @@ namespace wf::fuelling {
 namespace {
 
 constexpr Vec2 scene_centre{512, 288};
+/// The cap that glows in the fuel's colour. It hangs on the vehicle's own filler cap, the tank of the plain station.
+constexpr std::string_view cap_bone = "gastank_cap";
 constexpr Vec2 vehicle_place{512, 308.16};
 constexpr Vec2 vehicle_scale{0.85, 0.9};
 constexpr double nozzle_from_hook = 145;
@@ -203,7 +205,7 @@ void obj_color_fuel_indicator::on_animation_end() {
 }
 
 std::optional<Vec2> obj_color_fuel_transport::cap() const {
-  const std::optional<Placement> bone = figure.bone("gastank_cap", placement());
+  const std::optional<Placement> bone = figure.bone(cap_bone, placement());
   if (!bone || bone->pos.x == 0 || bone->pos.y == 0) return std::nullopt;
   return bone->pos;
 }
@@ -267,8 +269,7 @@ void obj_color_fuel_controller::on_create() {
     create_obj_spr(world(), "trains_game/train_fuelling/color/spr_floor_1.png", "color_station", floor_depth);
   }
   bak_pos = get_bak_position(world(), transport_name);
-  const auto number = get_transp_id(transport_name);
-  true_color = (number ? get_fuel_trans_color(world(), *number) : std::nullopt).value_or(color_green);
+  true_color = railway_fuel_colour(world(), transport_name).value_or(color_green);
   color_combination = get_fuel_color_comb(world(), true_color)[random().whole(0, 1)];
 
   indicator = create<obj_color_fuel_indicator>(scene_centre, gauge_depth, this);

@@ -167,7 +167,7 @@ void obj_gfuel_transport::on_animation_end() {
 void obj_gfuel_controll::on_create() {
   machine_name = get_lvl_transp(world());
   krishka_location = get_bak_position(world(), machine_name) + tank_from_table;
-  obrezka_pistolet = get_obrezanie_pistolet(machine_name);
+  obrezka_pistolet = get_obrezanie_pistolet(world(), machine_name);
 
   create_obj_spr(world(), "trains_game/game_fueling/rm2_2_1_gas_station_bg_0.png", "spr_gfuel_bg", background_depth);
   create_obj_spr(world(), "trains_game/game_fueling/rm2_2_1_gas_station_bg_1_front.png", "spr_gfuel_bg_front",

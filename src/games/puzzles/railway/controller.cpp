@@ -22,14 +22,18 @@ constexpr double piece_depth = -1;  // added to a row's depth
 constexpr int driver_look_again = 2;
 constexpr std::string_view seat_bone = "driver_head";  ///< where the vehicle's driver sits in its cab
 
-constexpr std::string_view logger = "g20_logger";
-constexpr int logger_first_not = 5;
 constexpr int first_stage_first = 2;
+/// Where the part that must not come first goes instead.
+constexpr std::size_t instead_of_first = 3;
 
-/// Two stages want a certain part first, or not first, in the bar.
-void fix_bar_order(std::vector<int>& order, std::string_view machine, const TrainsData& record) {
+/// The first stage wants a certain part first in the bar, and a vehicle may want one of its parts never first: its
+/// rig's `"games": {"puzzle": {"not_first": KIND}}`.
+void fix_bar_order(std::vector<int>& order, const VehicleEntry& machine, const TrainsData& record) {
   if (order.empty()) return;
-  if (machine == logger && order.front() == logger_first_not && order.size() > 3) std::swap(order[0], order[3]);
+  const auto not_first = machine.number("puzzle.not_first");
+  if (not_first && order.front() == *not_first && order.size() > instead_of_first) {
+    std::swap(order[0], order[instead_of_first]);
+  }
   if (record.curr_building == 0 && record.curr_stage == 0 && order.front() != first_stage_first) {
     const auto later = std::ranges::find(order.begin() + 1, order.end(), first_stage_first);
     if (later != order.end()) std::iter_swap(order.begin(), later);
@@ -84,8 +88,8 @@ void obj_puzzle_controll::fill_bar() {
   std::vector<int> order;
   std::ranges::transform(pzl_pack, std::back_inserter(order), &puzzles::LayoutRow::ind);
   random().shuffle(order);
-  fix_bar_order(order, machine_name, world().state<TrainsData>());
   const VehicleEntry& pictures = vehicle->vehicle();
+  fix_bar_order(order, pictures, world().state<TrainsData>());
   Vec2 place = view().top_left() + Vec2{bar_width / 2, bar_item_slot_height / 2 + bar_item_padding_top};
   for (const int ind : order) {
     create<obj_pzl_el>(place, 0, this, ind, loadSprite(piece_picture(pictures, ind), fmt::format("spr_el_{}", ind)),

@@ -75,7 +75,7 @@ void obj_wash_controll_trains::on_create() {
   Shape pose = transport->pose();
   const Rect box = pose.box().value_or(Rect::at(stage_centre, {}));
   holder = create<obj_g2_bubleholder>(transport->pos, holder_depth, this, transport, std::move(pose), box,
-                                      get_pena_fill_procent(machine_name));
+                                      get_pena_fill_procent(world(), machine_name));
 
   const Rect seen = view();
   const double margin = (seen.width() - box.width()) / 4;

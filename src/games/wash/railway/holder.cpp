@@ -1,5 +1,7 @@
 #include "games/wash/railway/holder.hpp"
 
+#include "core/vehicles/catalogue.hpp"
+#include "engine/world/world.hpp"
 #include "games/wash/railway/controller.hpp"
 
 namespace wf::railway_wash {
@@ -20,10 +22,9 @@ constexpr double stripe_edge = 6;
 
 }  // namespace
 
-int get_pena_fill_procent(std::string_view vehicle) {
-  if (vehicle == "g1_grader") return 15;
-  if (vehicle == "g5_trolley") return 20;
-  return 0;
+int get_pena_fill_procent(World& world, std::string_view vehicle) {
+  const VehicleEntry* entry = world.state<RailwayVehicles>().find(vehicle);
+  return entry ? static_cast<int>(entry->number("wash.foam_allowance").value_or(0)) : 0;
 }
 
 FoamZones::FoamZones(const Shape& pose, const Rect& area) : area_(area) {

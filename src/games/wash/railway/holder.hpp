@@ -131,7 +131,8 @@ class obj_g2_bubleholder final : public GameObject {
   StampLayer shape_, dirt_and_foam_, wet_;
 };
 
-/// The allowance, in zones, that a vehicle hard to cover gets off both foam thresholds.
-int get_pena_fill_procent(std::string_view vehicle);
+/// The allowance, in zones, that a vehicle hard to cover gets off both foam thresholds: its rig's
+/// `"games": {"wash": {"foam_allowance": 15}}`, else none.
+int get_pena_fill_procent(World& world, std::string_view vehicle);
 
 }  // namespace wf::railway_wash
