@@ -40,7 +40,7 @@ TEST_P(EveryStage, IsWonOnEveryScreenAndLeadsWhereTheRouterChooses) {
     game.play();  // which fails unless it ends in the router's room
     EXPECT_EQ(game.room(), next->name);
     for (const std::string& engine : engines) EXPECT_EQ(game.heard(engine), 1) << engine;
-    const bool has_driver = !train && get_pzl_vodila(game.world(), at.vehicle);
+    const bool has_driver = !train && get_pzl_vodila(game.world(), at.vehicle, {});
     EXPECT_EQ(game.heard(driver_cabin), has_driver ? 1 : 0);
     EXPECT_TRUE(game.get("trains_data.json").is_object());
     expect_clean(game);
