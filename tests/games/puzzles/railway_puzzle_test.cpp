@@ -23,11 +23,11 @@ class EveryStage : public testing::TestWithParam<Stage> {};
 TEST_P(EveryStage, IsWonOnEveryScreenAndLeadsWhereTheRouterChooses) {
   const Stage& at = GetParam();
   if (!is_drawn(at.vehicle)) GTEST_SKIP() << at.vehicle << " is not drawn yet";
-  const final_train::TrainSet* train = final_train::train_set(at.vehicle);
   for (const PixelSize size : screens::all) {
     SCOPED_TRACE(testing::Message() << "at " << size);
     Driver game = railway_game({.size = size});
     game.go_to(rm_game_puzzle, at.building, at.stage);
+    const final_train::TrainSet* train = final_train::train_set(game.world(), at.vehicle);
     std::vector<std::string> engines;
     if (train) {
       for (int step = 1; step <= train->steps(); ++step) {
