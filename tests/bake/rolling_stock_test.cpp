@@ -176,7 +176,7 @@ TEST_F(RailwayPuzzle, ATrainsCarsStandOnTheirSlotsAsTheirStepsBegin) {
   put("depot/cart.rig.json", R"({"root": "cart", "skeleton": "cart.json",
       "animations": {"action_1": {"frames": 10}}, "train": {"sound": "depot/engine_", "folder": "cars/t",
       "cars": [{"index": 7, "picture": "w", "bone": "front", "animation": "action_1", "slot": [0, 0]}]}})");
-  EXPECT_THAT(run().errors, ElementsAre(HasSubstr("the car stands 72 px from its slot")));
+  EXPECT_THAT(run().errors, ElementsAre(HasSubstr("the car stands 60 px beside its slot")));
 }
 
 // The real rolling stock, as the games will ask for it.
@@ -312,9 +312,10 @@ TEST_P(FinalTrain, GrowsCarByCarOnItsSlots) {
     EXPECT_EQ(sides(load_picture(baked / (car.picture + "_slot.png")).box()), sides(picture.box()));
     // Every depot's cars are of one size, so that each train keeps to the room as it grows.
     EXPECT_LE(picture.box().width(), 400);
-    EXPECT_LE(picture.box().height(), 240);
+    EXPECT_LE(picture.trimmed().box().height(), 240);
     const Box around = Matrix::moving(car.slot - Point{512, 288}) * picture.box();
     const Pose standing = Pose(train, fmt::format("action_{}", car.step), 0, skin).under(car.bone);
+    EXPECT_NEAR(standing.bounds().bottom, 168, 3) << "on the rail on which every vehicle stands alone";
     EXPECT_LT(unlike_share(standing.render(around), picture), 0.002);
     if (car.step > 1) {
       const Pose before = Pose(train, fmt::format("action_{}", car.step - 1), 0, std::to_string(car.step - 1));

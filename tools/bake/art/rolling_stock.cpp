@@ -259,9 +259,10 @@ void write_train_cars(Job& job, const Value& train, const Skeleton& skeleton) {
       car.fail(error.what());
     }
     if (standing.empty()) car.fail("this car comes out empty");
+    // The car stands on the rail, wherever the slot's height puts the middle of its picture.
     const Point slot = car.at("slot").point();
-    const double off = length(standing.box().centre() - slot);
-    if (off > placing_tolerance) car.fail(fmt::format("the car stands {:.0f} px from its slot", off));
+    const double off = std::abs(standing.box().centre().x - slot.x);
+    if (off > placing_tolerance) car.fail(fmt::format("the car stands {:.0f} px beside its slot", off));
     const Picture picture = centred_on(standing, slot);
     const std::string& name = car.at("picture").text();
     write_picture(job, folder / (name + ".png"), picture.image);
