@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -143,22 +145,38 @@ TEST_F(RailwayPuzzle, ARowThatTheDrawingContradictsIsAnError) {
 }
 
 TEST_F(RailwayPuzzle, ATrainsCarsStandOnTheirSlotsAsTheirStepsBegin) {
-  put("cart.rig.json", R"({"root": "cart", "skeleton": "cart.json", "animations": {
+  // A train's drawing and rig have a folder of their own, as in the game's content.
+  std::filesystem::create_directories(content / "art/depot");
+  for (const char* file : {"cart.svg", "kit"})
+    std::filesystem::rename(content / "art" / file, content / "art/depot" / file);
+  put("depot/cart.rig.json", R"({"root": "cart", "skeleton": "cart.json", "animations": {
       "action_1": {"frames": 10, "front.x": [[0, 25], [10, 0]]}, "action_2": {"frames": 10}},
-      "train": {"folder": "t", "cars": [
-        {"picture": "wheel_1", "bone": "front", "animation": "action_1", "slot": [85, 40]},
-        {"picture": "wheel_2", "bone": "back", "animation": "action_2", "slot": [-60, 40]}]}})");
+      "train": {"sound": "depot/engine_", "folder": "cars/t", "cars": [
+        {"index": 7, "picture": "wheel_1", "bone": "front", "animation": "action_1", "slot": [85, 40]},
+        {"index": 8, "picture": "wheel_2", "bone": "back", "animation": "action_2", "slot": [-60, 40]}]}})");
   bake_soundly();
   // The room draws each picture centred on its slot.
-  const Picture wheel = picture("t/wheel_1.png");
+  const Picture wheel = picture("cars/t/wheel_1.png");
   EXPECT_THAT(sides(wheel.box()), ElementsAre(-20, -20, 20, 20)) << "only the car's own bones";
   EXPECT_EQ(colour_at(wheel, {-18, 0}), plum);
-  EXPECT_EQ(colour_at(picture("t/wheel_2.png"), {18, 0}), plum);
-  EXPECT_FALSE(picture("t/wheel_2_slot.png").empty());
+  EXPECT_EQ(colour_at(picture("cars/t/wheel_2.png"), {18, 0}), plum);
+  EXPECT_FALSE(picture("cars/t/wheel_2_slot.png").empty());
+  // The train's manifest takes the name of the rig's folder, beside the cars' folder.
+  const auto manifest = nlohmann::json::parse(read_file(assets / "cars/depot/train.json").value());
+  EXPECT_EQ(manifest.at("name"), "depot");
+  EXPECT_EQ(manifest.at("sound"), "depot/engine_");
+  ASSERT_EQ(manifest.at("cars").size(), 2U);
+  const auto& second = manifest.at("cars").at(1);
+  EXPECT_EQ(second.at("index"), 8);
+  EXPECT_EQ(second.at("picture"), "cars/t/wheel_2");
+  EXPECT_EQ(second.at("bone"), "back");
+  EXPECT_EQ(second.at("animation"), "action_2");
+  EXPECT_EQ(second.at("slot"), nlohmann::json::parse("[-60, 40]"));
 
-  put("cart.rig.json", R"({"root": "cart", "skeleton": "cart.json", "animations": {"action_1": {"frames": 10}},
-      "train": {"folder": "t", "cars": [{"picture": "w", "bone": "front", "animation": "action_1", "slot": [0, 0]}]}})");
-  EXPECT_THAT(run().errors, ElementsAre(HasSubstr("the car stands 72 px from its slot")));
+  put("depot/cart.rig.json", R"({"root": "cart", "skeleton": "cart.json",
+      "animations": {"action_1": {"frames": 10}}, "train": {"sound": "depot/engine_", "folder": "cars/t",
+      "cars": [{"index": 7, "picture": "w", "bone": "front", "animation": "action_1", "slot": [0, 0]}]}})");
+  EXPECT_THAT(run().errors, ElementsAre(HasSubstr("the car stands 60 px beside its slot")));
 }
 
 // The real rolling stock, as the games will ask for it.
@@ -234,70 +252,44 @@ TEST_P(RailwayVehicle, RollsAwayAndIsCutIntoPiecesThatMakeItsFirstFrame) {
 INSTANTIATE_TEST_SUITE_P(Stock, RailwayVehicle, testing::ValuesIn(rolling_stock()),
                          [](const auto& info) { return info.param; });
 
-/// A final train's car: the picture that the bar and the slot show, the bone that carries it in the train, the step
-/// that it begins (its skin is that step's too) and its slot in the room.
+/// A final train's car, as the train's manifest gives it: the picture that the bar and the slot show (without ".png"),
+/// the bone that carries it in the train, the step that it begins (its skin is that step's too) and its slot in the
+/// room.
 struct Car {
   std::string picture, bone;
   int step;
   Point slot;
 };
 struct FinalTrainSet {
-  std::string name, folder;
-  int steps;
+  std::string name;
+  int steps = 0;
   std::vector<Car> cars;
 };
 void PrintTo(const FinalTrainSet& set, std::ostream* out) { *out << set.name; }
-/// Each train stands at (512, 288) of the room.
-const FinalTrainSet final_trains[] = {
-    {"all_locomotive_subway",
-     "subway_end_puzzle",
-     3,
-     {{"spr_g57_locomotive_subway_1", "loco", 1, {564, 307}},
-      {"spr_g56_underground_carriage", "carriage", 2, {651, 307}},
-      {"spr_g157_locomotive_subway_3", "rear", 3, {621, 307}}}},
-    {"all_locomotive_children",
-     "children_end_puzzle",
-     3,
-     {{"g36_children_locomotive", "loco", 1, {605, 323}},
-      {"g37_red_trailer", "red_trailer", 2, {831, 321}},
-      {"g38_yellow_trailer", "yellow_trailer", 2, {497, 333}},
-      {"g39_blue_trailer", "blue_trailer", 3, {580, 342}}}},
-    {"all_locomotive_orientexpres",
-     "orientexpress_end_puzzle",
-     3,
-     {{"g44_locomotive_dark_blue", "loco", 1, {660, 320}},
-      {"g45_sleeping_car_with_platform", "platform_car", 2, {787, 321}},
-      {"g46_sleeping_car", "sleeping_car", 2, {463, 323}},
-      {"g47_baggage_car", "baggage_car", 3, {583, 323}}}},
-    {"all_locomotive_rw_crossing",
-     "rw_crossing_end_puzzle",
-     4,
-     {{"g50_traction_locomotive", "loco", 1, {558, 301}},
-      {"g8_red_freight_car", "hopper", 2, {554, 338}},
-      {"g10_blue_freight_car", "box_car", 3, {559, 317}},
-      {"g13_green_freight_car", "stake_car", 4, {564, 335}}}},
-    {"all_locomotive",
-     "london_end_puzzle",
-     3,
-     {{"g16_locomotive", "loco", 1, {625, 299}},
-      {"g17_coach", "coach", 2, {831, 315}},
-      {"g18_carriage_restaurant", "diner", 2, {487, 314}},
-      {"g19_open_wagon", "wagon", 3, {584, 314}}}},
-    {"all_locomotive_magic",
-     "wizard_end_puzzle",
-     3,
-     {{"g22_locomotive", "loco", 1, {550, 312}},
-      {"g23_railway_carriage_adult", "adults", 2, {831, 315}},
-      {"g24_railway_carriage_kids", "kids", 2, {487, 314}},
-      {"g25_railway_carriage_other", "horsebox", 3, {584, 314}}}},
-    {"all_locomotive_western",
-     "western_end_puzzle",
-     3,
-     {{"g30_locomotive", "loco", 1, {605, 302}},
-      {"g32_coach_wild_west", "coach", 2, {831, 303}},
-      {"g31_mail_wagon", "mail", 2, {487, 303}},
-      {"g33_hopper", "hopper", 3, {584, 357}}}},
-};
+
+/// Every train that has been baked. Each stands at (512, 288) of the room.
+std::vector<FinalTrainSet> final_trains() {
+  std::vector<FinalTrainSet> trains;
+  for (const auto& entry : std::filesystem::directory_iterator(baked / "trains_game/transport/puzzle")) {
+    const auto text = read_file(entry.path() / "train.json");
+    if (!text) continue;
+    const auto manifest = nlohmann::json::parse(*text);
+    FinalTrainSet& set = trains.emplace_back();
+    set.name = manifest.at("name").get<std::string>();
+    for (const auto& car : manifest.at("cars")) {
+      const std::string animation = car.at("animation").get<std::string>();
+      set.cars.push_back(
+          {car.at("picture").get<std::string>(), car.at("bone").get<std::string>(),
+           std::stoi(animation.substr(animation.find('_') + 1)),
+           Point{car.at("slot").at(0).get<double>(), car.at("slot").at(1).get<double>()} + Point{512, 288}});
+      set.steps = std::max(set.steps, set.cars.back().step);
+    }
+  }
+  std::ranges::sort(trains, {}, &FinalTrainSet::name);
+  return trains;
+}
+
+TEST(FinalTrains, EveryStationsLastStageHasItsTrain) { EXPECT_EQ(final_trains().size(), 7); }
 
 class FinalTrain : public testing::TestWithParam<FinalTrainSet> {};
 
@@ -312,18 +304,18 @@ TEST_P(FinalTrain, GrowsCarByCarOnItsSlots) {
   for (auto& step : expected) step = "action_" + step;
   ASSERT_EQ(steps, expected);
 
-  const Path folder = baked / "trains_game/transport/puzzle" / set.folder;
   const Box depot{-2600, -300, 800, 300};
   for (const Car& car : set.cars) {
     SCOPED_TRACE(car.picture);
     const std::string skin = std::to_string(car.step);
-    const Picture picture = load_picture(folder / (car.picture + ".png"));
-    EXPECT_EQ(sides(load_picture(folder / (car.picture + "_slot.png")).box()), sides(picture.box()));
+    const Picture picture = load_picture(baked / (car.picture + ".png"));
+    EXPECT_EQ(sides(load_picture(baked / (car.picture + "_slot.png")).box()), sides(picture.box()));
     // Every depot's cars are of one size, so that each train keeps to the room as it grows.
     EXPECT_LE(picture.box().width(), 400);
-    EXPECT_LE(picture.box().height(), 240);
+    EXPECT_LE(picture.trimmed().box().height(), 240);
     const Box around = Matrix::moving(car.slot - Point{512, 288}) * picture.box();
     const Pose standing = Pose(train, fmt::format("action_{}", car.step), 0, skin).under(car.bone);
+    EXPECT_NEAR(standing.bounds().bottom, 168, 3) << "on the rail on which every vehicle stands alone";
     EXPECT_LT(unlike_share(standing.render(around), picture), 0.002);
     if (car.step > 1) {
       const Pose before = Pose(train, fmt::format("action_{}", car.step - 1), 0, std::to_string(car.step - 1));
@@ -346,7 +338,7 @@ TEST_P(FinalTrain, GrowsCarByCarOnItsSlots) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stock, FinalTrain, testing::ValuesIn(final_trains),
+INSTANTIATE_TEST_SUITE_P(Stock, FinalTrain, testing::ValuesIn(final_trains()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

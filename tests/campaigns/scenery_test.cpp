@@ -110,10 +110,10 @@ TEST(RailwayScenery, DecorStandsWhereItIsPutAndVehiclesTellOfTheirFloorAndTheirN
   EXPECT_LT(corner.x, 512);
   EXPECT_LT(corner.y, 288);
 
-  EXPECT_TRUE(get_bg_doski_bool("g1_grader"));
-  EXPECT_TRUE(get_bg_doski_bool("g54_bridge_layer"));
-  EXPECT_FALSE(get_bg_doski_bool("g16_locomotive"));
-  EXPECT_FALSE(get_bg_doski_bool(""));
+  EXPECT_TRUE(get_bg_doski_bool(world, "g1_grader"));
+  EXPECT_TRUE(get_bg_doski_bool(world, "g54_bridge_layer"));
+  EXPECT_FALSE(get_bg_doski_bool(world, "g16_locomotive"));
+  EXPECT_FALSE(get_bg_doski_bool(world, ""));
 }
 
 }  // namespace

@@ -31,8 +31,7 @@ TEST(RailwayVoices, TablesNameTheLinesOfEachGameAndStage) {
   };
   for (const auto& [got, expected] : std::initializer_list<Case>{
            {opening(1, 16, 2), "lets/ph_lets_fuel16_2"},
-           {opening(0, 30, 1), "lets/ph_lets_assemble16_1"},
-           {opening(111, 22, 3), "lets/ph_lets_fuel16_3"},
+           {opening(111, 16, 3), "lets/ph_lets_fuel16_3"},
            {opening(13, 57, 3), "lets/ph_lets_wash57_3"},
            {praise_voice(10), "inspiration/gc_inspiration_10"},
            {std::string(station_start_voice(6, 14).value()), "hmet15_station"},

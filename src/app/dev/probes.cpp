@@ -1,14 +1,15 @@
 #include "app/dev/probes.hpp"
 
 #include "core/helpers/log.hpp"
+#include "games/puzzles/final_train/sets.hpp"
 
 namespace wf {
 namespace {
 
 constexpr double placer_depth = -100;
 constexpr double long_step = 10;
-constexpr std::array train_pictures{"g44_locomotive_dark_blue", "g45_sleeping_car_with_platform", "g46_sleeping_car",
-                                    "g47_baggage_car"};
+/// The train whose cars it shows in turn.
+constexpr std::string_view shown_train = "all_locomotive_orientexpres";
 
 constexpr std::array icon_colours{Colour::packed(665335), Colour::packed(442621), Colour::packed(385091)};
 
@@ -42,10 +43,11 @@ void debug_14::on_key(Key key) {
 
 void debug_14::show_next_picture() {
   sd(world(), "PRESS 'C'");
-  picture = (picture + 1) % (train_pictures.size() + 1);
+  const final_train::TrainSet* train = final_train::train_set(world(), shown_train);
+  const std::size_t cars = train ? train->cars.size() : 0;
+  picture = (picture + 1) % (cars + 1);
   if (picture == 0) return set_sprite(builtin("spr_deb"));
-  set_sprite(loadSprite(
-      fmt::format("trains_game/transport/puzzle/orientexpress_end_puzzle/{}.png", train_pictures.at(picture - 1))));
+  set_sprite(loadSprite(fmt::format("{}.png", train->cars.at(picture - 1).picture)));
 }
 
 void obj_test_icon::on_create() {

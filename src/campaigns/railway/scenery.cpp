@@ -1,11 +1,11 @@
 #include "campaigns/railway/scenery.hpp"
 
 #include <algorithm>
-#include <array>
 
 #include "core/art/loading.hpp"
 #include "core/helpers/log.hpp"
 #include "core/screen/screen.hpp"
+#include "core/vehicles/catalogue.hpp"
 #include "engine/graphics/mask.hpp"
 #include "services/ads/banner_rules.hpp"
 
@@ -18,11 +18,6 @@ constexpr Rect nowhere{-3000, -3000, -2999, -2999};
 
 constexpr Vec2 vehicle_place{512, 288};
 constexpr int solid_alpha = 60;
-
-constexpr std::array<std::string_view, 11> floor_vehicles{
-    "g1_grader",          "g2_tipper",       "g3_digger",           "g26_old_truck",
-    "g34_mini_bulldozer", "g40_roadheader",  "g42_crushing_roller", "g49_excavator_destroyer",
-    "g51_grab_excavator", "g53_truck_crane", "g54_bridge_layer"};
 
 Ref<obj_spr_in_room> decor(World& world, Sprite sprite, double depth, Vec2 at) {
   auto made = world.create<obj_spr_in_room>(at, depth);
@@ -152,8 +147,9 @@ Vec2 get_anim_tran_pos_trains(const Sprite& vehicle) {
   return bounds ? bounds->top_left() : vehicle_place;
 }
 
-bool get_bg_doski_bool(std::string_view vehicle) {
-  return std::ranges::find(floor_vehicles, vehicle) != floor_vehicles.end();
+bool get_bg_doski_bool(World& world, std::string_view vehicle) {
+  const VehicleEntry* entry = world.state<RailwayVehicles>().find(vehicle);
+  return entry && entry->text("scenery.floor") == "boards";
 }
 
 Ref<obj_mt_spr_in_room> create_obj_mt_spr(World& world, std::string_view path, std::string_view name, double depth,

@@ -48,8 +48,9 @@ bool check_anim_in_anim(const Sprite& skeleton, std::string_view text);
 /// where the outline of its puzzle goes.
 Vec2 get_anim_tran_pos_trains(const Sprite& vehicle);
 
-/// Whether the vehicle drives on wheels rather than rails, and so stands on a floor of boards.
-bool get_bg_doski_bool(std::string_view vehicle);
+/// Whether the vehicle drives on tyres or crawlers rather than rails, and so stands on a floor of boards: its rig
+/// says "scenery.floor": "boards".
+bool get_bg_doski_bool(World& world, std::string_view vehicle);
 
 /// For laying out a scene by hand, on the desktop build: a picture that follows the finger and steps a pixel with
 /// each arrow key, and writes down where it stands.

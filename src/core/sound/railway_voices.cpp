@@ -7,6 +7,8 @@
 #include <set>
 
 #include "core/progress/railway_stages.hpp"
+#include "core/vehicles/catalogue.hpp"
+#include "engine/world/world.hpp"
 
 namespace wf {
 namespace {
@@ -195,10 +197,15 @@ std::optional<OpeningWords> opening_line(int code) {
 
 std::span<const int> opening_codes() { return codes; }
 
-int spoken_vehicle_number(int number) { return number == 22 || number == 30 ? 16 : number; }
+std::optional<int> spoken_vehicle_number(World& world, std::string_view vehicle) {
+  if (const VehicleEntry* entry = world.state<RailwayVehicles>().find(vehicle)) {
+    if (const auto number = entry->number("voice.number")) return static_cast<int>(*number);
+  }
+  return get_transp_id(vehicle);
+}
 
 std::string opening_voice(const OpeningWords& line, int vehicle_number, int variant) {
-  return fmt::format("{}{}_{}", line.stem, spoken_vehicle_number(vehicle_number), variant);
+  return fmt::format("{}{}_{}", line.stem, vehicle_number, variant);
 }
 
 std::string praise_voice(int number) { return fmt::format("inspiration/gc_inspiration_{}", number); }
@@ -228,7 +235,7 @@ std::vector<std::string> every_railway_voice(World& world) {
       if (const auto stock = warehouse_start_voice(building, stage)) {
         for (const std::string_view ending : stock->endings) names.insert(fmt::format("{}{}", stock->stem, ending));
       }
-      const auto vehicle = get_transp_id(get_lvl_transp(world, building, stage));
+      const auto vehicle = spoken_vehicle_number(world, get_lvl_transp(world, building, stage));
       if (!vehicle) continue;
       for (const int code : opening_codes()) {
         const OpeningWords line = *opening_line(code);

@@ -26,9 +26,10 @@ struct OpeningWords {
 std::optional<OpeningWords> opening_line(int code);
 /// Every code that has a line.
 std::span<const int> opening_codes();
-/// The number that a vehicle is spoken of by: the locomotives 22 and 30 have the lines of 16.
-int spoken_vehicle_number(int number);
-/// "lets/ph_lets_fuel16_2".
+/// The number that a vehicle's lines speak of: its own, or the one that its rig gives as "voice.number" (the
+/// locomotives 22 and 30 have the lines of 16). None for a final train.
+std::optional<int> spoken_vehicle_number(World& world, std::string_view vehicle);
+/// "lets/ph_lets_fuel16_2", for the number that the vehicle is spoken of by.
 std::string opening_voice(const OpeningWords& line, int vehicle_number, int variant);
 
 /// "inspiration/gc_inspiration_" and 1 to `praise_count`.

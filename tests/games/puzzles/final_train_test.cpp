@@ -33,7 +33,7 @@ Ref<obj_pzl_poezd_el> await_next_car(Driver& game) {
 TEST(FinalTrain, EachCarThatComesInStartsTheNextStepAndTheNextCarWaitsForItsEnd) {
   Driver game = railway_game();
   game.go_to(rm_game_puzzle, metro, last_stage);
-  const TrainSet& set = *train_set("all_locomotive_subway");
+  const TrainSet& set = *train_set(game.world(), "all_locomotive_subway");
   EXPECT_TRUE(train(game)->animation_pause) << "nothing of the train shows before its first car is in";
   for (int step = 1; step <= set.steps(); ++step) {
     SCOPED_TRACE(step);
@@ -58,6 +58,35 @@ TEST(FinalTrain, EachCarThatComesInStartsTheNextStepAndTheNextCarWaitsForItsEnd)
   const std::optional<RoomId> next = next_room_trains(game.world());
   game.until(*next);
   expect_clean(game);
+}
+
+TEST(FinalTrain, ItsManifestGivesTheStepsAndTheCarsThatStepsOfferTogetherStandAboutTheBarsMiddle) {
+  const TrainSet set = read_train_manifest(R"({"name": "all_locomotive_test", "sound": "test/engine_", "cars": [
+      {"index": 16, "picture": "cars/loco", "animation": "action_1", "slot": [113, 11]},
+      {"index": 17, "picture": "cars/coach", "animation": "action_2", "slot": [319, 27]},
+      {"index": 18, "picture": "cars/diner", "animation": "action_2", "slot": [-25, 26]},
+      {"index": 19, "picture": "cars/wagon", "animation": "action_3", "slot": [72, 26]}]})");
+  EXPECT_EQ(set.str_snd, "test/engine_");
+  EXPECT_THAT(set.cars_in_step, testing::ElementsAre(1, 2, 1));
+  struct Expected {
+    int index;
+    Vec2 at;
+    double bar_y;
+  };
+  const Expected cars[] = {{16, {625, 299}, 288}, {17, {831, 315}, 188}, {18, {487, 314}, 388}, {19, {584, 314}, 288}};
+  ASSERT_EQ(set.cars.size(), std::size(cars));
+  for (std::size_t car = 0; car < set.cars.size(); ++car) {
+    EXPECT_EQ(set.cars[car].index, cars[car].index);
+    EXPECT_EQ(set.cars[car].at, cars[car].at) << "the slots count from the train, which stands at (512, 288)";
+    EXPECT_EQ(set.cars[car].bar_y, cars[car].bar_y);
+  }
+  for (const std::string_view damaged : {R"({"name": "x", "sound": "s", "cars": []})",
+                                         R"({"name": "x", "sound": "s", "cars": [{"index": 1, "picture": "p"}]})",
+                                         R"({"name": "x", "sound": "s", "cars": [{"index": 1, "picture": "p",
+                                             "animation": "action_1", "slot": [1e300, 0]}]})",
+                                         "[1, 2"}) {
+    EXPECT_THROW(read_train_manifest(damaged), std::runtime_error) << damaged;
+  }
 }
 
 TEST(FinalTrain, ACarLetGoAt80PxFliesBackThreeTimesFasterThanOneGoesIn) {

@@ -85,10 +85,10 @@ inline std::vector<Stage> every_stage() {
 /// Whether that vehicle or train has been drawn, as the baked assets tell.
 inline bool is_drawn(std::string_view vehicle) {
   const Folder assets(default_assets_folder());
-  if (const final_train::TrainSet* set = final_train::train_set(vehicle)) {
+  if (const auto train = assets.read(fmt::format("trains_game/transport/puzzle/{}/train.json", vehicle))) {
     bool drawn = assets.exists(fmt::format("trains_game/transport/animations/{}_garage.json", vehicle));
-    for (const final_train::CarPlace& car : set->cars) {
-      drawn = drawn && assets.exists(fmt::format("trains_game/{}.png", final_train::car_picture(car.index).value()));
+    for (const final_train::CarPlace& car : final_train::read_train_manifest(*train).cars) {
+      drawn = drawn && assets.exists(fmt::format("{}.png", car.picture));
     }
     return drawn;
   }

@@ -23,11 +23,11 @@ class EveryStage : public testing::TestWithParam<Stage> {};
 TEST_P(EveryStage, IsWonOnEveryScreenAndLeadsWhereTheRouterChooses) {
   const Stage& at = GetParam();
   if (!is_drawn(at.vehicle)) GTEST_SKIP() << at.vehicle << " is not drawn yet";
-  const final_train::TrainSet* train = final_train::train_set(at.vehicle);
   for (const PixelSize size : screens::all) {
     SCOPED_TRACE(testing::Message() << "at " << size);
     Driver game = railway_game({.size = size});
     game.go_to(rm_game_puzzle, at.building, at.stage);
+    const final_train::TrainSet* train = final_train::train_set(game.world(), at.vehicle);
     std::vector<std::string> engines;
     if (train) {
       for (int step = 1; step <= train->steps(); ++step) {
@@ -40,7 +40,7 @@ TEST_P(EveryStage, IsWonOnEveryScreenAndLeadsWhereTheRouterChooses) {
     game.play();  // which fails unless it ends in the router's room
     EXPECT_EQ(game.room(), next->name);
     for (const std::string& engine : engines) EXPECT_EQ(game.heard(engine), 1) << engine;
-    const bool has_driver = !train && get_pzl_vodila(game.world(), at.vehicle);
+    const bool has_driver = !train && get_pzl_vodila(game.world(), at.vehicle, {});
     EXPECT_EQ(game.heard(driver_cabin), has_driver ? 1 : 0);
     EXPECT_TRUE(game.get("trains_data.json").is_object());
     expect_clean(game);

@@ -45,9 +45,9 @@ TEST(WalkingDriver, StartsJustOffTheEdgeOfTheViewOnEveryScreen) {
     SCOPED_TRACE(testing::Message() << "at " << size);
     BareGame game(bare_room, {.size = size});
     const Rect view = game.world().state<Screen>().view();
-    EXPECT_EQ(get_pzl_vodila(game.world(), "g1_grader")->start_x, view.left - 100);
-    EXPECT_EQ(get_pzl_vodila(game.world(), "g2_tipper")->start_x, view.right + 100);
-    EXPECT_FALSE(get_pzl_vodila(game.world(), "g57_locomotive_subway"));
+    EXPECT_EQ(get_pzl_vodila(game.world(), "g1_grader", {512, 288})->start_x, view.left - 100);
+    EXPECT_EQ(get_pzl_vodila(game.world(), "g2_tipper", {512, 288})->start_x, view.right + 100);
+    EXPECT_FALSE(get_pzl_vodila(game.world(), "g57_locomotive_subway", {512, 288}));
   }
 }
 
@@ -56,7 +56,7 @@ TEST(WalkingDriver, ClimbsInWhereTheVehiclesOwnDrawingSeatsHim) {
   Driver game = railway_game();
   first_run_done(game);
   for (const Stage& at : every_stage()) {
-    if (!get_pzl_vodila(game.world(), at.vehicle) || !seen.insert(at.vehicle).second) continue;
+    if (!get_pzl_vodila(game.world(), at.vehicle, {}) || !seen.insert(at.vehicle).second) continue;
     SCOPED_TRACE(at.vehicle);
     game.go_to(rm_game_puzzle, at.building, at.stage);
     const auto vehicle = game.await<obj_pzl_transport>();

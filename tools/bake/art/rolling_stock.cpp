@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "bake/art/pieces.hpp"
 #include "bake/output/pose.hpp"
@@ -242,12 +244,12 @@ void write_railway_vehicle(Job& job, const Value& vehicle, const VehicleRig& rig
 }
 
 void write_train_cars(Job& job, const Value& train, const Skeleton& skeleton) {
-  train.allow_only({"folder", "cars"});
+  train.allow_only({"folder", "sound", "cars"});
   const Path folder = train.at("folder").text();
   const auto& cars = train.at("cars").list();
   parallel_for(cars.size(), [&](std::size_t index) {
     const Value& car = cars[index];
-    car.allow_only({"picture", "bone", "animation", "skin", "slot"});
+    car.allow_only({"index", "picture", "bone", "animation", "skin", "slot"});
     Picture standing;
     try {
       const Pose pose =
@@ -257,14 +259,31 @@ void write_train_cars(Job& job, const Value& train, const Skeleton& skeleton) {
       car.fail(error.what());
     }
     if (standing.empty()) car.fail("this car comes out empty");
+    // The car stands on the rail, wherever the slot's height puts the middle of its picture.
     const Point slot = car.at("slot").point();
-    const double off = length(standing.box().centre() - slot);
-    if (off > placing_tolerance) car.fail(fmt::format("the car stands {:.0f} px from its slot", off));
+    const double off = std::abs(standing.box().centre().x - slot.x);
+    if (off > placing_tolerance) car.fail(fmt::format("the car stands {:.0f} px beside its slot", off));
     const Picture picture = centred_on(standing, slot);
     const std::string& name = car.at("picture").text();
     write_picture(job, folder / (name + ".png"), picture.image);
     write_picture(job, folder / (name + "_slot.png"), silhouette(picture, contour_style).image);
   });
+
+  // The train's manifest, beside the vehicles' own: its cars in the order in which the room offers them.
+  const std::string name = train.file->parent_path().filename().string();
+  nlohmann::ordered_json written = {
+      {"name", name}, {"sound", train.at("sound").text()}, {"cars", nlohmann::json::array()}};
+  for (const Value& car : cars) {
+    const double number = car.at("index").number();
+    if (number < 0 || number != std::floor(number)) car.at("index").fail("a car's index is a whole number");
+    const Point slot = car.at("slot").point();
+    written["cars"].push_back({{"index", static_cast<int>(number)},
+                               {"picture", (folder / car.at("picture").text()).generic_string()},
+                               {"bone", car.at("bone").text()},
+                               {"animation", car.at("animation").text()},
+                               {"slot", {slot.x, slot.y}}});
+  }
+  job.write(folder.parent_path() / name / "train.json", written.dump(2) + '\n');
 }
 
 }  // namespace wf::bake

@@ -14,8 +14,10 @@ namespace wf::bake {
 void write_railway_vehicle(Job& job, const Value& vehicle, const VehicleRig& rig, const Drawing& drawing,
                            const Node& root, const Matrix& view);
 
-/// A final train's cars, as a rig's "train" asks: each car as it stands when the animation that it starts begins,
-/// centred on its slot, and the slot's outline.
+/// A final train's cars, as a rig's "train" asks: each car as it stands on the rail when the animation that it starts
+/// begins, in a picture padded to centre on its slot, and the slot's outline; and the train's manifest "train.json",
+/// in a folder of the train's name beside the cars' folder: its engine's sound and its cars with their numbers,
+/// pictures, steps and slots.
 void write_train_cars(Job& job, const Value& train, const Skeleton& skeleton);
 
 }  // namespace wf::bake

@@ -263,7 +263,7 @@ void obj_color_fuel_controller::on_create() {
   transport_name = get_lvl_transp(world());
   guided = record.fuel_color_tutor;
   create_obj_spr(world(), "trains_game/train_fuelling/color/spr_bg.png", "color_bg", 0);
-  if (get_bg_doski_bool(transport_name)) {
+  if (get_bg_doski_bool(world(), transport_name)) {
     create_obj_spr(world(), "trains_game/train_fuelling/color/spr_floor_2.png", "color_doski", floor_depth);
   } else {
     create_obj_spr(world(), "trains_game/train_fuelling/color/spr_floor_1.png", "color_station", floor_depth);

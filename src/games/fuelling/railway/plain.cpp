@@ -121,7 +121,7 @@ obj_gfuel_pump::obj_gfuel_pump(obj_gfuel_controll* game, std::string_view file, 
 
 void obj_gfuel_pump::on_create() {
   set_sprite(loadSprite(file, name));
-  figure.set_skin(get_bg_doski_bool(game->machine_name) ? "2" : "1");
+  figure.set_skin(get_bg_doski_bool(world(), game->machine_name) ? "2" : "1");
   figure.play("idle_0");
 }
 
@@ -172,7 +172,7 @@ void obj_gfuel_controll::on_create() {
   create_obj_spr(world(), "trains_game/game_fueling/rm2_2_1_gas_station_bg_0.png", "spr_gfuel_bg", background_depth);
   create_obj_spr(world(), "trains_game/game_fueling/rm2_2_1_gas_station_bg_1_front.png", "spr_gfuel_bg_front",
                  background_depth - 0.2, 1, scene_centre + Vec2{0, 88});
-  if (get_bg_doski_bool(machine_name)) {
+  if (get_bg_doski_bool(world(), machine_name)) {
     create_obj_spr(world(), "trains_game/game_fueling/rm2_2_1_gas_station_bg_2_flooring.png", "spr_gfuel_bg_1",
                    background_depth - 0.3, 1, scene_centre + Vec2{0, 220});
   }

@@ -26,8 +26,8 @@ constexpr BarPart::Rules car_rules{.snap_distance = 80,
                                    .hidden_below_view = false,
                                    .cell = {bar_width - fit_margin, bar_item_height - fit_margin}};
 
-std::string picture_of(int index, std::string_view ending) {
-  return fmt::format("trains_game/{}{}.png", car_picture(index).value_or("transport/puzzle/no_such_car"), ending);
+std::string picture_of(const CarPlace& car, std::string_view ending) {
+  return fmt::format("{}{}.png", car.picture, ending);
 }
 
 }  // namespace
@@ -35,18 +35,19 @@ std::string picture_of(int index, std::string_view ending) {
 obj_pzl_poezd_el::obj_pzl_poezd_el(Ref<PuzzleBoard> board, int ind, Sprite picture)
     : RailwayPart(std::move(board), car_rules, ind, std::move(picture)) {}
 
-Ref<obj_pzl_poezd_el> o_pzl_poezd_el_item_create(World& world, Ref<PuzzleBoard> board, int index, Vec2 at) {
-  const Sprite picture = loadSprite(world, picture_of(index, ""), fmt::format("spr_transport_g{}_item", index));
-  const auto car = world.create<obj_pzl_poezd_el>(at, bar_depth, std::move(board), index, picture);
+Ref<obj_pzl_poezd_el> o_pzl_poezd_el_item_create(World& world, Ref<PuzzleBoard> board, const CarPlace& car_of,
+                                                 Vec2 at) {
+  const Sprite picture = loadSprite(world, picture_of(car_of, ""), fmt::format("spr_transport_g{}_item", car_of.index));
+  const auto car = world.create<obj_pzl_poezd_el>(at, bar_depth, std::move(board), car_of.index, picture);
   car->active = false;
   return car;
 }
 
-Ref<obj_pzl_poezd_el_contour> o_pzl_poezd_elc_form_create(World& world, int index, Vec2 at) {
+Ref<obj_pzl_poezd_el_contour> o_pzl_poezd_elc_form_create(World& world, const CarPlace& car, Vec2 at) {
   return world.create<obj_pzl_poezd_el_contour>(
-      at, slot_depth, index,
-      loadSprite(world, picture_of(index, "_slot"), fmt::format("spr_transport_g{}_slot_tr", index)),
-      loadSprite(world, picture_of(index, ""), fmt::format("spr_transport_g{}_tr", index)));
+      at, slot_depth, car.index,
+      loadSprite(world, picture_of(car, "_slot"), fmt::format("spr_transport_g{}_slot_tr", car.index)),
+      loadSprite(world, picture_of(car, ""), fmt::format("spr_transport_g{}_tr", car.index)));
 }
 
 }  // namespace wf::final_train

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/puzzles/final_train/sets.hpp"
 #include "games/puzzles/railway/contour.hpp"
 #include "games/puzzles/railway/part.hpp"
 
@@ -22,8 +23,9 @@ class obj_pzl_poezd_el_contour final : public railway_puzzle::ShowingSlot {
 };
 
 /// A car for the bar, inactive, at (512, 288) unless told otherwise.
-Ref<obj_pzl_poezd_el> o_pzl_poezd_el_item_create(World& world, Ref<PuzzleBoard> board, int index, Vec2 at = {512, 288});
+Ref<obj_pzl_poezd_el> o_pzl_poezd_el_item_create(World& world, Ref<PuzzleBoard> board, const CarPlace& car,
+                                                 Vec2 at = {512, 288});
 /// A car's slot on the track.
-Ref<obj_pzl_poezd_el_contour> o_pzl_poezd_elc_form_create(World& world, int index, Vec2 at = {512, 288});
+Ref<obj_pzl_poezd_el_contour> o_pzl_poezd_elc_form_create(World& world, const CarPlace& car, Vec2 at = {512, 288});
 
 }  // namespace wf::final_train

@@ -1,104 +1,92 @@
 #include "games/puzzles/final_train/sets.hpp"
 
-#include <algorithm>
-#include <array>
-#include <utility>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/world/world.hpp"
+#include "platform/files/parse_json.hpp"
+#include "platform/platform.hpp"
 
 namespace wf::final_train {
 namespace {
 
-// The first step wants one car, the second two, the last one.
-const std::vector<int> one_two_one{1, 2, 1};
+using Json = nlohmann::json;
 
-const std::array<TrainSet, 7> sets{{
-    {"all_locomotive",
-     0,
-     {288, 188, 388, 288},
-     {{16, {625, 299}}, {17, {831, 315}}, {18, {487, 314}}, {19, {584, 314}}},
-     one_two_one,
-     "bld_london/brindlewick/h15_engine_start_"},
-    {"all_locomotive_magic",
-     1,
-     {288, 188, 388, 288},
-     {{22, {550, 312}}, {23, {831, 315}}, {24, {487, 314}}, {25, {584, 314}}},
-     one_two_one,
-     "bld_wizard/h9_engine_start_"},
-    // Its second and third slots come together, so it does not matter that the mail wagon's is the second car's.
-    {"all_locomotive_western",
-     2,
-     {288, 188, 388, 288},
-     {{30, {605, 302}}, {31, {487, 303}}, {32, {831, 303}}, {33, {584, 357}}},
-     one_two_one,
-     "bld_wizard/h9_engine_start_"},
-    {"all_locomotive_children",
-     3,
-     {288, 188, 388, 288},
-     {{36, {605, 323}}, {37, {831, 321}}, {38, {497, 333}}, {39, {580, 342}}},
-     one_two_one,
-     "bld_children/h9_engine_start_"},
-    {"all_locomotive_orientexpres",
-     4,
-     {288, 188, 388, 288},
-     {{44, {660, 320}}, {45, {787, 321}}, {46, {463, 323}}, {47, {583, 323}}},
-     one_two_one,
-     "bld_orientexpres/h15_engine_start_"},
-    {"all_locomotive_rw_crossing",
-     5,
-     {288, 288, 288, 288},
-     {{50, {558, 301}}, {8, {554, 338}}, {10, {559, 317}}, {13, {564, 335}}},
-     {1, 1, 1, 1},
-     "h5/snd_building/h9_engine_start_"},
-    {"all_locomotive_subway",
-     6,
-     {288, 288, 288},
-     {{57, {564, 307}}, {56, {651, 307}}, {157, {621, 307}}},
-     {1, 1, 1},
-     "h6/snd_building/h6_train_engine_"},
-}};
+/// Where the room puts the train, from which its slots count.
+constexpr Vec2 train_place{512, 288};
+/// The cars that a step offers stand in the bar one above the other, about its middle, a car's height apart.
+constexpr double bar_middle = 288;
+constexpr double bar_pitch = 200;
+/// No slot lies anywhere near this far from the train.
+constexpr double farthest = 1e4;
 
-constexpr std::pair<int, std::string_view> pictures[] = {
-    {16, "transport/puzzle/london_end_puzzle/g16_locomotive"},
-    {17, "transport/puzzle/london_end_puzzle/g17_coach"},
-    {18, "transport/puzzle/london_end_puzzle/g18_carriage_restaurant"},
-    {19, "transport/puzzle/london_end_puzzle/g19_open_wagon"},
-    {22, "transport/puzzle/wizard_end_puzzle/g22_locomotive"},
-    {23, "transport/puzzle/wizard_end_puzzle/g23_railway_carriage_adult"},
-    {24, "transport/puzzle/wizard_end_puzzle/g24_railway_carriage_kids"},
-    {25, "transport/puzzle/wizard_end_puzzle/g25_railway_carriage_other"},
-    {30, "transport/puzzle/western_end_puzzle/g30_locomotive"},
-    {31, "transport/puzzle/western_end_puzzle/g31_mail_wagon"},
-    {32, "transport/puzzle/western_end_puzzle/g32_coach_wild_west"},
-    {33, "transport/puzzle/western_end_puzzle/g33_hopper"},
-    {36, "transport/puzzle/children_end_puzzle/g36_children_locomotive"},
-    {37, "transport/puzzle/children_end_puzzle/g37_red_trailer"},
-    {38, "transport/puzzle/children_end_puzzle/g38_yellow_trailer"},
-    {39, "transport/puzzle/children_end_puzzle/g39_blue_trailer"},
-    {44, "transport/puzzle/orientexpress_end_puzzle/g44_locomotive_dark_blue"},
-    {45, "transport/puzzle/orientexpress_end_puzzle/g45_sleeping_car_with_platform"},
-    {46, "transport/puzzle/orientexpress_end_puzzle/g46_sleeping_car"},
-    {47, "transport/puzzle/orientexpress_end_puzzle/g47_baggage_car"},
-    {50, "transport/puzzle/rw_crossing_end_puzzle/g50_traction_locomotive"},
-    {8, "transport/puzzle/rw_crossing_end_puzzle/g8_red_freight_car"},
-    {10, "transport/puzzle/rw_crossing_end_puzzle/g10_blue_freight_car"},
-    {13, "transport/puzzle/rw_crossing_end_puzzle/g13_green_freight_car"},
-    {57, "transport/puzzle/subway_end_puzzle/spr_g57_locomotive_subway_1"},
-    {56, "transport/puzzle/subway_end_puzzle/spr_g56_underground_carriage"},
-    {157, "transport/puzzle/subway_end_puzzle/spr_g157_locomotive_subway_3"},
+Vec2 slot_in(const Json& pair) {
+  if (!pair.is_array() || pair.size() != 2 || !pair.at(0).is_number() || !pair.at(1).is_number()) {
+    throw std::runtime_error(fmt::format("{} is no slot", pair.dump()));
+  }
+  const Vec2 slot{pair.at(0).get<double>(), pair.at(1).get<double>()};
+  if (!std::isfinite(slot.x) || !std::isfinite(slot.y) || std::abs(slot.x) > farthest || std::abs(slot.y) > farthest) {
+    throw std::runtime_error(fmt::format("{} is out of range", pair.dump()));
+  }
+  return slot;
+}
+
+/// What has been read, by name; none for a train that has no manifest or a damaged one.
+struct FinalTrains {
+  std::map<std::string, std::optional<TrainSet>, std::less<>> read;
 };
 
 }  // namespace
 
-const TrainSet* train_set(std::string_view name) {
-  const auto found = std::ranges::find(sets, name, &TrainSet::name);
-  return found == sets.end() ? nullptr : &*found;
+TrainSet read_train_manifest(std::string_view json_text) {
+  try {
+    const Json manifest = parse_json(json_text);
+    TrainSet set{.name = manifest.at("name").get<std::string>(), .str_snd = manifest.at("sound").get<std::string>()};
+    std::string step;  // the animation that the cars of the current step start
+    for (const Json& car : manifest.at("cars")) {
+      const std::string animation = car.at("animation").get<std::string>();
+      if (set.cars_in_step.empty() || animation != step) set.cars_in_step.push_back(0);
+      step = animation;
+      ++set.cars_in_step.back();
+      set.cars.push_back({.index = car.at("index").get<int>(),
+                          .picture = car.at("picture").get<std::string>(),
+                          .at = train_place + slot_in(car.at("slot"))});
+    }
+    if (set.cars.empty()) throw std::runtime_error("the train has no cars");
+    auto car = set.cars.begin();
+    for (const int together : set.cars_in_step) {
+      for (int place = 0; place < together; ++place, ++car) {
+        car->bar_y = bar_middle + (place - (together - 1) / 2.0) * bar_pitch;
+      }
+    }
+    return set;
+  } catch (const Json::exception& fault) {
+    throw std::runtime_error(fault.what());
+  }
 }
 
-std::span<const TrainSet> train_sets() { return sets; }
-
-std::optional<std::string_view> car_picture(int index) {
-  const auto* found = std::ranges::find(pictures, index, &std::pair<int, std::string_view>::first);
-  if (found == std::end(pictures)) return std::nullopt;
-  return found->second;
+const TrainSet* train_set(World& world, std::string_view name) {
+  auto& read = world.state<FinalTrains>().read;
+  auto found = read.find(name);
+  if (found == read.end()) {
+    const std::string file = fmt::format("trains_game/transport/puzzle/{}/train.json", name);
+    std::optional<TrainSet> set;
+    if (const auto text = world.platform().assets.read(file)) {
+      try {
+        set = read_train_manifest(*text);
+        if (set->name != name) throw std::runtime_error("it describes " + set->name);
+      } catch (const std::runtime_error& fault) {
+        world.platform().journal.note(Happening::Type::missing, file, fault.what());
+        set.reset();
+      }
+    }
+    found = read.emplace(std::string(name), std::move(set)).first;
+  }
+  return found->second ? &*found->second : nullptr;
 }
 
 }  // namespace wf::final_train

@@ -13,7 +13,7 @@ std::string step_name(int step) { return fmt::format("action_{}", step); }
 }  // namespace
 
 void obj_pzl_poezd_transport::set_up() {
-  set = train_set(puzzle->machine_name);
+  set = train_set(world(), puzzle->machine_name);
   figure.play(step_name(1));
   figure.frame = 0;
   figure.speed = 0;
@@ -33,8 +33,8 @@ std::pair<int, int> obj_pzl_poezd_transport::cars_of(int step) const {
 void obj_pzl_poezd_transport::offer_cars(int step) {
   const auto [first, end] = cars_of(step);
   for (int car = first; car < end; ++car) {
-    const auto k = static_cast<std::size_t>(car);
-    o_pzl_poezd_el_item_create(world(), puzzle, set->cars[k].index, {puzzle->bar_x(), set->bar_y[k]});
+    const CarPlace& place = set->cars[static_cast<std::size_t>(car)];
+    o_pzl_poezd_el_item_create(world(), puzzle, place, {puzzle->bar_x(), place.bar_y});
   }
 }
 
@@ -42,7 +42,7 @@ void obj_pzl_poezd_transport::show_slots(int step) {
   const auto [first, end] = cars_of(step);
   for (int car = first; car < end; ++car) {
     const CarPlace& place = set->cars[static_cast<std::size_t>(car)];
-    o_pzl_poezd_elc_form_create(world(), place.index, place.at);
+    o_pzl_poezd_elc_form_create(world(), place, place.at);
   }
 }
 

@@ -20,7 +20,6 @@ namespace {
 constexpr double vehicle_depth = 50;
 constexpr double piece_depth = -1;  // added to a row's depth
 constexpr int driver_look_again = 2;
-constexpr std::string_view seat_bone = "driver_head";  ///< where the vehicle's driver sits in its cab
 
 constexpr int first_stage_first = 2;
 /// Where the part that must not come first goes instead.
@@ -51,7 +50,7 @@ void obj_puzzle_controll::on_create() {
 
   background = create<obj_puzzle_bc>(obj_puzzle_bc::place, obj_puzzle_bc::background_depth);
   machine_name = get_lvl_transp(world());
-  background->draw_doski = get_bg_doski_bool(machine_name);
+  background->draw_doski = get_bg_doski_bool(world(), machine_name);
   pzl_pack = get_puzzle_pack_trains(world(), machine_name);
   vehicle = create<obj_pzl_transport>(obj_puzzle_bc::place, vehicle_depth, machine_name);
   edit = world().key_held(Key::shift);
@@ -125,18 +124,14 @@ void obj_puzzle_controll::finish() {
   world().destroy_all<obj_pzl_el_contour>();
   bar->bar_hide = true;
   until_driver_gone.start(1);
-  if (get_pzl_vodila(world(), machine_name)) {
+  if (get_pzl_vodila(world(), machine_name, vehicle->pos)) {
     driver_walks();
     if (!switches().vodila_walking) world().destroy_all<obj_vodila>();
   }
 }
 
 void obj_puzzle_controll::driver_walks() {
-  std::optional<WalkingDriver> driver = get_pzl_vodila(world(), machine_name);
-  if (!driver) return;
-  // He climbs in where the vehicle's own drawing seats him.
-  if (vehicle->figure.bone(seat_bone)) driver->finish_x = vehicle->bone_pos(seat_bone).x;
-  vodila_create(world(), *driver);
+  if (const auto driver = get_pzl_vodila(world(), machine_name, vehicle->pos)) vodila_create(world(), *driver);
 }
 
 void obj_puzzle_controll::wait_for_driver() {

@@ -27,7 +27,7 @@ void obj_pzl_transport::on_create() {
   figure.speed = 0;
   spr_countor = loadSprite(vehicle().contour, "spr_countor");
   countor_pos = get_anim_tran_pos_trains(sprite());
-  if (const auto driver = get_pzl_vodila(world(), machine_name)) sound_zaderzhka = driver->engine_frame;
+  if (const auto driver = get_pzl_vodila(world(), machine_name, pos)) sound_zaderzhka = driver->engine_frame;
 }
 
 void obj_pzl_transport::start(Callback when_gone) {

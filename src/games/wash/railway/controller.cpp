@@ -69,7 +69,7 @@ void obj_wash_controll_trains::on_create() {
   // Entered before any stage was built, it washes the building's first vehicle.
   machine_name = get_lvl_transp(world(), record.curr_building, std::max(record.curr_stage - 1, 0));
   const auto hall = create<obj_wash_bg>(stage_centre, background_depth);
-  hall->draw_doski = get_bg_doski_bool(machine_name);
+  hall->draw_doski = get_bg_doski_bool(world(), machine_name);
 
   transport = create<obj_wash_trans>(stage_centre, vehicle_depth, machine_name);
   Shape pose = transport->pose();

@@ -38,7 +38,7 @@ void WeldingController::on_create() {
               .value_or(PaintRow{unpainted, unpainted, unpainted, unpainted, unpainted,
                                  unpainted})[static_cast<std::size_t>(variant)];
   create_obj_spr(world(), "trains_game/puzzle/rm2_1_puzzle_bg.png", "spr_welding_bg", 10);
-  if (get_bg_doski_bool(vehicle_key))
+  if (get_bg_doski_bool(world(), vehicle_key))
     create_obj_spr(world(), "trains_game/puzzle/rm2_2_1_gas_station_bg_2_flooring.png", "spr_puzzle_bg_1", 9, 1,
                    {512, 499});
   if (world().desktop() && world().key_held(Key::shift)) {
