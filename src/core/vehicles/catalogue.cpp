@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 #include "core/art/loading.hpp"
 #include "core/art/measuring.hpp"
@@ -173,6 +174,10 @@ void VehicleCatalogue::read(const Platform& platform, std::string_view list,
 const VehicleEntry* VehicleCatalogue::find(std::string_view name) const {
   const auto found = std::ranges::find(entries_, name, &VehicleEntry::name);
   return found == entries_.end() ? nullptr : &*found;
+}
+
+VehicleEntry* VehicleCatalogue::find(std::string_view name) {
+  return const_cast<VehicleEntry*>(std::as_const(*this).find(name));
 }
 
 std::optional<VehicleType> VehicleCatalogue::type_of(std::string_view name) const {

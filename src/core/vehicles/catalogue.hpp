@@ -95,6 +95,8 @@ class VehicleCatalogue {
   int size() const { return static_cast<int>(entries_.size()); }
   const std::vector<VehicleEntry>& entries() const { return entries_; }
   const VehicleEntry* find(std::string_view name) const;
+  /// The same, to be changed: a test that plays a vehicle as if its rig said otherwise.
+  VehicleEntry* find(std::string_view name);
   std::optional<VehicleType> type_of(std::string_view name) const;
   /// An empty entry for a type outside the list.
   const VehicleEntry& at(VehicleType type) const;
