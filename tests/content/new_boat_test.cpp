@@ -1,5 +1,6 @@
-// A boat is its drawing, its rig and a row in the boats' list: copied under a new name and number, baked alone and put
-// in one island stage's row, it is played through that stage's whole chain by touch, as any boat of the island is.
+// A boat is its drawing, its rig with its tank and a row in the boats' list: copied under a new name and number, baked
+// alone and put in one island stage's row, it is played through that stage's whole chain by touch, as any boat of the
+// island is.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "bake/pipeline/bakery.hpp"
 #include "core/progress/island.hpp"
 #include "core/vehicles/boats.hpp"
+#include "games/fuelling/island/tanks.hpp"
 #include "platform/files/places.hpp"
 #include "platform/services/pack_service.hpp"
 #include "support/gameplay.hpp"
@@ -107,11 +109,7 @@ TEST(NewBoat, CopiedUnderANewNameAndPutInAStageIsPlayedThroughThatStagesWholeCha
   stages.at("islands").at(0).at("stages").at(0).at("boat") = name;
   write_text(stages_file, stages.dump());
 
-  // Its tank in the fuelling's table, and its dock sounds: for this test, the boat's that it was copied from.
-  const fs::path tanks = assets.root / "island_game/boat_tanks.json";
-  Json table = Json::parse(read_text(tanks));
-  table[own_key] = table.at(key);
-  write_text(tanks, table.dump());
+  // Its dock sounds: for this test, the boat's that it was copied from. Its tank came with its rig.
   for (const char* way : {"in", "out"}) {
     const fs::path sounds = assets.root / "island_game/sound" / fmt::format("dock_{}", way);
     fs::copy_file(sounds / fmt::format("{}_dock_{}.ogg", key, way),
@@ -123,6 +121,9 @@ TEST(NewBoat, CopiedUnderANewNameAndPutInAStageIsPlayedThroughThatStagesWholeCha
   ASSERT_TRUE(island_boat(game.world(), name));
   EXPECT_FALSE(island_boat(game.world(), name)->damaged);
   ASSERT_EQ(island_get_trans_name(game.world(), 0, 0), name);
+  EXPECT_EQ(fuelling::island_get_bak_position(game.world(), own_key),
+            fuelling::island_get_bak_position(game.world(), key))
+      << "its tank came with its rig";
   game.go_to(island_rm_gm_puzzle, 0, 0);
   for (const RoomId next : {island_rm_gm_fuel, island_rm_gm_wash, island_rm_g5_cabine, rm_main_menu}) {
     SCOPED_TRACE(next.name);
