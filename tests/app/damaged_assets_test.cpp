@@ -80,8 +80,8 @@ const Case cases[] = {
     {Pack::trains_game, "trains_game/sounds/gc_drag_success.ogg", cut,
      [](Driver& game) { game.go_to(rm_game_puzzle, 1, 2); }, Outcome::won},
     // The island's first fuelling.
-    {Pack::island_game, "island_game/boat_tanks.json", huge, [](Driver& game) { game.go_to(island_rm_gm_fuel, 0, 0); },
-     Outcome::won},
+    {Pack::island_game, "island_game/boats/puzzle/g1/vehicle.json", huge,
+     [](Driver& game) { game.go_to(island_rm_gm_fuel, 0, 0); }, Outcome::won},
     {Pack::island_game, "island_game/boats/animation/g1/g1_dock_1.json", cut,
      [](Driver& game) { game.go_to(island_rm_gm_fuel, 0, 0); }, Outcome::given_up},
     {Pack::island_game, "island_game/dock/new_fuel/spr_stoika.png", cut,

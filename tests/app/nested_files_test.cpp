@@ -7,7 +7,6 @@
 #include "core/progress/trains_data.hpp"
 #include "core/vehicles/catalogue.hpp"
 #include "engine/graphics/skeleton/reader.hpp"
-#include "games/fuelling/island/tanks.hpp"
 #include "games/greenhouse/profile/profile_format.hpp"
 #include "games/stock/tables.hpp"
 #include "hub/map/map_files.hpp"
@@ -75,7 +74,6 @@ TEST(NestedFiles, AreTakenForDamagedByEveryReaderAndWriter) {
        [&] { return throws([&] { ServiceSettings::parse(R"({"remote": )" + objects + "}"); }); }},
       {"the yard's profile",
        [&] { return !greenhouse::parse_profile(R"({"car": )" + objects + "}", [](std::string_view) {}); }},
-      {"the boats' tanks", [&] { return throws([&] { fuelling::read_boat_tanks(R"({"boat": )" + objects + "}"); }); }},
       {"the warehouse's items", [&] { return throws([&] { stock::read_items(R"([{"id": )" + lists + "}]"); }); }},
   };
   for (const auto& [reader, takes_it_for_damaged] : readers) EXPECT_TRUE(takes_it_for_damaged()) << reader;

@@ -24,26 +24,18 @@ std::string read_text(const std::string& path) {
   return text.str();
 }
 
-/// A boat of the list, and its tank from the fuelling's table.
+/// A boat of the list.
 struct Boat {
   std::string name;
-  Vec2 tank;  ///< where the fuelling's nozzle goes, in its room; none for a boat that is never fuelled
 
   std::string key() const { return boat_key(name); }
-  bool fuelled() const { return tank != Vec2{}; }
   friend std::ostream& operator<<(std::ostream& out, const Boat& boat) { return out << boat.name; }
 };
 
 std::vector<Boat> listed_boats() {
   const auto names = nlohmann::json::parse(read_text(WHEELFORD_CONTENT "/data/vehicles/boats.json"));
-  const auto tanks = nlohmann::json::parse(read_text(WHEELFORD_CONTENT "/data/island_game/boat_tanks.json"));
   std::vector<Boat> boats;
-  for (const std::string name : names) {
-    Boat& boat = boats.emplace_back(Boat{name, {}});
-    if (const auto row = tanks.find(boat.key()); row != tanks.end()) {
-      boat.tank = {row->at("tank").at(0).get<double>(), row->at("tank").at(1).get<double>()};
-    }
-  }
+  for (const std::string name : names) boats.push_back({name});
   return boats;
 }
 
@@ -87,6 +79,11 @@ class IslandBoat : public testing::TestWithParam<Boat> {
   HeadlessPlatform host;
   World world{host.platform(), Rendering::never};
   const Sprite dock = skeleton(boat.key() + "_dock_2.json");
+  /// Where the fuelling's nozzle goes, in its room, as the boat's rig gives it; none for a boat that is never fuelled.
+  const std::optional<Vec2> tank = [this]() -> std::optional<Vec2> {
+    const VehicleEntry* own = island_boat(world, boat.name);
+    return own ? own->point("island.tank.at") : std::nullopt;
+  }();
 };
 
 TEST_P(IslandBoat, StaysInTheDockAndFloatsOnItsWaterline) {
@@ -121,15 +118,15 @@ TEST_P(IslandBoat, PlaysEveryDockMotionAndEndsWhereTheRoomsExpect) {
     figure.hold_last_frame();
     EXPECT_LE(distance(figure.bone("root")->pos, to), bob + distance(from, to) / 30);
   }
-  if (boat.fuelled()) {
+  if (tank) {
     const Sprite twin = skeleton(boat.key() + "_dock_1.json");
     EXPECT_EQ(Figure(twin).animations(), figure.animations());
   }
 }
 
 TEST_P(IslandBoat, ItsTankCapRidesWhereTheNozzleGoes) {
-  if (!boat.fuelled()) GTEST_SKIP() << "never fuelled";
-  const Vec2 place = cap_place(boat.tank);
+  if (!tank) GTEST_SKIP() << "never fuelled";
+  const Vec2 place = cap_place(*tank);
   EXPECT_LE(distance(Figure(dock, rest_pose).bone("tank_cap")->pos, place), 1.5);
 
   const Sprite cap = skeleton("kruishka.json");

@@ -1,5 +1,6 @@
-// A boat is its drawing, its rig and a row in the boats' list: copied under a new name and number, baked alone and put
-// in one island stage's row, it is played through that stage's whole chain by touch, as any boat of the island is.
+// A boat is its folder (its drawing, its rig with its tank, and its dock sounds) and a row in the boats' list: copied
+// under a new name and number, baked alone and put in one island stage's row, it is played through that stage's
+// whole chain by touch, as any boat of the island is.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "bake/pipeline/bakery.hpp"
 #include "core/progress/island.hpp"
 #include "core/vehicles/boats.hpp"
+#include "games/fuelling/island/tanks.hpp"
 #include "platform/files/places.hpp"
 #include "platform/services/pack_service.hpp"
 #include "support/gameplay.hpp"
@@ -77,8 +79,9 @@ TEST(NewBoat, CopiedUnderANewNameAndPutInAStageIsPlayedThroughThatStagesWholeCha
   const std::string key = boat_key(original), own_key = boat_key(name);
   AssetsWithNewBoat assets;
 
-  // The drawing and its rig, the rig's baked folders named by the new number, beside the rest of the art, which it
-  // draws on. Only the new boat is baked.
+  // Its folder: the drawing, and the rig and the dock sounds with the files that they make named by the new number.
+  // Beside it stands the rest of the art, which it draws on, and the sounds that all boats' sounds are made of. Only
+  // the new boat is baked.
   const fs::path art = assets.content / "art";
   const fs::path boats_folder = art / "island_game/boats";
   fs::create_directories(boats_folder);
@@ -88,14 +91,24 @@ TEST(NewBoat, CopiedUnderANewNameAndPutInAStageIsPlayedThroughThatStagesWholeCha
       if (!fs::exists(there)) fs::create_symlink(entry.path(), there);
     }
   }
+  fs::create_directories(assets.content / "sound");
+  fs::create_symlink(fs::path(WHEELFORD_CONTENT) / "sound/shared", assets.content / "sound/shared");
   fs::copy(source / "island_game/boats" / original, boats_folder / name);
-  const fs::path rig = boats_folder / name / "boat.rig.json";
-  write_text(rig, std::regex_replace(read_text(rig), std::regex("/" + key + "(?![0-9])"), "/" + own_key));
+  for (const char* file : {"boat.rig.json", "dock.sfx"}) {
+    const fs::path own = boats_folder / name / file;
+    write_text(own, std::regex_replace(read_text(own), std::regex("/" + key + "(?![0-9])"), "/" + own_key));
+  }
   const fs::path baked = assets.folder / "baked";
   const bake::BakeReport report = bake::bake({assets.content, baked, bake::source_kinds(), "1", {name}});
   ASSERT_TRUE(report.errors.empty()) << report.errors.front();
-  fs::copy(baked / "island_game/boats", assets.root / "island_game/boats",
+  fs::copy(baked / "island_game", assets.root / "island_game",
            fs::copy_options::recursive | fs::copy_options::skip_existing);
+  for (const char* way : {"in", "out"}) {
+    const fs::path sounds = assets.root / "island_game/sound" / fmt::format("dock_{}", way);
+    EXPECT_EQ(read_text(sounds / fmt::format("{}_dock_{}.ogg", own_key, way)),
+              read_text(sounds / fmt::format("{}_dock_{}.ogg", key, way)))
+        << "its sounds come with its folder, as those of the boat that it was copied from";
+  }
 
   // Its row in the boats' list, and the first stage of the first island given to it.
   const fs::path list = assets.root / "vehicles/boats.json";
@@ -106,23 +119,15 @@ TEST(NewBoat, CopiedUnderANewNameAndPutInAStageIsPlayedThroughThatStagesWholeCha
   Json stages = Json::parse(read_text(stages_file));
   stages.at("islands").at(0).at("stages").at(0).at("boat") = name;
   write_text(stages_file, stages.dump());
-
-  // Its tank in the fuelling's table, and its dock sounds: for this test, the boat's that it was copied from.
-  const fs::path tanks = assets.root / "island_game/boat_tanks.json";
-  Json table = Json::parse(read_text(tanks));
-  table[own_key] = table.at(key);
-  write_text(tanks, table.dump());
-  for (const char* way : {"in", "out"}) {
-    const fs::path sounds = assets.root / "island_game/sound" / fmt::format("dock_{}", way);
-    fs::copy_file(sounds / fmt::format("{}_dock_{}.ogg", key, way),
-                  sounds / fmt::format("{}_dock_{}.ogg", own_key, way));
-  }
   assets.list_pack();
 
   Driver game({.assets = assets.root});
   ASSERT_TRUE(island_boat(game.world(), name));
   EXPECT_FALSE(island_boat(game.world(), name)->damaged);
   ASSERT_EQ(island_get_trans_name(game.world(), 0, 0), name);
+  EXPECT_EQ(fuelling::island_get_bak_position(game.world(), own_key),
+            fuelling::island_get_bak_position(game.world(), key))
+      << "its tank came with its rig";
   game.go_to(island_rm_gm_puzzle, 0, 0);
   for (const RoomId next : {island_rm_gm_fuel, island_rm_gm_wash, island_rm_g5_cabine, rm_main_menu}) {
     SCOPED_TRACE(next.name);

@@ -31,4 +31,11 @@ std::string boat_key(std::string_view name) {
 
 const VehicleEntry* island_boat(World& world, std::string_view name) { return world.state<IslandBoats>().find(name); }
 
+const VehicleEntry* island_boat_of_key(World& world, std::string_view key) {
+  for (const VehicleEntry& boat : world.state<IslandBoats>().entries()) {
+    if (boat_key(boat.name) == key) return &boat;
+  }
+  return nullptr;
+}
+
 }  // namespace wf

@@ -5,15 +5,15 @@
 #include <algorithm>
 
 #include "core/helpers/log.hpp"
+#include "core/vehicles/boats.hpp"
 #include "engine/world/world.hpp"
 
 namespace wf {
 namespace {
 
 constexpr std::string_view stern_marker = "border_left";
-/// The boat whose stern is marked by another bone.
-constexpr std::string_view moving_stern_boat = "g13";
-constexpr std::string_view moving_stern_bone = "MOVE";
+/// The bone that a boat's rig may name for its stern.
+constexpr std::string_view stern_fact = "island.stern";
 constexpr double stern_reach = 400;
 constexpr double watched_lead = 300;
 
@@ -28,8 +28,10 @@ bool SternWatch::beyond(const Instance& boat, double view_right) {
   if (has_bone(boat.figure, stern_marker)) return boat.bone_pos(stern_marker).x >= view_right;
   if (!chosen_) {
     chosen_ = true;
-    if (boat_ == moving_stern_boat && has_bone(boat.figure, moving_stern_bone)) {
-      watched_ = std::string(moving_stern_bone);
+    const VehicleEntry* own = island_boat_of_key(boat.world(), boat_);
+    const std::optional<std::string_view> marked = own ? own->text(stern_fact) : std::nullopt;
+    if (marked && has_bone(boat.figure, *marked)) {
+      watched_ = std::string(*marked);
     } else {
       std::optional<double> best;
       for (const std::string_view bone : boat.figure.bones()) {

@@ -200,6 +200,30 @@ TEST(IslandBoatFuel, ADemonstrationCutShortSendsItsNozzleHome) {
   expect_clean(game);
 }
 
+TEST(IslandBoatFuel, TheMiddleHoseBendsFurtherAtTheTankOfABoatWhoseRigAsksAndTheLowestAlwaysStandsOff) {
+  struct Case {
+    int island, stage;
+    Vec2 middle_first, middle_second;  ///< where the middle hose's two bends lie at the tank
+  };
+  // The ship carrier, at island 0's stage 8, keeps the middle hose clear of the boats that it carries.
+  const Case cases[] = {{0, 0, {120, -55}, {-474, 379}}, {0, 8, {20, -55}, {-474, 494}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.island << "_" << c.stage);
+    Driver game;
+    has_been_here(game);
+    fuel_at(game, c.island, c.stage);
+    const auto& nozzles = fuel(game).obj_pistol;
+    ASSERT_TRUE(nozzles[0] && nozzles[1] && nozzles[2]);
+    EXPECT_EQ(nozzles[1]->bend.first_max, c.middle_first);
+    EXPECT_EQ(nozzles[1]->bend.second_max, c.middle_second);
+    for (const std::size_t other : {0U, 2U}) {
+      EXPECT_EQ(nozzles[other]->bend.first_max, (Vec2{120, -55})) << other;
+      EXPECT_EQ(nozzles[other]->bend.second_max, (Vec2{-474, 379})) << other;
+    }
+    EXPECT_EQ(nozzles[2]->bend.first_min, (Vec2{296, 0}));
+  }
+}
+
 TEST(IslandBoatFuel, OnlyTheDevelopersKeysLayAHosesPointUnderThePointerAndItStaysThere) {
   struct Case {
     Key key;

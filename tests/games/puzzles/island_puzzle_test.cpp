@@ -4,7 +4,11 @@
 
 #include "campaigns/island/hint_hand.hpp"
 #include "campaigns/island/router.hpp"
+#include "campaigns/island/sprites.hpp"
 #include "core/progress/island.hpp"
+#include "core/progress/switches.hpp"
+#include "core/vehicles/boats.hpp"
+#include "games/common/stern_watch.hpp"
 #include "games/puzzles/island/controller.hpp"
 #include "games/puzzles/island/dev/editors.hpp"
 #include "games/puzzles/island/tables.hpp"
@@ -142,6 +146,30 @@ TEST(IslandPuzzle, OnlyTheFirstStageOfAnIslandTeachesTheSingleBoat) {
   }
 }
 
+TEST(IslandPuzzle, StandsEachBoatAndItsLiftWhereItsRigAsksWithAndWithoutAds) {
+  struct Case {
+    int island, stage;
+    bool ads;
+    double boat_x, lift_x;
+  };
+  // The first boat moves over for the banner; the pumping ship's long hull stands left of its lift either way.
+  const Case cases[] = {{0, 0, false, 582, 512},
+                        {0, 0, true, 652, 582},
+                        {0, 1, true, 582, 512},
+                        {3, 5, false, 482, 512},
+                        {3, 5, true, 482, 512}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.island << "_" << c.stage << (c.ads ? " with ads" : " without ads"));
+    Driver game = island_game();
+    tutorials_done(game);
+    game.world().state<Switches>().ad = c.ads;
+    game.go_to(island_rm_gm_puzzle, c.island, c.stage);
+    const DockPuzzle::Boat& boat = puzzle(game)->boats.front();
+    EXPECT_EQ(boat.boat->pos.x, c.boat_x);
+    EXPECT_EQ(boat.lift->pos.x, c.lift_x);
+  }
+}
+
 TEST(IslandPuzzleTables, TheGivenRowsAreKeptAndAKeyWithoutRowsTakesItsFolderOrTheFixedSeven) {
   Driver game = island_game();
   World& world = game.world();
@@ -206,6 +234,26 @@ TEST(IslandDock, ABoatWhoseSwimEndsBeforeItsSternIsOutCountsAsOutOnce) {
   EXPECT_TRUE(boat->out);
   EXPECT_EQ(witness->notes.size(), 1U);
   EXPECT_EQ(game.heard("island_game/sound/dock_out/g1_dock_out"), 1);
+}
+
+TEST(IslandDock, ABoatDrawnWithoutASternMarkerIsWatchedByTheBoneThatItsRigNames) {
+  BareGame game;
+  World& world = game.world();
+  const auto named = std::ranges::find_if(world.state<IslandBoats>().entries(), [](const VehicleEntry& boat) {
+    return boat.text("island.stern").has_value();
+  });
+  ASSERT_NE(named, world.state<IslandBoats>().entries().end()) << "a boat whose rig names its stern";
+  const std::string key = boat_key(named->name);
+  // The lift is drawn without a stern marker, and with no bone behind its middle that the watch could choose itself.
+  const auto drawn = island_create_obj_sprite(world, "spr_watched", DockLift::skeleton, {0, 288});
+  const double right = 1000;
+  drawn->pos.x += right + 300 - drawn->bone_pos("deck").x;
+  EXPECT_FALSE(SternWatch(key).beyond(*drawn, right)) << "its rig names a bone that this drawing lacks";
+  world.state<IslandBoats>().find(named->name)->facts.insert_or_assign("island.stern", std::string("deck"));
+  EXPECT_TRUE(SternWatch(key).beyond(*drawn, right));
+  drawn->pos.x -= 1;
+  EXPECT_FALSE(SternWatch(key).beyond(*drawn, right));
+  EXPECT_FALSE(SternWatch("g0").beyond(*drawn, right + 1)) << "a key that no boat has";
 }
 
 TEST(IslandDock, ABoatWithoutItsArtIsOutAsSoonAsItsLiftSinks) {

@@ -30,7 +30,7 @@ class island_obj_fuel_controller final : public GameObject {
   int fuel_etap = 0;  ///< 0 no nozzle in; 1 in; k + 1 after k pushes
   int tap_cnt = 3;
   int dev_tap_cnt = 3;  ///< the pushes that the developers' key F writes into the table
-  std::string boat;     ///< "g13"
+  std::string boat;     ///< the boat's key
   BoatTank bak_pos;
   Colour true_col;
   bool tutor_nasos_pumped = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +11,8 @@ namespace wf {
 class World;
 }
 
-/// Where each island boat takes its fuel, which fuel, and how many pushes of the handle fill it; and the three
-/// nozzles that the island's pump offers for each fuel.
+/// Where each island boat takes its fuel, which fuel, and how many pushes of the handle fill it, as its rig tells;
+/// and the three nozzles that the island's pump offers for each fuel.
 namespace wf::fuelling {
 
 struct BoatTank {
@@ -24,22 +23,27 @@ struct BoatTank {
   bool operator==(const BoatTank&) const = default;
 };
 
-using BoatTanks = std::map<std::string, BoatTank, std::less<>>;
-
-inline constexpr std::string_view boat_tanks_file = "island_game/boat_tanks.json";
-inline constexpr std::string_view boat_tanks_source = "content/data/island_game/boat_tanks.json";
-
-/// Throws std::runtime_error, saying what is wrong, for a table that cannot be read.
-BoatTanks read_boat_tanks(std::string_view json_text);
-std::string write_boat_tanks(const BoatTanks& tanks);
-
-/// The boat's row, by its short name ("g13"); a boat without one is fuelled at (512, 288), blue, in three pushes.
+/// The boat's tank, by its key, from its rig's facts; a boat without one is fuelled at (512, 288), blue, in three
+/// pushes.
 BoatTank island_get_bak_position(World& world, std::string_view boat);
 
-/// The table with that boat's row put in, or replaced; none when the table cannot be read, which then stays as it was.
-std::optional<std::string> rewrite_boat_tank(std::string_view table, std::string_view boat, const BoatTank& row);
-/// Writes the boat's row into the project's own table, whole, and uses it from now on. Says what was written, or why
-/// nothing was.
+/// How much further the middle nozzle's hose bends at the boat's tank: its first bend and its second.
+struct HoseAtTank {
+  Vec2 first;
+  Vec2 second;
+};
+HoseAtTank island_middle_hose(World& world, std::string_view boat);
+
+/// A rig's text with the boat's tank given anew, or why it cannot take it.
+struct TankRig {
+  std::string text;
+  std::string error;
+};
+/// Puts the tank into the rig's facts, in place of the one it has, or as its first; all else, comments included, stays
+/// as it was.
+TankRig rig_with_tank(std::string_view rig, const BoatTank& tank);
+/// Writes the tank into the boat's rig among the project's sources, and uses it from now on. Says what was written, or
+/// why nothing was.
 std::string save_boat_tank(World& world, std::string_view boat, const BoatTank& row);
 
 /// The colours of the top, middle and bottom nozzle for a boat of that fuel, in variant 0 or 1; none for another

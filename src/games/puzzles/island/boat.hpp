@@ -50,7 +50,7 @@ class DockBoat final : public GameObject {
     set_sprite(std::move(skeleton));
   }
 
-  const std::string name;  ///< "g13"
+  const std::string name;  ///< the boat's key
   bool always_drawn = false;
   bool out = false;
 

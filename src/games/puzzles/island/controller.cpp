@@ -256,20 +256,20 @@ void obj_island_pzl_controller::set_up_boats() {
   if (dev_mode && world().key_held(Key::control)) {
     // Only a boat's key and a suffix of small letters may name the folders that the editor reads and writes.
     auto& device = world().platform().device;
-    if (const auto name = device.prompt("boat name", "g1"); name && valid_boat_key(*name)) key = *name;
+    const std::string first = boat_key(island_get_trans_name(world(), 0, 0));
+    if (const auto name = device.prompt("boat name", first); name && valid_boat_key(*name)) key = *name;
     if (const auto suffix = device.prompt("scenar string", "_double"); suffix && valid_suffix(*suffix)) {
       scenar_str = *suffix;
     }
   }
-  constexpr std::string_view boat_further_left = "g36";
-  constexpr Vec2 further_left{-100, 0};
   constexpr Vec2 lift_from_boat{-70, 0};
+  const VehicleEntry* own = island_boat_of_key(world(), key);
   Boat& boat = boats.emplace_back();
   boat.name = key;
   boat.key = key + scenar_str;
   const Vec2 place = island_single_boat_place(world());
   boat.lift_pos = place + lift_from_boat;
-  boat.pos = place + (key == boat_further_left ? further_left : Vec2{});
+  boat.pos = place + (own ? own->point("island.puzzle.shift").value_or(Vec2{}) : Vec2{});
   boat.skeleton = loadSprite(skeleton_path(key), "spr_boat_animation");
   boat.contour = loadSprite(contour_path(key, scenar_str), "spr_boat_contour");
   measure(boat, boat.pos);

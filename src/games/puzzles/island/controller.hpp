@@ -39,7 +39,7 @@ class DockPuzzle : public PuzzleBoard {
 
   /// One boat of the puzzle, as it is set up.
   struct Boat {
-    std::string name;  ///< "g3"
+    std::string name;  ///< the boat's key
     std::string key;   ///< of its pictures and layout: the name and its suffix
     Vec2 pos;
     double scale = 1;

@@ -24,8 +24,9 @@ using Json = nlohmann::json;
 
 constexpr int measured_alpha = 60;
 constexpr int fallback_indices = 10;
-constexpr Vec2 ad_shift{70, 0};
-constexpr std::string_view first_boat = "g1";
+/// The boat stands this far right of where the dock is measured, and its lift as far left of the boat.
+constexpr Vec2 boat_from_dock{70, 0};
+constexpr std::string_view shift_with_ads = "island.puzzle.shift_with_ads";
 constexpr std::string_view double_suffix = "_double";
 
 const std::vector<puzzles::LayoutRow>& fixed_rows() {
@@ -118,8 +119,8 @@ Rect island_get_anim_tran_pos(const Sprite& boat, Vec2 at) {
 }
 
 Vec2 island_single_boat_place(World& world) {
-  const bool shifted = world.state<Switches>().ad && boat_key(island_get_trans_name(world)) == first_boat;
-  return dock_place + ad_shift + (shifted ? ad_shift : Vec2{});
+  const VehicleEntry* boat = world.state<Switches>().ad ? island_boat(world, island_get_trans_name(world)) : nullptr;
+  return dock_place + boat_from_dock + (boat ? boat->point(shift_with_ads).value_or(Vec2{}) : Vec2{});
 }
 
 std::string double_stage_key(World& world) {

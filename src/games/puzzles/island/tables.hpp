@@ -43,12 +43,13 @@ bool has_puzzle_pack(World& world, std::string_view key);
 
 /// The box, in the room, of what the boat shows in "dock_idle_4" drawn at `at`: the pixels above an alpha of 60.
 Rect island_get_anim_tran_pos(const Sprite& boat, Vec2 at = dock_place);
-/// Where the single puzzle stands the current boat: 70 px further right for the first boat while ads are on.
+/// Where the single puzzle stands the current boat: 70 px right of the dock's middle, and while ads are on, further by
+/// as much as the boat's rig asks for then.
 Vec2 island_single_boat_place(World& world);
 
 /// One boat of a stage that assembles two.
 struct DoubleBoat {
-  std::string name;    ///< "g3"
+  std::string name;    ///< the boat's key
   std::string suffix;  ///< "_double" when it has a layout of its own for this puzzle
   Vec2 pos;
   double scale = 1;

@@ -31,7 +31,7 @@ struct SoapCell {
 /// Whether a die of that many sides comes up one.
 inline bool one_in(Random& random, int odds) { return random.whole(1, odds) == 1; }
 
-/// The boat of that code ("g13") as it stands raised on the lift, with its middle at the dock's; loaded under that
+/// The boat of that key as it stands raised on the lift, with its middle at the dock's; loaded under that
 /// cache name, or by default as the wash's boat.
 Figure raised_boat(World& world, std::string_view code, std::string_view cache = {});
 /// Where the cells of the wash grid lie: the grid's corners on the boat, column by column.
@@ -58,7 +58,7 @@ class island_obj_wash_controller final : public GameObject {
   Phase wash_etap = Phase::foam;
   bool tutorial = false;    ///< the arms show themselves at work first
   bool short_moika = true;  ///< without the brush
-  std::string boat_code;    ///< "g13"
+  std::string boat_code;    ///< the boat's key
   Shape silhouette;         ///< the boat raised on the lift
   StampLayer surf;          ///< what the brush and the water wipe away
   StampLayer spr_foam_;     ///< the soap's texture cut to the boat
