@@ -49,8 +49,7 @@ constexpr int columns_beyond = 4;
 /// Where the lowest road steps down, the meadow's top comes down no steeper than this, a pixel down for a pixel across.
 constexpr double steepest_top = 1;
 constexpr int slope_reach = 8;
-/// Below the meadow's picture its lowest colour goes on, as far down as the tallest screen can show.
-constexpr Paint meadow_ground{Colour::hex(0x8DCF6E)};
+/// Below the meadow's picture its lowest row goes on, as far down as the tallest screen can show.
 constexpr double meadow_ground_depth = 700;
 /// The meadow's bushes, flowers and stones stand in places of this width along its pattern, at most one in each.
 constexpr double thing_place = 150;
@@ -287,13 +286,15 @@ void NearMeadow::on_draw(Canvas& canvas) {
   if (tops.empty() || !meadow || *std::ranges::min_element(tops) > view.bottom) return;
   const double width = meadow.width();
   const double height = meadow.height();
-  // The pattern's tiles, each a strip whose columns follow the meadow's top.
   const double from = view.left - column_step;
   const double to = view.right + column_step;
+  // The pattern's tiles and, under them, the picture's lowest row stretched down, all in one strip whose columns
+  // follow the meadow's top. Where one tile meets the next, or the tiles meet the band below, the columns stand at the
+  // same place, so the triangles between them have no area.
   constexpr int tile_columns = 16;
+  constexpr double lowest_row = 0.995;
   std::vector<Vertex> strip;
   for (double tile = std::floor((from + pattern_shift) / width) * width; tile - pattern_shift < to; tile += width) {
-    strip.clear();
     for (int k = 0; k <= tile_columns; ++k) {
       const double u = static_cast<double>(k) / tile_columns;
       const double x = tile + width * u - pattern_shift;
@@ -301,15 +302,21 @@ void NearMeadow::on_draw(Canvas& canvas) {
       strip.push_back({{x, top}, {u, 0}, {}});
       strip.push_back({{x, top + height}, {u, 1}, {}});
     }
-    canvas.draw_strip(strip, meadow);
   }
-  strip.clear();
-  for (double x = from; x <= to + column_step; x += column_step) {
+  if (strip.empty()) return;
+  const auto below = [&](double x) {
     const double bottom = top_at(x) + height - 1;
-    strip.push_back({{x, bottom}, {}, meadow_ground});
-    strip.push_back({{x, bottom + meadow_ground_depth}, {}, meadow_ground});
+    return std::pair{Vertex{{x, bottom}, {0.5, lowest_row}, {}},
+                     Vertex{{x, bottom + meadow_ground_depth}, {0.5, 1}, {}}};
+  };
+  strip.push_back(strip.back());
+  strip.push_back(below(strip.back().pos.x).first);
+  for (double x = strip.back().pos.x; x >= from - column_step; x -= column_step) {
+    const auto [upper, lower] = below(x);
+    strip.push_back(upper);
+    strip.push_back(lower);
   }
-  canvas.draw_strip(strip);
+  canvas.draw_strip(strip, meadow);
   // What stands in the meadow, the farther first: a place's number chooses whether anything stands there, what, and
   // how far down the bank.
   const auto first_place = static_cast<std::int64_t>(std::floor((from - 100 + pattern_shift) / thing_place));
@@ -325,7 +332,8 @@ void NearMeadow::on_draw(Canvas& canvas) {
     const Sprite& picture = things.at((n >> 4) % things.size());
     if (!picture) continue;
     const double x = static_cast<double>(place) * thing_place + static_cast<double>((n >> 8) % 90) - pattern_shift;
-    const double down = 40 + static_cast<double>((n >> 16) % 70);
+    // Its top rises at most a little over the meadow's top, never up to the verge.
+    const double down = picture.height() - 20 + static_cast<double>((n >> 16) % 70);
     standing.push_back({&picture, {x, top_at(x) + down}});
   }
   std::ranges::sort(standing, {}, [](const Standing& each) { return each.at.y - each.at.x * 1e-6; });
