@@ -73,6 +73,7 @@ void RaceController::start() {
   parts_.camera.x = world().camera.left;
   parts_.camera.y = world().camera.top;
   create<Countryside>({}, depths::bg, parts_);
+  create<NearMeadow>({}, depths::near_meadow, parts_);
   parts_.progress =
       create<ProgressBar>({512, 64}, depths::progress, parts_, Callback{this, [this] { road_->lay_station_ahead(); }});
   parts_.car = create<PoliceCar>({parts_.camera.x - 200, first_height - 100}, depths::car, parts_);
@@ -198,6 +199,7 @@ void RaceController::clear() {
   world().destroy_all<Segment>();
   world().destroy_all<SurfacePiece>();
   world().destroy_all<Countryside>();
+  world().destroy_all<NearMeadow>();
   world().destroy_all<BridgePiece>();
   world().destroy_all<TunnelCover>();
   world().destroy_all<TunnelSign>();

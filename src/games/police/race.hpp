@@ -36,6 +36,9 @@ inline constexpr double tunnel = -9;
 inline constexpr double ramp = -10;
 inline constexpr double hatch = -12;
 inline constexpr double bridge = -12;
+/// The meadow in front of the road: over the road's ground, a tunnel's lower road and the cliffs of a bridge's gap,
+/// and behind all that moves on the road.
+inline constexpr double near_meadow = -12.5;
 inline constexpr double tunnel_cover = -13;
 inline constexpr double tunnel_sign = -13;
 inline constexpr double car = -14;

@@ -2,7 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
 #include "games/police/parts.hpp"
+#include "games/police/road/segment.hpp"
 
 namespace wf::police {
 namespace {
@@ -32,6 +38,58 @@ void draw_above(Canvas& canvas, const Sprite& picture, Vec2 at, Vec2 scale, doub
   if (rows <= 0) return;
   if (rows >= picture.height()) return canvas.draw(picture, at, {.scale = scale});
   canvas.draw_part(picture, {0, 0, picture.width(), rows}, at, {.scale = scale});
+}
+
+/// The near meadow runs this many times as fast across the screen as the road does.
+constexpr double near_speed = 1.25;
+/// Its top is found at columns this far apart, from a little left of the view to a little right of it, so that a
+/// camera that has moved on since still finds the meadow under the whole view.
+constexpr double column_step = 32;
+constexpr int columns_beyond = 4;
+/// Where the lowest road steps down, the meadow's top comes down no steeper than this, a pixel down for a pixel across.
+constexpr double steepest_top = 1;
+constexpr int slope_reach = 8;
+/// Below the meadow's picture its lowest row goes on, as far down as the tallest screen can show.
+constexpr double meadow_ground_depth = 700;
+/// The meadow's bushes, flowers and stones stand in places of this width along its pattern, at most one in each.
+constexpr double thing_place = 150;
+
+/// Under a bridge the meadow dips this much deeper, so that the planks sag clear of it with the car on them.
+constexpr double under_bridge = 60;
+
+/// How far down the meadow's top must stay at that place: below the lowest road line, as a tunnel's lower road lies
+/// under its upper one. Over a gap, under a bridge, the line runs straight from the road on one side to the road on the
+/// other, and the meadow dips under it.
+std::optional<double> lowest_clear_line(World& world, double x) {
+  std::optional<double> lowest;
+  std::optional<std::pair<double, double>> left, right;  // the nearest end on each side: its x and its height
+  for (Segment& segment : world.all<Segment>()) {
+    if (x >= segment.pos.x && x <= segment.right_x()) {
+      const double line = road_height(segment, x);
+      if (!lowest || line > *lowest) lowest = line;
+    } else if (segment.right_x() < x) {
+      if (!left || segment.right_x() > left->first) left = {segment.right_x(), segment.end_height};
+    } else if (!right || segment.pos.x < right->first) {
+      right = {segment.pos.x, segment.column_heights[0]};
+    }
+  }
+  if (lowest) return lowest;
+  if (left && right) {
+    const double share = (x - left->first) / (right->first - left->first);
+    return left->second + (right->second - left->second) * share + under_bridge;
+  }
+  if (left) return left->second;
+  if (right) return right->second;
+  return std::nullopt;
+}
+
+/// A number that stands for a place of the meadow's pattern, the same each time that place comes into view.
+std::uint32_t place_hash(std::int64_t place) {
+  auto n = static_cast<std::uint32_t>(place * 2654435761LL);
+  n ^= n >> 15;
+  n *= 2246822519U;
+  n ^= n >> 13;
+  return n;
 }
 
 }  // namespace
@@ -182,6 +240,105 @@ void Countryside::draw_layer(Canvas& canvas, int layer) const {
     const bool first_kind = (strips.at(layer).flower_order == 1) == (k != 1);
     canvas.draw(first_kind ? flower_1 : flower_2,
                 at + Vec2{first_kind ? first_flower_x : second_flower_x, flower_below});
+  }
+}
+
+void NearMeadow::on_create() {
+  const auto picture = [&](std::string_view file) { return loadSprite(fmt::format("{}{}", folder, file)); };
+  meadow = picture("near_meadow.png");
+  meadow.set_origin({});
+  things = {picture("near_bush_1.png"), picture("near_bush_2.png"), picture("near_flowers.png"),
+            picture("near_stone.png")};
+}
+
+void NearMeadow::on_end_step() {
+  const Rect view = world().camera;
+  first_x = std::floor(view.left / column_step) * column_step - columns_beyond * column_step;
+  const auto count = static_cast<std::size_t>(std::ceil(view.width() / column_step)) + 2 * columns_beyond + 1;
+  std::vector<double> lowest(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    lowest[i] =
+        lowest_clear_line(world(), first_x + column_step * static_cast<double>(i)).value_or(view.bottom) + below_road;
+  }
+  tops.assign(count, 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    double top = lowest[i];
+    for (int j = -slope_reach; j <= slope_reach; ++j) {
+      const auto k = static_cast<std::ptrdiff_t>(i) + j;
+      if (k < 0 || k >= static_cast<std::ptrdiff_t>(count)) continue;
+      top = std::max(top, lowest[static_cast<std::size_t>(k)] - steepest_top * column_step * std::abs(j));
+    }
+    tops[i] = top;
+  }
+  pattern_shift = (near_speed - 1) * view.left;
+}
+
+double NearMeadow::top_at(double x) const {
+  if (tops.empty()) return world().camera.bottom;
+  const double at = std::clamp((x - first_x) / column_step, 0.0, static_cast<double>(tops.size() - 1));
+  const auto i = static_cast<std::size_t>(std::floor(at));
+  const std::size_t next = std::min(i + 1, tops.size() - 1);
+  return tops[i] + (tops[next] - tops[i]) * (at - static_cast<double>(i));
+}
+
+void NearMeadow::on_draw(Canvas& canvas) {
+  const Rect view = world().camera;
+  if (tops.empty() || !meadow || *std::ranges::min_element(tops) > view.bottom) return;
+  const double width = meadow.width();
+  const double height = meadow.height();
+  const double from = view.left - column_step;
+  const double to = view.right + column_step;
+  // The pattern's tiles and, under them, the picture's lowest row stretched down, all in one strip whose columns
+  // follow the meadow's top. Where one tile meets the next, or the tiles meet the band below, the columns stand at the
+  // same place, so the triangles between them have no area.
+  constexpr int tile_columns = 16;
+  constexpr double lowest_row = 0.995;
+  std::vector<Vertex> strip;
+  for (double tile = std::floor((from + pattern_shift) / width) * width; tile - pattern_shift < to; tile += width) {
+    for (int k = 0; k <= tile_columns; ++k) {
+      const double u = static_cast<double>(k) / tile_columns;
+      const double x = tile + width * u - pattern_shift;
+      const double top = top_at(x);
+      strip.push_back({{x, top}, {u, 0}, {}});
+      strip.push_back({{x, top + height}, {u, 1}, {}});
+    }
+  }
+  if (strip.empty()) return;
+  const auto below = [&](double x) {
+    const double bottom = top_at(x) + height - 1;
+    return std::pair{Vertex{{x, bottom}, {0.5, lowest_row}, {}},
+                     Vertex{{x, bottom + meadow_ground_depth}, {0.5, 1}, {}}};
+  };
+  strip.push_back(strip.back());
+  strip.push_back(below(strip.back().pos.x).first);
+  for (double x = strip.back().pos.x; x >= from - column_step; x -= column_step) {
+    const auto [upper, lower] = below(x);
+    strip.push_back(upper);
+    strip.push_back(lower);
+  }
+  canvas.draw_strip(strip, meadow);
+  // What stands in the meadow, the farther first: a place's number chooses whether anything stands there, what, and
+  // how far down the bank.
+  const auto first_place = static_cast<std::int64_t>(std::floor((from - 100 + pattern_shift) / thing_place));
+  const auto last_place = static_cast<std::int64_t>(std::ceil((to + 100 + pattern_shift) / thing_place));
+  struct Standing {
+    const Sprite* picture;
+    Vec2 at;
+  };
+  std::vector<Standing> standing;
+  for (std::int64_t place = first_place; place <= last_place; ++place) {
+    const std::uint32_t n = place_hash(place);
+    if (n % 5 == 0) continue;
+    const Sprite& picture = things.at((n >> 4) % things.size());
+    if (!picture) continue;
+    const double x = static_cast<double>(place) * thing_place + static_cast<double>((n >> 8) % 90) - pattern_shift;
+    // Its top rises at most a little over the meadow's top, never up to the verge.
+    const double down = picture.height() - 20 + static_cast<double>((n >> 16) % 70);
+    standing.push_back({&picture, {x, top_at(x) + down}});
+  }
+  std::ranges::sort(standing, {}, [](const Standing& each) { return each.at.y - each.at.x * 1e-6; });
+  for (const Standing& each : standing) {
+    if (each.at.y - each.picture->height() < view.bottom) canvas.draw(*each.picture, each.at);
   }
 }
 

@@ -50,4 +50,30 @@ class Countryside final : public RaceObject<> {
   Sprite flower, tree_1, tree_2, bench, bush_1, bush_2, bush_3;
 };
 
+/// The meadow in front of the road, nearer than the road and so faster across the screen: a grassy bank with
+/// bushes, flowers and stones, which fills what the screen shows below the road's verge. Its top follows the lowest
+/// road at each place, a tunnel's lower road included, far enough below it that the verge and whoever stands on the
+/// road stay in sight; where the lowest road steps down, the meadow's top slopes rather than steps.
+class NearMeadow final : public RaceObject<> {
+ public:
+  using RaceObject::RaceObject;
+
+  /// Below the lowest road line, at the least, the meadow's top begins.
+  static constexpr double below_road = 124;
+
+  /// The meadow's top at that place, as the camera now stands.
+  double top_at(double x) const;
+
+ private:
+  void on_create() override;
+  void on_end_step() override;
+  void on_draw(Canvas& canvas) override;
+
+  Sprite meadow;
+  std::array<Sprite, 4> things;
+  double pattern_shift = 0;  ///< how far the pattern has run ahead of the road
+  double first_x = 0;        ///< the place of the first sampled column
+  std::vector<double> tops;  ///< the meadow's top at every sampled column, from the left of the view to its right
+};
+
 }  // namespace wf::police

@@ -22,11 +22,15 @@ constexpr Vec2 scene_place{512, 288};
 constexpr Vec2 lever_place{713, 480};
 constexpr Vec2 left_button_place{116, 490};
 constexpr Vec2 right_button_place{282, 490};
-constexpr Vec2 panel_place{495, 485};
+constexpr Vec2 panel_place = obj_driver_controller::panel_place;
 constexpr double pointer_x = 512;
 constexpr double pointer_top = 370;
 constexpr double pointer_bottom = 390;
 constexpr double pointer_step = 2;
+/// The pointing hand bobs just above the panel, pointing down at it: its fingertip, which the picture stands on,
+/// reaches this far below, into the panel's round screen and onto the top of the shape, so that it points at the
+/// shape to look for and not at the depot beyond the windscreen.
+constexpr double fingertip_below = 50;
 
 constexpr double scene_depth = 0;
 constexpr double cab_depth = -1;
@@ -362,8 +366,10 @@ void obj_driver_controller::on_draw(Canvas& canvas) {
     canvas.draw(panel_pictures.at(static_cast<std::size_t>(true_figure)), panel_place,
                 {.scale = both(figure_scale), .tint = figure_colors.at(static_cast<std::size_t>(figure_color_index))});
   }
-  if (pointer_can_show) canvas.draw(pointer_picture, {pointer_x, pointer_y});
+  if (pointer_can_show) canvas.draw(pointer_picture, pointer_tip());
 }
+
+Vec2 obj_driver_controller::pointer_tip() const { return {pointer_x, pointer_y + fingertip_below}; }
 
 void obj_driver_controller::on_key(Key key) {
   const int step = key == Key::left ? -1 : key == Key::right ? 1 : 0;

@@ -17,6 +17,9 @@ class obj_driver_controller final : public GameObject {
  public:
   static constexpr int max_distance = 204;  ///< frames of track before the train heads for the depot
   static constexpr double max_speed = 1;
+  /// The middle of the cab's panel, where the shape to look for shows, and the radius of its round screen.
+  static constexpr Vec2 panel_place{495, 485};
+  static constexpr double panel_screen_radius = 72;
 
   std::array<int, 2> doors{};  ///< the shapes of the left and the right door
   int true_way_index = 0;      ///< 0 the left door, 1 the right one
@@ -49,6 +52,8 @@ class obj_driver_controller final : public GameObject {
   void turn(obj_driver_btn& button);
   void lever_taken();
   void lever_released();
+  /// Where the pointing hand's fingertip is while it bobs over the panel.
+  Vec2 pointer_tip() const;
 
  private:
   void on_create() override;

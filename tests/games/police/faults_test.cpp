@@ -4,6 +4,7 @@
 #include "games/police/junk.hpp"
 #include "games/police/progress.hpp"
 #include "games/police/road/bridge.hpp"
+#include "games/police/road/builder.hpp"
 #include "games/police/road/segment.hpp"
 #include "games/police/robbers/calls.hpp"
 #include "games/police/robbers/escape.hpp"
@@ -69,6 +70,39 @@ TEST(RaceFaults, ATutorialThatLostItsRobbersStillEnds) {
   until_chasing(game);
   // As if each had slipped away without a word: none asks for another.
   game.world().destroy_all<Robber>();
+  game.play();
+  EXPECT_TRUE(game.in_room(rm_main_menu));
+  expect_clean(game);
+}
+
+TEST(RaceFaults, RobbersStillComeOnceTheirCountdownHasStoppedForGood) {
+  Driver game;
+  RaceController& race = start_race(game, 3);
+  until_chasing(game);
+  // Four robbers about whenever the countdown may run out: it runs out while they are, and counts no more.
+  const auto four_about = [&] {
+    while (game.world().count<Robber>() < most_robbers) {
+      place_robber(game.world(), race.parts(), nearest_segment(game.world(), car_of(game).pos + Vec2{700, 0}));
+    }
+  };
+  game.wait_until(
+      [&] {
+        four_about();
+        return race.road().schedule().left(Coming::robber) == 0;
+      },
+      3000, "the robbers' countdown to stop");
+  // Then every robber slips away without asking for another, as one does whose escape hatch is left far behind
+  // before it has shut: one more robber still comes, and the level can still be won.
+  for (const auto& robber : robbers_of(game.world())) {
+    robber->caught = false;
+    robber->destroy();
+  }
+  game.world().destroy_all<CatchStar>();
+  game.world().destroy_all<Helicopter>();
+  game.world().destroy_all<Hatch>();
+  race.parts().calls.robbers = 0;
+  game.wait_until([&] { return game.world().exists<Robber>(); }, 600, "another robber");
+  EXPECT_EQ(race.road().schedule().left(Coming::robber), 0);
   game.play();
   EXPECT_TRUE(game.in_room(rm_main_menu));
   expect_clean(game);

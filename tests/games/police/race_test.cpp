@@ -4,6 +4,7 @@
 #include "games/police/road/platform.hpp"
 #include "games/police/road/segment.hpp"
 #include "games/police/robbers/robber.hpp"
+#include "games/police/scenery.hpp"
 #include "interface/pause/pause.hpp"
 #include "race_fixture.hpp"
 
@@ -74,6 +75,49 @@ TEST_P(RaceLevel, ShowsTheWholeCarAndSomeRoadInEveryFrame) {
     EXPECT_THAT(car_cut, testing::IsEmpty());
     EXPECT_THAT(road_gone, testing::IsEmpty());
   });
+}
+
+/// The meadow in front of the road fills the squarest screen below the road, yet leaves every road in sight, a
+/// tunnel's lower road and a bridge's planks included, with the verge under it and the feet of whoever stands there.
+TEST(PoliceRace, TheNearMeadowFillsTheScreenBelowTheRoadAndCoversNoRoad) {
+  for (const PixelSize size : {screens::tablet, screens::wide}) {
+    SCOPED_TRACE(testing::Message() << "at " << size);
+    Driver game({.size = size});
+    int frames = 0;
+    int filled = 0;
+    std::vector<std::string> covered;
+    game.frame_runner = [&](World& world) {
+      world.run_frame();
+      const auto meadow = world.find<NearMeadow>();
+      if (!meadow || !world.in_room(rm_race)) return;
+      ++frames;
+      const Rect view = world.camera;
+      filled += meadow->top_at(view.left + view.width() / 4) < view.bottom - 40;
+      constexpr double verge_and_feet = 90;
+      for (Segment& segment : world.all<Segment>()) {
+        for (double x = std::max(view.left, segment.pos.x); x <= std::min(view.right, segment.right_x()); x += 16) {
+          const double line = road_height(segment, x);
+          if (line < view.bottom && meadow->top_at(x) < line + verge_and_feet) {
+            covered.push_back(
+                fmt::format("{}road at {:.0f} in frame {}", segment.tunnel_floor ? "lower " : "", x, world.frame()));
+          }
+        }
+      }
+      for (const BridgePiece& piece : world.all<BridgePiece>()) {
+        const Rect box = piece.box();
+        if (view.contains(piece.pos) && meadow->top_at(box.centre().x) < box.bottom) {
+          covered.push_back(fmt::format("bridge at {:.0f} in frame {}", piece.pos.x, world.frame()));
+        }
+      }
+    };
+    game.go_to(rm_race, 3);
+    game.play();
+    EXPECT_TRUE(game.in_room(rm_main_menu));
+    EXPECT_THAT(covered, testing::IsEmpty());
+    if (size == screens::tablet) {
+      EXPECT_GT(filled, frames * 3 / 4) << filled << " of " << frames;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TutorialAndFirstLevels, RaceLevel, testing::Values(0, 1, 2, 3, 4, 5), [](const auto& info) {

@@ -215,6 +215,22 @@ TEST(TrainDriver, TheFirstRunShowsTheLeverAndPressesTheRightButtonItself) {
   expect_clean(game);
 }
 
+TEST(TrainDriver, AtTheDepotTheHandPointsAtThePanelsShape) {
+  Driver game;
+  const auto cab = enter_cab(game);
+  drive_to_depot(game, cab);
+  ASSERT_TRUE(cab->pointer_can_show);
+  // Over a whole bob the fingertip stays in the panel's round screen, above the shape's middle: on the shape to look
+  // for, not on the depot's middle door beyond the windscreen.
+  for (int frame = 0; frame < 30 && cab->pointer_can_show; ++frame) {
+    const Vec2 tip = cab->pointer_tip();
+    SCOPED_TRACE(testing::Message() << "frame " << frame << ", fingertip at " << tip.x << ", " << tip.y);
+    EXPECT_LT(distance(tip, obj_driver_controller::panel_place), obj_driver_controller::panel_screen_radius);
+    EXPECT_LT(tip.y, obj_driver_controller::panel_place.y);
+    game.wait(1);
+  }
+}
+
 TEST(TrainDriver, LaterRunsOnlyPointTheWay) {
   Driver game;
   game.put("trains_data.json", "driver_tutor", "0");

@@ -82,6 +82,34 @@ INSTANTIATE_TEST_SUITE_P(Each, WaterStationStage, testing::ValuesIn(water_stops)
   return fmt::format("building_{}_stage_{}", info.param.building, info.param.stage);
 });
 
+// The tower's roof and its spout, lifted as the locomotive comes and goes, stand highest: the widest screens show
+// least above the room's middle.
+TEST(WaterStation, NothingOfTheTowerRisesAboveTheTopEdgeOnAnyScreen) {
+  for (const PixelSize size : screens::all) {
+    SCOPED_TRACE(testing::Message() << "at " << size);
+    Driver game = station_game({.size = size});
+    std::vector<std::string> cut;
+    game.frame_runner = [&](World& world) {
+      world.run_frame();
+      const auto station = world.find<obj_waterstation_controll>();
+      if (!station) return;
+      const auto parts = station->parts();
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!parts.at(i)) continue;
+        const Rect box = parts.at(i)->box();
+        if (box.top >= world.camera.top) continue;
+        cut.push_back(fmt::format("part {} in {} at frame {}: {:.0f}, {:.0f} to {:.0f}, {:.0f}", i,
+                                  parts.at(i)->figure.animation(), world.frame(), box.left, box.top, box.right,
+                                  box.bottom));
+      }
+    };
+    game.go_to(rm_gm_waterstation, 0, 12);
+    game.play();
+    EXPECT_TRUE(game.in_room(rm_gm_building));
+    EXPECT_THAT(cut, testing::IsEmpty());
+  }
+}
+
 TEST(WaterStation, OnlyAPressOnTheRestingPedalPumps) {
   Driver game = station_game();
   game.put("trains_data.json", "first_run_tutor", later_runs);
