@@ -3,35 +3,45 @@ from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[3]
 CONTENT = REPO / 'content'
-# Where the files are written: the project's content, or a folder of that shape given by --out.
-OUT = CONTENT
+# Where the files are written: a folder laid out as content/, which the bake reads beside content/ itself.
+OUT = None
+WRITTEN = set()  # what this run has written, below OUT
 STATION = Path('art') / 'trains_game' / 'station'
 KIT = '/trains_game/station/kit'
 SITE = KIT + '/site.svg'
 PEOPLE = KIT + '/people.svg'
 
 
-def take_out_folder(args):
-    """Takes `--out FOLDER` from the front of the command's words, and gives the rest."""
+def write_into(folder):
     global OUT
-    if args[:1] == ['--out']:
-        if len(args) < 2:
-            raise SystemExit('--out needs a folder')
-        OUT = Path(args[1]).resolve()
-        return args[2:]
-    return args
+    OUT = Path(folder).resolve()
 
 
 def content_file(path):
-    """A file below content/, as this run has written it, else as the project has it."""
-    written = OUT / path
-    return written if written.exists() else CONTENT / path
+    """A file below content/: as this run has written it, else as the project has it, else as an earlier run left it."""
+    if Path(path) in WRITTEN or not (CONTENT / path).exists():
+        return OUT / path
+    return CONTENT / path
 
 
 def write_content(path, text):
+    """Writes a file below OUT, unless it holds these bytes already: an unchanged file is not baked again."""
+    WRITTEN.add(Path(path))
     path = OUT / path
+    if path.is_file() and path.read_text() == text:
+        return
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(text)
+
+
+def remove_unwritten():
+    """Removes from OUT what this run did not write, and the folders that this leaves empty."""
+    for path in sorted(OUT.rglob('*'), reverse=True):
+        if path.is_dir():
+            if not any(path.iterdir()):
+                path.rmdir()
+        elif path.relative_to(OUT) not in WRITTEN:
+            path.unlink()
 
 
 def read(path):
