@@ -96,6 +96,41 @@ TEST_F(Pipeline, AFaultNamesItsLineAndSparesTheOtherSources) {
   }
 }
 
+// Drawings that a script writes at bake time lie in a folder of their own beside the project's content.
+TEST_F(Pipeline, TakesItsSourcesFromEveryContentFolderAndEachFileFromOne) {
+  const Path written = folder / "written";
+  const auto write = [&](const Path& art_file, const std::string& body) {
+    write_file(written / "art" / art_file,
+               R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)" + body + "</svg>");
+  };
+  const auto bake_both = [&] { return bake({ContentTree({content, written}), assets, source_kinds(), "1"}); };
+  write("kit/shapes.svg", square);
+  draw("a/user.svg", R"(<use href="/kit/shapes.svg#square"/>)");
+  write("b/scripted.svg", R"(<use href="/kit/shapes.svg#square"/>)");
+  ASSERT_THAT(bake_both().errors, testing::IsEmpty());
+  EXPECT_THAT(files_below(assets), ElementsAre("a/user.png", "a/user@2x.png", "b/scripted.png", "b/scripted@2x.png"));
+
+  write("kit/shapes.svg", R"(<rect id="square" class="teal" width="100" height="100"/>)");
+  EXPECT_EQ(bake_both().baked, 2);
+  EXPECT_EQ(colour_at(picture("a/user.png"), {0, 0}), teal);
+
+  // Both folders hold it: the bake fails, naming it, and the earlier picture stays until one of them goes.
+  write("a/user.svg", R"(<rect class="plum" width="100" height="100"/>)");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_THAT(bake_both().errors,
+                ElementsAre(testing::AllOf(HasSubstr("a/user.svg:1: lies both in"), HasSubstr(content.string()),
+                                           HasSubstr(written.string()))));
+  }
+  EXPECT_EQ(colour_at(picture("a/user.png"), {0, 0}), teal);
+  std::filesystem::remove(content / "art/a/user.svg");
+  ASSERT_THAT(bake_both().errors, testing::IsEmpty());
+  EXPECT_EQ(colour_at(picture("a/user.png"), {0, 0}), plum);
+
+  std::filesystem::remove(written / "art/b/scripted.svg");
+  ASSERT_THAT(bake_both().errors, testing::IsEmpty());
+  EXPECT_THAT(files_below(assets), ElementsAre("a/user.png", "a/user@2x.png"));
+}
+
 TEST(AtlasPacking, KeepsPicturesWholeApartAndShared) {
   std::mt19937 dice(1);
   std::vector<Picture> pictures;

@@ -31,7 +31,11 @@ bool run_bake(BakeRequest request) {
   const auto start = std::chrono::steady_clock::now();
   const BakeReport report = bake(request);
   const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
-  for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", (request.content / error).string());
+  // Each error begins with the file that it names, which is shown where it lies.
+  for (const std::string& error : report.errors) {
+    const auto file = error.substr(0, error.find(':'));
+    fmt::print(stderr, "{}{}\n", request.content.locate(file).string(), error.substr(file.size()));
+  }
   fmt::print("Assets: {} sources baked, {} unchanged, {} errors, {:.1f} s\n", report.baked, report.unchanged,
              report.errors.size(), time.count());
   return report.errors.empty();
@@ -55,8 +59,10 @@ CLI::App* add_viewer(CLI::App& app, const char* name, const char* usage, std::ve
 
 int main(int argc, char** argv) try {
   CLI::App app("Turns Wheelford's content into its assets, and shows the results.");
-  BakeRequest request{.content = "content", .assets = "build/assets"};
-  app.add_option("--content", request.content, "The folder of sources")->capture_default_str();
+  std::vector<Path> content{"content", "build/generated"};
+  BakeRequest request{.content = content, .assets = "build/assets"};
+  app.add_option("--content", content, "The folders of sources: the project's own, then those that scripts write")
+      ->capture_default_str();
   app.add_option("--assets", request.assets, "The baked tree")->capture_default_str();
   app.add_option("--only", request.only, "Bake only sources whose path holds this text")->allow_extra_args(false);
   app.fallthrough();
@@ -72,6 +78,7 @@ int main(int argc, char** argv) try {
   app.require_subcommand(0, 1);
 
   CLI11_PARSE(app, argc, argv);
+  request.content = ContentTree(content);
   if (words.empty()) return run_bake(request) ? EXIT_SUCCESS : EXIT_FAILURE;
 
   const Path output = words.back();

@@ -64,12 +64,21 @@ class Bakery {
   };
 
   void choose_work() {
-    for (const Path& source : files_below(request_.content)) {
+    // A source in two of the content's folders is not baked until one of them is gone.
+    std::set<Path> clashing;
+    for (const Path& file : request_.content.clashes()) {
+      const std::string reason =
+          "lies both in " + folders_holding(file) + ": it is drawn by hand or written by a script, not both";
+      errors_.insert(SourceError(file, 0, reason).what());
+      clashing.insert(file);
+    }
+    for (const Path& source : request_.content.files_below("")) {
       const auto kind =
           std::ranges::find_if(request_.kinds, [&](const SourceKind& each) { return each.matches(source); });
       if (kind == request_.kinds.end()) continue;
       const auto record = before_.find(source);
       if (record != before_.end()) after_.insert(*record);
+      if (clashing.contains(source)) continue;
       if (!wanted(source) && (record == before_.end() || !reads_wanted(record->second))) continue;
       if (record != before_.end() && up_to_date(record->second)) {
         ++report_.unchanged;
@@ -77,6 +86,14 @@ class Bakery {
         work_.push_back({source, &*kind});
       }
     }
+  }
+
+  std::string folders_holding(const Path& file) const {
+    std::vector<std::string> holding;
+    for (const Path& folder : request_.content.folders()) {
+      if (fs::exists(folder / file)) holding.push_back(folder.string());
+    }
+    return fmt::format("{}", fmt::join(holding, " and "));
   }
 
   bool wanted(const std::string& source) const {
@@ -168,7 +185,9 @@ class Bakery {
 }  // namespace
 
 BakeReport bake(const BakeRequest& request) {
-  if (!fs::is_directory(request.content)) throw std::runtime_error(request.content.string() + " is not a folder");
+  for (const Path& folder : request.content.folders()) {
+    if (!fs::is_directory(folder)) throw std::runtime_error(folder.string() + " is not a folder");
+  }
   return Bakery(request).run();
 }
 

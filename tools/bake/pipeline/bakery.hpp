@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "bake/pipeline/content.hpp"
 #include "bake/source_kinds.hpp"
 
 namespace wf::bake {
 
 struct BakeRequest {
-  Path content;
+  ContentTree content;
   Path assets;
   std::span<const SourceKind> kinds;
   /// Stands for the baker's own code: when it changes, everything is baked again.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bake/pipeline/content.hpp"
 #include "bake/pipeline/error.hpp"
 
 namespace wf::bake {
@@ -16,15 +17,15 @@ using Path = std::filesystem::path;
 /// whether to run it again and what to remove. Every member may be called from several threads.
 class Job {
  public:
-  Job(Path content_root, Path source, Path keep = {}, std::string version = {})
-      : content_root_(std::move(content_root)),
+  Job(ContentTree content, Path source, Path keep = {}, std::string version = {})
+      : content_(std::move(content)),
         source_(std::move(source)),
         keep_(std::move(keep)),
         version_(std::move(version)) {}
 
   /// The source, from the content root: "sound/music/town.abc".
   const Path& source() const { return source_; }
-  const Path& content_root() const { return content_root_; }
+  const ContentTree& content() const { return content_; }
   /// A folder of this source's own beside the asset tree, for work that is dear to make again: whatever the job
   /// leaves there is there at its next run. Empty when the bake keeps nothing.
   const Path& keep() const { return keep_; }
@@ -57,7 +58,7 @@ class Job {
  private:
   void note_input(const std::string& input);
 
-  Path content_root_;
+  ContentTree content_;
   Path source_;
   Path keep_;
   std::string version_;
@@ -67,6 +68,6 @@ class Job {
 };
 
 /// The present fingerprint of one of a job's inputs.
-std::string fingerprint(const Path& content_root, const std::string& input);
+std::string fingerprint(const ContentTree& content, const std::string& input);
 
 }  // namespace wf::bake

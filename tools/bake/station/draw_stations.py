@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
-"""Draws every station's clips but the metro's last three, which are drawn by hand, from the station kit.
+"""Draws every station's clips but the metro's last three, which are drawn by hand, from the station kit, and writes
+the stations' sound recipes.
 
-    draw_stations.py [--out CONTENT] [london western wizard children orient crossing newyear metro interactive]
+    draw_stations.py OUT [london western wizard children orient crossing newyear metro interactive]
 
-writes, below content/art/trains_game/station/ (or below CONTENT, a folder laid out as content/, for --out), each
-building's kit of parts (kit/NAME.svg), its backgrounds and, for each stage, a drawing and its rig. Every stage starts
-from the picture on which the stage before it stands finished, and brings its own parts in three actions. The
-hand-drawn kit files (metro, site, people, motions) are read, never written. With every building drawn it also writes
-the railway's stage table, data/trains_game/stages.json (stage_table.py). `sounds.py [--out CONTENT]` writes the
-stations' sound recipes. A run gives the same files again.
+writes into OUT, a folder laid out as content/, below art/trains_game/station/ each building's kit of parts
+(kit/NAME.svg), its backgrounds and, for each stage, a drawing and its rig, and sound/railway/station.sfx; with every
+building drawn, also the railway's stage table, data/trains_game/stages.json (stage_table.py). Every stage starts from
+the picture on which the stage before it stands finished, and brings its own parts in three actions. The
+hand-drawn files (the metro's last stages, the kit's metro, site, people and motions) are read from content/, never
+written. The bake runs this into a folder of the build and reads it beside content/. A run gives the same files again,
+and touches only those whose bytes change; a run of every building also removes what it no longer writes.
 """
 import sys
-from common import write, take_out_folder
+from common import write, write_into, write_content, remove_unwritten
+import sounds
 import london
 import western
 import wizard
@@ -59,13 +62,21 @@ DRAW = {
 }
 
 
-def main(which):
+def main(out, which):
+    write_into(out)
+    unknown = set(which) - set(DRAW)
+    if unknown:
+        raise SystemExit('no building is called ' + ', '.join(sorted(unknown)))
     for name, draw in DRAW.items():
-        if name in which:
+        if name in which or not which:
             draw()
-    if set(DRAW) <= set(which):
+    write_content('sound/railway/station.sfx', sounds.recipes())
+    if not which:
         stage_table.write_table()
+        remove_unwritten()
 
 
 if __name__ == '__main__':
-    main(take_out_folder(sys.argv[1:]) or list(DRAW))
+    if len(sys.argv) < 2 or sys.argv[1].startswith('-'):
+        raise SystemExit(__doc__)
+    main(sys.argv[1], sys.argv[2:])

@@ -1,6 +1,4 @@
 """The stations' sounds: one recipe for each kind of sound of each building, written to every stage's path of that kind."""
-import sys
-from common import take_out_folder, write_content
 # The shapes of the stage sound table, by building: the words of phases 0, 1, 2..., and the idle change.
 A = ('idle', ['enter', '1', 'out'], 0)
 Bs = ('idle', ['enter', '1', '2', 'out'], 0)
@@ -138,7 +136,3 @@ def recipes():
         out.append('')
     return '\n'.join(out) + '\n'
 
-
-if __name__ == '__main__':
-    take_out_folder(sys.argv[1:])
-    write_content('sound/railway/station.sfx', recipes())

@@ -1,9 +1,6 @@
-#!/usr/bin/env python3
 """The railway's stages as the game reads them, from the stages that the building scripts describe.
 
-    stage_table.py [--out CONTENT]
-
-writes data/trains_game/stages.json below content/ (or below CONTENT). For each building, in the order of the
+draw_stations.py writes them into data/trains_game/stages.json, beside the stations' drawings. For each building, in the order of the
 campaign, and for each of its stages from 0:
 
 - "vehicle": the vehicle that the stage plays, by its folder's name; a final train's name begins with
@@ -22,9 +19,8 @@ campaign, and for each of its stages from 0:
 A run gives the same file again.
 """
 import json
-import sys
 
-from common import take_out_folder, write_content
+from common import write_content
 import children
 import crossing
 import london
@@ -243,7 +239,3 @@ def text(buildings_found):
 def write_table():
     write_content(TABLE, text(table()))
 
-
-if __name__ == '__main__':
-    take_out_folder(sys.argv[1:])
-    write_table()

@@ -113,10 +113,21 @@ void draw_guides(Canvas& canvas, const Node& top, const Box& box, const Matrix& 
   });
 }
 
+/// The source that a file named on the command line is: a path to it, or its path below art/.
+Path source_named(const ContentTree& content, const Path& file) {
+  namespace fs = std::filesystem;
+  if (!fs::exists(file)) return "art" / file;
+  for (const Path& folder : content.folders()) {
+    const Path inside = fs::proximate(file, folder);
+    if (inside.empty() || *inside.begin() != "..") return inside;
+  }
+  return fs::proximate(file, content.folders().front());
+}
+
 }  // namespace
 
-Image view_drawing(const Path& content, const Path& file, const ViewOptions& options) {
-  Job job(content, std::filesystem::proximate(std::filesystem::exists(file) ? file : content / "art" / file, content));
+Image view_drawing(const ContentTree& content, const Path& file, const ViewOptions& options) {
+  Job job(content, source_named(content, file));
   const Drawing drawing(job, job.source());
   const Node* top = options.id.empty() ? &drawing.root() : Drawing::find(drawing.root(), options.id);
   if (!top) throw std::runtime_error("nothing has the id " + options.id);

@@ -19,7 +19,7 @@ struct ViewOptions {
 };
 
 /// A source as a whole, with the house style.
-Image view_drawing(const Path& content, const Path& file, const ViewOptions& options);
+Image view_drawing(const ContentTree& content, const Path& file, const ViewOptions& options);
 
 /// Every picture and skeleton in some folders of the asset tree, with its name and size. Files may be named too.
 Image contact_sheet(const Path& assets, const std::vector<Path>& entries, const ViewOptions& options);

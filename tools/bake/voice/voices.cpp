@@ -76,7 +76,7 @@ void bake_voices(Job& job) {
   std::string how = job.version() + variant;
   for (const Path& file : synthesiser_files()) {
     job.depend_on(file);
-    how += fingerprint(job.content_root(), file);
+    how += fingerprint(job.content(), file);
   }
 
   // Each language's words are spoken once, however many files say them, and only when they are not kept already.
