@@ -150,7 +150,7 @@ def build():
     b.add('p2_stage_3', b.stage(f'{F}p2_stage_3.json', 'The crane lowers the new red roof onto the keeper\'s booth.',
                                 'g9_truck_mounted_crane', 480, static=b.pieces('booth'),
                                 parts2=[Part('booth_roof', hr('booth_roof'), pv['booth_roof'], 'drop')],
-                                parts3=b.pop_parts(['flowers'], start=14), hook_to={'at': pv['booth_roof'], 'lift': 50}))
+                                parts3=b.pop_parts(['flowers'], start=14), hook_to={'at': pv['booth_roof'], 'lift': 30}))
     b.stages[-1][1].machines[0].carried = [b.stages[-1][1].parts2[0]]
     b.add('p2_stage_4', b.stage(f'{F}p2_stage_4.json', 'The trolley brings the barriers and the lamps with their crosses; the '
                                 'barriers swing up.', 'g5_trolley', -460,

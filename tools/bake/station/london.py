@@ -369,7 +369,7 @@ def stages(k):
                parts2=[Part('roof', hr('roof'), (220, -184), 'fade', start=44, end=45),
                        Part('roof_hung', hr('roof'), (220, -184), 'drop', layer='hook')],
                parts3=[Part('spire', hr('spire'), (60, B - 248), 'pop', start=8)],
-               machines=[Machine('g12_rail_crane_without_body', 140, RAIL, layer='crane', hook_to={'at': (220, -184), 'lift': 12})],
+               machines=[Machine('g12_rail_crane_without_body', 140, RAIL, layer='crane', hook_to={'at': (220, -184), 'lift': 12, 'ride': 50})],
                layers=L(('crane', []), ('hook', [])))
     st.machines[0].carried = [st.parts2[1]]
     st.extra = {'action_2': {'roof_hung.alpha': [[44, 1], [45, 0, 'step']]}, 'idle_2': {'roof_hung.alpha': 0},

@@ -175,7 +175,7 @@ def build():
     built = built[:-1] + ['basement', 'towers', 'facade']
     b.add('p2_stage_5', b.stage(f'{F}p2_stage_5.json', 'The big rail crane lifts the golden dome onto the roof.',
                                 'g12_rail_crane_without_body', 40, static=b.pieces(*built),
-                                parts2=[Part('dome', hr('dome'), pv['dome'], 'drop')], hook_to={'at': pv['dome'], 'lift': 8}))
+                                parts2=[Part('dome', hr('dome'), pv['dome'], 'drop')], hook_to={'at': pv['dome'], 'lift': 8, 'ride': 50}))
     b.stages[-1][1].machines[0].carried = [b.stages[-1][1].parts2[0]]
     built += ['dome']
     b.add('p2_stage_6', b.stage(f'{F}p2_stage_6.json', 'The lift\'s basket rises, and the painted bands and arches come out in '

@@ -311,7 +311,7 @@ class Stage:
             steepest = m.hook_to.get('steepest', 165)  # where the hook must hang clear of the boom
             return length + drop - lift / s >= rope_needed and 15 <= boom_rise(v, theta, m.mirror) <= steepest
         shifts = [0] + [d * sign for d in range(10, reach, 10) for sign in (1, -1)]
-        tries = ((48, True), (16, True), (8, True), (48, False), (16, False))
+        tries = ((90, True), (48, True), (16, True), (8, True), (48, False), (16, False))
         dx = next((dx for needed, seen in tries for dx in shifts if fits(dx, needed, seen)), None)
         if dx is None:
             raise ValueError(f'{m.name} cannot carry to {at}')

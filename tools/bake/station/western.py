@@ -211,7 +211,7 @@ def build():
                                 static=done(*piles, 'deck_left', 'deck_right', 'frame', 'porch'),
                                 parts2=[Part('facade', hr('facade'), pv['facade'], 'drop')],
                                 parts3=b.pop_parts(['hitching_rail'], start=12),
-                                hook_to={'at': pv['facade'], 'lift': 40}))
+                                hook_to={'at': pv['facade'], 'lift': 20, 'ride': 50}))
     b.stages[-1][1].machines[0].carried = [b.stages[-1][1].parts2[0]]
     b.add('p2_stage_5', b.stage(f'{F}p2_stage_5.json', 'The big rail crane lowers the roof behind the false front.',
                                 'g12_rail_crane_without_body', -40,
