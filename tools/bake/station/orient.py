@@ -85,7 +85,7 @@ def palm_pot(x, y):
 def far(defs):
     g, rect = sc.sky('orient_sky', '#74CBF7', '#FFEBCC', 60)
     defs.append(g)
-    return rect + sc.sun(-100, -300, 46) + sc.cloud(300, -300, 1.0) + sc.mountains(60) + sc.domes(70)
+    return rect + sc.sun(-100, -300, 46) + sc.cloud(150, -290, 1.0) + sc.mountains(60) + sc.domes(70)
 
 
 def grounds():

@@ -110,7 +110,7 @@ def cactus_pot(x, y):
 def far(defs):
     g, rect = sc.sky('west_sky', '#62BDF0', '#FFEFD2', 60)
     defs.append(g)
-    return (rect + sc.sun(420, -270, 56) + sc.mesas(40) + sc.cloud(-360, -290, 0.9) +
+    return (rect + sc.sun(250, -250, 56) + sc.mesas(40) + sc.cloud(-360, -290, 0.9) +
             sc.cactus(-620, 70, 1.1) + sc.cactus(560, 72, 0.9) + sc.cactus(-200, 60, 0.7))
 
 
