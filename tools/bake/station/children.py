@@ -93,9 +93,9 @@ def far(defs):
 
 def grounds():
     # the near lawn stands deeper than the far one, and its sweets stand whole inside every view
-    return (sc.ground(60, '#64CA9A', '#A4E6CB') + sc.ground(200, '#34A173') + sc.ground(196, '#7FD3AE') + sc.ground(204, '#34A173') +
+    return (sc.ground(60, '#339E6C', '#8FDCBC') + sc.ground(200, '#27905F') + sc.ground(196, '#62C497') + sc.ground(204, '#27905F') +
             sc.flowers(212, 390, 21, 20) +
-            sc.near_edge(RAIL + 84, 22, 'teal', lambda x, y, i: sc.near_bush(x, y, 0.8, 'pink', 'sun') if i % 2 == 0 else
+            sc.near_edge(RAIL + 84, 22, 'pine', lambda x, y, i: sc.near_bush(x, y, 0.8, 'pink', 'sun') if i % 2 == 0 else
                          sc.near_flowers(x, y, 0.9, ('pink', 'sun', 'sky'))) +
             sc.lollipop(-360, 276, 0.5, '#FFC629') + sc.lollipop(366, 276, 0.45, '#FF93BA'))
 
