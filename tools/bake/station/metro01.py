@@ -86,15 +86,18 @@ def underground(defs):
                     ((-600, -160), (-300, -200), (120, -120), (460, -180), (-500, 240), (60, 300), (560, 260), (-200, 330))))
 
 
-def pallet_on_hook(x, then_x, foot):
-    """The lorry crane's hook with a pallet of tiles on its slings, set down at the foot of the wall at `x` and then
-    at `then_x`: where the hook holds it, and how."""
+def pallet_on_hook(x, then_x, foot, hue='cream', over=False):
+    """A crane's hook with a pallet of tiles on its slings, set down at `x` on the ground at `foot`, and then at
+    `then_x` where it is given: where the hook holds it, and how. A pallet set down in front of the track is drawn
+    `over` the vehicles."""
     pallet = (R('wood form', x - 60, foot - 16, 120, 16, 3, ' data-shade="4"') +
               ''.join(R('wood-shade', x + dx - 10, foot - 4, 20, 6) for dx in (-40, 0, 40)))
-    tiles = ''.join(R('cream form', x - 52 + 36 * i, foot - 16 - 20 * (j + 1), 32, 20, 2, ' data-shade="3"')
+    tiles = ''.join(R(f'{hue} form', x - 52 + 36 * i, foot - 16 - 20 * (j + 1), 32, 20, 2, ' data-shade="3"')
                     for j in range(3) for i in range(3))
     ring = (x, foot - 90)
-    slings = Rigging('pallet', ring, [(x - 58, foot - 14), (x + 58, foot - 14)], pallet, ((x, foot - 16), tiles))
+    slings = Rigging('pallet', ring, [(x - 58, foot - 14), (x + 58, foot - 14)], pallet, ((x, foot - 16), tiles), over)
+    if then_x is None:
+        return {'at': ring, 'lift': 40, 'rest': 30, 'rigging': slings}
     # the hook's bite, below its block's pivot; the slings' ring rests in it
     return {'at': ring, 'lift': 24, 'ride': 30, 'steepest': 80, 'bite': 104, 'rest': 16, 'rigging': slings, 'then': {'at': (then_x, ring[1]), 'parts': []}}
 
@@ -209,7 +212,13 @@ def build():
         else:
             parts2 = [Part('cords', hr('cords'), pv['cords'], 'fade', start=20, end=50)] + \
                      [Part(p, hr(p), pv[p], 'pop', start=40 + 8 * i) for i, p in enumerate(pieces[1:])]
+        floor = pieces == ['floor']
+        if floor:
+            # the crane sets a pallet of slabs on the sand in front of the track, and the floor is laid out from the
+            # middle as the pallet empties
+            parts2[0].start, parts2[0].end = 50, 72
         st = b.stage(f'{F}{file}.json', comment, vname, -330, y=HALL_RAIL,
+                     hook_to=pallet_on_hook(40, None, 236, 'white', over=True) if floor else None,
                      static=b.pieces(*[p for p in done if p not in platform_zone]), parts2=parts2,
                      job2=jobs.lift(6, 90, -200, 40) if 'assembly' in vname else (jobs.door(2, 14, -70) if 'blue' in vname else None),
                      job3=jobs.door_close(40, 52, -70) if 'blue' in vname else None,

@@ -68,8 +68,8 @@ class Rigging:
     the load that they hold. It hangs from the hook from the first frame to the last, and holds each load that the
     crane carries, as the loads are alike."""
 
-    def __init__(self, bone, ring, holds, carries='', stack=None):
-        self.bone, self.ring, self.holds = bone, ring, holds
+    def __init__(self, bone, ring, holds, carries='', stack=None, over=False):
+        self.bone, self.ring, self.holds, self.over = bone, ring, holds, over
         self.carries = carries  # what it carries itself, drawn behind its slings: a pallet
         self.stack = stack  # and what is stacked on that, with the point that it shrinks to, as it is used up
 
@@ -156,7 +156,8 @@ class Stage:
             if not p.front and not getattr(p, 'over', False):
                 put(p.layer or site, p.markup())
         for r in self.riggings():
-            put(site, r.markup())
+            if not r.over:
+                put(site, r.markup())
         for s in self.front_static:
             put(site, s if s.startswith('<') else f'<use href="{s}"/>')
         for p in self.parts2 + self.parts3:
@@ -169,6 +170,9 @@ class Stage:
         for p in self.parts2 + self.parts3:
             if getattr(p, 'over', False):
                 put(site, p.markup())
+        for r in self.riggings():
+            if r.over:
+                put(site, r.markup())
         body = []
         for layer, items in groups.items():
             if layer is None:
@@ -385,6 +389,8 @@ class Stage:
             k[f'{b}_rope.scale_y'] = rope(carry)
             if rig:
                 k[f'{rig.bone}.y'] = ride
+                if rig.stack and action == 'idle_2':
+                    k[f'{rig.bone}_stack.scale_y'] = 0.05  # the pallet comes back empty
                 if action == 'action_1':
                     k[f'{rig.bone}.x'] = [[0, m.enter_from], [self.f('action_1') - 12, 0, 'out']]
                 else:
@@ -441,6 +447,8 @@ class Stage:
         else:
             boom = [[0, theta], [start, theta]]
             hook_keys = [[0, carry], [start, carry]]
+            if rig and rig.stack:
+                k[f'{rig.bone}_stack.scale_y'] = 0.05
         if rig:
             # the boom folds and the hook winds up in steps, so that the rigging keeps to the hook's bite
             x_at = k[f'{b}.x'][-1][1] if then else 0
