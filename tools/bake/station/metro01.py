@@ -173,7 +173,7 @@ def build():
                                  hook_to=pallet_on_hook(-250, 0, foot)),
                          Machine('g2_tipper', 330, HALL_RAIL, bone='tipper', layer='tipper', recolour='wood:sand', enter_from=1450,
                                  job3=jobs.tip(30, 90))],
-               layers=layers('crane', 'tipper'), frames={'action_3': 232})
+               layers=layers('crane', 'tipper'), frames={'action_3': 230})
     st.layers['site'] = 'crane'
     b.add('g53_stage1_', st)
     done = ['tiles_left', 'tiles_right', 'sand']
