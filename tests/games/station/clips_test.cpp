@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -94,7 +95,7 @@ TEST_F(StationClips, PlayThreeActionsWithARestAfterEachOfTheFirstTwoAndAllLayers
   EXPECT_GE(clips, 97);
 }
 
-TEST_F(StationClips, ACranesHookHangsStraightDownOnTheEndOfItsRope) {
+TEST_F(StationClips, ACranesHookHangsStraightDownOnTheEndOfARopeOfGoodLength) {
   int hooks = 0;
   each_stage([&](const StageRow& row) {
     for (const std::string& layer : row.layers) {
@@ -108,8 +109,9 @@ TEST_F(StationClips, ACranesHookHangsStraightDownOnTheEndOfItsRope) {
       SCOPED_TRACE(layer);
       ++hooks;
       const double rope = distance(rope_top->pos, block->pos);  // both hang from the rope's top, unscaled
-      // The farthest that the block strays, sideways and along the rope, over every frame, and where.
-      double askew = 0, off_end = 0;
+      // The farthest that the block strays, sideways and along the rope, over every frame, and where; and the
+      // shortest rope that it waits on, with its load or without.
+      double askew = 0, off_end = 0, waits_on = std::numeric_limits<double>::infinity();
       std::string where_askew, where_off;
       for (const std::string_view animation : rest.animations()) {
         const int frames = Figure(clip, animation).frame_count();
@@ -126,10 +128,14 @@ TEST_F(StationClips, ACranesHookHangsStraightDownOnTheEndOfItsRope) {
             off_end = std::abs(hook.y - top.y - length);
             where_off = fmt::format("{} frame {}", animation, frame);
           }
+          if (animation.starts_with("idle")) waits_on = std::min(waits_on, length);
         }
       }
       EXPECT_LT(askew, 1.5) << "the rope hangs askew in " << where_askew;
       EXPECT_LT(off_end, 1.5) << "the hook leaves the rope's end in " << where_off;
+      // Where a load sits high, the crane carries it below its place and hoists it up, rather than hanging it from
+      // a stub of rope under the boom's head.
+      EXPECT_GE(waits_on, 45) << "the hook waits on a rope too short to see";
     }
   });
   EXPECT_GE(hooks, 14);

@@ -1,7 +1,7 @@
 """Building 3: the children's station in sweet land: a waffle platform on candy-cane pillars under an icing roof."""
 from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, House, track_pieces, ALL_TRACK, R, P, C, U
-from stage import Stage, Part, Gone, Machine, Cargo
+from stage import Stage, Part, Gone, Machine, Cargo, Rigging
 from generic import Building, travellers, boarding, waiting, layers
 import scenery as sc
 import jobs
@@ -93,9 +93,9 @@ def far(defs):
 
 def grounds():
     # the near lawn stands deeper than the far one, and its sweets stand whole inside every view
-    return (sc.ground(60, '#64CA9A', '#A4E6CB') + sc.ground(200, '#34A173') + sc.ground(196, '#7FD3AE') + sc.ground(204, '#34A173') +
+    return (sc.ground(60, '#339E6C', '#8FDCBC') + sc.ground(200, '#27905F') + sc.ground(196, '#62C497') + sc.ground(204, '#27905F') +
             sc.flowers(212, 390, 21, 20) +
-            sc.near_edge(RAIL + 84, 22, 'teal', lambda x, y, i: sc.near_bush(x, y, 0.8, 'pink', 'sun') if i % 2 == 0 else
+            sc.near_edge(RAIL + 84, 22, 'pine', lambda x, y, i: sc.near_bush(x, y, 0.8, 'pink', 'sun') if i % 2 == 0 else
                          sc.near_flowers(x, y, 0.9, ('pink', 'sun', 'sky'))) +
             sc.lollipop(-360, 276, 0.5, '#FFC629') + sc.lollipop(366, 276, 0.45, '#FF93BA'))
 
@@ -163,13 +163,19 @@ def build():
                                 parts3=[Part('benches', hr('benches'), pv['benches'], 'toss', start=10, end=46, frm=(-300, RAIL - 150), grow=0.4)],
                                 job2=jobs.door(2, 12, 40), job3=jobs.door_close(56, 66, 40), extra={'idle_2': {'vehicle_door.x': 40}}))
     built += ['waffle', 'benches']
-    canes = [Part(f'cane_{i}', hr(f'cane_{i}'), pv[f'cane_{i}'], 'fall', start=s, end=s + 20, by=220) for i, s in ((1, 12), (2, 30))]
-    canes3 = [Part(f'cane_{i}', hr(f'cane_{i}'), pv[f'cane_{i}'], 'fall', start=s, end=s + 20, by=220) for i, s in ((3, 8), (4, 26))]
+    # the crane brings the canes two at a time on a pair of slings: it comes with the first two on its hook and sets
+    # them down, backs away for the other two and sets them down beside
+    canes = [Part(f'cane_{i}', hr(f'cane_{i}'), pv[f'cane_{i}'], 'drop') for i in (1, 2)]
+    canes3 = [Part(f'cane_{i}', hr(f'cane_{i}'), pv[f'cane_{i}'], 'drop') for i in (3, 4)]
+    # the slings hold the canes some way below their tops, the ring between them, and the boom leans so that the
+    # hook hangs clear of it: the crane's boom is not long enough for a higher hold
+    holds = [(pv[f'cane_{i}'][0], pv[f'cane_{i}'][1] + 70) for i in (1, 2)]
+    ring = ((holds[0][0] + holds[1][0]) / 2, holds[0][1] - 50)
     b.add('p2_stage_3', b.stage(f'{F}p2_stage_3.json', 'The crane\'s hook brings the candy-cane pillars down onto the platform, '
-                                'one by one.', 'g9_truck_mounted_crane', -200, static=b.pieces(*built),
-                                parts2=canes, parts3=canes3,
-                                extra={'action_2': {'vehicle_boom.angle': [[0, 0], [10, 12], [60, 12], [80, 0]]},
-                                       'action_3': {'vehicle_boom.angle': [[0, 0], [8, 14], [40, 14], [56, 0]]}}))
+                                'two by two.', 'g9_truck_mounted_crane', -200, static=b.pieces(*built),
+                                parts2=canes, parts3=canes3, carried=canes, frames={'action_3': 230}, leave_at=178,
+                                hook_to={'at': ring, 'lift': 24, 'ride': 50, 'steepest': 75, 'rigging': Rigging('slings', ring, holds),
+                                         'then': {'at': ((pv['cane_3'][0] + pv['cane_4'][0]) / 2, ring[1]), 'parts': canes3}}))
     built += ['cane_1', 'cane_2', 'cane_3', 'cane_4']
     b.add('p2_stage_4', b.stage(f'{F}p2_stage_4.json', 'The trolley brings the icing roof, and sweets fly up onto it: '
                                 'gumdrops, a lollipop and candies.', 'g5_trolley', -330, static=b.pieces(*built),

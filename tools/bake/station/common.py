@@ -114,12 +114,14 @@ class V:
         self.rename = station.get('bones', {})  # a job's bone, by the name that the vehicle's own drawing gives it
         self.rigged = None  # what it wears in the stations that its own drawing keeps hidden
         self.crane = None
+        self.half = None  # how far a crane reaches out to either side of its middle, in its drawing's pixels
         if 'rigging' in station:
             self.rigged = RIGGINGS[station['rigging']](self.scale, self.ground)
             self.crane = self.rigged.crane
         elif 'crane' in station:
             c = station['crane']
             self.crane = (tuple(c['pivot']), tuple(c['tip']), c['rope'])
+            self.half = c['half']
 
     def use(self, bone, x, y, mirror=False):
         s = self.scale

@@ -121,12 +121,11 @@ def build():
                                 'track bed.', 'g20_logger', -330, parts2=sleepers(range(1, 13), 4), parts3=sleepers(range(13, 25), 4),
                                 job2=jobs.arm(4, 70, 12, 3), job3=jobs.arm(4, 70, 12, 3), cargo=cargo, leave_at=76))
     sl = [f'sleeper_{i}' for i in range(1, 25)]
+    # the rail crane comes with the left rails slung under its hook and lays them; it backs away for the right ones
+    # and lays those
     b.add('p1_stage_2', b.stage(f'{F}p1_stage_2.json', 'The rail crane lowers the rails onto the sleepers, the left and then '
                                 'the right.', 'g12_rail_crane_without_body', -300, static=b.pieces(*sl),
-                                parts2=[Part('rails_l', hr('rails_left'), (-360, RAIL), 'fall', start=20, end=56, by=140)],
-                                parts3=[Part('rails_r', hr('rails_right'), (360, RAIL), 'fall', start=14, end=50, by=140)],
-                                extra={'action_2': {'vehicle_boom.angle': [[0, 0], [16, 8], [56, 8], [70, 0]]},
-                                       'action_3': {'vehicle_boom.angle': [[0, 0], [10, 8], [50, 8], [60, 0]]}}))
+                                **b.rails_on_hook(RAIL)))
     b.add('p1_stage_3', b.stage(f'{F}p1_stage_3.json', 'The grinding car polishes the new rails with sparks flying, until they '
                                 'shine.', 'g48_rail_grinding_train', -400, static=b.pieces(*sl, 'rails_left', 'rails_right'),
                                 parts2=[], parts3=[Part('rails_shine', hr('rails_shine'), pv['rails_shine'], 'grow_x', start=10, end=70)],
@@ -151,7 +150,7 @@ def build():
     b.add('p2_stage_3', b.stage(f'{F}p2_stage_3.json', 'The crane lowers the new red roof onto the keeper\'s booth.',
                                 'g9_truck_mounted_crane', 480, static=b.pieces('booth'),
                                 parts2=[Part('booth_roof', hr('booth_roof'), pv['booth_roof'], 'drop')],
-                                parts3=b.pop_parts(['flowers'], start=14), hook_to={'at': pv['booth_roof'], 'lift': 50}))
+                                parts3=b.pop_parts(['flowers'], start=14), hook_to={'at': pv['booth_roof'], 'lift': 30}))
     b.stages[-1][1].machines[0].carried = [b.stages[-1][1].parts2[0]]
     b.add('p2_stage_4', b.stage(f'{F}p2_stage_4.json', 'The trolley brings the barriers and the lamps with their crosses; the '
                                 'barriers swing up.', 'g5_trolley', -460,

@@ -1,7 +1,7 @@
 """Stages as the buildings share them: a vehicle comes, brings its parts in two actions, and goes."""
 from common import write, fmt, SITE, PEOPLE, VEHICLES
 from styles import ALL_TRACK
-from stage import Stage, Part, Gone, Machine, Cargo
+from stage import Stage, Part, Gone, Machine, Cargo, Rigging
 import jobs
 
 SITE_BONES = []
@@ -51,6 +51,16 @@ class Building:
                    machines=[m] + list(escorts), frames=frames, extra=extra, layers=layers_)
         st.more_bones = list(more)
         return st
+
+    def rails_on_hook(self, rail, lift=80):
+        """A rail crane's stage that lays the rails in two halves slung under its hook: the left half rides in on the
+        hook and is laid in action 2; the crane backs away for the right half and lays it in action 3."""
+        left = [Part('rails_l', self.hr('rails_left'), (-360, rail), 'drop')]
+        right = [Part('rails_r', self.hr('rails_right'), (360, rail), 'drop')]
+        ring = (-360, rail - 130)
+        slings = Rigging('slings', ring, [(-500, rail - 16), (-220, rail - 16)])
+        return dict(parts2=left, parts3=right, carried=left, frames={'action_3': 230}, leave_at=180,
+                    hook_to={'at': ring, 'lift': lift, 'rigging': slings, 'then': {'at': (360, ring[1]), 'parts': right}})
 
     def toss_parts(self, ids, frm, start=8, gap=14, span=34, grow=0.6, by=120, pivots=None, vanish=None):
         out = []

@@ -109,7 +109,7 @@ def platform_things(hr):
 def scenery_far(defs):
     g, rect = sc.sky('london_sky', '#62BDF0', '#E4F5FC', 80)
     defs.append(g)
-    return (rect + sc.sun(-470, -290) + sc.london_skyline(30) + sc.cloud(-140, -300, 1.1) + sc.cloud(300, -250) +
+    return (rect + sc.sun(-470, -290) + sc.london_skyline(30) + sc.cloud(-140, -300, 1.1) + sc.cloud(170, -250) +
             sc.hills(40, '#B9E0A0', 18, 3, 360) +
             sc.tree(-640, 60, 0.9) + sc.tree(-250, 56, 0.8, 'poplar') + sc.tree(560, 60, 0.9) + sc.tree(650, 64, 0.8, 'poplar') +
             sc.bush(-520, 70) + sc.bush(620, 74))
@@ -369,7 +369,7 @@ def stages(k):
                parts2=[Part('roof', hr('roof'), (220, -184), 'fade', start=44, end=45),
                        Part('roof_hung', hr('roof'), (220, -184), 'drop', layer='hook')],
                parts3=[Part('spire', hr('spire'), (60, B - 248), 'pop', start=8)],
-               machines=[Machine('g12_rail_crane_without_body', 140, RAIL, layer='crane', hook_to={'at': (220, -184), 'lift': 12})],
+               machines=[Machine('g12_rail_crane_without_body', 140, RAIL, layer='crane', hook_to={'at': (220, -184), 'lift': 12, 'ride': 50})],
                layers=L(('crane', []), ('hook', [])))
     st.machines[0].carried = [st.parts2[1]]
     st.extra = {'action_2': {'roof_hung.alpha': [[44, 1], [45, 0, 'step']]}, 'idle_2': {'roof_hung.alpha': 0},

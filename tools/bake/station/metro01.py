@@ -2,7 +2,7 @@
 inside, piece by piece, until it is the hall of the last three stages."""
 from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, R, P, C, U, track_pieces, ALL_TRACK
-from stage import Stage, Part, Gone, Machine, Cargo
+from stage import Stage, Part, Gone, Machine, Cargo, Rigging
 from generic import Building, layers
 import scenery as sc
 import jobs
@@ -86,6 +86,22 @@ def underground(defs):
                     ((-600, -160), (-300, -200), (120, -120), (460, -180), (-500, 240), (60, 300), (560, 260), (-200, 330))))
 
 
+def pallet_on_hook(x, then_x, foot, hue='cream', over=False):
+    """A crane's hook with a pallet of tiles on its slings, set down at `x` on the ground at `foot`, and then at
+    `then_x` where it is given: where the hook holds it, and how. A pallet set down in front of the track is drawn
+    `over` the vehicles."""
+    pallet = (R('wood form', x - 60, foot - 16, 120, 16, 3, ' data-shade="4"') +
+              ''.join(R('wood-shade', x + dx - 10, foot - 4, 20, 6) for dx in (-40, 0, 40)))
+    tiles = ''.join(R(f'{hue} form', x - 52 + 36 * i, foot - 16 - 20 * (j + 1), 32, 20, 2, ' data-shade="3"')
+                    for j in range(3) for i in range(3))
+    ring = (x, foot - 90)
+    slings = Rigging('pallet', ring, [(x - 58, foot - 14), (x + 58, foot - 14)], pallet, ((x, foot - 16), tiles), over)
+    if then_x is None:
+        return {'at': ring, 'lift': 40, 'rest': 30, 'rigging': slings}
+    # the hook's bite, below its block's pivot; the slings' ring rests in it
+    return {'at': ring, 'lift': 24, 'ride': 30, 'steepest': 80, 'bite': 104, 'rest': 16, 'rigging': slings, 'then': {'at': (then_x, ring[1]), 'parts': []}}
+
+
 def backgrounds(k):
     defs = []
     use = lambda ids: ''.join(f'<use href="{k.href(i)}"/>' for i in ids)
@@ -141,26 +157,24 @@ def build():
                                          Machine('g13_green_freight_car', -560, TUNNEL_RAIL, bone='wagon_2', layer='machine')]))
     # 3: the rails in the tunnel
     b.add('p1_stage_4', b.stage(f'{F}p1_stage_4.json', 'The rail crane lowers the rails onto the sleepers in the tunnel.',
-                                'g12_rail_crane_without_body', -300,
-                                parts2=[Part('rails_l', hr('rails_left'), (-360, TUNNEL_RAIL), 'fall', start=20, end=56, by=120)],
-                                parts3=[Part('rails_r', hr('rails_right'), (360, TUNNEL_RAIL), 'fall', start=14, end=50, by=120)],
-                                extra={'action_2': {'vehicle_boom.angle': [[0, 0], [16, 8], [56, 8], [70, 0]]},
-                                       'action_3': {'vehicle_boom.angle': [[0, 0], [10, 8], [50, 8], [60, 0]]}}))
+                                'g12_rail_crane_without_body', -300, **b.rails_on_hook(TUNNEL_RAIL)))
     # --- the hall ---
-    # 4: the lorry crane hangs the tiled walls, and the tipper fills the floor with sand; a layer each
+    # 4: the lorry crane lowers a pallet of tiles to the foot of each wall, and the wall is tiled up from the floor as
+    # the pallet empties; it fetches a full pallet for the right wall, and the tipper fills the floor with sand. A
+    # layer each
+    foot = 64  # where the walls stand, behind the trench
     st = Stage([f'{F}g53_stage1_.json', f'{F}g2_tipper.json'],
-               'In the bare hall, the lorry crane hangs the tiled walls with their arches, and the tipper fills the floor with sand.',
-               parts2=[Part('tiles_l', hr('tiles_left'), pv['tiles_left'], 'fall', start=20, end=60, by=340)],
-               parts3=[Part('tiles_r', hr('tiles_right'), pv['tiles_right'], 'fall', start=10, end=50, by=340),
+               'In the bare hall, the lorry crane brings pallets of tiles, the walls are tiled with their arches, and the '
+               'tipper fills the floor with sand.',
+               parts2=[Part('tiles_l', hr('tiles_left'), (-360, foot), 'rise', start=50, end=72)],
+               parts3=[Part('tiles_r', hr('tiles_right'), (360, foot), 'rise', start=112, end=134),
                        Part('sand', hr('sand'), pv['sand'], 'rise', start=40, end=90)],
-               machines=[Machine('g53_truck_crane', -300, HALL_RAIL, layer='crane', job2=None,
-                                 ),
-                         Machine('g2_tipper', 280, HALL_RAIL, bone='tipper', layer='tipper', recolour='wood:sand', enter_from=1450,
+               machines=[Machine('g53_truck_crane', -300, HALL_RAIL, layer='crane', leave_at=186,
+                                 hook_to=pallet_on_hook(-250, 0, foot)),
+                         Machine('g2_tipper', 330, HALL_RAIL, bone='tipper', layer='tipper', recolour='wood:sand', enter_from=1450,
                                  job3=jobs.tip(30, 90))],
-               layers=layers('crane', 'tipper'))
+               layers=layers('crane', 'tipper'), frames={'action_3': 230})
     st.layers['site'] = 'crane'
-    st.extra = {'action_2': {'vehicle_boom.angle': [[0, 0], [14, 10], [60, 10], [80, 0]]},
-                'action_3': {'vehicle_boom.angle': [[0, 0], [8, 10], [50, 10], [64, 0]]}}
     b.add('g53_stage1_', st)
     done = ['tiles_left', 'tiles_right', 'sand']
     # 5: the bridge layer lays the platform's edge
@@ -198,7 +212,13 @@ def build():
         else:
             parts2 = [Part('cords', hr('cords'), pv['cords'], 'fade', start=20, end=50)] + \
                      [Part(p, hr(p), pv[p], 'pop', start=40 + 8 * i) for i, p in enumerate(pieces[1:])]
+        floor = pieces == ['floor']
+        if floor:
+            # the crane sets a pallet of slabs on the sand in front of the track, and the floor is laid out from the
+            # middle as the pallet empties
+            parts2[0].start, parts2[0].end = 50, 72
         st = b.stage(f'{F}{file}.json', comment, vname, -330, y=HALL_RAIL,
+                     hook_to=pallet_on_hook(40, None, 236, 'white', over=True) if floor else None,
                      static=b.pieces(*[p for p in done if p not in platform_zone]), parts2=parts2,
                      job2=jobs.lift(6, 90, -200, 40) if 'assembly' in vname else (jobs.door(2, 14, -70) if 'blue' in vname else None),
                      job3=jobs.door_close(40, 52, -70) if 'blue' in vname else None,

@@ -99,6 +99,29 @@ def snowman(x, y, s=1):
             + P('ink-wood', 'M-26-56l-26-18M26-56l26-20', ' stroke-width="4"') + '</g>')
 
 
+def lantern_post(x, y):
+    """A street lantern with a cap of snow, its light warm on the snow under it."""
+    return (f'<g transform="translate({fmt(x)} {fmt(y)})"><ellipse fill="#FFE9A8" opacity=".5" cy="2" rx="46" ry="9"/>'
+            + P('ink-slate', 'M0 0v-96', ' stroke-width="8"') + R('slate form', -12, -6, 24, 8, 3)
+            + f'<circle fill="#FFE9A8" opacity=".35" cy="-112" r="30"/>'
+            + R('sun form', -13, -128, 26, 30, 6, ' data-shade="4"') + R('slate form', -17, -136, 34, 10, 4)
+            + P('white', 'M-19-134q19-14 38 0z', ' stroke-width="2"') + '</g>')
+
+
+def snowy_bench(x, y):
+    """A park bench under a cushion of snow."""
+    return (f'<g transform="translate({fmt(x)} {fmt(y)})"><ellipse class="shadow" cy="2" rx="56" ry="7"/>'
+            + P('ink-slate', 'M-40 0v-30M40 0v-30M-40-30v-30M40-30v-30', ' stroke-width="6"')
+            + R('wood form', -52, -36, 104, 12, 4, ' data-shade="3"') + R('wood form', -50, -66, 100, 12, 4, ' data-shade="3"')
+            + P('white', 'M-54-36q54-14 108 0zM-52-66q52-12 104 0z', ' stroke-width="2.5"') + '</g>')
+
+
+def snowballs(x, y):
+    """A little heap of snowballs, ready for a game."""
+    return (f'<g transform="translate({fmt(x)} {fmt(y)})"><ellipse class="shadow" cy="2" rx="40" ry="6"/>'
+            + C('white form', -18, -12, 13) + C('white form', 10, -12, 13) + C('white form', -4, -32, 13) + '</g>')
+
+
 def prints(points):
     return ''.join(f'<ellipse class="white-shade" cx="{fmt(x)}" cy="{fmt(y)}" rx="6" ry="3"/>' for x, y in points)
 
@@ -106,7 +129,8 @@ def prints(points):
 def near_snow(seed, rail):
     """The near side of the track: a bank of snow with a fence strung with lights, little snowy firs, a sled and a
     snowman, whole in the lowest view, and further down, on taller screens, a frozen pond with footprints across the
-    snow to it. Each theme has them the other way round from the theme before it."""
+    snow to it, with a bench, a lantern and snowballs round it. Each theme has them the other way round from the theme
+    before it."""
     turn = -1 if seed % 2 else 1
     top = rail + 50  # the bank's top, clear of the track's bed
     near = min(top + 52, 270)  # where the things on the bank stand
@@ -129,7 +153,9 @@ def near_snow(seed, rail):
             + P('shine', f'M{path - 150} 340q60-12 120-10q-50 6-100 16z')
             + P('shine', f'M{path + 60} 352q50-6 90-4q-40 6-80 10z')
             + snowy_fir(-360 * turn, 380, 0.42) + snowy_fir(-300 * turn, 378, 0.3) + snowy_fir(420 * turn, 380, 0.42)
-            + prints([(200 * turn + 30 * i, 320 + 6 * (i % 2)) for i in range(6)]))
+            + prints([(200 * turn + 30 * i, 320 + 6 * (i % 2)) for i in range(6)])
+            # and round it, clear of the pond and of the firs, a bench, a lantern and a heap of snowballs
+            + snowy_bench(path + 330 * turn, 368) + lantern_post(476 * turn, 374) + snowballs(-460 * turn, 374))
     return out
 
 

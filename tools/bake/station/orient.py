@@ -85,7 +85,7 @@ def palm_pot(x, y):
 def far(defs):
     g, rect = sc.sky('orient_sky', '#74CBF7', '#FFEBCC', 60)
     defs.append(g)
-    return rect + sc.sun(-100, -300, 46) + sc.cloud(300, -300, 1.0) + sc.mountains(60) + sc.domes(70)
+    return rect + sc.sun(-100, -300, 46) + sc.cloud(150, -290, 1.0) + sc.mountains(60) + sc.domes(70)
 
 
 def grounds():
@@ -175,7 +175,7 @@ def build():
     built = built[:-1] + ['basement', 'towers', 'facade']
     b.add('p2_stage_5', b.stage(f'{F}p2_stage_5.json', 'The big rail crane lifts the golden dome onto the roof.',
                                 'g12_rail_crane_without_body', 40, static=b.pieces(*built),
-                                parts2=[Part('dome', hr('dome'), pv['dome'], 'drop')], hook_to={'at': pv['dome'], 'lift': 8}))
+                                parts2=[Part('dome', hr('dome'), pv['dome'], 'drop')], hook_to={'at': pv['dome'], 'lift': 8, 'ride': 50}))
     b.stages[-1][1].machines[0].carried = [b.stages[-1][1].parts2[0]]
     built += ['dome']
     b.add('p2_stage_6', b.stage(f'{F}p2_stage_6.json', 'The lift\'s basket rises, and the painted bands and arches come out in '

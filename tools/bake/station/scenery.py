@@ -131,7 +131,7 @@ def cactus(x, y, s=1, fill='#8CCB72'):
 
 
 def candy_hills(y):
-    return (hills(y, '#EC8DBA', 50, 7, 300) + hills(y + 40, '#74D3B0', 40, 9, 260))
+    return (hills(y, '#E06FA5', 50, 7, 300) + hills(y + 40, '#52C093', 40, 9, 260))
 
 
 def lollipop(x, y, s=1, colour='#FF93BA'):

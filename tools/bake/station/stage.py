@@ -63,6 +63,33 @@ class Cargo:
                 ''.join(f'<use href="{h}"{rec}/>' for h in hrefs) + '</g></g>')
 
 
+class Rigging:
+    """What a crane's hook holds its load by: a ring in the hook's bite and the slings from it down to the points of
+    the load that they hold. It hangs from the hook from the first frame to the last, and holds each load that the
+    crane carries, as the loads are alike."""
+
+    def __init__(self, bone, ring, holds, carries='', stack=None, over=False):
+        self.bone, self.ring, self.holds, self.over = bone, ring, holds, over
+        self.carries = carries  # what it carries itself, drawn behind its slings: a pallet
+        self.stack = stack  # and what is stacked on that, with the point that it shrinks to, as it is used up
+
+    @property
+    def bones(self):
+        return [self.bone] + ([f'{self.bone}_stack'] if self.stack else [])
+
+    def markup(self):
+        x, y = self.ring
+        slings = ''.join(f'M{fmt(x)} {fmt(y)}L{fmt(hx)} {fmt(hy)}' for hx, hy in self.holds)
+        ends = ''.join(f'<circle class="steel" stroke-width="2" cx="{fmt(hx)}" cy="{fmt(hy)}" r="4"/>' for hx, hy in self.holds)
+        stack = ''
+        if self.stack:
+            (sx, sy), drawing = self.stack
+            stack = f'<g id="{self.bone}_stack" data-pivot="{fmt(sx)} {fmt(sy)}">{drawing}</g>'
+        return (f'<g id="{self.bone}" data-pivot="{fmt(x)} {fmt(y)}">{self.carries}{stack}'
+                f'<path class="ink-slate" stroke-width="4" d="{slings}"/>'
+                f'{ends}<circle class="steel" stroke-width="3" fill="none" cx="{fmt(x)}" cy="{fmt(y)}" r="8"/></g>')
+
+
 class Machine:
     """A vehicle of the stage, where it works, and what it does in each action."""
 
@@ -128,6 +155,9 @@ class Stage:
         for p in self.parts2 + self.parts3:
             if not p.front and not getattr(p, 'over', False):
                 put(p.layer or site, p.markup())
+        for r in self.riggings():
+            if not r.over:
+                put(site, r.markup())
         for s in self.front_static:
             put(site, s if s.startswith('<') else f'<use href="{s}"/>')
         for p in self.parts2 + self.parts3:
@@ -140,6 +170,9 @@ class Stage:
         for p in self.parts2 + self.parts3:
             if getattr(p, 'over', False):
                 put(site, p.markup())
+        for r in self.riggings():
+            if r.over:
+                put(site, r.markup())
         body = []
         for layer, items in groups.items():
             if layer is None:
@@ -163,7 +196,8 @@ class Stage:
                 k[f'{b}.x'] = [[0, m.enter_from], [stop, 0, 'out']]
                 k[f'{wheels}.roll'] = {}
                 k[f'{b}_body.y'] = [[0, 0], [stop, 0], [stop + 4, 3], [stop + 8, -1.5], [f1, 0]]
-                k[f'{b}_body.angle'] = [[0, 0], [stop, 0], [stop + 4, -1], [stop + 9, 0.4], [f1, 0]]
+                if not m.hook_to:  # a crane with a load on its hook stops without rocking, its rope straight
+                    k[f'{b}_body.angle'] = [[0, 0], [stop, 0], [stop + 4, -1], [stop + 9, 0.4], [f1, 0]]
                 k[f'{b}_smoke_*.puff'] = {'x': -40, 'period': 15}
             else:
                 k[f'{b}_body.bob'] = {'by': 0.8, 'period': 10}
@@ -256,46 +290,66 @@ class Stage:
             k[f'{b}.alpha'] = [[e - 2, 1], [e, 0]]
         return k
 
+    def crane_fit(self, m, at, lift, x0=None, reach=400):
+        """How far along the track from `x0` (its place) the crane of `m` moves, as little as it takes for a rope long
+        enough to carry a load at `at` and lower it: a rope of a good length, else a short one, with all of the crane
+        inside the narrowest view where it can."""
+        from common import solve_crane
+        v = m.v
+        s = v.scale
+        _, _, length = v.crane
+        x0 = m.x if x0 is None else x0
+        half = (v.rigged.half if v.rigged else v.half) * s
+
+        def fits(dx, rope_needed, seen):
+            if seen and (v.rigged or m.hook_to.get('then')) and abs(x0 + dx) + half > 512:
+                return False
+            try:
+                theta, drop = solve_crane(v, x0 + dx, m.y, at, m.mirror)
+            except ValueError:
+                return False
+            # the tip that the rope hangs from, which the boom's angle leaves where it is
+            tip = at[1] - (length + drop) * s
+            if seen and tip < VIEW_TOP:
+                return False
+            steepest = m.hook_to.get('steepest', 165)  # where the hook must hang clear of the boom
+            return length + drop - lift / s >= rope_needed and 15 <= boom_rise(v, theta, m.mirror) <= steepest
+        shifts = [0] + [d * sign for d in range(10, reach, 10) for sign in (1, -1)]
+        tries = ((90, True), (48, True), (16, True), (8, True), (48, False), (16, False))
+        dx = next((dx for needed, seen in tries for dx in shifts if fits(dx, needed, seen)), None)
+        if dx is None:
+            raise ValueError(f'{m.name} cannot carry to {at}')
+        if not fits(dx, 8, True):
+            print(f'{self.comment[:40]}: {m.name} reaches out of the view')
+        return dx
+
     def crane_keys(self, m, parts, action, start, end):
-        """The crane of `m`, its boom raised, carries the parts on its hook and lowers them to their places in
-        action 2; in action 3 it folds its boom."""
+        """The crane of `m`, its boom raised, carries the parts on its hook and sets them in their places in action 2.
+        A load rides `lift` above its place and is lowered onto it; or, with `ride`, that far below its place (on a
+        longer rope, where the place is high), and is hoisted to `lift` above it first. In action 3 the crane folds its
+        boom; or, where it has a second load (`then` of its hook), it first backs out of the view, comes back with
+        that load on its hook and sets it in its place the same way. A rigging on the hook holds each load by its
+        slings and stays on the hook."""
         from common import solve_crane
         v, b = m.v, m.bone
         s = v.scale
         _, _, length = v.crane
         lift = m.hook_to.get('lift', 110)
+        ride = m.hook_to.get('ride', -lift)
         # the load hangs from the hook's bite, that far below the block's pivot
-        bite = v.rigged.bite * s if v.rigged else 0
+        bite = m.hook_to.get('bite', v.rigged.bite if v.rigged else 0) * s
         at = (m.hook_to['at'][0], m.hook_to['at'][1] - bite)
+        then = m.hook_to.get('then')
         if not getattr(m, 'crane_checked', False):
-            # move the crane along the track as little as it takes for a rope long enough to carry the load and
-            # lower it: a rope of a good length, else a short one, with all of the crane inside the narrowest view
-            # where it can
-            def fits(dx, rope_needed, seen):
-                if seen and v.rigged and abs(m.x + dx) + v.rigged.half * s > 512:
-                    return False
-                try:
-                    theta, drop = solve_crane(v, m.x + dx, m.y, at, m.mirror)
-                except ValueError:
-                    return False
-                # the tip that the rope hangs from, which the boom's angle leaves where it is
-                tip = at[1] - (length + drop) * s
-                if seen and tip < VIEW_TOP:
-                    return False
-                return length + drop - lift / s >= rope_needed and 15 <= boom_rise(v, theta, m.mirror) <= 165
-            shifts = [0] + [d * sign for d in range(10, 400, 10) for sign in (1, -1)]
-            tries = ((48, True), (16, True), (8, True), (48, False), (16, False))
-            dx = next((dx for needed, seen in tries for dx in shifts if fits(dx, needed, seen)), None)
-            if dx is None:
-                raise ValueError(f'{m.name} cannot carry to {m.hook_to["at"]}')
-            if not fits(dx, 8, True):
-                print(f'{self.comment[:40]}: {m.name} reaches out of the view')
-            m.x += dx
+            m.x += self.crane_fit(m, at, lift)
+            if then:
+                at2 = (then['at'][0], then['at'][1] - bite)
+                m.then_dx = self.crane_fit(m, at2, lift, reach=800)
             m.crane_checked = True
         theta, drop = solve_crane(v, m.x, m.y, at, m.mirror)
-        carry = drop - lift / s
-        if length + carry < 8:
-            raise ValueError(f'{m.name}: the rope would be too short, {length + carry}')
+        carry = drop + ride / s
+        if length + drop - lift / s < 8:
+            raise ValueError(f'{m.name}: the rope would be too short, {length + drop - lift / s}')
 
         def rope(off):
             share = round((length + off) / length, 4)
@@ -304,33 +358,127 @@ class Stage:
         def hook(off):  # the rope's length is the vehicle's; the hook moves in the scene's pixels
             return round(off * s, 2) or 0
 
+        def setting(t0, drop, dy=0):
+            """The hook's offsets, the load's y and the rigging's y, as keys, for a load set in its place from frame
+            t0; and the frame at which the hook is back where the load rode. `dy` is the place's height from the
+            first load's, for the rigging."""
+            hi, rode = round(drop - lift / s, 2), round(drop + ride / s, 2)
+            if ride <= -lift:
+                down = t0 + 36
+                hold = down + m.hook_to.get('rest', 10)
+                back = hold + 26
+                hooks = [[t0, rode], [down, drop, 'in_out'], [hold, drop], [back, rode, 'in_out']]
+                load = [[t0, ride], [down, 0, 'in_out']]
+            else:
+                up, down = t0 + 30, t0 + 50
+                hold = down + m.hook_to.get('rest', 8)
+                back = hold + 24
+                hooks = [[t0, rode], [up, hi, 'in_out'], [down, drop, 'in_out'], [hold, drop], [back, rode, 'in_out']]
+                load = [[t0, ride], [up, -lift, 'in_out'], [down, 0, 'in_out']]
+            rigs = [[f, round(y + dy, 2)] + e for f, y, *e in load] + [[hold, dy], [back, ride + dy, 'in_out']]
+            angle = [[0, 0], [t0, 0], [t0 + 14, 2], [down - 6, -1.5], [down, 0, 'out']]
+            return hooks, load, rigs, angle, hold, back
+
         theta, drop, carry = round(theta, 2), round(drop, 2), round(carry, 2)
+        rig = m.hook_to.get('rigging')
         k = {}
         if action in ('carry', 'idle_1', 'action_1', 'idle_2'):
             k[f'{b}_boom.angle'] = theta
             k[f'{b}_tip.angle'] = -theta
             k[f'{b}_hook.y'] = hook(carry)
             k[f'{b}_rope.scale_y'] = rope(carry)
+            if rig:
+                k[f'{rig.bone}.y'] = ride
+                if rig.stack and action == 'idle_2':
+                    k[f'{rig.bone}_stack.scale_y'] = 0.05  # the pallet comes back empty
+                if action == 'action_1':
+                    k[f'{rig.bone}.x'] = [[0, m.enter_from], [self.f('action_1') - 12, 0, 'out']]
+                else:
+                    k[f'{rig.bone}.rock'] = {'by': 1.5, 'period': 40}
             return k
         if action == 'action_2':
-            down, hold = start + 36, start + 46
+            hooks, load, rigs, angle, hold, back = setting(start, drop)
             k[f'{b}_boom.angle'] = theta
             k[f'{b}_tip.angle'] = -theta
-            k[f'{b}_hook.y'] = [[0, hook(carry)], [start, hook(carry)], [down, hook(drop), 'in_out'], [hold, hook(drop)],
-                                 [end, hook(carry), 'in_out']]
-            k[f'{b}_rope.scale_y'] = [[0, rope(carry)], [start, rope(carry)], [down, rope(drop), 'in_out'], [hold, rope(drop)],
-                                       [end, rope(carry), 'in_out']]
-            k[f'{b}_hook.rock'] = {'by': 3, 'from': hold, 'to': end, 'settle': True}
+            k[f'{b}_hook.y'] = [[0, hook(carry)]] + [[f, hook(o)] + e for f, o, *e in hooks]
+            k[f'{b}_rope.scale_y'] = [[0, rope(carry)]] + [[f, rope(o)] + e for f, o, *e in hooks]
+            k[f'{b}_hook.rock'] = {'by': 3, 'from': hold, 'to': back, 'settle': True}
             for p in parts:
-                k[f'{p.bone}.y'] = [[0, -lift], [start, -lift], [down, 0, 'in_out']]
-                k[f'{p.bone}.angle'] = [[0, 0], [start, 0], [start + 14, 2], [down - 6, -1.5], [down, 0, 'out']]
+                k[f'{p.bone}.y'] = [[0, ride]] + load
+                k[f'{p.bone}.angle'] = angle
+            if rig:
+                k[f'{rig.bone}.y'] = [[0, ride]] + rigs
+                if rig.stack:
+                    k[f'{rig.bone}_stack.scale_y'] = [[0, 1], [hold - 24, 1], [hold - 2, 0.05]]
             return k
         # action 3: the boom comes down before the crane drives away, and the hook is wound up as far as it rides
         stowed = (v.rigged.stowed - 1) * length if v.rigged else 0
-        k[f'{b}_boom.angle'] = [[0, theta], [start, theta], [end, 0, 'in_out']]
-        k[f'{b}_tip.angle'] = [[0, -theta], [start, -theta], [end, 0, 'in_out']]
-        k[f'{b}_hook.y'] = [[0, hook(carry)], [start, hook(carry)], [end, hook(stowed), 'in_out']]
-        k[f'{b}_rope.scale_y'] = [[0, rope(carry)], [start, rope(carry)], [end, rope(stowed), 'in_out']]
+        pose = (theta, carry)
+        if then:
+            # it backs out of the view with its hook empty and comes back with the second load, where its boom
+            # reaches that load's place
+            out, back, arrive = 32, 38, 66
+            at2 = (then['at'][0], then['at'][1] - bite)
+            theta2, drop2 = solve_crane(v, m.x + m.then_dx, m.y, at2, m.mirror)
+            theta2, drop2 = round(theta2, 2), round(drop2, 2)
+            carry2 = round(drop2 + ride / s, 2)
+            dy = then['at'][1] - m.hook_to['at'][1]
+            hooks, load, rigs, angle, hold, start = setting(arrive + 4, drop2, dy)
+            end = start + 26
+            gone, dx = m.enter_from, round(m.then_dx, 2)
+            k[f'{b}.x'] = [[0, 0], [6, 0], [out, gone, 'in'], [back + 6, gone], [arrive, dx, 'out']]
+            boom = [[0, theta], [back, theta], [back + 1, theta2, 'step'], [start, theta2]]
+            hook_keys = [[0, carry], [back, carry], [back + 1, carry2, 'step']] + hooks
+            shift = then['at'][0] - m.hook_to['at'][0] - dx  # the second load's place from the first's, less the crane's
+            for p in then['parts']:
+                k[f'{p.bone}.alpha'] = [[0, 0], [back, 0], [back + 1, 1, 'step']]
+                k[f'{p.bone}.x'] = [[0, gone - dx], [back + 6, gone - dx], [arrive, 0, 'out']]
+                k[f'{p.bone}.y'] = [[0, ride]] + load
+                k[f'{p.bone}.angle'] = angle
+            k[f'{b}_hook.rock'] = {'by': 3, 'from': hold, 'to': start, 'settle': True}
+            if rig:
+                k[f'{rig.bone}.x'] = [[0, 0], [6, 0], [out, gone, 'in'], [back, gone], [back + 1, gone + shift, 'step'],
+                                      [back + 6, gone + shift], [arrive, dx + shift, 'out']]
+                k[f'{rig.bone}.y'] = [[0, ride], [back, ride], [back + 1, ride + dy, 'step']] + rigs
+                if rig.stack:
+                    k[f'{rig.bone}_stack.scale_y'] = [[0, 0.05], [back, 0.05], [back + 1, 1, 'step'], [hold - 24, 1],
+                                                      [hold - 2, 0.05]]
+            pose = (theta2, carry2)
+        else:
+            boom = [[0, theta], [start, theta]]
+            hook_keys = [[0, carry], [start, carry]]
+            if rig and rig.stack:
+                k[f'{rig.bone}_stack.scale_y'] = 0.05
+        if rig:
+            # the boom folds and the hook winds up in steps, so that the rigging keeps to the hook's bite
+            x_at = k[f'{b}.x'][-1][1] if then else 0
+            (theta0, off0), steps = pose, 6
+            ring0 = hook_point(v, m.x + x_at, m.y, theta0, off0, bite, m.mirror)
+            ox = k[f'{rig.bone}.x'][-1][1] if then else 0
+            oy = k[f'{rig.bone}.y'][-1][1] if then else ride
+            xs, ys = k.setdefault(f'{rig.bone}.x', [[0, ox]]), k.setdefault(f'{rig.bone}.y', [[0, oy]])
+            xs.append([start, ox])
+            ys.append([start, oy])
+            for i in range(1, steps + 1):
+                t = ease(i / steps)
+                f = round(start + (end - start) * i / steps)
+                th, off = round(theta0 * (1 - t), 2) or 0, round(off0 + (stowed - off0) * t, 2) or 0
+                boom.append([f, th, 'linear'])
+                hook_keys.append([f, off, 'linear'])
+                ring = hook_point(v, m.x + x_at, m.y, th, off, bite, m.mirror)
+                xs.append([f, round(ox + ring[0] - ring0[0], 2), 'linear'])
+                ys.append([f, round(oy + ring[1] - ring0[1], 2), 'linear'])
+            f3 = self.f('action_3')
+            go = m.leave_at or (f3 - 56)
+            k[f'{rig.bone}.drive_off'] = {'by': 2400, 'from': go, 'to': f3 - 6}
+            k[f'{rig.bone}.alpha'] = [[f3 - 6, 1], [f3 - 5, 0, 'step']]
+        else:
+            boom.append([end, 0, 'in_out'])
+            hook_keys.append([end, stowed, 'in_out'])
+        k[f'{b}_boom.angle'] = boom
+        k[f'{b}_tip.angle'] = [[f, -a] + e for f, a, *e in boom]
+        k[f'{b}_hook.y'] = [[f, hook(o)] + e for f, o, *e in hook_keys]
+        k[f'{b}_rope.scale_y'] = [[f, rope(o)] + e for f, o, *e in hook_keys]
         return k
 
     def rig(self):
@@ -359,7 +507,7 @@ class Stage:
                         for p in parts:
                             if name == 'action_1':
                                 a[f'{p.bone}.x'] = [[0, m.enter_from], [self.f('action_1') - 12, 0, 'out']]
-                            a[f'{p.bone}.y'] = -lift
+                            a[f'{p.bone}.y'] = m.hook_to.get('ride', -lift)
                             a[f'{p.bone}.rock'] = {'by': 1.5, 'period': 40}
                     elif name == 'action_2':
                         a.update(self.crane_keys(m, parts, name, 8, 80))
@@ -448,9 +596,12 @@ class Stage:
                 keys[f'{c.bone}.alpha'] = [[f3 - 6, 1], [f3 - 5, 0, 'step']]
             a.update(keys)
 
+    def riggings(self):
+        return [m.hook_to['rigging'] for m in self.machines if m.hook_to and m.hook_to.get('rigging')]
+
     def known_bones(self):
         from bones import vehicle_bones
-        names = [p.bone for p in self.parts2 + self.parts3]
+        names = [p.bone for p in self.parts2 + self.parts3] + [b for r in self.riggings() for b in r.bones]
         for m in self.machines:
             names += vehicle_bones(m.v.href, m.bone) + [c.bone for c in m.cargo]
         return names + list(self.more_bones)
@@ -500,7 +651,7 @@ class Stage:
             member = {}
             for p in self.parts2 + self.parts3:
                 member[p.bone] = p.layer or self.layers['site']
-            for b in self.more_bones:
+            for b in list(self.more_bones) + [b for r in self.riggings() for b in r.bones]:
                 member[b] = self.layers['site']
             member.update(self.layers.get('member_extra', {}))
             for m in self.machines:
@@ -549,6 +700,23 @@ def rig_text(rigs):
     if isinstance(rigs, list):
         return '[\n' + ',\n'.join(one(r) for r in rigs) + '\n]\n'
     return one(rigs) + '\n'
+
+
+def ease(t):
+    """Slow at both ends, as a key's in_out is."""
+    return t * t * (3 - 2 * t)
+
+
+def hook_point(v, x, y, theta, off, bite, mirror=False):
+    """Where the hook's bite is in the scene, for the crane standing at (x, y) with its boom turned by theta (degrees,
+    counter-clockwise) and its hook `off` below its rest (in the vehicle's units); `bite` is in the scene's pixels."""
+    import math
+    (px, py), (tx, ty), length = v.crane
+    t = -math.radians(theta)
+    vx, vy = tx - px, ty - py
+    bx = px + vx * math.cos(t) - vy * math.sin(t)
+    by = py + vx * math.sin(t) + vy * math.cos(t) + length + off
+    return (x + (-bx if mirror else bx) * v.scale, y + by * v.scale + bite)
 
 
 def boom_rise(v, theta, mirror=False):

@@ -110,7 +110,7 @@ def cactus_pot(x, y):
 def far(defs):
     g, rect = sc.sky('west_sky', '#62BDF0', '#FFEFD2', 60)
     defs.append(g)
-    return (rect + sc.sun(420, -270, 56) + sc.mesas(40) + sc.cloud(-360, -290, 0.9) +
+    return (rect + sc.sun(250, -250, 56) + sc.mesas(40) + sc.cloud(-360, -290, 0.9) +
             sc.cactus(-620, 70, 1.1) + sc.cactus(560, 72, 0.9) + sc.cactus(-200, 60, 0.7))
 
 
@@ -211,7 +211,7 @@ def build():
                                 static=done(*piles, 'deck_left', 'deck_right', 'frame', 'porch'),
                                 parts2=[Part('facade', hr('facade'), pv['facade'], 'drop')],
                                 parts3=b.pop_parts(['hitching_rail'], start=12),
-                                hook_to={'at': pv['facade'], 'lift': 40}))
+                                hook_to={'at': pv['facade'], 'lift': 20, 'ride': 50}))
     b.stages[-1][1].machines[0].carried = [b.stages[-1][1].parts2[0]]
     b.add('p2_stage_5', b.stage(f'{F}p2_stage_5.json', 'The big rail crane lowers the roof behind the false front.',
                                 'g12_rail_crane_without_body', -40,

@@ -191,7 +191,7 @@ def build():
                  parts2=[Part('roof', hr('roof'), pv['roof'], 'drop')],
                  parts3=[Part('turret', hr('turret'), pv['turret'], 'rise', start=6, end=40),
                          Part('cone', hr('cone'), pv['cone'], 'pop', start=40)],
-                 hook_to={'at': pv['roof'], 'lift': 30},
+                 hook_to={'at': pv['roof'], 'lift': 20, 'ride': 50},
                  skeletons=[f'{F}section_2/vokzal_1_for_animation3.json', f'{F}section_2/g8_redcar_stages.json',
                             f'{F}section_2/g8_redcar_stages2.json'],
                  layers_=layers('vokzal', 'machine', 'sparkle'))
