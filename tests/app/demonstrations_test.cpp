@@ -29,7 +29,7 @@ namespace wf {
 namespace {
 
 using namespace railway_wash;
-using railway_puzzle::obj_hand_autoclicker_tr;
+using railway_puzzle::PartPlacingHand;
 using stock::obj_hand_autoclicker_stock_tr;
 
 /// A game's demonstration on its first run: a hand, or the game itself, shows the child what to do.
@@ -190,7 +190,7 @@ const Demonstration demonstrations[] = {
     {"StationBuilding", rm_gm_building, [](Driver& game) { game.go_to(rm_gm_building, 6, 12); },
      [](World& world) { return world.exists<obj_hand_tr>(); }, position_of<obj_hand_tr>},
     {"RailwayPuzzle", rm_game_puzzle, [](Driver& game) { game.go_to(rm_game_puzzle, 6, 12); },
-     [](World& world) { return world.exists<obj_hand_autoclicker_tr>(); }, carried_by<obj_hand_autoclicker_tr>},
+     [](World& world) { return world.exists<PartPlacingHand>(); }, carried_by<PartPlacingHand>},
     {"Warehouse", rm_game_stock, [](Driver& game) { game.go_to(rm_game_stock, 6, 13); },
      [](World& world) { return world.exists<obj_hand_autoclicker_stock_tr>(); },
      carried_by<obj_hand_autoclicker_stock_tr>},
