@@ -29,8 +29,8 @@ namespace wf {
 namespace {
 
 using namespace railway_wash;
-using railway_puzzle::obj_hand_autoclicker_tr;
-using stock::obj_hand_autoclicker_stock_tr;
+using railway_puzzle::PartPlacingHand;
+using stock::ItemLoadingHand;
 
 /// A game's demonstration on its first run: a hand, or the game itself, shows the child what to do.
 struct Demonstration {
@@ -190,10 +190,9 @@ const Demonstration demonstrations[] = {
     {"StationBuilding", rm_gm_building, [](Driver& game) { game.go_to(rm_gm_building, 6, 12); },
      [](World& world) { return world.exists<obj_hand_tr>(); }, position_of<obj_hand_tr>},
     {"RailwayPuzzle", rm_game_puzzle, [](Driver& game) { game.go_to(rm_game_puzzle, 6, 12); },
-     [](World& world) { return world.exists<obj_hand_autoclicker_tr>(); }, carried_by<obj_hand_autoclicker_tr>},
+     [](World& world) { return world.exists<PartPlacingHand>(); }, carried_by<PartPlacingHand>},
     {"Warehouse", rm_game_stock, [](Driver& game) { game.go_to(rm_game_stock, 6, 13); },
-     [](World& world) { return world.exists<obj_hand_autoclicker_stock_tr>(); },
-     carried_by<obj_hand_autoclicker_stock_tr>},
+     [](World& world) { return world.exists<ItemLoadingHand>(); }, carried_by<ItemLoadingHand>},
     {"WeldingTorchAndGrinder", rm_game_welding, enter_welding, welding_shown, welding_tool},
     {"WeldingBulb", rm_game_welding, mend, welding_shown, welding_tool},
     {"IslandPuzzle", island_rm_gm_puzzle, [](Driver& game) { game.go_to(island_rm_gm_puzzle, 0, 0); },

@@ -31,15 +31,15 @@ constexpr int slotted_stage = 0;
 
 // --- A layer ---
 
-void obj_gbuild_entity::on_create() { dress_timer.start(1); }
+void ClipLayer::on_create() { dress_timer.start(1); }
 
-int obj_gbuild_entity::action_number(std::string_view animation) {
+int ClipLayer::action_number(std::string_view animation) {
   if (animation.empty()) return 0;
   const char last = animation.back();
   return last >= '0' && last <= '9' ? last - '0' : 0;
 }
 
-void obj_gbuild_entity::on_animation_end() {
+void ClipLayer::on_animation_end() {
   const std::string ended(figure.animation());
   if (ended.find("action_") == std::string::npos) return;
   curr_anim_stage = action_number(ended);
@@ -48,27 +48,27 @@ void obj_gbuild_entity::on_animation_end() {
   report_action();
 }
 
-void obj_gbuild_entity::rest_after(std::string_view action) {
+void ClipLayer::rest_after(std::string_view action) {
   if (!figure.play(fmt::format("idle_{}", action_number(action)))) figure.hold_last_frame();
 }
 
-void obj_gbuild_entity::report_action() {
-  for (obj_gbuild_controll& controller : world().all<obj_gbuild_controll>()) controller.action_finished();
+void ClipLayer::report_action() {
+  for (ClipController& controller : world().all<ClipController>()) controller.action_finished();
 }
 
-void obj_gbuild_entity::hold_finished() {
+void ClipLayer::hold_finished() {
   figure.speed = 0;
   figure.frame = std::max(0, figure.frame_count() - 2);
 }
 
-void obj_gbuild_entity::dress() {
+void ClipLayer::dress() {
   if (!ckstage(world(), slotted_building, slotted_stage)) return;
   figure.set_attachment("fon", loadSprite("trains_game/h4/building/decor/bg.png", "kostul"));
 }
 
 // --- The plain clip ---
 
-void obj_gbuild_controll::on_create() {
+void ClipController::on_create() {
   depth = plain_depth;
   cover_view();
   mt_global = true;
@@ -79,16 +79,16 @@ void obj_gbuild_controll::on_create() {
       time_spent_create(world(), anal_get_build_str(world()), anal_get_stage_str(world()), "level_4_preparation");
 }
 
-void obj_gbuild_controll::cover_view() {
+void ClipController::cover_view() {
   pos = {screen().view_x, screen().view_y};
   mask = Mask::box(view());
 }
 
-Ref<obj_gbuild_entity> obj_gbuild_controll::make_layer(double layer_depth) {
-  return create<obj_gbuild_entity>(clip_centre, layer_depth);
+Ref<ClipLayer> ClipController::make_layer(double layer_depth) {
+  return create<PlainClipLayer>(clip_centre, layer_depth);
 }
 
-bool obj_gbuild_controll::start_clip(double front_depth) {
+bool ClipController::start_clip(double front_depth) {
   curr_action = 1;
   curr_idle_play = false;
   idle_sound = station_sound_path(world(), 0).value_or("");
@@ -101,7 +101,7 @@ bool obj_gbuild_controll::start_clip(double front_depth) {
     room_goto_ext_i(rm_main_menu);
     return false;
   }
-  for (obj_gbuild_entity& layer : world().all<obj_gbuild_entity>()) layer.figure.play("action_1");
+  for (ClipLayer& layer : world().all<ClipLayer>()) layer.figure.play("action_1");
   for (obj_snd& player : world().all<obj_snd>()) player.stop();
   play_action_sound(1);
   for (obj_snd& player : world().all<obj_snd>()) {
@@ -110,14 +110,14 @@ bool obj_gbuild_controll::start_clip(double front_depth) {
   return true;
 }
 
-void obj_gbuild_controll::lay(double front_depth) {
+void ClipController::lay(double front_depth) {
   const auto& record = world().state<TrainsData>();
   const auto paths = get_building_stage(world(), record.curr_building, record.curr_stage);
   if (!paths) return;
   ar_sprites = *paths;
   for (std::size_t index = 0; index < ar_sprites.size(); ++index) {
     const std::string& path = ar_sprites[index];
-    Ref<obj_gbuild_entity> layer = make_layer(front_depth - static_cast<double>(index));
+    Ref<ClipLayer> layer = make_layer(front_depth - static_cast<double>(index));
     layer->set_sprite(
         loadSprite(fmt::format("trains_game/{}", path),
                    fmt::format("spr_build_{}_stage_{}_{}", record.curr_building, record.curr_stage, index)));
@@ -128,15 +128,12 @@ void obj_gbuild_controll::lay(double front_depth) {
   }
 }
 
-bool obj_gbuild_controll::resting() const {
-  return master_entity && master_entity->figure.animation().starts_with("idle_");
-}
+bool ClipController::resting() const { return master_entity && master_entity->figure.animation().starts_with("idle_"); }
 
-void obj_gbuild_controll::tap() {
+void ClipController::tap() {
   if (!finished_ && resting()) {
     ++curr_action;
-    for (obj_gbuild_entity& layer : world().all<obj_gbuild_entity>())
-      layer.figure.play(fmt::format("action_{}", curr_action));
+    for (ClipLayer& layer : world().all<ClipLayer>()) layer.figure.play(fmt::format("action_{}", curr_action));
     stop_sounds();
     play_action_sound(curr_action);
     curr_idle_play = false;
@@ -144,17 +141,17 @@ void obj_gbuild_controll::tap() {
   helper_destroy(world());
 }
 
-void obj_gbuild_controll::stop_sounds() {
+void ClipController::stop_sounds() {
   for (obj_snd& player : world().all<obj_snd>()) {
     if (!player.voice) player.stop();
   }
 }
 
-void obj_gbuild_controll::play_action_sound(int action) {
+void ClipController::play_action_sound(int action) {
   if (const auto sound = station_sound_path(world(), action)) sndPlay(fmt::format("{}{}", sounds_folder, *sound));
 }
 
-void obj_gbuild_controll::action_finished() {
+void ClipController::action_finished() {
   if (finished_ || !master_entity) return;
   hint_timer.start(seconds(afk_time_help));
   if (master_entity->curr_anim_stage < actions_count) return rest();
@@ -168,7 +165,7 @@ void obj_gbuild_controll::action_finished() {
   next_game_trains(world());
 }
 
-void obj_gbuild_controll::rest() {
+void ClipController::rest() {
   if (idle_sound_next && idle_sound_next->action == curr_action) {
     idle_sound = std::move(idle_sound_next->path);
     idle_sound_next.reset();
@@ -177,42 +174,42 @@ void obj_gbuild_controll::rest() {
   sndPlay(fmt::format("{}{}", sounds_folder, idle_sound), {.loop = true});
 }
 
-bool obj_gbuild_controll::finish() {
+bool ClipController::finish() {
   if (std::exchange(finished_, true)) return false;
-  for (obj_gbuild_entity& layer : world().all<obj_gbuild_entity>()) layer.hold_finished();
+  for (ClipLayer& layer : world().all<ClipLayer>()) layer.hold_finished();
   return true;
 }
 
-bool obj_gbuild_controll::at_last_stage() {
+bool ClipController::at_last_stage() {
   const auto& record = world().state<TrainsData>();
   return record.curr_stage == get_cnt_stages(world(), record.curr_building) - 1;
 }
 
-void obj_gbuild_controll::end_in_town() {
+void ClipController::end_in_town() {
   remove_label(world());
   room_goto_ext_i(rm_main_menu);
   sd(world(), "finish TRAINSSSSSSSSSSS PROSTO");
 }
 
-void obj_gbuild_controll::show_hint() {
+void ClipController::show_hint() {
   if (!resting()) return hint_timer.start(seconds(look_again));
   helper_click(world(), clip_centre);
   hint_timer.start(seconds(hint_again + afk_time_help));
 }
 
-void obj_gbuild_controll::speak_opening() { voice_start_gm(world(), OpeningLine::build); }
+void ClipController::speak_opening() { voice_start_gm(world(), OpeningLine::build); }
 
 // --- The choice ---
 
-void obj_gbuild_controll_generator::on_create() {
+void ClipControllerPicker::on_create() {
   TrainsData& record = world().state<TrainsData>();
   if (is_gbuild_int_stage(record.curr_building, record.curr_stage) && switches().enable_interactive_video) {
-    create<obj_gbuild_controll_int>(controller_start);
+    create<EpisodeClip>(controller_start);
   } else if (record.first_run(RailwayGame::station_building) && lt_access(world())) {
-    create<obj_gbuild_controll_lt>(controller_start);
+    create<DemonstratedClip>(controller_start);
   } else {
     if (record.first_run(RailwayGame::station_building)) record.end_first_run(RailwayGame::station_building);
-    create<obj_gbuild_controll>(controller_start);
+    create<PlainClip>(controller_start);
   }
 }
 

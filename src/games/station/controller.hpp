@@ -15,7 +15,7 @@
 namespace wf::station {
 
 /// One layer of the clip, in the middle of the room.
-class obj_gbuild_entity : public GameObject {
+class ClipLayer : public GameObject {
  public:
   /// The last action that this layer has finished.
   int curr_anim_stage = 0;
@@ -37,19 +37,25 @@ class obj_gbuild_entity : public GameObject {
  private:
   void dress();
 
-  Timer dress_timer{this, &obj_gbuild_entity::dress};
+  Timer dress_timer{this, &ClipLayer::dress};
+};
+
+/// A layer of the plain clip, which rests after every action.
+class PlainClipLayer final : public ClipLayer {
+ public:
+  static constexpr std::string_view known_as = "obj_gbuild_entity";
 };
 
 /// Plays a stage's clip. The first action plays by itself; whenever the leading layer rests, a tap anywhere plays the
 /// next. When the last has played, the railway goes on, or on the station's last stage the event ends in town.
-class obj_gbuild_controll : public mtObj {
+class ClipController : public mtObj {
  public:
   int curr_action = 1;
   bool curr_idle_play = false;  ///< the idle loop has been started since the clip began or since the last tap
   std::string idle_sound;
   std::optional<IdleChange> idle_sound_next;
   std::vector<std::string> ar_sprites;
-  Ref<obj_gbuild_entity> master_entity;
+  Ref<ClipLayer> master_entity;
   int actions_count = 0;
   Ref<obj_time_spent> pzl_time_spent;
 
@@ -65,7 +71,7 @@ class obj_gbuild_controll : public mtObj {
   /// sending the child back to town, when the stage has no clip that could ever end.
   bool start_clip(double front_depth);
   /// A layer of the kind that this controller plays.
-  virtual Ref<obj_gbuild_entity> make_layer(double layer_depth);
+  virtual Ref<ClipLayer> make_layer(double layer_depth);
   /// Covers the view, to be touched anywhere.
   void cover_view();
   /// Plays the next action when the leading layer rests. Every tap takes the hint hands away.
@@ -83,9 +89,9 @@ class obj_gbuild_controll : public mtObj {
   virtual void show_hint();
   virtual void speak_opening();
 
-  Timer hint_timer{this, &obj_gbuild_controll::show_hint};
-  Timer start_voice_timer{this, &obj_gbuild_controll::speak_opening};
-  Timer last_stage_timer{this, &obj_gbuild_controll::end_in_town};
+  Timer hint_timer{this, &ClipController::show_hint};
+  Timer start_voice_timer{this, &ClipController::speak_opening};
+  Timer last_stage_timer{this, &ClipController::end_in_town};
 
  private:
   void lay(double front_depth);
@@ -94,9 +100,18 @@ class obj_gbuild_controll : public mtObj {
   bool finished_ = false;
 };
 
+/// The plain clip, tapped through from its first action to its last.
+class PlainClip final : public ClipController {
+ public:
+  static constexpr std::string_view known_as = "obj_gbuild_controll";
+};
+
 /// Picks the clip's controller as the room starts: the interactive one where the stage has episodes and they are
 /// switched on, the demonstrating one on the station's first run, and the plain one otherwise.
-class obj_gbuild_controll_generator final : public GameObject {
+class ClipControllerPicker final : public GameObject {
+ public:
+  static constexpr std::string_view known_as = "obj_gbuild_controll_generator";
+
  private:
   void on_create() override;
 };

@@ -20,7 +20,7 @@ constexpr int continue_takes = 4;
 
 }  // namespace
 
-void obj_gbuild_controll_lt::on_create() {
+void DemonstratedClip::on_create() {
   mt_global = false;
   depth = tutor_depth;
   cover_view();
@@ -30,24 +30,24 @@ void obj_gbuild_controll_lt::on_create() {
       time_spent_create(world(), anal_get_build_str(world()), anal_get_stage_str(world()), "level_4_preparation");
 }
 
-void obj_gbuild_controll_lt::speak_opening() {
+void DemonstratedClip::speak_opening() {
   voice_start_gm(world(), OpeningLine::build_first, {},
                  {this, [this] { demonstration_hand.start(seconds(hand_delay)); }});
 }
 
-void obj_gbuild_controll_lt::show_demonstration() {
+void DemonstratedClip::show_demonstration() {
   helper_click_ms(world(), screen_middle);
   demonstration_tap.start(seconds(tap_delay));
 }
 
-void obj_gbuild_controll_lt::tap_for_the_child() {
+void DemonstratedClip::tap_for_the_child() {
   mt_mouse = screen_middle;
   mt_enable = true;
   tap();
   hint_timer.start(seconds(lt_time_help));
 }
 
-void obj_gbuild_controll_lt::show_hint() {
+void DemonstratedClip::show_hint() {
   if (!resting()) return hint_timer.start(seconds(look_again));
   helper_click(world(), screen_middle);
   const bool about_the_film = random().chance(0.5);
@@ -56,7 +56,7 @@ void obj_gbuild_controll_lt::show_hint() {
   hint_timer.start(seconds(lt_time_help));
 }
 
-void obj_gbuild_controll_lt::action_finished() {
+void DemonstratedClip::action_finished() {
   if (finished() || !master_entity) return;
   if (master_entity->curr_anim_stage < actions_count) return rest();
   if (!finish()) return;

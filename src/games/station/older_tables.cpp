@@ -228,7 +228,7 @@ void get_stage_racing_challenges(World& world, int /*ignored_a*/, int /*ignored_
   }
 }
 
-void get_halloween_racing_challange(World& world, int n) {
+void set_halloween_racing_challenges(World& world, int n) {
   auto& list = world.state<OlderBuildingState>().racing_challenges;
   list.clear();
   if (n < 1 || n > std::ssize(halloween)) return;

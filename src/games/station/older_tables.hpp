@@ -52,7 +52,7 @@ std::map<std::string, std::string> get_stage_from_tran_name(World& world, std::s
 /// read.
 void get_stage_racing_challenges(World& world, int ignored_a = 0, int ignored_b = 0);
 /// Fills the list with the two challenges of the Halloween series' race `n`, 1 to 6.
-void get_halloween_racing_challange(World& world, int n);
+void set_halloween_racing_challenges(World& world, int n);
 
 /// The chapter's stage that the developer's menu chose: its skeletons, after giving the room its background.
 std::optional<std::vector<std::string>> get_stage_anim(World& world);

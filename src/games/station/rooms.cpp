@@ -8,7 +8,7 @@
 namespace wf {
 
 void add_station_rooms(World& world) {
-  add_game_room<station::obj_gbuild_controll_generator>(world, rm_gm_building);
+  add_game_room<station::ClipControllerPicker>(world, rm_gm_building);
   auto& tables = world.state<RailwayNeighbours>();
   tables.build_start_voice = [](World& asking) { return station::get_name_voice_buildstart(asking).value_or(""); };
   tables.station_sound = [](World& asking, int phase, int building, int stage) {

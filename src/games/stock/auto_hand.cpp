@@ -4,8 +4,8 @@
 
 namespace wf::stock {
 
-Ref<obj_hand_autoclicker_stock_tr> helper_ac_stock_dnd(World& world, Vec2 from, Vec2 to) {
-  return helper_dnd<obj_hand_autoclicker_stock_tr>(world, from, to);
+Ref<ItemLoadingHand> helper_ac_stock_dnd(World& world, Vec2 from, Vec2 to) {
+  return helper_dnd<ItemLoadingHand>(world, from, to);
 }
 
 }  // namespace wf::stock

@@ -41,26 +41,26 @@ Ref<obj_snd> voice_start_stock(World& world, Callback on_spoken) {
   return voicePlay(world, path, Streaming{std::move(on_spoken)});
 }
 
-void obj_gmstock_controll::on_create() {
+void WarehouseController::on_create() {
   dev_mode = world().key_held(Key::shift);
   if (dev_mode) sd(world(), "Stock Dev_mode");
-  gmstock_data = world().state<StockTables>().get_stock_data_stage(world());
+  loading = world().state<StockTables>().get_stock_data_stage(world());
   item_padding_top = get_banner_pos(world()) == BannerPos::none ? 0 : banner_padding;
-  if (!gmstock_data) {
+  if (!loading) {
     sd(world(), "Quib, ERROR: Initialization game_stock Failed");
     const auto& record = world().state<TrainsData>();
     return leave_railway_game(world(), fmt::format("the warehouse has nothing to load at building {} stage {}",
                                                    record.curr_building, record.curr_stage));
   }
 
-  machine_name = gmstock_data->v_machine_name;
-  id_items = gmstock_data->v_items;
-  data_grow_mode = gmstock_data->v_anim_grow_mode;
+  machine_name = loading->v_machine_name;
+  id_items = loading->v_items;
+  data_grow_mode = loading->v_anim_grow_mode;
   grow_mode = data_grow_mode.on;
-  slots_mode = gmstock_data->v_slots_mode;
-  machine_slots = gmstock_data->v_machine_slots;
+  slots_mode = loading->v_slots_mode;
+  machine_slots = loading->v_machine_slots;
   choose_tutor_mode();
-  tutor_fraza_voice_path = one_take(world(), "help/ph_continue_", 4);
+  tutor_line = one_take(world(), "help/ph_continue_", 4);
   set_scene();
   put_items();
   stop_voices(world());
@@ -69,16 +69,16 @@ void obj_gmstock_controll::on_create() {
   pzl_time_spent = time_spent_create(world(), "level_3_loading");
 }
 
-void obj_gmstock_controll::choose_tutor_mode() {
+void WarehouseController::choose_tutor_mode() {
   TrainsData& record = world().state<TrainsData>();
   if (!record.first_run(RailwayGame::warehouse)) return;
   tutor_mode = lt_access(world());
   if (!tutor_mode) record.end_first_run(RailwayGame::warehouse);
 }
 
-void obj_gmstock_controll::set_scene() {
+void WarehouseController::set_scene() {
   for (const Backdrop& layer : {back, front}) create_obj_spr(world(), layer.file, layer.name, layer.depth);
-  transport = create<obj_gmstock_trans>(machine_place, machine_depth, this, machine_name);
+  transport = create<LoadedVehicle>(machine_place, machine_depth, this, machine_name);
   put_on_machine_start_pose();
   if (slots_mode) {
     for (const MachineSlot& pair : machine_slots) transport->show_slot(pair.slot, 0);
@@ -91,8 +91,8 @@ void obj_gmstock_controll::set_scene() {
   slots_clear = {};
 }
 
-void obj_gmstock_controll::put_on_machine_start_pose() {
-  obj_gmstock_trans& machine = *transport;
+void WarehouseController::put_on_machine_start_pose() {
+  LoadedVehicle& machine = *transport;
   if (check_anim_in_anim(machine, "storage_idle")) {
     machine.set_animation("storage_idle", 1);
   } else if (ckstage(world(), 6, 10)) {
@@ -105,7 +105,7 @@ void obj_gmstock_controll::put_on_machine_start_pose() {
   if (ckstage(world(), 2, 2)) machine.set_animation("storage_kostil_idle", 1);
 }
 
-void obj_gmstock_controll::put_items() {
+void WarehouseController::put_items() {
   const StockTables& tables = world().state<StockTables>();
   for (int shelf = 0; shelf < shelf_count; ++shelf) {
     const std::optional<StockItem> record = tables.get_stock_data_item(id_items.at(static_cast<std::size_t>(shelf)));
@@ -114,46 +114,46 @@ void obj_gmstock_controll::put_items() {
   depth = depth_item + 1;
 }
 
-Ref<obj_gmstock_item> obj_gmstock_controll::put_item(const StockItem& record, int shelf) {
+Ref<ShelfItem> WarehouseController::put_item(const StockItem& record, int shelf) {
   const Vec2 place = record.v_create_pos_xy.at(static_cast<std::size_t>(shelf));
-  Ref<obj_gmstock_item> item = create<obj_gmstock_item>(place, depth_item, this, record, shelf);
+  Ref<ShelfItem> item = create<ShelfItem>(place, depth_item, this, record, shelf);
   const std::string& path = record.v_spr_item_path;
   item->set_sprite(loadSprite(fmt::format("trains_game/{}1.png", path), record.v_spr_item_name));
   item->spr_shadow = loadSprite(fmt::format("trains_game/{}0.png", path), record.v_spr_item_name + "_shw");
   return item;
 }
 
-Ref<obj_gmstock_item> obj_gmstock_controll::first_item() const {
-  for (const Ref<obj_gmstock_item>& item : items_ins) {
+Ref<ShelfItem> WarehouseController::first_item() const {
+  for (const Ref<ShelfItem>& item : items_ins) {
     if (item) return item;
   }
   return {};
 }
 
-int obj_gmstock_controll::get_stock_count_active_items() const { return world().count<obj_gmstock_item>(); }
+int WarehouseController::get_stock_count_active_items() const { return world().count<ShelfItem>(); }
 
 // Voices and hints.
 
-void obj_gmstock_controll::speak_start() {
+void WarehouseController::speak_start() {
   if (!tutor_mode) {
     voice_start = voice_start_stock(world());
     return;
   }
-  voice_start = voice_start_stock(world(), {this, &obj_gmstock_controll::start_voice_ended});
+  voice_start = voice_start_stock(world(), {this, &WarehouseController::start_voice_ended});
   sd(world(), fmt::format("voice start: {}", voice_start ? voice_start->name : "none"));
 }
 
-void obj_gmstock_controll::start_voice_ended() { voice_end_relay.start(1); }
+void WarehouseController::start_voice_ended() { voice_end_relay.start(1); }
 
-void obj_gmstock_controll::show_idle_hint() {
-  const Ref<obj_gmstock_item> item = first_item();
+void WarehouseController::show_idle_hint() {
+  const Ref<ShelfItem> item = first_item();
   if (!item || tutor_mode) return;
   hint_timer.start(seconds(afk_time_help));
   if (!item->carried()) helper_dnd(world(), item->pos, machine_place);
 }
 
-void obj_gmstock_controll::show_tutor_hint() {
-  const Ref<obj_gmstock_item> item = first_item();
+void WarehouseController::show_tutor_hint() {
+  const Ref<ShelfItem> item = first_item();
   if (!item) return;
   if (voice_start) {
     // The child has been quicker than the opening line.
@@ -164,22 +164,21 @@ void obj_gmstock_controll::show_tutor_hint() {
     return;
   }
   tutor_timer.start(seconds(lt_time_help));
-  if (std::ranges::any_of(world().all<obj_gmstock_item>(), &obj_gmstock_item::carried)) return;
+  if (std::ranges::any_of(world().all<ShelfItem>(), &ShelfItem::carried)) return;
   if (get_stock_count_active_items() < shelf_count) {
     helper_dnd(world(), item->pos, machine_place);
-    voicePlay(tutor_fraza_voice_path);
-    tutor_fraza_voice_path =
-        random().chance(0.5) ? one_take(world(), "help/ph_continue_", 4) : "help/ph_light_tutor_stock_1";
+    voicePlay(tutor_line);
+    tutor_line = random().chance(0.5) ? one_take(world(), "help/ph_continue_", 4) : "help/ph_light_tutor_stock_1";
     return;
   }
-  const Ref<obj_hand_autoclicker_stock_tr> hand = helper_ac_stock_dnd(world(), item->pos, machine_place);
+  const Ref<ItemLoadingHand> hand = helper_ac_stock_dnd(world(), item->pos, machine_place);
   hand->help = true;
   hand->id_item = item;
   sd(world(), "Lightutor Help-Hand Create!");
   voicePlay(one_take(world(), "help/ph_light_tutor_auto_stock_", 2));
 }
 
-void obj_gmstock_controll::rearm_hints() {
+void WarehouseController::rearm_hints() {
   if (tutor_mode) {
     tutor_timer.start(seconds(lt_time_help));
   } else {
@@ -187,13 +186,13 @@ void obj_gmstock_controll::rearm_hints() {
   }
 }
 
-void obj_gmstock_controll::praise() {
+void WarehouseController::praise() {
   if (finish_game) return;
   finish_game = true;
   voice_inspiration(world(), true);
 }
 
-void obj_gmstock_controll::shelves_to_their_depth() {
+void WarehouseController::shelves_to_their_depth() {
   for (const Ref<obj_spr_in_room>& marker : slots) {
     if (marker) marker->depth = depth_shelf;
   }
@@ -201,8 +200,8 @@ void obj_gmstock_controll::shelves_to_their_depth() {
 
 // What the items and the vehicle tell.
 
-void obj_gmstock_controll::item_taken(obj_gmstock_item& item) {
-  for (obj_gmstock_item& other : world().all<obj_gmstock_item>()) {
+void WarehouseController::item_taken(ShelfItem& item) {
+  for (ShelfItem& other : world().all<ShelfItem>()) {
     if (&other != &item && other.guided()) other.put_back();
   }
   const bool hand_at_work = item.guided() && tutor_mode && get_stock_count_active_items() == shelf_count;
@@ -211,15 +210,15 @@ void obj_gmstock_controll::item_taken(obj_gmstock_item& item) {
   shelves_to_their_depth();
 }
 
-void obj_gmstock_controll::item_let_go() { rearm_hints(); }
+void WarehouseController::item_let_go() { rearm_hints(); }
 
-void obj_gmstock_controll::item_loaded(const obj_gmstock_item& item) {
+void WarehouseController::item_loaded(const ShelfItem& item) {
   slots_clear.at(static_cast<std::size_t>(item.shelf_id)) = marker_clear_start;
-  const auto loaded = std::ranges::count_if(world().all<obj_gmstock_item>(), &obj_gmstock_item::completed);
+  const auto loaded = std::ranges::count_if(world().all<ShelfItem>(), &ShelfItem::completed);
   sd(world(), fmt::format("Completed items: {}", loaded));
 }
 
-void obj_gmstock_controll::item_leaving(const obj_gmstock_item& item) {
+void WarehouseController::item_leaving(const ShelfItem& item) {
   destroy_item_name = item.name;
   if (grow_mode && transport) transport->figure.speed = 1;
   const int present = get_stock_count_active_items();
@@ -240,7 +239,7 @@ void obj_gmstock_controll::item_leaving(const obj_gmstock_item& item) {
   destroy_item_name.reset();
 }
 
-void obj_gmstock_controll::machine_animation_ended(std::string_view animation) {
+void WarehouseController::machine_animation_ended(std::string_view animation) {
   const bool drives_off = animation.find("torage_action") != std::string_view::npos ||
                           (animation.size() == 6 && animation.find("ction") != std::string_view::npos) ||
                           animation.find("torage_kostil_action") != std::string_view::npos;
@@ -260,20 +259,20 @@ void obj_gmstock_controll::machine_animation_ended(std::string_view animation) {
   }
 }
 
-void obj_gmstock_controll::finish() {
+void WarehouseController::finish() {
   pzl_time_spent.destroy();
   next_game_trains(world());
 }
 
 // Every frame.
 
-void obj_gmstock_controll::on_step() {
-  if (dev_mode || !gmstock_data) return;
+void WarehouseController::on_step() {
+  if (dev_mode || !loading) return;
   clear_shelf_markers();
   if (slots_mode) fade_in_slots();
 }
 
-void obj_gmstock_controll::clear_shelf_markers() {
+void WarehouseController::clear_shelf_markers() {
   for (std::size_t shelf = 0; shelf < slots.size(); ++shelf) {
     const Ref<obj_spr_in_room>& marker = slots[shelf];
     if (!marker || slots_clear[shelf] <= 0) continue;
@@ -283,7 +282,7 @@ void obj_gmstock_controll::clear_shelf_markers() {
   }
 }
 
-void obj_gmstock_controll::fade_in_slots() {
+void WarehouseController::fade_in_slots() {
   if (!transport) return;
   for (auto entry = slots_action.begin(); entry != slots_action.end(); ++entry) {
     auto& [slot, shown] = *entry;
@@ -301,10 +300,10 @@ void obj_gmstock_controll::fade_in_slots() {
 
 // The item editor, on the desktop build with Shift held as the room starts.
 
-void obj_gmstock_controll::on_key(Key key) {
+void WarehouseController::on_key(Key key) {
   if (!dev_mode) return;
   const std::size_t selected = static_cast<std::size_t>(dev_item_sel);
-  const Ref<obj_gmstock_item>& item = items_ins.at(selected);
+  const Ref<ShelfItem>& item = items_ins.at(selected);
   switch (key) {
     case Key::digit_1: dev_item_sel = 0; break;
     case Key::digit_2: dev_item_sel = 1; break;
@@ -328,18 +327,18 @@ void obj_gmstock_controll::on_key(Key key) {
   }
 }
 
-void obj_gmstock_controll::step_item(int shelf, int (*step)(const StockTables&, int)) {
-  Ref<obj_gmstock_item>& item = items_ins.at(static_cast<std::size_t>(shelf));
+void WarehouseController::step_item(int shelf, int (*step)(const StockTables&, int)) {
+  Ref<ShelfItem>& item = items_ins.at(static_cast<std::size_t>(shelf));
   if (!item) return;
   const StockTables& tables = world().state<StockTables>();
   const std::optional<StockItem> record = tables.get_stock_data_item(step(tables, item->item_id));
   if (!record) return;
-  const Ref<obj_gmstock_item> old = std::exchange(item, put_item(*record, shelf));
+  const Ref<ShelfItem> old = std::exchange(item, put_item(*record, shelf));
   old.destroy();
 }
 
-void obj_gmstock_controll::save_selected_item() {
-  const Ref<obj_gmstock_item>& item = items_ins.at(static_cast<std::size_t>(dev_item_sel));
+void WarehouseController::save_selected_item() {
+  const Ref<ShelfItem>& item = items_ins.at(static_cast<std::size_t>(dev_item_sel));
   if (!item) return;
   sd(world(), fmt::format("{} Stock Saved", dev_item_sel + 1));
   sd(world(), fmt::format("item_name: {}", item->spr_name_str));

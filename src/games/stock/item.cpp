@@ -8,7 +8,7 @@
 namespace wf::stock {
 namespace {
 
-using Game = obj_gmstock_controll;
+using Game = WarehouseController;
 
 constexpr DockingTool::Rules item_rules{.docking_speed = 30,
                                         .return_speed = 300,
@@ -27,7 +27,7 @@ constexpr double marker_lift = 5;       ///< in depth, in front of the item at r
 
 }  // namespace
 
-obj_gmstock_item::obj_gmstock_item(obj_gmstock_controll* game, const StockItem& record, int shelf_id)
+ShelfItem::ShelfItem(WarehouseController* game, const StockItem& record, int shelf_id)
     : DockingTool(item_rules),
       item_id(record.v_item_id),
       name(record.v_item_name),
@@ -38,9 +38,9 @@ obj_gmstock_item::obj_gmstock_item(obj_gmstock_controll* game, const StockItem& 
       shelf_id(shelf_id),
       game(game) {}
 
-void obj_gmstock_item::on_create() { DockingTool::on_create(); }
+void ShelfItem::on_create() { DockingTool::on_create(); }
 
-std::optional<Vec2> obj_gmstock_item::wanted_at() const {
+std::optional<Vec2> ShelfItem::wanted_at() const {
   for (const MachineSlot& pair : game->machine_slots) {
     if (!Game::reveals(pair, name) || !game->transport) continue;
     if (const auto place = game->transport->slot_place(pair.slot)) return place;
@@ -48,20 +48,20 @@ std::optional<Vec2> obj_gmstock_item::wanted_at() const {
   return pos;
 }
 
-Vec2 obj_gmstock_item::docked_place() const { return wanted_at().value_or(pos); }
+Vec2 ShelfItem::docked_place() const { return wanted_at().value_or(pos); }
 
-bool obj_gmstock_item::lands() const {
+bool ShelfItem::lands() const {
   return game->transport && game->transport->drop_box().contains(pos) && pos.y < Game::y_click_hit_max;
 }
 
-void obj_gmstock_item::put_back() {
+void ShelfItem::put_back() {
   stop_guiding();
   stop_following();
   pos = start_pos();
   go_home();
 }
 
-Vec2 obj_gmstock_item::within_reach(Vec2 wanted) const {
+Vec2 ShelfItem::within_reach(Vec2 wanted) const {
   const Rect seen = view();
   const Vec2 half = drawn_size() / 2;
   const double left = seen.left + side_margin + half.x;
@@ -70,13 +70,13 @@ Vec2 obj_gmstock_item::within_reach(Vec2 wanted) const {
   return {std::clamp(wanted.x, left, right), std::clamp(wanted.y, top, start_pos().y)};
 }
 
-void obj_gmstock_item::on_press() {
+void ShelfItem::on_press() {
   if (!game->dev_mode) return DockingTool::on_press();
   sd(world(), "Item debug change!");
   obj_drag::on_press();
 }
 
-void obj_gmstock_item::on_step() {
+void ShelfItem::on_step() {
   if (completed) return shrink();
   if (game->dev_mode) {
     obj_drag::on_step();
@@ -87,7 +87,7 @@ void obj_gmstock_item::on_step() {
   if (md || guided()) pos = within_reach(guided() ? mt_mouse : pos);
 }
 
-void obj_gmstock_item::on_release() {
+void ShelfItem::on_release() {
   if (game->dev_mode) {
     md = false;
     return;
@@ -96,48 +96,48 @@ void obj_gmstock_item::on_release() {
   let_go_for_pause = false;
 }
 
-void obj_gmstock_item::on_room_end() { let_go_for_pause = md && leaving_for_pause(); }
+void ShelfItem::on_room_end() { let_go_for_pause = md && leaving_for_pause(); }
 
-void obj_gmstock_item::on_guide_begin() {
+void ShelfItem::on_guide_begin() {
   mt_mouse = pos;
   DockingTool::on_guide_begin();
   game->item_taken(*this);
 }
 
-void obj_gmstock_item::on_guide_end() {
+void ShelfItem::on_guide_end() {
   on_let_go();
   settle_where_let_go();
 }
 
-void obj_gmstock_item::on_taken() {
+void ShelfItem::on_taken() {
   stop_guiding();
   game->item_taken(*this);
 }
 
-void obj_gmstock_item::on_let_go() { game->item_let_go(); }
+void ShelfItem::on_let_go() { game->item_let_go(); }
 
-void obj_gmstock_item::on_missed() {
+void ShelfItem::on_missed() {
   if (switches().gc_drag_fail_on && !let_go_for_pause) DockingTool::on_missed();
 }
 
-void obj_gmstock_item::on_docked() {
+void ShelfItem::on_docked() {
   completed = true;
   // The others wait no longer: the next can be taken while this one shrinks away.
-  for (obj_gmstock_item& other : world().all<obj_gmstock_item>()) other.mt_enable = !other.busy;
+  for (ShelfItem& other : world().all<ShelfItem>()) other.mt_enable = !other.busy;
   game->item_loaded(*this);
 }
 
-void obj_gmstock_item::shrink() {
+void ShelfItem::shrink() {
   if (scale.x <= 0) {
     game->item_leaving(*this);
     return destroy();
   }
-  scale.x = std::clamp(scale.x - Game::speed_item_destr, 0.0, 1.0);
-  scale.y = std::clamp(scale.x - Game::speed_item_destr, 0.0, 1.0);
-  alpha = std::clamp(scale.x - Game::speed_item_destr, 0.0, 1.0);
+  scale.x = std::clamp(scale.x - Game::item_fade_speed, 0.0, 1.0);
+  scale.y = std::clamp(scale.x - Game::item_fade_speed, 0.0, 1.0);
+  alpha = std::clamp(scale.x - Game::item_fade_speed, 0.0, 1.0);
 }
 
-void obj_gmstock_item::on_end_step() {
+void ShelfItem::on_end_step() {
   const Ref<obj_spr_in_room>& marker = game->slots.at(static_cast<std::size_t>(shelf_id));
   if (!marker) return;
   if (move_shelf) marker->pos = marker->start_pos() + (pos - start_pos());
@@ -146,13 +146,13 @@ void obj_gmstock_item::on_end_step() {
   if (move_shelf) marker->depth = lifted ? Game::depth_item - marker_lift : Game::depth_shelf;
 }
 
-void obj_gmstock_item::on_draw(Canvas& canvas) {
+void ShelfItem::on_draw(Canvas& canvas) {
   if (!completed) {
     if (move_shelf || game->dev_mode) {
       canvas.draw(spr_shadow, pos + shadow_xy);
     } else {
       const Vec2 home = start_pos();
-      const double away = std::clamp(distance(pos, home) / Game::lenght_shadow_draw, 0.0, 1.0);
+      const double away = std::clamp(distance(pos, home) / Game::shadow_fade_length, 0.0, 1.0);
       const Vec2 at{home.x + shadow_follows * (pos.x - home.x) + shadow_xy.x, home.y + shadow_xy.y};
       canvas.draw(spr_shadow, at, {.alpha = 1 - away});
     }

@@ -5,14 +5,16 @@
 
 namespace wf::stock {
 
-class obj_gmstock_controll;
+class WarehouseController;
 
 /// One of the three things on the shelves. Carried up onto the vehicle and let go over it, it goes to the place on
 /// the vehicle where it shows and shrinks away there; let go anywhere else, it flies back to its shelf. The first
 /// run's hand may carry it by itself.
-class obj_gmstock_item final : public DockingTool {
+class ShelfItem final : public DockingTool {
  public:
-  obj_gmstock_item(obj_gmstock_controll* game, const StockItem& record, int shelf_id);
+  static constexpr std::string_view known_as = "obj_gmstock_item";
+
+  ShelfItem(WarehouseController* game, const StockItem& record, int shelf_id);
 
   const int item_id;
   const std::string name;
@@ -55,7 +57,7 @@ class obj_gmstock_item final : public DockingTool {
   Vec2 within_reach(Vec2 wanted) const;
   void shrink();
 
-  Ref<obj_gmstock_controll> game;
+  Ref<WarehouseController> game;
   bool let_go_for_pause = false;  ///< the pause ended its drag, which goes home without a sound
 };
 

@@ -24,10 +24,10 @@ VehicleEntry undrawn_vehicle(const std::string& name) {
 
 }  // namespace
 
-obj_gmstock_trans::obj_gmstock_trans(obj_gmstock_controll* game, std::string machine_name)
+LoadedVehicle::LoadedVehicle(WarehouseController* game, std::string machine_name)
     : machine_name(std::move(machine_name)), game(game), undrawn(undrawn_vehicle(this->machine_name)) {}
 
-VehicleStage obj_gmstock_trans::staging() const {
+VehicleStage LoadedVehicle::staging() const {
   const VehicleEntry* listed = railway_vehicle(world(), machine_name);
   const VehicleEntry* entry = listed && !listed->skeleton.empty() ? listed : &undrawn;
   std::string leaving(storage_drive_off);
@@ -37,7 +37,7 @@ VehicleStage obj_gmstock_trans::staging() const {
   return {.vehicle = entry, .drive_off_animation = std::move(leaving)};
 }
 
-void obj_gmstock_trans::on_create() {
+void LoadedVehicle::on_create() {
   show_skeleton();
   figure.play(storage_drive_off);
   figure.speed = 0;
@@ -51,33 +51,33 @@ void obj_gmstock_trans::on_create() {
   contour_box = get_anim_dim(loadSprite(vehicle().contour, "spr_countor_transport"), rest_pose);
 }
 
-std::optional<Vec2> obj_gmstock_trans::slot_place(std::string_view slot) const {
+std::optional<Vec2> LoadedVehicle::slot_place(std::string_view slot) const {
   const auto& markers = vehicle().markers;
   const auto found = markers.find(slot);
   return found == markers.end() ? std::nullopt : std::optional(pos + found->second * scale);
 }
 
-void obj_gmstock_trans::set_animation(std::string_view animation, double speed) {
+void LoadedVehicle::set_animation(std::string_view animation, double speed) {
   figure.play(animation);
   figure.speed = speed;
 }
 
-void obj_gmstock_trans::show_slot(const std::string& slot, double shown) {
+void LoadedVehicle::show_slot(const std::string& slot, double shown) {
   shown_slots[slot] = shown;
   figure.set_slot_colour(slot, colours::white, shown);
 }
 
-double obj_gmstock_trans::slot_shown(const std::string& slot) const {
+double LoadedVehicle::slot_shown(const std::string& slot) const {
   const auto found = shown_slots.find(slot);
   return found == shown_slots.end() ? 1 : found->second;
 }
 
-void obj_gmstock_trans::set_off() {
+void LoadedVehicle::set_off() {
   sndPlay(fmt::format("trains_game/sounds/{}", get_snd_engine_car(world())));
-  drive_off({game.get(), &obj_gmstock_controll::finish});
+  drive_off({game.get(), &WarehouseController::finish});
 }
 
-void obj_gmstock_trans::on_animation_end() {
+void LoadedVehicle::on_animation_end() {
   if (driving_off()) return StageVehicle::on_animation_end();
   game->machine_animation_ended(figure.animation());
 }

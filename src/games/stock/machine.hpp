@@ -8,13 +8,15 @@
 
 namespace wf::stock {
 
-class obj_gmstock_controll;
+class WarehouseController;
 
 /// The railway's vehicle at the loading dock. Items let go over its contour are loaded; once they are all in, it
 /// starts its engine and drives off.
-class obj_gmstock_trans final : public StageVehicle {
+class LoadedVehicle final : public StageVehicle {
  public:
-  obj_gmstock_trans(obj_gmstock_controll* game, std::string machine_name);
+  static constexpr std::string_view known_as = "obj_gmstock_trans";
+
+  LoadedVehicle(WarehouseController* game, std::string machine_name);
 
   const std::string machine_name;
 
@@ -30,7 +32,7 @@ class obj_gmstock_trans final : public StageVehicle {
   double slot_shown(const std::string& slot) const;
 
   /// Drives off when it runs out.
-  Timer drive_off_timer{this, &obj_gmstock_trans::set_off};
+  Timer drive_off_timer{this, &LoadedVehicle::set_off};
 
  private:
   VehicleStage staging() const override;
@@ -39,7 +41,7 @@ class obj_gmstock_trans final : public StageVehicle {
 
   void set_off();
 
-  Ref<obj_gmstock_controll> game;
+  Ref<WarehouseController> game;
   VehicleEntry undrawn;  ///< for a vehicle that its catalogue lacks: the files where it would be
   Rect contour_box;
   std::map<std::string, double, std::less<>> shown_slots;

@@ -7,7 +7,7 @@
 namespace wf {
 
 void add_stock_rooms(World& world) {
-  add_game_room<stock::obj_gmstock_controll>(world, rm_game_stock);
+  add_game_room<stock::WarehouseController>(world, rm_game_stock);
   world.state<RailwayNeighbours>().has_stock_config = [](World& asking, int building, int stage) {
     return asking.state<stock::StockTables>().has_stage(building, stage);
   };

@@ -83,7 +83,7 @@ void obj_main_menu_locker::offer(int area) {
   }
   cur_unlock_stage = area;
   pos = closed_areas.front().padlock;
-  hide_ctnr = 0;
+  unlock_progress = 0;
   alpha = 1;
 }
 
@@ -118,9 +118,9 @@ void obj_main_menu_locker::on_action() {
 void obj_main_menu_locker::on_step() {
   MapButton::on_step();
   if (!unlocking() || pulsing()) return;
-  hide_ctnr = approach(hide_ctnr, 1, unlock_step);
-  alpha = std::max(std::cos(to_radians(180 * hide_ctnr)), 0.0);
-  if (hide_ctnr < 1) return;
+  unlock_progress = approach(unlock_progress, 1, unlock_step);
+  alpha = std::max(std::cos(to_radians(180 * unlock_progress)), 0.0);
+  if (unlock_progress < 1) return;
   closed_areas.erase(closed_areas.begin());
   offer(cur_unlock_stage + 1);
 }
@@ -134,7 +134,7 @@ void obj_main_menu_locker::show_hint() {
 
 void obj_main_menu_locker::on_draw(Canvas& canvas) {
   const auto blown_away = [this](const Area& area) {
-    return &area == &closed_areas.front() ? hide_ctnr * hide_ctnr : 0;
+    return &area == &closed_areas.front() ? unlock_progress * unlock_progress : 0;
   };
   for (const Area& area : closed_areas) {
     const double gone = blown_away(area);

@@ -50,7 +50,7 @@ class obj_main_menu_locker final : public MapButton {
 
   std::vector<Area> closed_areas;  // the first is on offer
   int cur_unlock_stage = 0;
-  double hide_ctnr = 0;  // how far the unlocking has come, from 0 to 1
+  double unlock_progress = 0;  // how far the unlocking has come, from 0 to 1
   Timer hint{this, &obj_main_menu_locker::show_hint};
 };
 

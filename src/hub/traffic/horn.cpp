@@ -20,8 +20,8 @@ void Horn::step(World& world, Vec2 place, bool kept_waiting) {
 void Horn::toot(World& world, Vec2 place) {
   const Vec2 off_centre = (place - world.camera.centre()) / (world.camera.size() * earshot);
   const double gain = 1 - clamp01(std::abs(off_centre.x * off_centre.y));
-  if (!klakson_snd_) klakson_snd_ = world.mixer().play("snd_menu_klakson", {.gain = gain});
-  klakson_snd_.set_gain(gain);
+  if (!horn_sound_) horn_sound_ = world.mixer().play("snd_menu_klakson", {.gain = gain});
+  horn_sound_.set_gain(gain);
 }
 
 double Horn::hop() const {

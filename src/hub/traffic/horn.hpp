@@ -11,7 +11,7 @@ class Horn {
   Horn() = default;
   Horn(const Horn&) = delete;
   Horn& operator=(const Horn&) = delete;
-  ~Horn() { klakson_snd_.stop(); }
+  ~Horn() { horn_sound_.stop(); }
 
   /// One frame, for a car at that place in the room.
   void step(World& world, Vec2 place, bool kept_waiting);
@@ -27,7 +27,7 @@ class Horn {
   void toot(World& world, Vec2 place);
 
   double queue_cntr_ = calm;  // runs down; the horn sounds from 1 to 0
-  Sound klakson_snd_;
+  Sound horn_sound_;
 };
 
 }  // namespace wf::hub

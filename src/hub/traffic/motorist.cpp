@@ -103,10 +103,10 @@ void Motorist::extend_route() {
 // Driving.
 
 Motorist::Arrival Motorist::drive() {
-  if (habits_.replans_when_stuck && stoped_cntr_ > patience) {
+  if (habits_.replans_when_stuck && stopped_counter_ > patience) {
     forget_route_from(position_of(next_pnt_) + 1);
     extend_route();
-    stoped_cntr_ = 0;
+    stopped_counter_ = 0;
   }
   const std::size_t here = position_of(prev_pnt_);
   if (here + 1 >= move_list_.size()) return Arrival::nothing;
@@ -118,7 +118,7 @@ Motorist::Arrival Motorist::drive() {
     if (freeze != for_ever) --freeze;
     return Arrival::nothing;
   }
-  stoped_cntr_ = at_least(speed_modifier_, crawl) ? 0 : stoped_cntr_ + 1;
+  stopped_counter_ = at_least(speed_modifier_, crawl) ? 0 : stopped_counter_ + 1;
 
   if (!at_most(move_cntr_, 1)) {
     prev_pnt_ = next_pnt_;

@@ -49,7 +49,7 @@ class Motorist {
   double depth() const { return roads_[next_pnt_].depth(); }
   PointId prev_pnt() const { return prev_pnt_; }
   PointId next_pnt() const { return next_pnt_; }
-  bool standing() const { return stoped_cntr_ > 0; }
+  bool standing() const { return stopped_counter_ > 0; }
   Trip trip() const;
 
   /// Stands the car on a point with a fresh route. It has not arrived there yet, nor reserved it.
@@ -98,7 +98,7 @@ class Motorist {
   double move_cntr_ = 0;  // the share of the way from the one to the other
   double move_cntr_inc_ = 0;
   double speed_modifier_ = 0;
-  int stoped_cntr_ = 0;
+  int stopped_counter_ = 0;
   Pose pose_;
 };
 

@@ -39,7 +39,7 @@ std::vector<Cell> ring_around(Cell centre, int ring) {
 
 Roads::Roads(std::vector<RoadPoint> points)
     : menu_arr_points_(std::move(points)),
-      points_fullnes_arr_(menu_arr_points_.size()),
+      points_fullness_(menu_arr_points_.size()),
       points_grid_(grid_columns * grid_rows) {
   for (PointId id = 0; id < std::ssize(menu_arr_points_); ++id) {
     points_grid_[Cell::at((*this)[id].pose.pos).index()].push_back(id);
@@ -65,11 +65,11 @@ void Roads::index_by_tag(PointId id) {
 }
 
 void Roads::hold(PointId id, const Motorist& car) {
-  if (!holder(id)) points_fullnes_arr_[static_cast<std::size_t>(id)] = &car;
+  if (!holder(id)) points_fullness_[static_cast<std::size_t>(id)] = &car;
 }
 
 void Roads::release(PointId id, const Motorist& car) {
-  if (holder(id) == &car) points_fullnes_arr_[static_cast<std::size_t>(id)] = nullptr;
+  if (holder(id) == &car) points_fullness_[static_cast<std::size_t>(id)] = nullptr;
 }
 
 void Roads::set_entrances_open(Service service, bool open) {

@@ -30,7 +30,7 @@ class Roads {
   std::optional<PointId> menu_tutor_car_drag_point;
 
   /// The car that stands on the point or has reserved it; null when it is free.
-  const Motorist* holder(PointId id) const { return points_fullnes_arr_[static_cast<std::size_t>(id)]; }
+  const Motorist* holder(PointId id) const { return points_fullness_[static_cast<std::size_t>(id)]; }
   /// Takes the point if it is free.
   void hold(PointId id, const Motorist& car);
   /// Frees the point if it is this car's.
@@ -59,7 +59,7 @@ class Roads {
   std::optional<PointId> parking_entrance(std::string_view place) const;
 
   std::vector<RoadPoint> menu_arr_points_;
-  std::vector<const Motorist*> points_fullnes_arr_;
+  std::vector<const Motorist*> points_fullness_;
   std::vector<std::vector<PointId>> points_grid_;
 };
 

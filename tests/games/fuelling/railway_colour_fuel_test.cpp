@@ -15,12 +15,12 @@
 namespace wf::fuelling {
 namespace {
 
-obj_color_fuel_controller& fuel(Driver& game) { return *game.world().find<obj_color_fuel_controller>(); }
+ColourFuelling& fuel(Driver& game) { return *game.world().find<ColourFuelling>(); }
 
 /// A returning child, whom the station no longer shows how it is done.
 void has_been_here(Driver& game) { game.world().state<TrainsData>().fuel_color_tutor = false; }
 
-Ref<obj_color_fuel_pistol> nozzle_of(Driver& game, bool right) {
+Ref<ColourNozzle> nozzle_of(Driver& game, bool right) {
   for (const auto& nozzle : fuel(game).pistols) {
     if ((nozzle->my_color == fuel(game).true_color) == right) return nozzle;
   }
@@ -32,7 +32,7 @@ void await_nozzles(Driver& game) {
 }
 
 /// A returning child's visit, up to the moment the nozzles can be taken: the right one, or a wrong one.
-Ref<obj_color_fuel_pistol> returning_child_at_the_nozzles(Driver& game, bool right) {
+Ref<ColourNozzle> returning_child_at_the_nozzles(Driver& game, bool right) {
   has_been_here(game);
   game.go_to(rm_game_color_fuel, 0, 0);
   await_nozzles(game);
@@ -47,7 +47,7 @@ struct Drop {
 };
 
 /// Holds the nozzle that far left of the tank, and lets go.
-void drop_near_tank(Driver& game, const obj_color_fuel_pistol& nozzle, double away) {
+void drop_near_tank(Driver& game, const ColourNozzle& nozzle, double away) {
   game.down(nozzle.pos);
   game.glide(nozzle.end_pos - Vec2{away, 0});
   game.wait(10);
@@ -81,13 +81,13 @@ TEST(RailwayColourFuel, EveryVehicleStandsClearOfTheStationAndTheGaugeFillsWithI
     SCOPED_TRACE(testing::Message() << stage_vehicle(at.building, at.stage, rm_game_color_fuel));
     game.go_to(rm_game_color_fuel, at.building, at.stage);
     await_nozzles(game);
-    const obj_color_fuel_controller& station = fuel(game);
+    const ColourFuelling& station = fuel(game);
     const Rect vehicle = station.transport->box();
     EXPECT_FALSE(vehicle.overlaps(station.indicator->box()));
     EXPECT_FALSE(vehicle.overlaps(station.pump->box()));
     // The cap glows on the vehicle's own filler cap, the one that its drawing shows and the plain station fills, and
     // not on its load (the crane's planks once took it).
-    const obj_color_fuel_transport& drawn = *station.transport;
+    const ColourFuelledVehicle& drawn = *station.transport;
     const auto filler = drawn.figure.bone("tank_cap", drawn.placement());
     ASSERT_TRUE(filler && drawn.cap());
     EXPECT_LE(distance(*drawn.cap(), filler->pos), 1.0);
@@ -127,7 +127,7 @@ TEST(RailwayColourFuel, TheFirstVisitDemonstratesUntilTheChildsOwnPress) {
   game.wait_until([&] { return fuel(game).pump->current_action == 1; }, 200, "the first press to be made");
   EXPECT_TRUE(game.world().state<TrainsData>().fuel_color_tutor);
   game.wait_until([&] { return fuel(game).pump->pump_available; }, 60, "the pump");
-  game.tap(obj_color_fuel_pump::my_xy);
+  game.tap(ColourPump::my_xy);
   EXPECT_EQ(fuel(game).pump->current_action, 2);
   EXPECT_FALSE(game.world().state<TrainsData>().fuel_color_tutor);
   game.play();

@@ -15,12 +15,12 @@
 namespace wf::fuelling {
 namespace {
 
-obj_gfuel_controll& fuel(Driver& game) { return *game.world().find<obj_gfuel_controll>(); }
+PlainFuelling& fuel(Driver& game) { return *game.world().find<PlainFuelling>(); }
 
 void pump_to_the_end(Driver& game) {
   while (!fuel(game).finish_game) {
     game.wait_until([&] { return fuel(game).pump_enable && fuel(game).pump->resting(); }, 200, "a resting pump");
-    game.tap(obj_gfuel_controll::pump_point);
+    game.tap(PlainFuelling::pump_point);
   }
 }
 
@@ -34,9 +34,9 @@ TEST(RailwayFuel, EveryVehicleThatComesIsFuelledAndSentToTheStationBuilding) {
       SCOPED_TRACE(testing::Message() << "building " << at.building << " stage " << at.stage);
       game.go_to(rm_game_fueling, at.building, at.stage);
       // The nozzle seeks the filler cap that the vehicle's drawing shows; one that has none is fuelled mid-scene.
-      const obj_gfuel_transport& vehicle = *fuel(game).transport;
+      const FuelledVehicle& vehicle = *fuel(game).transport;
       const auto cap = vehicle.figure.bone("tank_cap", vehicle.placement());
-      EXPECT_LE(distance(fuel(game).krishka_location, (cap ? cap->pos : no_tank) + Vec2{-9, 28}), 1.0);
+      EXPECT_LE(distance(fuel(game).tank_point, (cap ? cap->pos : no_tank) + Vec2{-9, 28}), 1.0);
       game.play();
       EXPECT_EQ(game.room(), "rm_gm_building");
     }
@@ -50,11 +50,11 @@ TEST(RailwayFuel, TheNozzleDocksOnlyWithin200PxOfTheTank) {
     Driver game({}, Rendering::never, start_with_plain_fuelling);
     game.world().state<TrainsData>().first_run_tutor[1] = false;
     game.go_to(rm_game_fueling, 0, 3);
-    const obj_gfuel_pistol& nozzle = *fuel(game).pistolet;
+    const FuelNozzle& nozzle = *fuel(game).fuel_nozzle;
     game.down(nozzle.pos);
-    game.glide(fuel(game).krishka_location + Vec2{0, -away});
+    game.glide(fuel(game).tank_point + Vec2{0, -away});
     game.wait(10);  // it catches up with the finger
-    ASSERT_NEAR(distance(nozzle.pos, fuel(game).krishka_location), away, 0.5);
+    ASSERT_NEAR(distance(nozzle.pos, fuel(game).tank_point), away, 0.5);
     game.up();
     game.wait(40);
     EXPECT_EQ(nozzle.gun_inside(), away < 200);
@@ -72,29 +72,29 @@ TEST(RailwayFuel, AtEveryStepThePumpHoldsItsTapPointAndNeitherPieceLiesOverTheNo
   constexpr Vec2 nozzle_home{757, 149};
   const auto check = [&] {
     SCOPED_TRACE(fuel(game).pump->figure.animation());
-    EXPECT_TRUE(fuel(game).pump->box().contains(obj_gfuel_controll::pump_point));
+    EXPECT_TRUE(fuel(game).pump->box().contains(PlainFuelling::pump_point));
     EXPECT_FALSE(fuel(game).pump->box().contains(nozzle_home));
     EXPECT_FALSE(fuel(game).gauge->box().contains(nozzle_home));
   };
   check();
-  game.drag(fuel(game).pistolet->pos, fuel(game).krishka_location);
+  game.drag(fuel(game).fuel_nozzle->pos, fuel(game).tank_point);
   while (!fuel(game).finish_game) {
     game.wait_until([&] { return fuel(game).pump_enable && fuel(game).pump->resting(); }, 200, "a resting pump");
     check();
-    game.tap(obj_gfuel_controll::pump_point);
+    game.tap(PlainFuelling::pump_point);
     game.wait(5);
     check();
   }
-  EXPECT_EQ(fuel(game).curr_action_pump, obj_gfuel_controll::last_pamp_action);
+  EXPECT_EQ(fuel(game).curr_action_pump, PlainFuelling::last_pump_step);
 }
 
 TEST(RailwayFuel, TapsOnThePumpOrTheGaugeCountOnlyOnceEachStepHasEnded) {
   Driver game({}, Rendering::never, start_with_plain_fuelling);
   game.go_to(rm_game_fueling, 0, 3);
-  game.drag(fuel(game).pistolet->pos, fuel(game).krishka_location);
+  game.drag(fuel(game).fuel_nozzle->pos, fuel(game).tank_point);
   game.wait(30);
-  game.tap(obj_gfuel_controll::pump_point);
-  game.tap(obj_gfuel_controll::pump_point);  // while the step runs
+  game.tap(PlainFuelling::pump_point);
+  game.tap(PlainFuelling::pump_point);  // while the step runs
   EXPECT_EQ(fuel(game).curr_action_pump, 1);
   game.wait(30);
   game.tap(fuel(game).gauge->box().centre());
@@ -107,7 +107,7 @@ TEST(RailwayFuel, TheLightTutorRunsWhereTheRailwayAllowsItAndEndsForGoodAtTheFin
   Driver game({}, Rendering::never, start_with_plain_fuelling);
   game.go_to(rm_game_fueling, 0, 0);
   ASSERT_TRUE(fuel(game).light_tutor);
-  game.wait_until([&] { return fuel(game).pistolet->gun_inside(); }, 900, "the hand to put the nozzle in");
+  game.wait_until([&] { return fuel(game).fuel_nozzle->gun_inside(); }, 900, "the hand to put the nozzle in");
   game.wait_until([&] { return fuel(game).curr_action_pump == 1; }, 60, "the first tap to be made");
   EXPECT_TRUE(game.world().state<TrainsData>().first_run(RailwayGame::fuelling));
   pump_to_the_end(game);
@@ -125,13 +125,13 @@ TEST(RailwayFuel, WhereTheLightTutorIsNotAllowedThePlainGameRunsAndTheFlagIsClea
   game.go_to(rm_game_fueling, 0, 3);
   EXPECT_FALSE(fuel(game).light_tutor);
   EXPECT_FALSE(game.world().state<TrainsData>().first_run(RailwayGame::fuelling));
-  EXPECT_TRUE(fuel(game).pistolet->mt_enable);
+  EXPECT_TRUE(fuel(game).fuel_nozzle->mt_enable);
 }
 
 TEST(RailwayFuel, AChildTakesTheNozzleFromTheGuidingHand) {
   Driver game({}, Rendering::never, start_with_plain_fuelling);
   game.go_to(rm_game_fueling, 0, 0);
-  const obj_gfuel_pistol& nozzle = *fuel(game).pistolet;
+  const FuelNozzle& nozzle = *fuel(game).fuel_nozzle;
   game.wait_until([&] { return nozzle.pos != nozzle.start_pos(); }, 900, "the hand to carry the nozzle");
   game.down(nozzle.pos);
   game.glide({300, 150});
@@ -144,11 +144,11 @@ TEST(RailwayFuel, AChildTakesTheNozzleFromTheGuidingHand) {
 TEST(RailwayFuel, PausedInMidDragTheNozzleGoesBackAndTheGameIsWon) {
   Driver game({}, Rendering::never, start_with_plain_fuelling);
   game.go_to(rm_game_fueling, 0, 3);
-  game.down(fuel(game).pistolet->pos);
+  game.down(fuel(game).fuel_nozzle->pos);
   game.glide({500, 200});
   pause_and_choose<obj_pBack>(game, rm_game_fueling, Pausing::by_button);
   game.wait(60);
-  EXPECT_FALSE(fuel(game).pistolet->md);
+  EXPECT_FALSE(fuel(game).fuel_nozzle->md);
   game.play();
   EXPECT_EQ(game.room(), "rm_gm_building");
   expect_clean(game);

@@ -65,7 +65,7 @@ TEST_F(YardRoom, ToysAreWhereTheyWereLeftButApplesAndLettersGo) {
 
   restart();
   EXPECT_EQ(layout(), left);
-  EXPECT_EQ(record(the<obj_apple_busket>()).at("items"), nlohmann::json::parse("[-4, -4, -4]"));
+  EXPECT_EQ(record(the<AppleBasket>()).at("items"), nlohmann::json::parse("[-4, -4, -4]"));
 }
 
 TEST_F(YardRoom, ADamagedProfileIsKeptAsideAndTheStarterTakesItsPlace) {
@@ -118,7 +118,7 @@ TEST_F(YardRoom, AStageClearsTheBuildingSceneAndTheBuildersTakeTheirThings) {
   EXPECT_FALSE(is_building_available(game.world()));
 
   the<obj_building_zone>().calculate_building_collison_mask(ZoneMask::whole_scene);
-  resolve_interapt_building(game.world());
+  resolve_interrupted_building(game.world());
   game.wait(long_enough);
   EXPECT_EQ(count<obj_color_stain>(), 0);
   EXPECT_EQ(the<obj_color_bucket_blue>().box().bottom, site_size.y);

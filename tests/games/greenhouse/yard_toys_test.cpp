@@ -143,7 +143,7 @@ TEST_F(Toys, ThePuddleStaysUntilItIsMoppedWithTheHoseOff) {
 
 TEST_F(Toys, SandGoesFromTheBoxToTheBucketAndATapWhileItPoursLosesNothing) {
   auto& scoop = the<obj_scoop>();
-  auto& bucket = the<obj_sandbucket>();
+  auto& bucket = the<SandBucket>();
   give(scoop, bucket);
   EXPECT_EQ(bucket.state, 1);
   give(scoop, the<obj_sandbox>());
@@ -223,7 +223,7 @@ TEST_F(Toys, CollectorsThrowEverythingOutHoweverFastTheTapsAndTakeItBack) {
 
 TEST_F(Toys, AFullBasketRefusesAnAppleAndTheTreeStopsAtTen) {
   auto& apple = hanging_apple();
-  give(apple, the<obj_apple_busket>());
+  give(apple, the<AppleBasket>());
   EXPECT_EQ(apple.item_index, obj_item::no_slot);
   EXPECT_FALSE(record(apple).contains("spot_index"));
   for (int picks = 0; picks < 3; ++picks) carry(hanging_apple(), open_lawn);

@@ -8,26 +8,26 @@ using railway_puzzle::railway_game;
 constexpr int metro = 6;
 constexpr int last_stage = 14;
 
-Ref<obj_pzl_poezd_el_contour> slot_of(Driver& game, const obj_pzl_poezd_el& car) {
-  for (obj_pzl_poezd_el_contour& slot : game.world().all<obj_pzl_poezd_el_contour>()) {
+Ref<CarSlot> slot_of(Driver& game, const TrainCar& car) {
+  for (CarSlot& slot : game.world().all<CarSlot>()) {
     if (slot.ind == car.ind && !slot.placed()) return &slot;
   }
   return {};
 }
 
-Ref<obj_pzl_poezd_el> car_in_bar(Driver& game) { return game.await<obj_pzl_poezd_el>(); }
+Ref<TrainCar> car_in_bar(Driver& game) { return game.await<TrainCar>(); }
 
-Ref<obj_pzl_poezd_transport> train(Driver& game) { return game.await<obj_pzl_poezd_transport>(); }
+Ref<AssembledTrain> train(Driver& game) { return game.await<AssembledTrain>(); }
 
 /// Waits until the train stands still between two steps, with the next car in the bar and active.
-Ref<obj_pzl_poezd_el> await_next_car(Driver& game) {
+Ref<TrainCar> await_next_car(Driver& game) {
   game.wait_until(
       [&] {
-        const auto car = game.world().find<obj_pzl_poezd_el>();
+        const auto car = game.world().find<TrainCar>();
         return car && car->active && slot_of(game, *car);
       },
       600, "the next car");
-  return game.world().find<obj_pzl_poezd_el>();
+  return game.world().find<TrainCar>();
 }
 
 TEST(FinalTrain, EachCarThatComesInStartsTheNextStepAndTheNextCarWaitsForItsEnd) {
@@ -37,23 +37,23 @@ TEST(FinalTrain, EachCarThatComesInStartsTheNextStepAndTheNextCarWaitsForItsEnd)
   EXPECT_TRUE(train(game)->animation_pause) << "nothing of the train shows before its first car is in";
   for (int step = 1; step <= set.steps(); ++step) {
     SCOPED_TRACE(step);
-    const Ref<obj_pzl_poezd_el> car = await_next_car(game);
+    const Ref<TrainCar> car = await_next_car(game);
     EXPECT_EQ(car->ind, set.cars[static_cast<std::size_t>(step - 1)].index);
-    EXPECT_EQ(game.world().count<obj_pzl_poezd_el_contour>(), 1);
+    EXPECT_EQ(game.world().count<CarSlot>(), 1);
     game.drag(car->pos, slot_of(game, *car)->pos);
     game.wait_until([&] { return train(game)->figure.speed > 0; }, 200, "the step");
     EXPECT_EQ(train(game)->figure.animation(), fmt::format("action_{}", step));
-    EXPECT_FALSE(game.world().exists<obj_pzl_poezd_el_contour>());
+    EXPECT_FALSE(game.world().exists<CarSlot>());
     EXPECT_EQ(game.heard(fmt::format("trains_game/sounds/{}{}", set.str_snd, step)), 1);
     if (step < set.steps()) {
-      const Ref<obj_pzl_poezd_el> next = car_in_bar(game);
+      const Ref<TrainCar> next = car_in_bar(game);
       EXPECT_FALSE(next->active) << "until the train stops";
       const Vec2 waiting = next->pos;
       game.drag(waiting, {700, 320});
       EXPECT_EQ(next->pos, waiting);
     }
   }
-  EXPECT_TRUE(game.world().find<obj_puzzle_poezd_controll>()->finish_game);
+  EXPECT_TRUE(game.world().find<TrainPuzzle>()->finish_game);
   EXPECT_EQ(game.heard("trains_game/sounds/empty_snd"), set.steps() - 1);
   const std::optional<RoomId> next = next_room_trains(game.world());
   game.until(*next);
@@ -94,8 +94,8 @@ TEST(FinalTrain, ACarLetGoAt80PxFliesBackThreeTimesFasterThanOneGoesIn) {
     SCOPED_TRACE(away);
     Driver game = railway_game();
     game.go_to(rm_game_puzzle, metro, last_stage);
-    const Ref<obj_pzl_poezd_el> car = await_next_car(game);
-    const Ref<obj_pzl_poezd_el_contour> slot = slot_of(game, *car);
+    const Ref<TrainCar> car = await_next_car(game);
+    const Ref<CarSlot> slot = slot_of(game, *car);
     game.down(car->pos);
     game.glide(slot->pos + Vec2{away, 0});
     game.up();
@@ -113,7 +113,7 @@ TEST(FinalTrain, ACarLetGoAt80PxFliesBackThreeTimesFasterThanOneGoesIn) {
 TEST(FinalTrain, AnIdleHintShowsTheTopCarItsSlotUntilACarIsTaken) {
   Driver game = railway_game();
   game.go_to(rm_game_puzzle, metro, last_stage);
-  const Ref<obj_pzl_poezd_el> car = await_next_car(game);
+  const Ref<TrainCar> car = await_next_car(game);
   const auto hint = game.await<obj_hand_tr>(8 * 30 + 5);
   EXPECT_EQ(hint->pos, car->pos);
   EXPECT_EQ(hint->target, slot_of(game, *car)->pos);

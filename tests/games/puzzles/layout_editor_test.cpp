@@ -72,13 +72,13 @@ constexpr std::string_view locomotive_rig = R"({
 })";
 
 /// The puzzle of the hub's locomotive, entered with Shift held on that build.
-Ref<obj_puzzle_controll> enter_holding_shift(Driver& game) {
+Ref<VehiclePuzzle> enter_holding_shift(Driver& game) {
   game.world();
   game.platform().input.key_down(Key::shift);
   game.go_to(rm_game_puzzle, 6, 12);
   game.platform().input.key_up(Key::shift);
   game.wait();
-  return game.await<obj_puzzle_controll>();
+  return game.await<VehiclePuzzle>();
 }
 
 TEST(LayoutEditor, MovesAPieceAndWritesItIntoTheRigOnlyOnTheDevelopersBuild) {
@@ -92,7 +92,7 @@ TEST(LayoutEditor, MovesAPieceAndWritesItIntoTheRigOnlyOnTheDevelopersBuild) {
     const auto puzzle = enter_holding_shift(game);
     EXPECT_EQ(puzzle->edit, build == Build::desktop);
 
-    const Ref<obj_pzl_el_contour> doors = game.world().find<obj_pzl_el_contour>();
+    const Ref<ContourPiece> doors = game.world().find<ContourPiece>();
     const Vec2 was = doors->pos;
     game.tap(doors->pos);
     game.key(Key::right);

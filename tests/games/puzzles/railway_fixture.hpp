@@ -44,7 +44,7 @@ inline Driver railway_game(Launch launch = {}) {
 /// Before the start: the puzzle's first run, with its tutor, is over.
 inline void first_run_done(Driver& game) { game.put("trains_data.json", "first_run_tutor", "[0, 1, 1, 1, 1, 1]"); }
 
-inline Ref<obj_puzzle_controll> puzzle(Driver& game) { return game.await<obj_puzzle_controll>(); }
+inline Ref<VehiclePuzzle> puzzle(Driver& game) { return game.await<VehiclePuzzle>(); }
 
 /// Until nothing is held and nothing moves in the bar.
 inline void await_rest(Driver& game) {
@@ -52,9 +52,9 @@ inline void await_rest(Driver& game) {
 }
 
 /// Drags the part at the top of the bar into its piece, and waits until it has gone in.
-inline Ref<obj_pzl_el> place_top_part(Driver& game) {
+inline Ref<VehiclePart> place_top_part(Driver& game) {
   await_rest(game);
-  const Ref<obj_pzl_el> part = puzzle(game)->hinted_part();
+  const Ref<VehiclePart> part = puzzle(game)->hinted_part();
   game.drag(part->pos, puzzle(game)->target_of(*part)->pos);
   await_rest(game);
   return part;

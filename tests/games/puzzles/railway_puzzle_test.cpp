@@ -78,8 +78,8 @@ TEST(RailwayPuzzle, APartLetGoWithin80PxOfItsPieceGoesInAndOtherwiseFliesBack) {
     Driver game = railway_game();
     first_run_done(game);
     game.go_to(rm_game_puzzle, hub_building, locomotive_stage);
-    const Ref<obj_pzl_el> part = puzzle(game)->hinted_part();
-    const Ref<obj_pzl_el_contour> piece = puzzle(game)->target_of(*part);
+    const Ref<VehiclePart> part = puzzle(game)->hinted_part();
+    const Ref<ContourPiece> piece = puzzle(game)->target_of(*part);
     const Vec2 bar_place = part->bar_place;
     game.down(part->pos);
     game.glide(piece->pos + Vec2{0, away});
@@ -101,13 +101,13 @@ TEST(RailwayPuzzle, ADropWithinReachOfTwoFreePiecesOfItsKindTakesTheLaterOne) {
   game.go_to(rm_game_puzzle, hub_building, locomotive_stage);
   constexpr int bogie = 0;
   while (puzzle(game)->hinted_part()->ind != bogie) place_top_part(game);
-  std::vector<Ref<obj_pzl_el_contour>> bogies;
-  for (obj_pzl_el_contour& piece : game.world().all<obj_pzl_el_contour>()) {
+  std::vector<Ref<ContourPiece>> bogies;
+  for (ContourPiece& piece : game.world().all<ContourPiece>()) {
     if (piece.ind == bogie) bogies.emplace_back(&piece);
   }
   ASSERT_EQ(bogies.size(), 2);
   bogies[1]->pos = bogies[0]->pos + Vec2{100, 0};  // as near as some vehicles' twin pieces lie
-  const Ref<obj_pzl_el> part = puzzle(game)->hinted_part();
+  const Ref<VehiclePart> part = puzzle(game)->hinted_part();
   game.drag(part->pos, bogies[0]->pos + Vec2{45, 0});
   await_rest(game);
   EXPECT_FALSE(bogies[0]->placed());
@@ -118,11 +118,11 @@ TEST(RailwayPuzzle, AHeldPartIsDrawnInFrontOfEveryPieceAndTheVehicleAndGoesBackB
   Driver game = railway_game();
   first_run_done(game);
   game.go_to(rm_game_puzzle, hub_building, locomotive_stage);
-  const Ref<obj_pzl_el> part = puzzle(game)->hinted_part();
+  const Ref<VehiclePart> part = puzzle(game)->hinted_part();
   const double in_the_bar = part->depth;
   game.down(part->pos);
   game.glide({600, 250});
-  for (const obj_pzl_el_contour& piece : game.world().all<obj_pzl_el_contour>()) EXPECT_LT(part->depth, piece.depth);
+  for (const ContourPiece& piece : game.world().all<ContourPiece>()) EXPECT_LT(part->depth, piece.depth);
   EXPECT_LT(part->depth, puzzle(game)->vehicle->depth);
   game.up();
   await_rest(game);
@@ -136,7 +136,7 @@ TEST(RailwayPuzzle, AHeldPartStaysInTheViewAndNeverLeftOfItsPlaceInTheBar) {
     first_run_done(game);
     game.go_to(rm_game_puzzle, hub_building, locomotive_stage);
     const Rect view = game.world().state<Screen>().view();
-    const Ref<obj_pzl_el> part = puzzle(game)->hinted_part();
+    const Ref<VehiclePart> part = puzzle(game)->hinted_part();
     game.down(part->pos);
     game.glide(view.top_left());
     EXPECT_EQ(part->pos.x, part->bar_place.x);
@@ -158,9 +158,9 @@ TEST(RailwayPuzzle, APartInTheBarIsWhollyInViewOrUnseenUntilTheBarClosesUpToIt) 
     game.go_to(rm_game_puzzle, 0, crane_stage);
     const double bottom = game.world().state<Screen>().view().bottom;
     bool some_unseen = false;
-    while (game.world().exists<obj_pzl_el>()) {
+    while (game.world().exists<VehiclePart>()) {
       await_rest(game);
-      for (const obj_pzl_el& part : game.world().all<obj_pzl_el>()) {
+      for (const VehiclePart& part : game.world().all<VehiclePart>()) {
         EXPECT_EQ(part.visible, part.box().bottom < bottom) << part.bar_place.y;
         EXPECT_EQ(part.mt_enable, part.visible);
         some_unseen = some_unseen || !part.visible;
@@ -176,7 +176,7 @@ TEST(RailwayPuzzle, WhenTheGameBeganWithAdsAPartKeepsClearOfTheBannersCorner) {
   first_run_done(game);
   game.go_to(rm_game_puzzle, hub_building, locomotive_stage);
   const Rect banner = get_banner_square(game.world());
-  const Ref<obj_pzl_el> part = puzzle(game)->hinted_part();
+  const Ref<VehiclePart> part = puzzle(game)->hinted_part();
   game.down(part->pos);
   game.glide({banner.right - 60, banner.top});
   const double half_height = part->sprite().height() * part->bar_scale() / 2;
@@ -190,10 +190,10 @@ constexpr int longest_line_frames = 150;
 TEST(RailwayPuzzle, OnAFirstRunAHandPutsTheTopPartInAndVoicedHintsFollow) {
   Driver game = railway_game();
   game.go_to(rm_game_puzzle, hub_building, locomotive_stage);
-  const Ref<obj_pzl_el> shown = puzzle(game)->hinted_part();
-  const Ref<obj_pzl_el_contour> piece = puzzle(game)->target_of(*shown);
+  const Ref<VehiclePart> shown = puzzle(game)->hinted_part();
+  const Ref<ContourPiece> piece = puzzle(game)->target_of(*shown);
   // The hand comes once the opening line has been spoken.
-  const auto hand = game.await<obj_hand_autoclicker_tr>(longest_line_frames);
+  const auto hand = game.await<PartPlacingHand>(longest_line_frames);
   EXPECT_EQ(hand->id_item, shown);
   game.wait_until([&] { return piece->placed(); }, 300, "the part in its piece");
   EXPECT_FALSE(shown);
@@ -202,7 +202,7 @@ TEST(RailwayPuzzle, OnAFirstRunAHandPutsTheTopPartInAndVoicedHintsFollow) {
   // Three seconds later, a hint that only shows the way.
   const std::int64_t placed = game.frame();
   const auto hint = game.await<obj_hand_tr>(4 * 30);
-  EXPECT_FALSE(hint.as<obj_hand_autoclicker_tr>());
+  EXPECT_FALSE(hint.as<PartPlacingHand>());
   EXPECT_NEAR(static_cast<double>(game.frame() - placed), 90, 3);
   EXPECT_TRUE(game.world().state<TrainsData>().first_run(RailwayGame::puzzle));
 
@@ -213,7 +213,7 @@ TEST(RailwayPuzzle, OnAFirstRunAHandPutsTheTopPartInAndVoicedHintsFollow) {
   game.restart();
   game.go_to(rm_game_puzzle, hub_building, locomotive_stage);
   game.wait(9 * 30);
-  EXPECT_FALSE(game.world().exists<obj_hand_autoclicker_tr>());
+  EXPECT_FALSE(game.world().exists<PartPlacingHand>());
 }
 
 TEST(RailwayPuzzle, LaterRunsShowASilentHintAfterEightSecondsWithoutARelease) {
@@ -223,19 +223,19 @@ TEST(RailwayPuzzle, LaterRunsShowASilentHintAfterEightSecondsWithoutARelease) {
   game.wait(5 * 30);
   game.tap({600, 560});  // a release anywhere puts the hint off
   const std::int64_t released = game.frame();
-  const Ref<obj_pzl_el> top = puzzle(game)->hinted_part();
+  const Ref<VehiclePart> top = puzzle(game)->hinted_part();
   const auto hint = game.await<obj_hand_tr>(9 * 30);
   EXPECT_NEAR(static_cast<double>(game.frame() - released), 8 * 30, 2);
-  EXPECT_FALSE(hint.as<obj_hand_autoclicker_tr>());
+  EXPECT_FALSE(hint.as<PartPlacingHand>());
   EXPECT_EQ(hint->pos, top->pos);
   EXPECT_EQ(hint->target, puzzle(game)->target_of(*top)->pos);
 }
 
 /// On a first run, the tutor's hand on its way with the first part.
-Ref<obj_hand_autoclicker_tr> await_hand_under_way(Driver& game) {
+Ref<PartPlacingHand> await_hand_under_way(Driver& game) {
   game.go_to(rm_game_puzzle, hub_building, locomotive_stage);
-  const auto hand = game.await<obj_hand_autoclicker_tr>(longest_line_frames);
-  const Ref<obj_pzl_el> carried = hand->id_item;
+  const auto hand = game.await<PartPlacingHand>(longest_line_frames);
+  const Ref<VehiclePart> carried = hand->id_item;
   game.wait_until([&] { return carried->pos.x > carried->bar_place.x + 60; }, 200, "the hand under way");
   return hand;
 }
@@ -243,7 +243,7 @@ Ref<obj_hand_autoclicker_tr> await_hand_under_way(Driver& game) {
 TEST(RailwayPuzzle, AFingerTakesOverThePartThatTheHandCarries) {
   Driver game = railway_game();
   const auto hand = await_hand_under_way(game);
-  const Ref<obj_pzl_el> carried = hand->id_item;
+  const Ref<VehiclePart> carried = hand->id_item;
   game.down(carried->pos);
   EXPECT_FALSE(game.world().exists<obj_hand_tr>());
   game.glide({640, 300});
@@ -256,9 +256,9 @@ TEST(RailwayPuzzle, AFingerTakesOverThePartThatTheHandCarries) {
 TEST(RailwayPuzzle, TouchingAnotherPartSendsTheCarriedOneHomeAndTakesThatOne) {
   Driver game = railway_game();
   const auto hand = await_hand_under_way(game);
-  const Ref<obj_pzl_el> carried = hand->id_item;
-  Ref<obj_pzl_el> other;
-  for (obj_pzl_el& part : game.world().all<obj_pzl_el>()) {
+  const Ref<VehiclePart> carried = hand->id_item;
+  Ref<VehiclePart> other;
+  for (VehiclePart& part : game.world().all<VehiclePart>()) {
     if (&part != carried.get() && game.world().state<Screen>().view().contains(part.pos)) other = &part;
   }
   game.down(other->pos);
@@ -270,9 +270,9 @@ TEST(RailwayPuzzle, TouchingAnotherPartSendsTheCarriedOneHomeAndTakesThatOne) {
 }
 
 /// Holds the top part half-way to its piece, or just short of it.
-Ref<obj_pzl_el> hold_top_part(Driver& game, bool near_its_piece) {
+Ref<VehiclePart> hold_top_part(Driver& game, bool near_its_piece) {
   game.go_to(rm_game_puzzle, hub_building, locomotive_stage);
-  const Ref<obj_pzl_el> part = puzzle(game)->hinted_part();
+  const Ref<VehiclePart> part = puzzle(game)->hinted_part();
   const Vec2 piece = puzzle(game)->target_of(*part)->pos;
   game.down(part->pos);
   game.glide(near_its_piece ? piece + Vec2{0, 40} : lerp(part->pos, piece, 0.5));
@@ -288,7 +288,7 @@ TEST(RailwayPuzzle, PausedWhileAPartIsHeldItGoesOnRestartsOrGoesHome) {
     SCOPED_TRACE(moment.near_its_piece);
     Driver game = railway_game();
     first_run_done(game);
-    const Ref<obj_pzl_el> part = hold_top_part(game, moment.near_its_piece);
+    const Ref<VehiclePart> part = hold_top_part(game, moment.near_its_piece);
     pause_and_choose<obj_pBack>(game, rm_game_puzzle, moment.by_button ? Pausing::by_button : Pausing::by_key);
     await_rest(game);
     EXPECT_EQ(static_cast<bool>(part), !moment.near_its_piece) << "it goes in, or back to the bar";
@@ -298,7 +298,7 @@ TEST(RailwayPuzzle, PausedWhileAPartIsHeldItGoesOnRestartsOrGoesHome) {
     game.restart();
     hold_top_part(game, moment.near_its_piece);
     pause_and_choose<obj_pRetry>(game, rm_game_puzzle);
-    EXPECT_EQ(game.world().count<obj_pzl_el>(), 6);
+    EXPECT_EQ(game.world().count<VehiclePart>(), 6);
     EXPECT_FALSE(any_part_held(game.world()));
     game.play();
 

@@ -31,7 +31,7 @@ TEST(WalkingDriver, OneWhoStopsBeyond550ComesFromTheRightAndClimbsAboardFacingRi
     EXPECT_EQ(game.heard(footsteps), 1);
     game.wait_until([&] { return !driver->run; }, 200, "the driver's arrival");
     const double beyond = walk.from_right ? walk.finish_x - driver->pos.x : driver->pos.x - walk.finish_x;
-    EXPECT_THAT(beyond, testing::AllOf(testing::Ge(0), testing::Lt(obj_vodila::speed_vodila)));
+    EXPECT_THAT(beyond, testing::AllOf(testing::Ge(0), testing::Lt(BoardingDriver::walking_speed)));
     EXPECT_EQ(driver->scale.x, 1);
     EXPECT_TRUE(driver->figure.animation().starts_with("jump"));
     EXPECT_EQ(game.heard(cabin), 1);
@@ -59,12 +59,12 @@ TEST(WalkingDriver, ClimbsInWhereTheVehiclesOwnDrawingSeatsHim) {
     if (!get_pzl_vodila(game.world(), at.vehicle, {}) || !seen.insert(at.vehicle).second) continue;
     SCOPED_TRACE(at.vehicle);
     game.go_to(rm_game_puzzle, at.building, at.stage);
-    const auto vehicle = game.await<obj_pzl_transport>();
-    while (game.world().exists<obj_pzl_el>()) place_top_part(game);
-    const auto driver = game.await<obj_vodila>();
+    const auto vehicle = game.await<PuzzleVehicle>();
+    while (game.world().exists<VehiclePart>()) place_top_part(game);
+    const auto driver = game.await<BoardingDriver>();
     game.wait_until([&] { return !driver->run; }, 300, "the driver's arrival");
     ASSERT_TRUE(vehicle->figure.bone("driver_head"));
-    EXPECT_NEAR(driver->pos.x, vehicle->bone_pos("driver_head").x, obj_vodila::speed_vodila);
+    EXPECT_NEAR(driver->pos.x, vehicle->bone_pos("driver_head").x, BoardingDriver::walking_speed);
     game.play();
   }
   EXPECT_GT(seen.size(), 20U);
@@ -73,7 +73,7 @@ TEST(WalkingDriver, ClimbsInWhereTheVehiclesOwnDrawingSeatsHim) {
 /// Puts the vehicle of that stage together, and gives the frame in which its last part went in.
 std::int64_t assemble(Driver& game, int building, int stage) {
   if (!game.in_room(rm_game_puzzle)) game.go_to(rm_game_puzzle, building, stage);
-  while (game.world().exists<obj_pzl_el>()) place_top_part(game);
+  while (game.world().exists<VehiclePart>()) place_top_part(game);
   return game.frame();
 }
 
@@ -84,12 +84,12 @@ TEST(WalkingDriver, TheVehicleWaitsUntilHisJumpIsOverAndStartsItsEngineAtItsOwnF
     Driver game = railway_game();
     first_run_done(game);
     game.go_to(rm_game_puzzle, 0, 0);
-    const auto vehicle = game.await<obj_pzl_transport>();
-    EXPECT_EQ(vehicle->sound_zaderzhka, 15);
-    vehicle->sound_zaderzhka = engine_frame;
+    const auto vehicle = game.await<PuzzleVehicle>();
+    EXPECT_EQ(vehicle->engine_delay, 15);
+    vehicle->engine_delay = engine_frame;
     assemble(game, 0, 0);
     const std::string engine = engine_of(game, "g1_grader");
-    const auto driver = game.await<obj_vodila>();
+    const auto driver = game.await<BoardingDriver>();
     EXPECT_EQ(vehicle->figure.speed, 0);
     game.wait_until([&] { return !driver; }, 300, "the driver gone into the cab");
     EXPECT_FALSE(heard_at(game, engine));

@@ -29,16 +29,16 @@ int saved_progress(Driver& game, int building) {
 }
 
 /// Stands in the station room at a stage, its first run over unless asked.
-Ref<obj_gbuild_controll> enter(Driver& game, int building, int stage, bool first_run = false) {
+Ref<ClipController> enter(Driver& game, int building, int stage, bool first_run = false) {
   game.world().state<TrainsData>().first_run_tutor.at(station_first_run) = first_run;
   game.go_to(rm_gm_building, building, stage);
-  return game.await<obj_gbuild_controll>();
+  return game.await<ClipController>();
 }
 
-bool resting(const Ref<obj_gbuild_controll>& controller) {
+bool resting(const Ref<ClipController>& controller) {
   return controller->master_entity->figure.animation().starts_with("idle_");
 }
-void await_rest(Driver& game, const Ref<obj_gbuild_controll>& controller) {
+void await_rest(Driver& game, const Ref<ClipController>& controller) {
   game.wait_until([&] { return resting(controller); }, 900, "the clip to rest");
 }
 
@@ -207,16 +207,16 @@ TEST_F(StationClip, SendsTheChildHomeUnpaidFromAStageThatHasNoClip) {
 
 TEST_F(StationClip, DemonstratesOnTheFirstRunUntilAClipHasEnded) {
   enter(game, 6, 12, true);
-  EXPECT_TRUE(world().find<obj_gbuild_controll_lt>());
+  EXPECT_TRUE(world().find<DemonstratedClip>());
   game.go_home();
   EXPECT_TRUE(record().first_run(RailwayGame::station_building));
   enter(game, 6, 12, true);
-  ASSERT_TRUE(world().find<obj_gbuild_controll_lt>());
+  ASSERT_TRUE(world().find<DemonstratedClip>());
   game.play();
   EXPECT_FALSE(game.get("trains_data.json").at("first_run_tutor").at(station_first_run).get<bool>());
   game.go_to(rm_gm_building, 6, 13);
-  EXPECT_FALSE(world().find<obj_gbuild_controll_lt>());
-  EXPECT_TRUE(world().find<obj_gbuild_controll>());
+  EXPECT_FALSE(world().find<DemonstratedClip>());
+  EXPECT_TRUE(world().find<ClipController>());
 }
 
 // --- The episodes ---
@@ -232,8 +232,8 @@ class StationEpisodes : public StationClip {
   void watch() {
     game.frame_runner = [this](World& running) {
       running.run_frame();
-      if (running.find<obj_richag>()) seen.insert("lever");
-      if (running.find<obj_puzzle_el_gbuild>()) seen.insert("piece");
+      if (running.find<Lever>()) seen.insert("lever");
+      if (running.find<ScenePiece>()) seen.insert("piece");
     };
   }
 
@@ -251,8 +251,8 @@ TEST(StationEpisodesOnEveryScreen, StopTheWizardsClipsForALeverOrAPieceAndGoOnAf
     std::set<std::string> seen;
     game.frame_runner = [&seen](World& running) {
       running.run_frame();
-      if (running.find<obj_richag>()) seen.insert("lever");
-      if (running.find<obj_puzzle_el_gbuild>()) seen.insert("piece");
+      if (running.find<Lever>()) seen.insert("lever");
+      if (running.find<ScenePiece>()) seen.insert("piece");
     };
     for (int stage = 0; stage < stage_count(1); ++stage) {
       SCOPED_TRACE(testing::Message() << "stage " << stage);
@@ -262,7 +262,7 @@ TEST(StationEpisodesOnEveryScreen, StopTheWizardsClipsForALeverOrAPieceAndGoOnAf
       record.progress.at(1) = stage;
       const bool last = stage == 8;
       const auto controller = enter(game, 1, stage);
-      EXPECT_EQ(bool(controller.as<obj_gbuild_controll_int>()), !last);
+      EXPECT_EQ(bool(controller.as<EpisodeClip>()), !last);
       game.play();
       EXPECT_EQ(saved_progress(game, 1), last ? stage : stage + 1);
       EXPECT_EQ(record.curr_stage, last ? stage : stage + 1);
@@ -281,7 +281,7 @@ TEST_F(StationEpisodes, AreNotPlayedWhileSwitchedOff) {
   world().state<Switches>().enable_interactive_video = false;
   watch();
   const auto controller = enter(game, 1, 1);
-  EXPECT_FALSE(controller.as<obj_gbuild_controll_int>());
+  EXPECT_FALSE(controller.as<EpisodeClip>());
   EXPECT_EQ(controller->ar_sprites.back(), "h1/building/section_1/stage_1_2.json");
   game.play();
   EXPECT_TRUE(seen.empty());
@@ -289,7 +289,7 @@ TEST_F(StationEpisodes, AreNotPlayedWhileSwitchedOff) {
 
 TEST_F(StationEpisodes, APieceLetGoAwayFromItsPlaceGoesBackAndOneBroughtThereStays) {
   enter(game, 1, 1);
-  const auto piece = game.await<obj_puzzle_el_gbuild>(1200);
+  const auto piece = game.await<ScenePiece>(1200);
   game.wait_until([&] { return piece->mt_enable; }, 600, "the piece to be free");
   game.wait(4);
   const Vec2 home = piece->pos;
@@ -306,11 +306,11 @@ TEST_F(StationEpisodes, APieceLetGoAwayFromItsPlaceGoesBackAndOneBroughtThereSta
 
 TEST_F(StationEpisodes, ALeverHeldTheWrongWayNeverTakesTheSceneBackPastItsStop) {
   enter(game, 1, 0);
-  const auto lever = game.await<obj_richag>(1200);
-  game.wait_until([&] { return bool(lever->anim_ypravlenie); }, 900, "the scene to wait at the lever");
-  const auto scene = lever->anim_ypravlenie;
+  const auto lever = game.await<Lever>(1200);
+  game.wait_until([&] { return bool(lever->first_waiting); }, 900, "the scene to wait at the lever");
+  const auto scene = lever->first_waiting;
   const int stop = scene->frame();
-  const double wrong = lever->zerkalo_pos == 1 ? 40 : -40;
+  const double wrong = lever->driving_push == 1 ? 40 : -40;
   game.down(lever->pos);
   game.move(lever->pos + Vec2{wrong, 0});
   game.wait(30);
@@ -323,20 +323,20 @@ TEST_F(StationEpisodes, ALeverHeldTheWrongWayNeverTakesTheSceneBackPastItsStop) 
 
 TEST_F(StationEpisodes, StartOnceHoweverManyLayersEndTheActionTheyStopAfter) {
   // The station with its three skeletons.
-  const auto controller = enter(game, 1, 5).as<obj_gbuild_controll_int>();
+  const auto controller = enter(game, 1, 5).as<EpisodeClip>();
   ASSERT_EQ(controller->ar_sprites.size(), 4U);
   game.wait_until([&] { return controller->disable; }, 900, "the episode");
-  const int levers = world().count<obj_richag>();
+  const int levers = world().count<Lever>();
   controller->action_finished();  // a layer's late report
   game.wait();
   EXPECT_TRUE(controller->disable);
-  EXPECT_EQ(world().count<obj_richag>(), levers);
+  EXPECT_EQ(world().count<Lever>(), levers);
   EXPECT_EQ(levers, 1);
 }
 
 TEST_F(StationEpisodes, APieceThatFailsMovesTheRailwayOnOnceAndIsReported) {
   enter(game, 1, 2);
-  const auto piece = game.await<obj_puzzle_el_gbuild>(1200);
+  const auto piece = game.await<ScenePiece>(1200);
   // It hides a bone of a scene that is not there.
   piece->disable_bone_in_anim_interactive = "stone";
   piece->disable_bone_in_anim_interactive_ins_id = {};

@@ -246,9 +246,9 @@ TEST_F(StationTables, OlderChallengesRefillTheListOrLeaveItEmpty) {
   choice.cur_stage = 2;
   get_stage_racing_challenges(world);
   EXPECT_THAT(state.racing_challenges, IsEmpty());
-  get_halloween_racing_challange(world, 4);
+  set_halloween_racing_challenges(world, 4);
   EXPECT_THAT(state.racing_challenges, ElementsAre("lever_confetti", "pick_candies"));
-  get_halloween_racing_challange(world, 7);
+  set_halloween_racing_challenges(world, 7);
   EXPECT_THAT(state.racing_challenges, IsEmpty());
 }
 

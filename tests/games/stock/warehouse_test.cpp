@@ -60,11 +60,11 @@ std::vector<Configuration> every_configuration() {
   return configurations;
 }
 
-Ref<obj_gmstock_controll> warehouse(Driver& game) { return game.world().find<obj_gmstock_controll>(); }
+Ref<WarehouseController> warehouse(Driver& game) { return game.world().find<WarehouseController>(); }
 
-std::vector<Ref<obj_gmstock_item>> items(Driver& game) {
-  std::vector<Ref<obj_gmstock_item>> found;
-  for (obj_gmstock_item& item : game.world().all<obj_gmstock_item>()) found.emplace_back(&item);
+std::vector<Ref<ShelfItem>> items(Driver& game) {
+  std::vector<Ref<ShelfItem>> found;
+  for (ShelfItem& item : game.world().all<ShelfItem>()) found.emplace_back(&item);
   return found;
 }
 
@@ -73,7 +73,7 @@ bool first_visit(Driver& game) { return game.world().state<TrainsData>().first_r
 /// A game whose warehouse has been visited before.
 void as_old_hand(Driver& game) { game.put("trains_data.json", "first_run_tutor", "[1, 1, 0, 1, 1, 1]"); }
 
-void load(Driver& game, const obj_gmstock_item& item) { game.drag(item.pos, obj_gmstock_controll::machine_place); }
+void load(Driver& game, const ShelfItem& item) { game.drag(item.pos, WarehouseController::machine_place); }
 
 void await_loaded(Driver& game, std::size_t left) {
   game.wait_until([&] { return items(game).size() == left; }, 200, "the item to be loaded");
@@ -180,8 +180,8 @@ TEST(Warehouse, TheFirstVisitsHandLoadsAnItemByItselfAndTheSecondItemEndsTheFirs
   Driver game({}, Rendering::never, start_with_station);
   game.go_to(rm_game_stock, 6, 13);
   ASSERT_TRUE(first_visit(game));
-  const Ref<obj_gmstock_item> leftmost = warehouse(game)->first_item();
-  const auto hand = game.await<obj_hand_autoclicker_stock_tr>(600);
+  const Ref<ShelfItem> leftmost = warehouse(game)->first_item();
+  const auto hand = game.await<ItemLoadingHand>(600);
   EXPECT_EQ(hand->id_item, leftmost);
   game.wait_until([&] { return !leftmost; }, 600, "the hand's item to be loaded");
   EXPECT_EQ(items(game).size(), 2U);
@@ -196,7 +196,7 @@ TEST(Warehouse, TheFirstVisitsHandLoadsAnItemByItselfAndTheSecondItemEndsTheFirs
   game.go_to(rm_game_stock, 6, 13);
   EXPECT_FALSE(warehouse(game)->tutor_mode);
   game.wait(400);
-  EXPECT_FALSE(game.world().exists<obj_hand_autoclicker_stock_tr>());
+  EXPECT_FALSE(game.world().exists<ItemLoadingHand>());
   EXPECT_EQ(items(game).size(), 3U);
   expect_clean(game);
 }
@@ -229,7 +229,7 @@ TEST(Warehouse, AnItemLetGoAnywhereButAboveTheVehicleGoesBackToItsShelf) {
   for (const Case& drop : cases) {
     SCOPED_TRACE(testing::Message() << drop.let_go.x << ", " << drop.let_go.y);
     game.go_to(rm_game_stock, 6, 12);
-    const Ref<obj_gmstock_item> item = warehouse(game)->items_ins[1];
+    const Ref<ShelfItem> item = warehouse(game)->items_ins[1];
     const Vec2 home = item->pos;
     const int misses = game.heard("trains_game/sounds/gc_drag_fail_warehouse");
     game.drag(home, drop.let_go);
@@ -249,18 +249,18 @@ TEST(Warehouse, ALoadedItemShowsInItsSlotsAndNoOtherSlotShows) {
   Driver game({}, Rendering::never, start_with_station);
   as_old_hand(game);
   game.go_to(rm_game_stock, 6, 13);
-  const Ref<obj_gmstock_trans> carriage = warehouse(game)->transport;
+  const Ref<LoadedVehicle> carriage = warehouse(game)->transport;
   for (const char* slot : {"car_seats_1", "car_seats_2", "spr_scheme_1_1", "handrail_1"}) {
     EXPECT_EQ(carriage->slot_shown(slot), 0) << slot;
   }
   // The middle item, the scheme of the line, goes to its place over the doors and shows there.
-  const Ref<obj_gmstock_item> scheme = warehouse(game)->items_ins[1];
+  const Ref<ShelfItem> scheme = warehouse(game)->items_ins[1];
   ASSERT_EQ(scheme->name, "spr_scheme_1");
   load(game, *scheme);
   game.wait_until([&] { return carriage->slot_shown("spr_scheme_1_1") == 1; }, 100, "the scheme to show");
   EXPECT_EQ(carriage->slot_shown("car_seats_1"), 0);
   EXPECT_EQ(carriage->slot_shown("car_seats_2"), 0);
-  for (const Ref<obj_gmstock_item>& item : items(game)) {
+  for (const Ref<ShelfItem>& item : items(game)) {
     load(game, *item);
     game.wait(12);
   }
@@ -282,7 +282,7 @@ TEST(Warehouse, APauseInMidDragEndsTheDragAndTheGameGoesOn) {
     Driver game({}, Rendering::never, start_with_station);
     as_old_hand(game);
     game.go_to(rm_game_stock, 6, 12);
-    const Ref<obj_gmstock_item> item = warehouse(game)->items_ins[2];
+    const Ref<ShelfItem> item = warehouse(game)->items_ins[2];
     const Vec2 home = item->pos;
     game.down(home);
     game.glide(pause.held_at);
@@ -348,7 +348,7 @@ TEST(ItemEditor, WritesWhereAnItemWasPutAndItsShadowIntoTheProjectsTable) {
   game.go_to(rm_game_stock, 6, 12);
   game.platform().input.key_up(Key::shift);
   ASSERT_TRUE(warehouse(game)->dev_mode);
-  const Ref<obj_gmstock_item> map = warehouse(game)->items_ins[1];
+  const Ref<ShelfItem> map = warehouse(game)->items_ins[1];
   game.drag(map->pos, {530, 470});
   game.wait(5);
   EXPECT_EQ(map->pos, Vec2(530, 470)) << "in the editor an item goes where it is put";

@@ -16,12 +16,12 @@ Ref<Part> part_to_take(World& world) {
   return top && top->active ? top : Ref<Part>();
 }
 
-void assemble_vehicle(Driver& game, const Ref<railway_puzzle::obj_puzzle_controll>& puzzle) {
-  using railway_puzzle::obj_pzl_el;
+void assemble_vehicle(Driver& game, const Ref<railway_puzzle::VehiclePuzzle>& puzzle) {
+  using railway_puzzle::VehiclePart;
   World& world = game.world();
-  while (puzzle && world.exists<obj_pzl_el>()) {
+  while (puzzle && world.exists<VehiclePart>()) {
     // On a first run the tutor's hand carries the first part in; it is let be.
-    const Ref<obj_pzl_el> part = part_to_take<obj_pzl_el>(world);
+    const Ref<VehiclePart> part = part_to_take<VehiclePart>(world);
     const auto piece = part ? puzzle->target_of(*part) : nullptr;
     if (piece) {
       game.drag(part->pos, piece->pos);
@@ -31,14 +31,14 @@ void assemble_vehicle(Driver& game, const Ref<railway_puzzle::obj_puzzle_control
   }
 }
 
-void assemble_train(Driver& game, const Ref<final_train::obj_puzzle_poezd_controll>& puzzle) {
-  using final_train::obj_pzl_poezd_el;
-  using final_train::obj_pzl_poezd_el_contour;
+void assemble_train(Driver& game, const Ref<final_train::TrainPuzzle>& puzzle) {
+  using final_train::CarSlot;
+  using final_train::TrainCar;
   World& world = game.world();
   while (puzzle && !puzzle->finish_game) {
-    const Ref<obj_pzl_poezd_el> car = part_to_take<obj_pzl_poezd_el>(world);
-    Ref<obj_pzl_poezd_el_contour> slot;
-    for (obj_pzl_poezd_el_contour& each : world.all<obj_pzl_poezd_el_contour>()) {
+    const Ref<TrainCar> car = part_to_take<TrainCar>(world);
+    Ref<CarSlot> slot;
+    for (CarSlot& each : world.all<CarSlot>()) {
       if (car && each.ind == car->ind && !each.placed()) slot = &each;
     }
     if (slot) {
@@ -53,12 +53,10 @@ void assemble_train(Driver& game, const Ref<final_train::obj_puzzle_poezd_contro
 
 void play_railway_puzzle(Driver& game) {
   World& world = game.world();
-  game.wait_until([&] {
-    return world.exists<railway_puzzle::obj_puzzle_controll>() ||
-           world.exists<final_train::obj_puzzle_poezd_controll>();
-  });
-  if (const auto puzzle = world.find<final_train::obj_puzzle_poezd_controll>()) return assemble_train(game, puzzle);
-  assemble_vehicle(game, world.find<railway_puzzle::obj_puzzle_controll>());
+  game.wait_until(
+      [&] { return world.exists<railway_puzzle::VehiclePuzzle>() || world.exists<final_train::TrainPuzzle>(); });
+  if (const auto puzzle = world.find<final_train::TrainPuzzle>()) return assemble_train(game, puzzle);
+  assemble_vehicle(game, world.find<railway_puzzle::VehiclePuzzle>());
 }
 
 }  // namespace wf::players

@@ -14,21 +14,21 @@ constexpr int drag_frames = 24;
 constexpr int patience = 600;  // frames for one stretch of the film
 
 /// Holds the lever over to the driving side until the scene has passed its stop; again for every stop.
-void drive_lever(Driver& game, const Ref<obj_richag>& lever) {
+void drive_lever(Driver& game, const Ref<Lever>& lever) {
   while (lever) {
-    game.wait_until([&] { return !lever || lever->anim_ypravlenie; }, patience, "the scene to wait at the lever");
+    game.wait_until([&] { return !lever || lever->first_waiting; }, patience, "the scene to wait at the lever");
     if (!lever) return;
     const Vec2 at = lever->pos;
-    const Vec2 towards = at + Vec2{lever->zerkalo_pos == 1 ? -lean : lean, 0};
+    const Vec2 towards = at + Vec2{lever->driving_push == 1 ? -lean : lean, 0};
     game.down(at);
     game.move(towards);
-    game.wait_until([&] { return !lever || !lever->anim_ypravlenie; }, patience, "the lever to drive past the stop");
+    game.wait_until([&] { return !lever || !lever->first_waiting; }, patience, "the lever to drive past the stop");
     game.up();
   }
 }
 
 /// Carries the piece into its circle; it is placed as soon as it gets there.
-void place_piece(Driver& game, const Ref<obj_puzzle_el_gbuild>& piece) {
+void place_piece(Driver& game, const Ref<ScenePiece>& piece) {
   game.wait(4);  // it has grown into its touch area
   if (!piece || !piece->mt_enable) return;
   game.drag(piece->pos, piece->finish_xy, drag_frames);
@@ -36,16 +36,16 @@ void place_piece(Driver& game, const Ref<obj_puzzle_el_gbuild>& piece) {
 
 void play_episode(Driver& game) {
   World& world = game.world();
-  if (const auto lever = world.find<obj_richag>()) return drive_lever(game, lever);
-  if (const auto piece = world.find<obj_puzzle_el_gbuild>()) return place_piece(game, piece);
+  if (const auto lever = world.find<Lever>()) return drive_lever(game, lever);
+  if (const auto piece = world.find<ScenePiece>()) return place_piece(game, piece);
   game.wait();
 }
 
 }  // namespace
 
 void build_station(Driver& game) {
-  const auto controller = game.await<obj_gbuild_controll>();
-  const auto interactive = controller.as<obj_gbuild_controll_int>();
+  const auto controller = game.await<ClipController>();
+  const auto interactive = controller.as<EpisodeClip>();
   while (controller && !controller->finished() && game.in_room(rm_gm_building)) {
     if (interactive && interactive->disable) {
       play_episode(game);

@@ -5,18 +5,18 @@ namespace wf::players {
 
 void warehouse(Driver& game) {
   using namespace stock;
-  const Ref<obj_gmstock_controll> warehouse = game.await<obj_gmstock_controll>();
+  const Ref<WarehouseController> warehouse = game.await<WarehouseController>();
   const auto waiting = [&] {
-    Ref<obj_gmstock_item> next;
-    for (obj_gmstock_item& item : game.world().all<obj_gmstock_item>()) {
+    Ref<ShelfItem> next;
+    for (ShelfItem& item : game.world().all<ShelfItem>()) {
       // Whatever a hand is carrying is left to it, as a child would watch it.
-      if (item.carried() || item.busy) return Ref<obj_gmstock_item>();
+      if (item.carried() || item.busy) return Ref<ShelfItem>();
       if (!next && !item.following() && item.mt_enable) next = &item;
     }
     return next;
   };
-  while (warehouse && game.world().exists<obj_gmstock_item>()) {
-    if (const Ref<obj_gmstock_item> item = waiting()) game.drag(item->pos, obj_gmstock_controll::machine_place);
+  while (warehouse && game.world().exists<ShelfItem>()) {
+    if (const Ref<ShelfItem> item = waiting()) game.drag(item->pos, WarehouseController::machine_place);
     game.wait(5);
   }
 }

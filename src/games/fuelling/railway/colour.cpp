@@ -70,10 +70,10 @@ std::pair<double, Vec2> stand_between(GameObject& vehicle, double left, double r
 
 }  // namespace
 
-obj_color_fuel_pistol::obj_color_fuel_pistol(obj_color_fuel_controller* game, Colour my_color)
+ColourNozzle::ColourNozzle(ColourFuelling* game, Colour my_color)
     : DockingTool(nozzle_rules), my_color(my_color), game(game) {}
 
-void obj_color_fuel_pistol::on_create() {
+void ColourNozzle::on_create() {
   set_sprite(loadSprite("trains_game/train_fuelling/color/rm2_2_1_gas_station_colour_pistol.json", "fuel_pistol"));
   figure.set_slot_colour("white_01", shown_colour(my_color));
   angle = nozzle_angle;
@@ -82,11 +82,11 @@ void obj_color_fuel_pistol::on_create() {
   create<obj_color_hose>(pos, depth + 0.1, this);
 }
 
-std::optional<Vec2> obj_color_fuel_pistol::wanted_at() const {
+std::optional<Vec2> ColourNozzle::wanted_at() const {
   return my_color == game->true_color ? std::optional(end_pos) : std::nullopt;
 }
 
-void obj_color_fuel_pistol::on_step() {
+void ColourNozzle::on_step() {
   DockingTool::on_step();
   if (!md) return;
   const Rect seen = view();
@@ -95,39 +95,39 @@ void obj_color_fuel_pistol::on_step() {
   pos.y = std::clamp(pos.y, std::max(95.0, std::min(2000.0, seen.top + h / 2)) + 70, seen.bottom - h / 2 - 110);
 }
 
-void obj_color_fuel_pistol::on_taken() {
+void ColourNozzle::on_taken() {
   clicked_by_player = true;
   game->nozzle_taken(*this);
 }
 
-void obj_color_fuel_pistol::on_let_go() {
+void ColourNozzle::on_let_go() {
   if (my_color != game->true_color && distance(pos, end_pos) < nozzle_rules.docking_distance) game->wrong_colour();
 }
 
-void obj_color_fuel_pistol::on_release() {
+void ColourNozzle::on_release() {
   DockingTool::on_release();
   held_into_pause = false;
 }
 
-void obj_color_fuel_pistol::on_missed() {
+void ColourNozzle::on_missed() {
   if (switches().gc_drag_fail_on && !held_into_pause) {
     sndPlay("trains_game/sounds/gc_drag_fail", {.exclusive = true});
   }
 }
 
-void obj_color_fuel_pistol::on_chosen() {
-  for (obj_color_fuel_pistol& nozzle : world().all<obj_color_fuel_pistol>()) nozzle.mt_enable = false;
+void ColourNozzle::on_chosen() {
+  for (ColourNozzle& nozzle : world().all<ColourNozzle>()) nozzle.mt_enable = false;
   busy = true;
 }
 
-void obj_color_fuel_pistol::on_docked() {
+void ColourNozzle::on_docked() {
   pos = docked_place();
   game->nozzle_docked();
 }
 
-void obj_color_fuel_pistol::on_all_home() { game->nozzle_placed(); }
+void ColourNozzle::on_all_home() { game->nozzle_placed(); }
 
-void obj_color_fuel_pump::on_create() {
+void ColourPump::on_create() {
   set_sprite(loadSprite("trains_game/train_fuelling/color/color_gas_station_pump.json", "color_pump"));
   figure.play("action_enter");
   figure.speed = 0;
@@ -136,25 +136,25 @@ void obj_color_fuel_pump::on_create() {
   until_shown.start(seconds(1));
 }
 
-Rect obj_color_fuel_pump::resting_box() const {
+Rect ColourPump::resting_box() const {
   Figure risen = figure;
   risen.play("action_start_idle");
   return risen.box(placement()).value_or(box());
 }
 
-void obj_color_fuel_pump::start() {
+void ColourPump::start() {
   depth = pumping_depth;
   figure.play("action_start_idle");
   figure.speed = 1;
 }
 
-void obj_color_fuel_pump::on_press() {
+void ColourPump::on_press() {
   if (md) return;
   md = true;
   press(true);
 }
 
-void obj_color_fuel_pump::press(bool by_child) {
+void ColourPump::press(bool by_child) {
   if (!pump_available || current_action >= 5) return;
   pump_available = false;
   ++current_action;
@@ -165,14 +165,14 @@ void obj_color_fuel_pump::press(bool by_child) {
   game->pressed(by_child);
 }
 
-void obj_color_fuel_pump::leave() {
+void ColourPump::leave() {
   mt_enable = false;
   pump_available = false;
   figure.play("action_out");
   figure.speed = 1;
 }
 
-void obj_color_fuel_pump::on_animation_end() {
+void ColourPump::on_animation_end() {
   const std::string_view playing = figure.animation();
   if (playing == "action_enter") return figure.hold_last_frame();
   if (playing == "action_out") return destroy();
@@ -186,31 +186,31 @@ void obj_color_fuel_pump::on_animation_end() {
   }
 }
 
-void obj_color_fuel_indicator::on_create() {
+void ColourGauge::on_create() {
   set_sprite(loadSprite("trains_game/train_fuelling/color/rm2_2_1_gas_station_colour.json", "color_indicator"));
   figure.play("idle_1");
   figure.set_slot_colour("fuel", shown_colour(game->true_color));
 }
 
-void obj_color_fuel_indicator::step_up(int n) {
+void ColourGauge::step_up(int n) {
   figure.play("action_" + std::to_string(n));
   figure.speed = 1;
 }
 
-void obj_color_fuel_indicator::on_animation_end() {
+void ColourGauge::on_animation_end() {
   if (!figure.animation().starts_with("action_")) return;
   figure.hold_last_frame();
   figure.speed = 0;
   if (figure.animation() == "action_5") game->gauge_full();
 }
 
-std::optional<Vec2> obj_color_fuel_transport::cap() const {
+std::optional<Vec2> ColourFuelledVehicle::cap() const {
   const std::optional<Placement> bone = figure.bone(cap_bone, placement());
   if (!bone || bone->pos.x == 0 || bone->pos.y == 0) return std::nullopt;
   return bone->pos;
 }
 
-void obj_color_fuel_transport::on_create() {
+void ColourFuelledVehicle::on_create() {
   set_sprite(loadSprite("trains_game/transport/animations/" + vehicle + "_garage.json", "trans_fuel_color"));
   // A vehicle that is fuelled without colours has no way into this station nor out of it: it stands as at the plain
   // station, takes the nozzle where the tank table puts it, and drives off as it does there.
@@ -221,32 +221,32 @@ void obj_color_fuel_transport::on_create() {
   until_enter.start(seconds(1));
 }
 
-void obj_color_fuel_transport::enter() {
+void ColourFuelledVehicle::enter() {
   if (figure.animation() != "gascolor_enter") return arrive();
   figure.speed = 1;
 }
 
-void obj_color_fuel_transport::arrive() {
+void ColourFuelledVehicle::arrive() {
   figure.play("gascolor_idle");
   arrived = true;
-  world().find<obj_color_fuel_controller>()->vehicle_arrived();
+  world().find<ColourFuelling>()->vehicle_arrived();
 }
 
-void obj_color_fuel_transport::leave() {
+void ColourFuelledVehicle::leave() {
   depth = leaving_depth;
   if (!figure.play("gascolor_out")) return drive_off();
   figure.speed = 1;
 }
 
-void obj_color_fuel_transport::drive_off() {
+void ColourFuelledVehicle::drive_off() {
   const bool drives = figure.play("gasstation_action");
   sndPlay("trains_game/sounds/" + std::string(get_snd_engine_car(world(), vehicle)));
-  if (!drives) return world().find<obj_color_fuel_controller>()->vehicle_gone();
+  if (!drives) return world().find<ColourFuelling>()->vehicle_gone();
   figure.speed = 1;
   driving = true;
 }
 
-void obj_color_fuel_transport::on_animation_end() {
+void ColourFuelledVehicle::on_animation_end() {
   const std::string_view playing = figure.animation();
   if (playing == "gascolor_enter") return arrive();
   if (playing == "gascolor_out") return drive_off();
@@ -254,11 +254,11 @@ void obj_color_fuel_transport::on_animation_end() {
     driving = false;
     figure.hold_last_frame();
     figure.speed = 0;
-    world().find<obj_color_fuel_controller>()->vehicle_gone();
+    world().find<ColourFuelling>()->vehicle_gone();
   }
 }
 
-void obj_color_fuel_controller::on_create() {
+void ColourFuelling::on_create() {
   TrainsData& record = world().state<TrainsData>();
   transport_name = get_lvl_transp(world());
   guided = record.fuel_color_tutor;
@@ -268,39 +268,39 @@ void obj_color_fuel_controller::on_create() {
   } else {
     create_obj_spr(world(), "trains_game/train_fuelling/color/spr_floor_1.png", "color_station", floor_depth);
   }
-  bak_pos = get_bak_position(world(), transport_name);
+  tank_pos = get_bak_position(world(), transport_name);
   true_color = railway_fuel_colour(world(), transport_name).value_or(color_green);
   color_combination = get_fuel_color_comb(world(), true_color)[random().whole(0, 1)];
 
-  indicator = create<obj_color_fuel_indicator>(scene_centre, gauge_depth, this);
-  pump = create<obj_color_fuel_pump>(scene_centre, pump_depth, this);
+  indicator = create<ColourGauge>(scene_centre, gauge_depth, this);
+  pump = create<ColourPump>(scene_centre, pump_depth, this);
   for (std::size_t i = 0; i < pos_hooks.size(); ++i) {
     create_obj_spr(world(), "trains_game/train_fuelling/color/spr_hooks_front.png", "fuel_hooks", hooks_depth, 1,
                    pos_hooks[i]);
-    pistols[i] = create<obj_color_fuel_pistol>(pos_hooks[i] - Vec2{nozzle_from_hook, 0}, nozzle_depth, this,
-                                               color_combination[i]);
+    pistols[i] =
+        create<ColourNozzle>(pos_hooks[i] - Vec2{nozzle_from_hook, 0}, nozzle_depth, this, color_combination[i]);
   }
-  transport = create<obj_color_fuel_transport>(vehicle_place, vehicle_depth, transport_name, true_color);
+  transport = create<ColourFuelledVehicle>(vehicle_place, vehicle_depth, transport_name, true_color);
   transport->scale = vehicle_scale;
   // The nozzles hang, and the pump rises, right of the vehicle; it keeps clear of them and of the gauge.
   double station_left = pump->resting_box().left;
   for (const auto& pistol : pistols) station_left = std::min(station_left, pistol->box().left);
   const auto [shrink, shift] = stand_between(*transport, indicator->box().right + clearance, station_left - clearance);
-  const Vec2 tank = vehicle_place + (bak_pos - vehicle_place) * shrink + shift;
+  const Vec2 tank = vehicle_place + (tank_pos - vehicle_place) * shrink + shift;
   for (const auto& pistol : pistols) pistol->end_pos = transport->cap().value_or(tank);
   start_voice_timer.start(1);
 }
 
-void obj_color_fuel_controller::on_step() {
+void ColourFuelling::on_step() {
   if (!carried || !carrying_hand) return;
   carried->pos = carrying_hand->pos - hand_from_nozzle;
   if (carrying_hand->id_hand_act == HandAction::release) {
-    const Ref<obj_color_fuel_pistol> placed = std::exchange(carried, {});
+    const Ref<ColourNozzle> placed = std::exchange(carried, {});
     placed->guide_end();
   }
 }
 
-void obj_color_fuel_controller::start_voice() {
+void ColourFuelling::start_voice() {
   if (!guided) {
     voice_start_gm(world(), OpeningLine::fuel, transport_name);
     return nozzle_hint.start(seconds(world().state<TrainsData>().curr_stage == 0 ? 7 : 9));
@@ -311,11 +311,11 @@ void obj_color_fuel_controller::start_voice() {
                                                               }});
 }
 
-void obj_color_fuel_controller::vehicle_arrived() {
+void ColourFuelling::vehicle_arrived() {
   for (const auto& pistol : pistols) pistol->mt_enable = !pistol->busy;
 }
 
-void obj_color_fuel_controller::demonstrate() {
+void ColourFuelling::demonstrate() {
   for (const auto& pistol : pistols) {
     if (pistol->clicked_by_player) return;
     pistol->mt_enable = true;
@@ -327,14 +327,14 @@ void obj_color_fuel_controller::demonstrate() {
   pump_hint.start(seconds(9));
 }
 
-void obj_color_fuel_controller::nozzle_taken(obj_color_fuel_pistol& taken) {
+void ColourFuelling::nozzle_taken(ColourNozzle& taken) {
   if (carried && carried.get() != &taken) carried->go_home();
   carried = {};
   helper_destroy(world());
   if (!completed && !taken.busy) nozzle_hint.start(seconds(7));
 }
 
-void obj_color_fuel_controller::wrong_colour() {
+void ColourFuelling::wrong_colour() {
   for (obj_snd& voice : world().all<obj_snd>()) {
     if (voice.name.find("ph_refueling_mistake") != std::string::npos ||
         voice.name.find("ph_light") != std::string::npos || voice.name.find("ph_lets") != std::string::npos) {
@@ -344,12 +344,12 @@ void obj_color_fuel_controller::wrong_colour() {
   voicePlay(one_take(world(), "help/ph_refueling_mistake_", 3));
 }
 
-void obj_color_fuel_controller::nozzle_placed() {
+void ColourFuelling::nozzle_placed() {
   const bool docked = std::ranges::any_of(pistols, [](const auto& pistol) { return pistol->busy; });
   if (!docked) return nozzle_hint.start(seconds(9));
 }
 
-void obj_color_fuel_controller::nozzle_docked() {
+void ColourFuelling::nozzle_docked() {
   carried = {};
   transport->put_out_glow();
   for (const auto& pistol : pistols) pistol->mt_enable = false;
@@ -360,21 +360,21 @@ void obj_color_fuel_controller::nozzle_docked() {
   if (!guided) voicePlay(one_take(world(), "games/ph_lets_fuel_pump_", 2));
 }
 
-void obj_color_fuel_controller::pump_ready() {
+void ColourFuelling::pump_ready() {
   if (guided) return pump_demonstration.start(seconds(1));
   pump_hint.start(seconds(8));
 }
 
-void obj_color_fuel_controller::demonstrate_pump() {
+void ColourFuelling::demonstrate_pump() {
   stop_voices(world());
   voicePlay(one_take(world(), "games/ph_lets_fuel_pump_", 2));
-  helper_click_ms(world(), obj_color_fuel_pump::my_xy);
+  helper_click_ms(world(), ColourPump::my_xy);
   pump->press(false);
   pump->mt_enable = true;
   pump_hint.start(seconds(9));
 }
 
-void obj_color_fuel_controller::pressed(bool by_child) {
+void ColourFuelling::pressed(bool by_child) {
   pump_hint.start(seconds(7));
   indicator->step_up(pump->current_action);
   TrainsData& record = world().state<TrainsData>();
@@ -384,7 +384,7 @@ void obj_color_fuel_controller::pressed(bool by_child) {
   }
 }
 
-void obj_color_fuel_controller::gauge_full() {
+void ColourFuelling::gauge_full() {
   if (completed) return;
   completed = true;
   voice_inspiration(world());
@@ -395,7 +395,7 @@ void obj_color_fuel_controller::gauge_full() {
   }
 }
 
-void obj_color_fuel_controller::hint_nozzle() {
+void ColourFuelling::hint_nozzle() {
   const int variant = random().whole(1, 2);
   for (const auto& pistol : pistols) {
     if (pistol->busy) return;
@@ -407,13 +407,13 @@ void obj_color_fuel_controller::hint_nozzle() {
   nozzle_hint.start(seconds(9));
 }
 
-void obj_color_fuel_controller::hint_pump() {
+void ColourFuelling::hint_pump() {
   if (!pump) return;
   const std::string_view playing = pump->figure.animation();
   if (playing == "action_enter") return pump_hint.start(seconds(9));
   if (playing == "action_out") return;
   voicePlay(one_take(world(), "help/ph_continue_", 4));
-  helper_click(world(), obj_color_fuel_pump::my_xy);
+  helper_click(world(), ColourPump::my_xy);
   pump_hint.start(seconds(pump->current_action > 0 ? 7 : 9));
 }
 

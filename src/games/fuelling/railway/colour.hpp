@@ -12,13 +12,15 @@
 /// shows fits its tank. Five presses on the pump fill the gauge.
 namespace wf::fuelling {
 
-class obj_color_fuel_controller;
+class ColourFuelling;
 
 /// One of the three nozzles. The right one docks when let go within 50 px of the tank; a wrong one near the tank is
 /// refused with a word.
-class obj_color_fuel_pistol final : public DockingTool {
+class ColourNozzle final : public DockingTool {
  public:
-  obj_color_fuel_pistol(obj_color_fuel_controller* game, Colour my_color);
+  static constexpr std::string_view known_as = "obj_color_fuel_pistol";
+
+  ColourNozzle(ColourFuelling* game, Colour my_color);
 
   const Colour my_color;
   Vec2 end_pos;  ///< where its tip is wanted: the tank
@@ -41,14 +43,16 @@ class obj_color_fuel_pistol final : public DockingTool {
   void on_release() override;
   void on_room_end() override { held_into_pause = md && leaving_for_pause(); }
 
-  Ref<obj_color_fuel_controller> game;
+  Ref<ColourFuelling> game;
   bool held_into_pause = false;  // the pause lets it go where it is, without a word
 };
 
 /// The gauge: one step up for each press, filling with the colour of the vehicle's fuel.
-class obj_color_fuel_indicator final : public GameObject {
+class ColourGauge final : public GameObject {
  public:
-  explicit obj_color_fuel_indicator(obj_color_fuel_controller* game) : game(game) {}
+  static constexpr std::string_view known_as = "obj_color_fuel_indicator";
+
+  explicit ColourGauge(ColourFuelling* game) : game(game) {}
 
   void step_up(int n);
 
@@ -56,13 +60,15 @@ class obj_color_fuel_indicator final : public GameObject {
   void on_create() override;
   void on_animation_end() override;
 
-  Ref<obj_color_fuel_controller> game;
+  Ref<ColourFuelling> game;
 };
 
 /// The pump that comes up once the nozzle is in.
-class obj_color_fuel_pump final : public mtObj {
+class ColourPump final : public mtObj {
  public:
-  explicit obj_color_fuel_pump(obj_color_fuel_controller* game) : game(game) {}
+  static constexpr std::string_view known_as = "obj_color_fuel_pump";
+
+  explicit ColourPump(ColourFuelling* game) : game(game) {}
 
   static constexpr Vec2 my_xy{832, 488};
   int current_action = 0;
@@ -81,7 +87,7 @@ class obj_color_fuel_pump final : public mtObj {
   void on_release() override { md = false; }
   void on_animation_end() override;
 
-  Ref<obj_color_fuel_controller> game;
+  Ref<ColourFuelling> game;
   Timer until_shown{this, [this] {
                       visible = true;
                       figure.speed = 1;
@@ -89,9 +95,11 @@ class obj_color_fuel_pump final : public mtObj {
 };
 
 /// The vehicle, glowing where its tank is, in the colour of its fuel.
-class obj_color_fuel_transport final : public GameObject {
+class ColourFuelledVehicle final : public GameObject {
  public:
-  obj_color_fuel_transport(std::string vehicle, Colour my_color) : vehicle(std::move(vehicle)), my_color(my_color) {}
+  static constexpr std::string_view known_as = "obj_color_fuel_transport";
+
+  ColourFuelledVehicle(std::string vehicle, Colour my_color) : vehicle(std::move(vehicle)), my_color(my_color) {}
 
   const std::string vehicle;
   const Colour my_color;
@@ -109,28 +117,30 @@ class obj_color_fuel_transport final : public GameObject {
   void arrive();
   void drive_off();
 
-  Timer until_enter{this, &obj_color_fuel_transport::enter};
+  Timer until_enter{this, &ColourFuelledVehicle::enter};
   bool driving = false;
 };
 
-class obj_color_fuel_controller final : public GameObject {
+class ColourFuelling final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "obj_color_fuel_controller";
+
   static constexpr std::array<Vec2, 3> pos_hooks{Vec2{863, 177}, Vec2{863, 294}, Vec2{863, 413}};
 
   std::string transport_name;
-  Vec2 bak_pos;
+  Vec2 tank_pos;
   Colour true_color;
   NozzleOrder color_combination;
   bool guided = false;  ///< the first visit's demonstration
   bool completed = false;
 
-  Ref<obj_color_fuel_transport> transport;
-  Ref<obj_color_fuel_pump> pump;
-  Ref<obj_color_fuel_indicator> indicator;
-  std::array<Ref<obj_color_fuel_pistol>, 3> pistols;
+  Ref<ColourFuelledVehicle> transport;
+  Ref<ColourPump> pump;
+  Ref<ColourGauge> indicator;
+  std::array<Ref<ColourNozzle>, 3> pistols;
 
   void vehicle_arrived();
-  void nozzle_taken(obj_color_fuel_pistol& taken);
+  void nozzle_taken(ColourNozzle& taken);
   void wrong_colour();
   void nozzle_placed();
   void nozzle_docked();
@@ -149,13 +159,13 @@ class obj_color_fuel_controller final : public GameObject {
   void hint_nozzle();
   void hint_pump();
 
-  Ref<obj_color_fuel_pistol> carried;  // by the demonstration's hand
+  Ref<ColourNozzle> carried;  // by the demonstration's hand
   Ref<obj_hand_tr> carrying_hand;
-  Timer start_voice_timer{this, &obj_color_fuel_controller::start_voice};
-  Timer demonstration{this, &obj_color_fuel_controller::demonstrate};
-  Timer pump_demonstration{this, &obj_color_fuel_controller::demonstrate_pump};
-  Timer nozzle_hint{this, &obj_color_fuel_controller::hint_nozzle};
-  Timer pump_hint{this, &obj_color_fuel_controller::hint_pump};
+  Timer start_voice_timer{this, &ColourFuelling::start_voice};
+  Timer demonstration{this, &ColourFuelling::demonstrate};
+  Timer pump_demonstration{this, &ColourFuelling::demonstrate_pump};
+  Timer nozzle_hint{this, &ColourFuelling::hint_nozzle};
+  Timer pump_hint{this, &ColourFuelling::hint_pump};
 };
 
 }  // namespace wf::fuelling

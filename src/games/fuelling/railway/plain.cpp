@@ -42,9 +42,9 @@ constexpr double hand_fade_step = 0.2;
 
 }  // namespace
 
-obj_gfuel_pistol::obj_gfuel_pistol(obj_gfuel_controll* game) : DockingTool(nozzle_rules), game(game) {}
+FuelNozzle::FuelNozzle(PlainFuelling* game) : DockingTool(nozzle_rules), game(game) {}
 
-void obj_gfuel_pistol::on_create() {
+void FuelNozzle::on_create() {
   body = loadSprite("trains_game/game_fueling/spr_gun_0.png", "spr_gfuel_pistol_tr");
   end = loadSprite("trains_game/game_fueling/spr_gun_1.png", "spr_gfuel_gun_konec_tr");
   hand_for_point = loadSprite("trains_game/ui/misc/spr_hand_point.png", "hand_for_point");
@@ -52,11 +52,11 @@ void obj_gfuel_pistol::on_create() {
   DockingTool::on_create();
 }
 
-Vec2 obj_gfuel_pistol::docked_place() const { return game->krishka_location + docked_from_tank; }
+Vec2 FuelNozzle::docked_place() const { return game->tank_point + docked_from_tank; }
 
-std::optional<Vec2> obj_gfuel_pistol::wanted_at() const { return game->krishka_location; }
+std::optional<Vec2> FuelNozzle::wanted_at() const { return game->tank_point; }
 
-void obj_gfuel_pistol::on_step() {
+void FuelNozzle::on_step() {
   DockingTool::on_step();
   if (!md) return;
   const Rect seen = view();
@@ -68,30 +68,30 @@ void obj_gfuel_pistol::on_step() {
   hand_p_alpha = std::min(1.0, hand_p_alpha + hand_fade_step);
 }
 
-void obj_gfuel_pistol::on_lifted() {
+void FuelNozzle::on_lifted() {
   anim_val = -1;
   anim_step = std::abs(anim_step);
 }
 
-void obj_gfuel_pistol::on_taken() { game->nozzle_taken(); }
+void FuelNozzle::on_taken() { game->nozzle_taken(); }
 
-void obj_gfuel_pistol::on_chosen() {
+void FuelNozzle::on_chosen() {
   busy = true;
   hand_p_alpha = 0;
   game->nozzle_docked();
 }
 
-void obj_gfuel_pistol::on_all_home() { game->nozzle_missed(); }
+void FuelNozzle::on_all_home() { game->nozzle_missed(); }
 
-void obj_gfuel_pistol::on_missed() {
+void FuelNozzle::on_missed() {
   if (switches().gc_drag_fail_on) DockingTool::on_missed();
 }
 
-void obj_gfuel_pistol::on_draw(Canvas& canvas) {
+void FuelNozzle::on_draw(Canvas& canvas) {
   // On a vehicle whose opening lies high, the part of the docked nozzle below it is hidden; Space shows that look
   // at any time, for laying out a tank.
   const bool trying = world().key_held(Key::space);
-  if ((gun_inside() && game->obrezka_pistolet) || trying) {
+  if ((gun_inside() && game->nozzle_cut) || trying) {
     const auto cut = canvas.clip({-50, -30, 1074, pos.y + 65});
     draw_self(canvas);
   } else {
@@ -99,42 +99,42 @@ void obj_gfuel_pistol::on_draw(Canvas& canvas) {
     draw_self(canvas);
   }
   if (md && hand_p_alpha > 0) {
-    const Vec2 over_tank = game->krishka_location + Vec2{31, -110 - 5 * (anim_val + 1)};
+    const Vec2 over_tank = game->tank_point + Vec2{31, -110 - 5 * (anim_val + 1)};
     canvas.draw(hand_for_point, over_tank, {.alpha = hand_p_alpha});
   }
 }
 
-obj_hose_trains::obj_hose_trains(Ref<Instance> nozzle, Vec2 attachment)
+FuelHose::FuelHose(Ref<Instance> nozzle, Vec2 attachment)
     : ToolHose(std::move(nozzle), "spr_g3_hose", 20, Hose::Form::flowing), attachment(attachment) {}
 
-HoseCurve obj_hose_trains::curve() const {
+HoseCurve FuelHose::curve() const {
   constexpr Vec2 anchor{900, -320};
   const Vec2 start = target->pos + attachment;
   const Vec2 second = start + Vec2{40, -40};
   return {start, second, {(second.x + anchor.x) / 2 + 100, second.y + 40}, anchor};
 }
 
-void obj_hose_trains::on_step() { shift = flowing ? shift + Hose::flow_per_frame : 0; }
+void FuelHose::on_step() { shift = flowing ? shift + Hose::flow_per_frame : 0; }
 
-obj_gfuel_pump::obj_gfuel_pump(obj_gfuel_controll* game, std::string_view file, std::string_view name)
+FuelPump::FuelPump(PlainFuelling* game, std::string_view file, std::string_view name)
     : game(game), file(file), name(name) {}
 
-void obj_gfuel_pump::on_create() {
+void FuelPump::on_create() {
   set_sprite(loadSprite(file, name));
   figure.set_skin(get_bg_doski_bool(world(), game->machine_name) ? "2" : "1");
   figure.play("idle_0");
 }
 
-bool obj_gfuel_pump::pump_step(int n) {
+bool FuelPump::pump_step(int n) {
   if (!resting()) return false;
   figure.play("action_" + std::to_string(n));
   figure.speed = 1;
   return true;
 }
 
-void obj_gfuel_pump::on_press() { game->pump_tapped(); }
+void FuelPump::on_press() { game->pump_tapped(); }
 
-void obj_gfuel_pump::on_animation_end() {
+void FuelPump::on_animation_end() {
   const std::string_view playing = figure.animation();
   if (!playing.starts_with("action_")) return;
   const int n = playing.back() - '0';
@@ -142,13 +142,13 @@ void obj_gfuel_pump::on_animation_end() {
   game->pump_step_done(n);
 }
 
-void obj_gfuel_transport::on_create() {
+void FuelledVehicle::on_create() {
   set_sprite(loadSprite("trains_game/transport/animations/" + vehicle + "_garage.json", "anim_transport"));
   if (!figure.play("gasstation_action")) figure.play("action");
   figure.speed = 0;
 }
 
-void obj_gfuel_transport::drive_off() {
+void FuelledVehicle::drive_off() {
   depth = 0;
   leaving = true;
   if (!figure.play("gasstation_action")) figure.play("action");
@@ -156,7 +156,7 @@ void obj_gfuel_transport::drive_off() {
   figure.speed = 1;
 }
 
-void obj_gfuel_transport::on_animation_end() {
+void FuelledVehicle::on_animation_end() {
   if (!leaving) return;
   leaving = false;
   figure.hold_last_frame();
@@ -164,10 +164,10 @@ void obj_gfuel_transport::on_animation_end() {
   next_game_trains(world());
 }
 
-void obj_gfuel_controll::on_create() {
+void PlainFuelling::on_create() {
   machine_name = get_lvl_transp(world());
-  krishka_location = get_bak_position(world(), machine_name) + tank_from_table;
-  obrezka_pistolet = get_obrezanie_pistolet(world(), machine_name);
+  tank_point = get_bak_position(world(), machine_name) + tank_from_table;
+  nozzle_cut = get_obrezanie_pistolet(world(), machine_name);
 
   create_obj_spr(world(), "trains_game/game_fueling/rm2_2_1_gas_station_bg_0.png", "spr_gfuel_bg", background_depth);
   create_obj_spr(world(), "trains_game/game_fueling/rm2_2_1_gas_station_bg_1_front.png", "spr_gfuel_bg_front",
@@ -176,15 +176,14 @@ void obj_gfuel_controll::on_create() {
     create_obj_spr(world(), "trains_game/game_fueling/rm2_2_1_gas_station_bg_2_flooring.png", "spr_gfuel_bg_1",
                    background_depth - 0.3, 1, scene_centre + Vec2{0, 220});
   }
-  gauge =
-      create<obj_gfuel_pump>(scene_centre, gauge_depth, this,
-                             "trains_game/game_fueling/animations/gas_station_indicator.json", "anim_gfuel_datchik");
-  pump = create<obj_gfuel_pump>(scene_centre, pump_depth, this,
-                                "trains_game/game_fueling/animations/gas_station_pump.json", "anim_gfuel_pump");
-  transport = create<obj_gfuel_transport>(scene_centre, vehicle_depth, machine_name);
-  pistolet = create<obj_gfuel_pistol>(nozzle_home, nozzle_home_depth, this);
-  pistolet->mt_enable = !light_tutor;
-  hose = create<obj_hose_trains>(nozzle_home + hose_from_nozzle, nozzle_home_depth + 0.1, pistolet, hose_from_nozzle);
+  gauge = create<FuelPump>(scene_centre, gauge_depth, this,
+                           "trains_game/game_fueling/animations/gas_station_indicator.json", "anim_gfuel_datchik");
+  pump = create<FuelPump>(scene_centre, pump_depth, this, "trains_game/game_fueling/animations/gas_station_pump.json",
+                          "anim_gfuel_pump");
+  transport = create<FuelledVehicle>(scene_centre, vehicle_depth, machine_name);
+  fuel_nozzle = create<FuelNozzle>(nozzle_home, nozzle_home_depth, this);
+  fuel_nozzle->mt_enable = !light_tutor;
+  hose = create<FuelHose>(nozzle_home + hose_from_nozzle, nozzle_home_depth + 0.1, fuel_nozzle, hose_from_nozzle);
 
   stop_voices(world());
   start_voice_timer.start(1);
@@ -192,34 +191,34 @@ void obj_gfuel_controll::on_create() {
   if (light_tutor) helper_time_restart = lt_time_help;
 }
 
-void obj_gfuel_controll::start_voice() {
+void PlainFuelling::start_voice() {
   if (!light_tutor) {
     voice_start_gm(world(), OpeningLine::fuel);
     return;
   }
-  voice_start_gm(world(), OpeningLine::fuel_first, {}, {this, &obj_gfuel_controll::guide_nozzle});
+  voice_start_gm(world(), OpeningLine::fuel_first, {}, {this, &PlainFuelling::guide_nozzle});
 }
 
-void obj_gfuel_controll::guide_nozzle() {
-  if (!pistol_enable || pistolet->md || pistolet->following()) return;
+void PlainFuelling::guide_nozzle() {
+  if (!pistol_enable || fuel_nozzle->md || fuel_nozzle->following()) return;
   voice_over = true;
   voicePlay("help/ph_light_tutor_auto_1_refueling");
-  pistolet->mt_enable = true;
+  fuel_nozzle->mt_enable = true;
   guiding_hand.destroy();
-  guiding_hand = hand_builder(world(), pistolet->pos,
-                              DragHint{.drag_instance = pistolet,
-                                       .target = pistolet->docked_place(),
-                                       .on_down = {pistolet.get(), &Guided::guide_begin},
-                                       .on_up = {pistolet.get(), &Guided::guide_end}});
+  guiding_hand = hand_builder(world(), fuel_nozzle->pos,
+                              DragHint{.drag_instance = fuel_nozzle,
+                                       .target = fuel_nozzle->docked_place(),
+                                       .on_down = {fuel_nozzle.get(), &Guided::guide_begin},
+                                       .on_up = {fuel_nozzle.get(), &Guided::guide_end}});
 }
 
-void obj_gfuel_controll::nozzle_taken() {
+void PlainFuelling::nozzle_taken() {
   hint.stop();
   helper_destroy(world());
   guiding_hand.destroy();
 }
 
-void obj_gfuel_controll::nozzle_docked() {
+void PlainFuelling::nozzle_docked() {
   pistol_enable = false;
   pump_enable = true;
   guiding_hand.destroy();
@@ -228,7 +227,7 @@ void obj_gfuel_controll::nozzle_docked() {
   rearm_hint();
 }
 
-void obj_gfuel_controll::after_docking() {
+void PlainFuelling::after_docking() {
   stop_voices(world());
   if (!light_tutor) {
     voicePlay(one_take(world(), "games/ph_lets_fuel_pump_", 2));
@@ -241,7 +240,7 @@ void obj_gfuel_controll::after_docking() {
   rearm_hint();
 }
 
-void obj_gfuel_controll::pump_tapped() {
+void PlainFuelling::pump_tapped() {
   if (!pump_enable || finish_game) return;
   helper_destroy(world());
   rearm_hint();
@@ -254,19 +253,19 @@ void obj_gfuel_controll::pump_tapped() {
   hose->flowing = true;
 }
 
-void obj_gfuel_controll::pump_step_done(int n) {
+void PlainFuelling::pump_step_done(int n) {
   hose->flowing = false;
   pump_enable = true;
-  if (n == last_pamp_action) finish();
+  if (n == last_pump_step) finish();
 }
 
-void obj_gfuel_controll::show_hint() {
+void PlainFuelling::show_hint() {
   if (finish_game) return;
   rearm_hint();
   if (pistol_enable) {
-    if (pistolet->md) return;
+    if (fuel_nozzle->md) return;
     if (light_tutor) return guide_nozzle();
-    helper_dnd(world(), pistolet->pos + hint_from_nozzle, krishka_location + hint_to_tank);
+    helper_dnd(world(), fuel_nozzle->pos + hint_from_nozzle, tank_point + hint_to_tank);
     return;
   }
   helper_click(world(), pump_point);
@@ -276,12 +275,12 @@ void obj_gfuel_controll::show_hint() {
   }
 }
 
-void obj_gfuel_controll::finish() {
+void PlainFuelling::finish() {
   if (finish_game) return;
   finish_game = true;
   pump_enable = false;
-  pistolet->mt_enable = false;
-  pistolet->go_home();
+  fuel_nozzle->mt_enable = false;
+  fuel_nozzle->go_home();
   transport->drive_off();
   sndPlay("trains_game/sounds/" + std::string(get_snd_engine_car(world())));
   voice_inspiration(world(), true);
@@ -290,14 +289,14 @@ void obj_gfuel_controll::finish() {
   if (light_tutor) world().state<TrainsData>().end_first_run(RailwayGame::fuelling);
 }
 
-void obj_gfuel_controll_generator::on_create() {
+void FuellingPicker::on_create() {
   TrainsData& record = world().state<TrainsData>();
   bool light_tutor = false;
   if (record.first_run(RailwayGame::fuelling)) {
     light_tutor = lt_access(world());
     if (!light_tutor) record.end_first_run(RailwayGame::fuelling);
   }
-  create<obj_gfuel_controll>(pos, 110, light_tutor);
+  create<PlainFuelling>(pos, 110, light_tutor);
   destroy();
 }
 

@@ -11,12 +11,14 @@
 /// and taps the pump five times while the gauge fills; then the vehicle drives on.
 namespace wf::fuelling {
 
-class obj_gfuel_controll;
+class PlainFuelling;
 
 /// The station's only nozzle. It slides in anywhere near the tank.
-class obj_gfuel_pistol final : public DockingTool {
+class FuelNozzle final : public DockingTool {
  public:
-  explicit obj_gfuel_pistol(obj_gfuel_controll* game);
+  static constexpr std::string_view known_as = "obj_gfuel_pistol";
+
+  explicit FuelNozzle(PlainFuelling* game);
 
   bool gun_inside() const { return busy; }
 
@@ -35,7 +37,7 @@ class obj_gfuel_pistol final : public DockingTool {
   void on_all_home() override;
   void on_missed() override;
 
-  Ref<obj_gfuel_controll> game;
+  Ref<PlainFuelling> game;
   Sprite body;
   Sprite end;  // the spout, which the tank hides once it is in
   Sprite hand_for_point;
@@ -45,9 +47,11 @@ class obj_gfuel_pistol final : public DockingTool {
 };
 
 /// The nozzle's hose, from the canopy's top.
-class obj_hose_trains final : public ToolHose {
+class FuelHose final : public ToolHose {
  public:
-  obj_hose_trains(Ref<Instance> nozzle, Vec2 attachment);
+  static constexpr std::string_view known_as = "obj_hose_trains";
+
+  FuelHose(Ref<Instance> nozzle, Vec2 attachment);
 
   HoseCurve curve() const override;
   bool flowing = false;
@@ -60,9 +64,11 @@ class obj_hose_trains final : public ToolHose {
 
 /// The pump, or the gauge beside it: one skeleton each, which step through "action_n" and "idle_n" together. A tap on
 /// either pumps.
-class obj_gfuel_pump final : public mtObj {
+class FuelPump final : public mtObj {
  public:
-  obj_gfuel_pump(obj_gfuel_controll* game, std::string_view file, std::string_view name);
+  static constexpr std::string_view known_as = "obj_gfuel_pump";
+
+  FuelPump(PlainFuelling* game, std::string_view file, std::string_view name);
 
   /// Shows the next step; false while the last one is still running.
   bool pump_step(int n);
@@ -73,15 +79,17 @@ class obj_gfuel_pump final : public mtObj {
   void on_press() override;
   void on_animation_end() override;
 
-  Ref<obj_gfuel_controll> game;
+  Ref<PlainFuelling> game;
   std::string file;
   std::string name;
 };
 
 /// The vehicle, standing still until it drives off with "gasstation_action".
-class obj_gfuel_transport final : public GameObject {
+class FuelledVehicle final : public GameObject {
  public:
-  explicit obj_gfuel_transport(std::string vehicle) : vehicle(std::move(vehicle)) {}
+  static constexpr std::string_view known_as = "obj_gfuel_transport";
+
+  explicit FuelledVehicle(std::string vehicle) : vehicle(std::move(vehicle)) {}
 
   void drive_off();
 
@@ -95,27 +103,29 @@ class obj_gfuel_transport final : public GameObject {
 
 /// The station's room. On the campaign's first fuelling, where the railway allows it, it demonstrates: a hand takes
 /// the nozzle in and the pump's first tap is made for the child.
-class obj_gfuel_controll final : public GameObject {
+class PlainFuelling final : public GameObject {
  public:
-  explicit obj_gfuel_controll(bool light_tutor) : light_tutor(light_tutor) {}
+  static constexpr std::string_view known_as = "obj_gfuel_controll";
+
+  explicit PlainFuelling(bool light_tutor) : light_tutor(light_tutor) {}
 
   static constexpr Vec2 pump_point{827, 457};
-  static constexpr int last_pamp_action = 5;
+  static constexpr int last_pump_step = 5;
 
   const bool light_tutor;
   std::string machine_name;
-  Vec2 krishka_location;  ///< the tank point, where the nozzle is wanted
-  bool obrezka_pistolet = false;
+  Vec2 tank_point;  ///< the tank point, where the nozzle is wanted
+  bool nozzle_cut = false;
   bool pistol_enable = true;
   bool pump_enable = false;
   int curr_action_pump = 0;
   bool finish_game = false;
 
-  Ref<obj_gfuel_pump> pump;
-  Ref<obj_gfuel_pump> gauge;
-  Ref<obj_gfuel_transport> transport;
-  Ref<obj_gfuel_pistol> pistolet;
-  Ref<obj_hose_trains> hose;
+  Ref<FuelPump> pump;
+  Ref<FuelPump> gauge;
+  Ref<FuelledVehicle> transport;
+  Ref<FuelNozzle> fuel_nozzle;
+  Ref<FuelHose> hose;
 
   void nozzle_taken();
   void nozzle_docked();
@@ -141,13 +151,17 @@ class obj_gfuel_controll final : public GameObject {
   double helper_time_restart = 8;
   bool voice_over = false;  // the demonstration's opening line has been said
   Ref<obj_base_hand> guiding_hand;
-  Timer start_voice_timer{this, &obj_gfuel_controll::start_voice};
-  Timer hint{this, &obj_gfuel_controll::show_hint};
-  Timer docking_voice{this, &obj_gfuel_controll::after_docking};
+  Timer start_voice_timer{this, &PlainFuelling::start_voice};
+  Timer hint{this, &PlainFuelling::show_hint};
+  Timer docking_voice{this, &PlainFuelling::after_docking};
 };
 
 /// Puts the game in its room, demonstrating or not as the record and the stage say, and goes.
-class obj_gfuel_controll_generator final : public GameObject {
+class FuellingPicker final : public GameObject {
+ public:
+  static constexpr std::string_view known_as = "obj_gfuel_controll_generator";
+
+ private:
   void on_create() override;
 };
 

@@ -55,7 +55,7 @@ void obj_construction::make_lever() {
 void obj_construction::start_stage() {
   building = true;
   site->building_zone->calculate_building_collison_mask(ZoneMask::whole_scene);
-  if (!is_building_available(world())) resolve_interapt_building(world());
+  if (!is_building_available(world())) resolve_interrupted_building(world());
   for (obj_g4_entity& layer : world().all<obj_g4_entity>()) layer.start();
 
   if (std::ranges::none_of(world().all<obj_g4_entity>(), &obj_g4_entity::ends_stage)) {

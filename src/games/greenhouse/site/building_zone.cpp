@@ -42,7 +42,7 @@ bool is_building_available(World& world) {
   });
 }
 
-void resolve_interapt_building(World& world) {
+void resolve_interrupted_building(World& world) {
   const double right_end = world.find<obj_g4_control>()->view_width;
   for (obj_interactive& toy : world.all<obj_interactive>()) {
     if (toy.is(Trait::interrupt_building) && toy.pos.x < right_end) toy.make_way();

@@ -31,7 +31,7 @@ class obj_building_zone final : public obj_interactive {
 /// Whether no toy stands above the ground where the house is built.
 bool is_building_available(World& world);
 /// Clears the building scene: stains vanish, and the toys fall to the ground.
-void resolve_interapt_building(World& world);
+void resolve_interrupted_building(World& world);
 /// The builders take their cone, barriers and tools away for good.
 void remove_building_objects(World& world);
 

@@ -51,8 +51,8 @@ void obj_g4_control::make_yard() {
 }
 
 void obj_g4_control::finish_entry() {
-  const double iteractive_scene_origin_x = (view_width + site_size.x) / 2;
-  set_camera_x(car_entry() ? left_border : iteractive_scene_origin_x - view_width / 2);
+  const double interactive_scene_origin_x = (view_width + site_size.x) / 2;
+  set_camera_x(car_entry() ? left_border : interactive_scene_origin_x - view_width / 2);
   btn_back = create<obj_btnBack>({view_width - button_inset, button_inset}, button_depth);
   is_loaded = true;
   construction->begin();

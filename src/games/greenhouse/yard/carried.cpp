@@ -26,7 +26,7 @@ void obj_interactive_drag::on_create() {
 
 void obj_interactive_drag::on_step() {
   scale = both(lerp(farthest_scale, 1, clamp01(pos.y / full_size_y)));
-  if (md) proccess_dragging(true);
+  if (md) process_dragging(true);
 }
 
 void obj_interactive_drag::on_room_end() {
@@ -66,10 +66,10 @@ void obj_interactive_drag::leave_hand() {
 
 void obj_interactive_drag::drop() {
   depth = let_go_depth;
-  if (!check_inteaction()) proccess_falling();
+  if (!check_interaction()) process_falling();
 }
 
-bool obj_interactive_drag::check_inteaction() {
+bool obj_interactive_drag::check_interaction() {
   auto targets = check_collision(pos);
   std::ranges::stable_sort(targets, {}, [this](const obj_interactive* toy) { return distance(toy->pos, pos); });
   return std::ranges::any_of(targets, [this](obj_interactive* target) {
@@ -81,10 +81,10 @@ bool obj_interactive_drag::check_inteaction() {
 // Falling and flying.
 
 void obj_interactive_drag::make_way() {
-  if (!taken) proccess_falling();
+  if (!taken) process_falling();
 }
 
-void obj_interactive_drag::proccess_falling() {
+void obj_interactive_drag::process_falling() {
   const Landing landing = find_landing(*this);
   depth = landing.depth;
   bounce_to(landing.y, {this, &obj_interactive_drag::on_bounce});

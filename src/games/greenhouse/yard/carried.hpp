@@ -18,7 +18,7 @@ struct ItemStyle {
 class obj_interactive_drag : public obj_interactive {
  public:
   /// Falls straight down, until it stands in front of all that it overlaps and clear of every fixed toy.
-  virtual void proccess_falling();
+  virtual void process_falling();
   /// It has come to rest: saves its place, and can be touched again.
   void on_end_save();
   /// As if its finger had lifted.
@@ -65,7 +65,7 @@ class obj_interactive_drag : public obj_interactive {
   const ItemStyle style;
 
  private:
-  bool check_inteaction();
+  bool check_interaction();
   void on_bounce();
   void leave_hand();
   void stop_moving();

@@ -141,7 +141,7 @@ void obj_interactive::on_animation_end() {
   }
 }
 
-void obj_interactive::proccess_dragging(bool keep_in_view) {
+void obj_interactive::process_dragging(bool keep_in_view) {
   const Rect camera = world().camera;
   const Rect own = box().moved(-pos);
   const Rect allowed{camera.left - own.left, camera.top - own.top, camera.right - own.right,
@@ -208,7 +208,7 @@ void obj_interactive::carry_for_placement() {
   is_hold = hold_timer > seconds_to_lift;
   if (!is_hold) return;
   site()->is_scroll = false;
-  proccess_dragging(false);
+  process_dragging(false);
 }
 
 void obj_interactive::on_key(Key key) {

@@ -87,7 +87,7 @@ class obj_interactive : public mtObj {
   bool toggle();
   std::optional<Rect> footprint(const Placement& placement) const;
   /// Goes to the finger, and scrolls the camera near the edges of the view.
-  void proccess_dragging(bool keep_in_view);
+  void process_dragging(bool keep_in_view);
   Ref<obj_g4_control> site() const;
   /// Wobbles like a jelly for a moment, by that share of its size. Only its picture does, and not its mask.
   void jiggle(double share);

@@ -32,19 +32,18 @@ std::string picture_of(const CarPlace& car, std::string_view ending) {
 
 }  // namespace
 
-obj_pzl_poezd_el::obj_pzl_poezd_el(Ref<PuzzleBoard> board, int ind, Sprite picture)
+TrainCar::TrainCar(Ref<PuzzleBoard> board, int ind, Sprite picture)
     : RailwayPart(std::move(board), car_rules, ind, std::move(picture)) {}
 
-Ref<obj_pzl_poezd_el> o_pzl_poezd_el_item_create(World& world, Ref<PuzzleBoard> board, const CarPlace& car_of,
-                                                 Vec2 at) {
+Ref<TrainCar> create_bar_car(World& world, Ref<PuzzleBoard> board, const CarPlace& car_of, Vec2 at) {
   const Sprite picture = loadSprite(world, picture_of(car_of, ""), fmt::format("spr_transport_g{}_item", car_of.index));
-  const auto car = world.create<obj_pzl_poezd_el>(at, bar_depth, std::move(board), car_of.index, picture);
+  const auto car = world.create<TrainCar>(at, bar_depth, std::move(board), car_of.index, picture);
   car->active = false;
   return car;
 }
 
-Ref<obj_pzl_poezd_el_contour> o_pzl_poezd_elc_form_create(World& world, const CarPlace& car, Vec2 at) {
-  return world.create<obj_pzl_poezd_el_contour>(
+Ref<CarSlot> create_car_slot(World& world, const CarPlace& car, Vec2 at) {
+  return world.create<CarSlot>(
       at, slot_depth, car.index,
       loadSprite(world, picture_of(car, "_slot"), fmt::format("spr_transport_g{}_slot_tr", car.index)),
       loadSprite(world, picture_of(car, ""), fmt::format("spr_transport_g{}_tr", car.index)));

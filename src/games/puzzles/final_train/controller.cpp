@@ -16,13 +16,12 @@ constexpr int start_takes = 3;
 
 }  // namespace
 
-void obj_puzzle_poezd_controll::on_create() {
+void TrainPuzzle::on_create() {
   bar = create<PartsBar>(pos, depth, PartsBar::Entry::already_open, PartsBar::Look{bar_width, false});
-  create<railway_puzzle::ReleaseWatch>({}, depth, Callback{this, &obj_puzzle_poezd_controll::rearm_hint});
-  create<railway_puzzle::obj_puzzle_bc>(railway_puzzle::obj_puzzle_bc::place,
-                                        railway_puzzle::obj_puzzle_bc::background_depth);
+  create<railway_puzzle::ReleaseWatch>({}, depth, Callback{this, &TrainPuzzle::rearm_hint});
+  create<railway_puzzle::Depot>(railway_puzzle::Depot::place, railway_puzzle::Depot::background_depth);
   machine_name = get_lvl_transp(world());
-  train = create<obj_pzl_poezd_transport>(railway_puzzle::obj_puzzle_bc::place, train_depth, this);
+  train = create<AssembledTrain>(railway_puzzle::Depot::place, train_depth, this);
   train->set_sprite(
       loadSprite(fmt::format("trains_game/transport/animations/{}_garage.json", machine_name), "anim_transport_poezd"));
   train->set_up();
@@ -35,22 +34,22 @@ void obj_puzzle_poezd_controll::on_create() {
   pzl_time_spent = time_spent_create(world(), "level_1_assembling");
 }
 
-void obj_puzzle_poezd_controll::speak_start() {
+void TrainPuzzle::speak_start() {
   voicePlay(one_take(world(), "lets/ph_lets_assemble_all_1_", start_takes));
   if (train->figure.speed == 0) railway_puzzle::set_parts_active(world(), true);
 }
 
-void obj_puzzle_poezd_controll::rearm_hint() { idle_hint.start(seconds(afk_time_help)); }
+void TrainPuzzle::rearm_hint() { idle_hint.start(seconds(afk_time_help)); }
 
-void obj_puzzle_poezd_controll::show_hint() {
-  Ref<obj_pzl_poezd_el> top;
-  for (obj_pzl_poezd_el& car : world().all<obj_pzl_poezd_el>()) {
+void TrainPuzzle::show_hint() {
+  Ref<TrainCar> top;
+  for (TrainCar& car : world().all<TrainCar>()) {
     if (!top || car.pos.y < top->pos.y) top = &car;
   }
   if (!top) return;
   rearm_hint();
   if (any_part_held(world())) return;
-  for (obj_pzl_poezd_el_contour& slot : world().all<obj_pzl_poezd_el_contour>()) {
+  for (CarSlot& slot : world().all<CarSlot>()) {
     if (slot.ind == top->ind && !slot.placed()) {
       helper_dnd(world(), top->pos, slot.pos);
       return;
@@ -58,32 +57,32 @@ void obj_puzzle_poezd_controll::show_hint() {
   }
 }
 
-bool obj_puzzle_poezd_controll::part_touched(BarPart& /*part*/) {
+bool TrainPuzzle::part_touched(BarPart& /*part*/) {
   idle_hint.stop();
   if (event_user_runs > 0) helper_destroy(world());
   return true;
 }
 
-void obj_puzzle_poezd_controll::part_taken(BarPart& /*part*/) {
+void TrainPuzzle::part_taken(BarPart& /*part*/) {
   helper_destroy(world());
   railway_puzzle::set_parts_active(world(), false);
 }
 
-void obj_puzzle_poezd_controll::part_returned(BarPart& /*part*/) { railway_puzzle::set_parts_active(world(), true); }
+void TrainPuzzle::part_returned(BarPart& /*part*/) { railway_puzzle::set_parts_active(world(), true); }
 
-void obj_puzzle_poezd_controll::part_placed(BarPart& part) {
+void TrainPuzzle::part_placed(BarPart& part) {
   railway_puzzle::set_parts_active(world(), true);
-  for (obj_pzl_poezd_el& other : world().all<obj_pzl_poezd_el>()) {
+  for (TrainCar& other : world().all<TrainCar>()) {
     if (&other == &part || other.bar_place.y <= part.bar_place.y) continue;
     railway_puzzle::set_parts_active(world(), false);
     other.move_up(bar_item_slot_height);
   }
   part.destroy();
   ++event_user_runs;
-  if (!world().exists<obj_pzl_poezd_el>()) train->start_armed_step();
+  if (!world().exists<TrainCar>()) train->start_armed_step();
 }
 
-void obj_puzzle_poezd_controll::finish() {
+void TrainPuzzle::finish() {
   if (finish_game) return;
   pzl_time_spent.destroy();
   finish_game = true;

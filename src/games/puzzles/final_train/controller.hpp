@@ -12,8 +12,10 @@ namespace wf::final_train {
 
 /// On a station's last stage the child puts its whole train together, car by car: each car is dragged from the bar
 /// onto its slot in the depot, where the train comes alive with it. After the last car the train drives off.
-class obj_puzzle_poezd_controll final : public PuzzleBoard {
+class TrainPuzzle final : public PuzzleBoard {
  public:
+  static constexpr std::string_view known_as = "obj_puzzle_poezd_controll";
+
   static constexpr double controller_depth = 99;
   static constexpr double bar_width = 200;
   static constexpr double bar_item_height = 160;
@@ -23,7 +25,7 @@ class obj_puzzle_poezd_controll final : public PuzzleBoard {
   bool finish_game = false;
   int event_user_runs = 0;  ///< cars placed so far
 
-  Ref<obj_pzl_poezd_transport> train;
+  Ref<AssembledTrain> train;
 
   /// The last step has begun: the child is praised and the record saved.
   void finish();
@@ -46,8 +48,8 @@ class obj_puzzle_poezd_controll final : public PuzzleBoard {
 
   Ref<PartsBar> bar;
   Ref<obj_time_spent> pzl_time_spent;
-  Timer start_voice{this, &obj_puzzle_poezd_controll::speak_start};
-  Timer idle_hint{this, &obj_puzzle_poezd_controll::show_hint};
+  Timer start_voice{this, &TrainPuzzle::speak_start};
+  Timer idle_hint{this, &TrainPuzzle::show_hint};
 };
 
 }  // namespace wf::final_train

@@ -12,7 +12,7 @@ std::string step_name(int step) { return fmt::format("action_{}", step); }
 
 }  // namespace
 
-void obj_pzl_poezd_transport::set_up() {
+void AssembledTrain::set_up() {
   set = train_set(world(), puzzle->machine_name);
   figure.play(step_name(1));
   figure.frame = 0;
@@ -23,30 +23,30 @@ void obj_pzl_poezd_transport::set_up() {
   show_slots(1);
 }
 
-std::pair<int, int> obj_pzl_poezd_transport::cars_of(int step) const {
+std::pair<int, int> AssembledTrain::cars_of(int step) const {
   if (!set || step < 1 || step > set->steps()) return {0, 0};
   int first = 0;
   for (int earlier = 0; earlier < step - 1; ++earlier) first += set->cars_in_step[static_cast<std::size_t>(earlier)];
   return {first, first + set->cars_in_step[static_cast<std::size_t>(step - 1)]};
 }
 
-void obj_pzl_poezd_transport::offer_cars(int step) {
+void AssembledTrain::offer_cars(int step) {
   const auto [first, end] = cars_of(step);
   for (int car = first; car < end; ++car) {
     const CarPlace& place = set->cars[static_cast<std::size_t>(car)];
-    o_pzl_poezd_el_item_create(world(), puzzle, place, {puzzle->bar_x(), place.bar_y});
+    create_bar_car(world(), puzzle, place, {puzzle->bar_x(), place.bar_y});
   }
 }
 
-void obj_pzl_poezd_transport::show_slots(int step) {
+void AssembledTrain::show_slots(int step) {
   const auto [first, end] = cars_of(step);
   for (int car = first; car < end; ++car) {
     const CarPlace& place = set->cars[static_cast<std::size_t>(car)];
-    o_pzl_poezd_elc_form_create(world(), place, place.at);
+    create_car_slot(world(), place, place.at);
   }
 }
 
-void obj_pzl_poezd_transport::start_armed_step() {
+void AssembledTrain::start_armed_step() {
   if (figure.speed != 0 && !animation_pause) return;  // a step is under way already
   animation_pause = false;
   begin_step();
@@ -55,8 +55,8 @@ void obj_pzl_poezd_transport::start_armed_step() {
   if (!figure.has_animation(step_name(step_))) on_animation_end();
 }
 
-void obj_pzl_poezd_transport::begin_step() {
-  world().destroy_all<obj_pzl_poezd_el_contour>();
+void AssembledTrain::begin_step() {
+  world().destroy_all<CarSlot>();
   offer_cars(step_ + 1);
   figure.set_skin(std::to_string(step_));
   figure.play(step_name(step_));
@@ -64,13 +64,13 @@ void obj_pzl_poezd_transport::begin_step() {
   if (action_list.empty()) puzzle->finish();
 }
 
-void obj_pzl_poezd_transport::end_step() {
+void AssembledTrain::end_step() {
   railway_puzzle::set_parts_active(world(), true);
   if (step_ == 1) voicePlay("help/ph_continue_3");
   show_slots(step_ + 1);
 }
 
-void obj_pzl_poezd_transport::on_animation_end() {
+void AssembledTrain::on_animation_end() {
   if (!init || animation_pause) return;
   if (action_list.empty()) {
     figure.speed = 0;
@@ -87,12 +87,12 @@ void obj_pzl_poezd_transport::on_animation_end() {
   railway_puzzle::set_parts_active(world(), true);
 }
 
-void obj_pzl_poezd_transport::on_key(Key key) {
+void AssembledTrain::on_key(Key key) {
   if (key == Key::f6) start_armed_step();
   if (key == Key::f7) test_visible = !test_visible;
 }
 
-void obj_pzl_poezd_transport::on_draw(Canvas& canvas) {
+void AssembledTrain::on_draw(Canvas& canvas) {
   if (!animation_pause || test_visible) draw_self(canvas);
 }
 

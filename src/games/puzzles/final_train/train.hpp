@@ -8,13 +8,15 @@
 
 namespace wf::final_train {
 
-class obj_puzzle_poezd_controll;
+class TrainPuzzle;
 
 /// The train in the depot. It is not seen until its first car is in; each car that comes in starts the next step, in
 /// which the train shows its new car, moves up and stops for the next, whose slot then appears.
-class obj_pzl_poezd_transport final : public GameObject {
+class AssembledTrain final : public GameObject {
  public:
-  explicit obj_pzl_poezd_transport(Ref<obj_puzzle_poezd_controll> puzzle) : puzzle(std::move(puzzle)) {}
+  static constexpr std::string_view known_as = "obj_pzl_poezd_transport";
+
+  explicit AssembledTrain(Ref<TrainPuzzle> puzzle) : puzzle(std::move(puzzle)) {}
 
   const TrainSet* set = nullptr;
   std::deque<std::string> action_list;  ///< the steps still to come, in order
@@ -41,7 +43,7 @@ class obj_pzl_poezd_transport final : public GameObject {
   /// The cars of that step, counted from 0 in the order of the set.
   std::pair<int, int> cars_of(int step) const;
 
-  Ref<obj_puzzle_poezd_controll> puzzle;
+  Ref<TrainPuzzle> puzzle;
   int step_ = 1;
 };
 

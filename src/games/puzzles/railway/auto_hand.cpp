@@ -4,7 +4,7 @@
 
 namespace wf::railway_puzzle {
 
-void obj_hand_autoclicker_tr::take(obj_pzl_el& part, Vec2 at) {
+void PartPlacingHand::take(VehiclePart& part, Vec2 at) {
   part.hand_use = true;
   part.pos = at;
   part.mt_mouse = at;
@@ -12,19 +12,19 @@ void obj_hand_autoclicker_tr::take(obj_pzl_el& part, Vec2 at) {
   part.send_press();
 }
 
-void obj_hand_autoclicker_tr::let_go(obj_pzl_el& part) {
+void PartPlacingHand::let_go(VehiclePart& part) {
   drop(part);
   // The part goes into the piece that the hand has reached.
   if (part.md) part.send_release();
 }
 
-void obj_hand_autoclicker_tr::drop(obj_pzl_el& part) {
+void PartPlacingHand::drop(VehiclePart& part) {
   part.mt_enable = true;
   part.alpha = 1;
 }
 
-Ref<obj_hand_autoclicker_tr> helper_ac_dnd(World& world, Vec2 from, Vec2 to) {
-  return helper_dnd<obj_hand_autoclicker_tr>(world, from, to);
+Ref<PartPlacingHand> helper_ac_dnd(World& world, Vec2 from, Vec2 to) {
+  return helper_dnd<PartPlacingHand>(world, from, to);
 }
 
 }  // namespace wf::railway_puzzle

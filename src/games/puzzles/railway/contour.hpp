@@ -25,9 +25,11 @@ class ShowingSlot : public PartSlot {
 
 /// A piece of the vehicle's contour, where a part of its kind goes. Once it is in, it lies a little further back, as
 /// the pieces do that are painted under others.
-class obj_pzl_el_contour final : public ShowingSlot {
+class ContourPiece final : public ShowingSlot {
  public:
-  obj_pzl_el_contour(int ind, Sprite outline, Sprite full)
+  static constexpr std::string_view known_as = "obj_pzl_el_contour";
+
+  ContourPiece(int ind, Sprite outline, Sprite full)
       : ShowingSlot(ind, std::move(outline), std::move(full), depth_when_placed) {}
 
   static constexpr double depth_when_placed = 10;

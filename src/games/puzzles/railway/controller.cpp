@@ -41,18 +41,18 @@ void fix_bar_order(std::vector<int>& order, const VehicleEntry& machine, const T
 
 }  // namespace
 
-void obj_puzzle_controll::on_create() {
+void VehiclePuzzle::on_create() {
   start_game_ad = switches().ad;
   if (get_banner_pos(world()) == BannerPos::none) bar_item_padding_top = 0;
   bar = create<PartsBar>(pos, depth, PartsBar::Entry::already_open, PartsBar::Look{bar_width, false});
-  create<ReleaseWatch>({}, depth, Callback{this, &obj_puzzle_controll::rearm_hints});
+  create<ReleaseWatch>({}, depth, Callback{this, &VehiclePuzzle::rearm_hints});
   decide_tutor();
 
-  background = create<obj_puzzle_bc>(obj_puzzle_bc::place, obj_puzzle_bc::background_depth);
+  background = create<Depot>(Depot::place, Depot::background_depth);
   machine_name = get_lvl_transp(world());
-  background->draw_doski = get_bg_doski_bool(world(), machine_name);
-  pzl_pack = get_puzzle_pack_trains(world(), machine_name);
-  vehicle = create<obj_pzl_transport>(obj_puzzle_bc::place, vehicle_depth, machine_name);
+  background->show_boards = get_bg_doski_bool(world(), machine_name);
+  layout_rows = get_puzzle_pack_trains(world(), machine_name);
+  vehicle = create<PuzzleVehicle>(Depot::place, vehicle_depth, machine_name);
   edit = world().key_held(Key::shift);
 
   lay_out_pieces();
@@ -68,44 +68,44 @@ void obj_puzzle_controll::on_create() {
   pzl_time_spent = time_spent_create(world(), "level_1_assembling");
 
   // A vehicle that has no parts to put in is ready at once.
-  if (pzl_pack.empty()) finish();
+  if (layout_rows.empty()) finish();
 }
 
-void obj_puzzle_controll::lay_out_pieces() {
+void VehiclePuzzle::lay_out_pieces() {
   const VehicleEntry& pictures = vehicle->vehicle();
   const Vec2 origin = vehicle->contour_centre();
-  for (const puzzles::LayoutRow& row : pzl_pack) {
-    const auto piece = create<obj_pzl_el_contour>(
-        origin + row.offset, row.depth + piece_depth, row.ind,
-        loadSprite(slot_picture(pictures, row.ind), fmt::format("spr_el_countur_{}", row.ind)),
-        loadSprite(piece_picture(pictures, row.ind), fmt::format("spr_el_{}", row.ind)));
+  for (const puzzles::LayoutRow& row : layout_rows) {
+    const auto piece =
+        create<ContourPiece>(origin + row.offset, row.depth + piece_depth, row.ind,
+                             loadSprite(slot_picture(pictures, row.ind), fmt::format("spr_el_countur_{}", row.ind)),
+                             loadSprite(piece_picture(pictures, row.ind), fmt::format("spr_el_{}", row.ind)));
     if (edit) piece->mask = Mask::of(piece->sprite_full);
   }
 }
 
-void obj_puzzle_controll::fill_bar() {
+void VehiclePuzzle::fill_bar() {
   std::vector<int> order;
-  std::ranges::transform(pzl_pack, std::back_inserter(order), &puzzles::LayoutRow::ind);
+  std::ranges::transform(layout_rows, std::back_inserter(order), &puzzles::LayoutRow::ind);
   random().shuffle(order);
   const VehicleEntry& pictures = vehicle->vehicle();
   fix_bar_order(order, pictures, world().state<TrainsData>());
   Vec2 place = view().top_left() + Vec2{bar_width / 2, bar_item_slot_height / 2 + bar_item_padding_top};
   for (const int ind : order) {
-    create<obj_pzl_el>(place, 0, this, ind, loadSprite(piece_picture(pictures, ind), fmt::format("spr_el_{}", ind)),
-                       start_game_ad);
+    create<VehiclePart>(place, 0, this, ind, loadSprite(piece_picture(pictures, ind), fmt::format("spr_el_{}", ind)),
+                        start_game_ad);
     place.y += bar_item_slot_height;
   }
 }
 
-void obj_puzzle_controll::part_taken(BarPart& /*part*/) { set_parts_active(world(), false); }
+void VehiclePuzzle::part_taken(BarPart& /*part*/) { set_parts_active(world(), false); }
 
-void obj_puzzle_controll::part_released(BarPart& /*part*/) { rearm_hints(); }
+void VehiclePuzzle::part_released(BarPart& /*part*/) { rearm_hints(); }
 
-void obj_puzzle_controll::part_returned(BarPart& /*part*/) { set_parts_active(world(), true); }
+void VehiclePuzzle::part_returned(BarPart& /*part*/) { set_parts_active(world(), true); }
 
-void obj_puzzle_controll::part_placed(BarPart& part) {
+void VehiclePuzzle::part_placed(BarPart& part) {
   set_parts_active(world(), true);
-  for (obj_pzl_el& other : world().all<obj_pzl_el>()) {
+  for (VehiclePart& other : world().all<VehiclePart>()) {
     if (&other == &part || other.bar_place.y <= part.bar_place.y) continue;
     other.move_up(bar_item_slot_height);
   }
@@ -114,38 +114,38 @@ void obj_puzzle_controll::part_placed(BarPart& part) {
 
   ++event_user_runs;
   tutor_after_placement();
-  if (!world().exists<obj_pzl_el>() && !finish_game) finish();
+  if (!world().exists<VehiclePart>() && !finish_game) finish();
 }
 
-void obj_puzzle_controll::finish() {
+void VehiclePuzzle::finish() {
   finish_game = true;
-  vehicle->countor_visible = false;
+  vehicle->contour_shown = false;
   voice_inspiration(world());
-  world().destroy_all<obj_pzl_el_contour>();
+  world().destroy_all<ContourPiece>();
   bar->bar_hide = true;
   until_driver_gone.start(1);
   if (get_pzl_vodila(world(), machine_name, vehicle->pos)) {
     driver_walks();
-    if (!switches().vodila_walking) world().destroy_all<obj_vodila>();
+    if (!switches().vodila_walking) world().destroy_all<BoardingDriver>();
   }
 }
 
-void obj_puzzle_controll::driver_walks() {
+void VehiclePuzzle::driver_walks() {
   if (const auto driver = get_pzl_vodila(world(), machine_name, vehicle->pos)) vodila_create(world(), *driver);
 }
 
-void obj_puzzle_controll::wait_for_driver() {
-  if (world().exists<obj_vodila>()) return until_driver_gone.start(driver_look_again);
+void VehiclePuzzle::wait_for_driver() {
+  if (world().exists<BoardingDriver>()) return until_driver_gone.start(driver_look_again);
   start_vehicle();
 }
 
-void obj_puzzle_controll::start_vehicle() {
+void VehiclePuzzle::start_vehicle() {
   pzl_time_spent.destroy();
   vehicle->start({this, [this] { next_game_trains(world()); }});
   world().state<TrainsData>().set_json();
 }
 
-void obj_puzzle_controll::on_key(Key key) {
+void VehiclePuzzle::on_key(Key key) {
   if (key == Key::d) driver_walks();
 }
 

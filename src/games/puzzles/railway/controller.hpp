@@ -20,8 +20,10 @@ namespace wf::railway_puzzle {
 ///
 /// On the first run it is a light tutor: after the opening line a hand takes the top part to its piece for the child,
 /// and spoken hints follow. Otherwise a silent hint comes whenever the child has let nothing go for a while.
-class obj_puzzle_controll final : public PuzzleBoard {
+class VehiclePuzzle final : public PuzzleBoard {
  public:
+  static constexpr std::string_view known_as = "obj_puzzle_controll";
+
   static constexpr double controller_depth = 99;
   static constexpr double bar_width = 170;
   static constexpr double bar_item_slot_height = 160;  ///< the bar's pitch
@@ -32,18 +34,18 @@ class obj_puzzle_controll final : public PuzzleBoard {
   double bar_item_padding_top = 80;  ///< room for the banner above the bar
   int event_user_runs = 0;           ///< parts placed so far
   std::string machine_name;
-  std::vector<puzzles::LayoutRow> pzl_pack;
+  std::vector<puzzles::LayoutRow> layout_rows;
   bool edit = false;  ///< the layout editor is on
   bool tutor_mode = false;
   std::string create_voice_path_for_normal_hand_daze;  ///< the next tutor hint's line
 
-  Ref<obj_pzl_transport> vehicle;
-  Ref<obj_puzzle_bc> background;
+  Ref<PuzzleVehicle> vehicle;
+  Ref<Depot> background;
 
   /// The part that a hint shows: the one at the top of the bar.
-  Ref<obj_pzl_el> hinted_part() const;
+  Ref<VehiclePart> hinted_part() const;
   /// Where that part goes: the last free piece of its kind.
-  Ref<obj_pzl_el_contour> target_of(const BarPart& part) const;
+  Ref<ContourPiece> target_of(const BarPart& part) const;
 
  private:
   // The parts' news.
@@ -77,10 +79,10 @@ class obj_puzzle_controll final : public PuzzleBoard {
 
   Ref<PartsBar> bar;
   Ref<obj_time_spent> pzl_time_spent;
-  Timer until_driver_gone{this, &obj_puzzle_controll::wait_for_driver};
-  Timer idle_hint{this, &obj_puzzle_controll::show_idle_hint};
-  Timer tutor_hint{this, &obj_puzzle_controll::show_tutor_hint};
-  Timer start_voice{this, &obj_puzzle_controll::speak_start};
+  Timer until_driver_gone{this, &VehiclePuzzle::wait_for_driver};
+  Timer idle_hint{this, &VehiclePuzzle::show_idle_hint};
+  Timer tutor_hint{this, &VehiclePuzzle::show_tutor_hint};
+  Timer start_voice{this, &VehiclePuzzle::speak_start};
 };
 
 }  // namespace wf::railway_puzzle

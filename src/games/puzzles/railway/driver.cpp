@@ -9,23 +9,23 @@ constexpr double comes_from_right_beyond = 550;
 
 }  // namespace
 
-void obj_vodila::on_create() {
+void BoardingDriver::on_create() {
   set_sprite(loadSprite("trains_game/anim_all/character_garage.json", "vodila_anim"));
   figure.play("walk_2");
   figure.set_skin("mashinist");
-  zvyk_shaga = sndPlay("trains_game/sounds/bld_london/gc_driver_top", {.loop = true});
+  steps_sound = sndPlay("trains_game/sounds/bld_london/gc_driver_top", {.loop = true});
 }
 
-void obj_vodila::on_step() {
+void BoardingDriver::on_step() {
   if (!run) return;
   if (right_start ? pos.x > x_finish : pos.x < x_finish) {
-    pos.x += right_start ? -speed_vodila : speed_vodila;
+    pos.x += right_start ? -walking_speed : walking_speed;
   } else {
     arrive();
   }
 }
 
-void obj_vodila::arrive() {
+void BoardingDriver::arrive() {
   run = false;
   scale.x = 1;
   // The footsteps stop, and so does any other sound but a voice.
@@ -37,12 +37,12 @@ void obj_vodila::arrive() {
   if (!figure.play(random().whole(0, 1) == 0 ? "jump_1" : "jump_2")) destroy();
 }
 
-void obj_vodila::on_animation_end() {
+void BoardingDriver::on_animation_end() {
   if (figure.animation().starts_with("jump")) destroy();
 }
 
-Ref<obj_vodila> vodila_create(World& world, double start_x, double y, double finish_x, std::string_view skin) {
-  const auto driver = world.create<obj_vodila>({start_x, y}, driver_depth);
+Ref<BoardingDriver> vodila_create(World& world, double start_x, double y, double finish_x, std::string_view skin) {
+  const auto driver = world.create<BoardingDriver>({start_x, y}, driver_depth);
   driver->figure.set_skin(skin);
   driver->x_finish = finish_x;
   driver->run = true;
@@ -54,7 +54,7 @@ Ref<obj_vodila> vodila_create(World& world, double start_x, double y, double fin
   return driver;
 }
 
-Ref<obj_vodila> vodila_create(World& world, const WalkingDriver& driver) {
+Ref<BoardingDriver> vodila_create(World& world, const WalkingDriver& driver) {
   return vodila_create(world, driver.start_x, driver.y, driver.finish_x, driver.skin);
 }
 

@@ -7,13 +7,13 @@
 
 namespace wf::railway_puzzle {
 
-void obj_pzl_controler_generator::on_create() {
+void PuzzleRoomOpener::on_create() {
   const auto& record = world().state<TrainsData>();
   const RailwayStage* stage = world().state<RailwayStages>().stage(record.curr_building, record.curr_stage);
   if (stage && stage->final_train) {
-    create<final_train::obj_puzzle_poezd_controll>({}, final_train::obj_puzzle_poezd_controll::controller_depth);
+    create<final_train::TrainPuzzle>({}, final_train::TrainPuzzle::controller_depth);
   } else {
-    create<obj_puzzle_controll>({}, obj_puzzle_controll::controller_depth);
+    create<VehiclePuzzle>({}, VehiclePuzzle::controller_depth);
   }
   destroy();
 }

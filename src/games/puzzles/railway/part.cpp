@@ -27,7 +27,7 @@ constexpr BarPart::Rules railway_rules{.snap_distance = 80,
 RailwayPart::RailwayPart(Ref<PuzzleBoard> board, const Rules& rules, int ind, Sprite picture)
     : BarPart(std::move(board), rules, ind, std::move(picture), rules.bar_depth) {}
 
-obj_pzl_el::obj_pzl_el(Ref<PuzzleBoard> board, int ind, Sprite picture, bool start_game_ad)
+VehiclePart::VehiclePart(Ref<PuzzleBoard> board, int ind, Sprite picture, bool start_game_ad)
     : RailwayPart(std::move(board), railway_rules, ind, std::move(picture)), start_game_ad(start_game_ad) {}
 
 void RailwayPart::cue(Cue cue) {

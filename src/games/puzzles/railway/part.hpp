@@ -30,9 +30,11 @@ class RailwayPart : public BarPart {
 };
 
 /// A part of the railway vehicle in the bar.
-class obj_pzl_el final : public RailwayPart {
+class VehiclePart final : public RailwayPart {
  public:
-  obj_pzl_el(Ref<PuzzleBoard> board, int ind, Sprite picture, bool start_game_ad);
+  static constexpr std::string_view known_as = "obj_pzl_el";
+
+  VehiclePart(Ref<PuzzleBoard> board, int ind, Sprite picture, bool start_game_ad);
 
   const bool start_game_ad;  ///< ads were on as the game began, and the banner's corner is kept clear
   bool hand_use = false;     ///< the next press is a hand's, not a finger's

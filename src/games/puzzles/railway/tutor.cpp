@@ -17,7 +17,7 @@ constexpr double while_busy = 2;
 
 }  // namespace
 
-void obj_puzzle_controll::decide_tutor() {
+void VehiclePuzzle::decide_tutor() {
   create_voice_path_for_normal_hand_daze = one_take(world(), "help/ph_continue_", 4);
   TrainsData& record = world().state<TrainsData>();
   if (!record.first_run(RailwayGame::puzzle)) return;
@@ -28,19 +28,19 @@ void obj_puzzle_controll::decide_tutor() {
   }
 }
 
-void obj_puzzle_controll::speak_start() {
+void VehiclePuzzle::speak_start() {
   if (tutor_mode) {
-    voice_start_gm(world(), OpeningLine::assemble_first, {}, {this, &obj_puzzle_controll::start_voice_spoken});
+    voice_start_gm(world(), OpeningLine::assemble_first, {}, {this, &VehiclePuzzle::start_voice_spoken});
   } else {
     voice_start_gm(world(), OpeningLine::assemble);
   }
 }
 
-void obj_puzzle_controll::start_voice_spoken() {
+void VehiclePuzzle::start_voice_spoken() {
   if (tutor_mode) tutor_hint.start(soon_after_the_line);
 }
 
-void obj_puzzle_controll::tutor_after_placement() {
+void VehiclePuzzle::tutor_after_placement() {
   constexpr int first_run_lasts = 2;  // placements
   if (tutor_mode) tutor_hint.start(seconds(after_a_placement));
   TrainsData& record = world().state<TrainsData>();
@@ -49,7 +49,7 @@ void obj_puzzle_controll::tutor_after_placement() {
   }
 }
 
-void obj_puzzle_controll::rearm_hints() {
+void VehiclePuzzle::rearm_hints() {
   if (tutor_mode) {
     tutor_hint.start(seconds(lt_time_help));
   } else {
@@ -57,32 +57,32 @@ void obj_puzzle_controll::rearm_hints() {
   }
 }
 
-Ref<obj_pzl_el> obj_puzzle_controll::hinted_part() const {
-  Ref<obj_pzl_el> top;
-  for (obj_pzl_el& part : world().all<obj_pzl_el>()) {
+Ref<VehiclePart> VehiclePuzzle::hinted_part() const {
+  Ref<VehiclePart> top;
+  for (VehiclePart& part : world().all<VehiclePart>()) {
     if (!top || part.pos.y < top->pos.y) top = &part;
   }
   return top;
 }
 
-Ref<obj_pzl_el_contour> obj_puzzle_controll::target_of(const BarPart& part) const {
-  Ref<obj_pzl_el_contour> last;
-  for (obj_pzl_el_contour& piece : world().all<obj_pzl_el_contour>()) {
+Ref<ContourPiece> VehiclePuzzle::target_of(const BarPart& part) const {
+  Ref<ContourPiece> last;
+  for (ContourPiece& piece : world().all<ContourPiece>()) {
     if (piece.ind == part.ind && !piece.placed()) last = &piece;
   }
   return last;
 }
 
-void obj_puzzle_controll::show_idle_hint() {
-  const Ref<obj_pzl_el> part = hinted_part();
+void VehiclePuzzle::show_idle_hint() {
+  const Ref<VehiclePart> part = hinted_part();
   if (!part || tutor_mode) return;
   idle_hint.start(seconds(afk_time_help));
   if (world().exists<obj_dlg>() || any_part_held(world())) return;
   if (const auto piece = target_of(*part)) helper_dnd(world(), part->pos, piece->pos);
 }
 
-void obj_puzzle_controll::show_tutor_hint() {
-  const Ref<obj_pzl_el> part = hinted_part();
+void VehiclePuzzle::show_tutor_hint() {
+  const Ref<VehiclePart> part = hinted_part();
   if (!part) return;
   tutor_hint.start(seconds(lt_time_help));
   if (world().exists<obj_dlg>()) return;
@@ -101,15 +101,15 @@ void obj_puzzle_controll::show_tutor_hint() {
   }
 }
 
-void obj_puzzle_controll::next_tutor_line() {
+void VehiclePuzzle::next_tutor_line() {
   create_voice_path_for_normal_hand_daze =
       one_take(world(), random().chance(0.5) ? "help/ph_continue_" : "help/ph_light_tutor_puzzle_", 4);
 }
 
-bool obj_puzzle_controll::part_touched(BarPart& touched) {
+bool VehiclePuzzle::part_touched(BarPart& touched) {
   idle_hint.stop();
-  auto& part = static_cast<obj_pzl_el&>(touched);
-  if (const auto hand = world().find<obj_hand_autoclicker_tr>(); hand && hand->id_item) {
+  auto& part = static_cast<VehiclePart&>(touched);
+  if (const auto hand = world().find<PartPlacingHand>(); hand && hand->id_item) {
     if (hand->id_item == &part) {
       // A finger on the part that the hand carries takes it over, wherever the hand had got to.
       if (!part.hand_use) {
@@ -118,7 +118,7 @@ bool obj_puzzle_controll::part_touched(BarPart& touched) {
       }
       part.hand_use = false;
     } else {
-      const Ref<obj_pzl_el> carried = hand->id_item;
+      const Ref<VehiclePart> carried = hand->id_item;
       carried->md = false;
       carried->put_back();
       helper_destroy(world());

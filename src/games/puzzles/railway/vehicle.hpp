@@ -6,17 +6,19 @@ namespace wf::railway_puzzle {
 
 /// The railway vehicle on its track: only its contour until every part is in, then the vehicle itself, which sets off
 /// with its engine once its driver, if it has one, has climbed aboard.
-class obj_pzl_transport final : public StageVehicle {
+class PuzzleVehicle final : public StageVehicle {
  public:
-  explicit obj_pzl_transport(std::string machine_name) : machine_name(std::move(machine_name)) {}
+  static constexpr std::string_view known_as = "obj_pzl_transport";
+
+  explicit PuzzleVehicle(std::string machine_name) : machine_name(std::move(machine_name)) {}
 
   const std::string machine_name;
-  Vec2 countor_pos;             ///< the top-left corner of the contour
-  bool countor_visible = true;  ///< the contour shows instead of the vehicle
-  int sound_zaderzhka = 0;      ///< the frame at which its engine starts, or 0 for at once
+  Vec2 contour_pos;           ///< the top-left corner of the contour
+  bool contour_shown = true;  ///< the contour shows instead of the vehicle
+  int engine_delay = 0;       ///< the frame at which its engine starts, or 0 for at once
 
   /// The middle of the contour, from which the parts' places count.
-  Vec2 contour_centre() const { return countor_pos + spr_countor.size() / 2; }
+  Vec2 contour_centre() const { return contour_pos + contour_picture.size() / 2; }
   /// Sets off. It calls back when it has gone, and stays on its last frame but one.
   void start(Callback when_gone);
 
@@ -29,7 +31,7 @@ class obj_pzl_transport final : public StageVehicle {
 
   void start_engine();
 
-  Sprite spr_countor;
+  Sprite contour_picture;
   bool started = false;
   bool engine_started = false;
   Callback on_gone;

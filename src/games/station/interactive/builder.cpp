@@ -29,7 +29,7 @@ struct SceneFile {
 
 Sprite load(World& world, SceneFile file) { return loadSprite(world, file.path, file.name); }
 
-template <class Layer = obj_anim_interactive>
+template <class Layer = EpisodeLayer>
 Ref<Layer> scene_layer(World& world, SceneFile file, std::string_view animation = {}, double depth = scene_depth) {
   Ref<Layer> layer = world.create<Layer>(scene_centre, depth);
   layer->set_sprite(load(world, file));
@@ -52,12 +52,12 @@ struct SceneEntry {
 };
 
 /// The lever-driven layer for a place in the list of entries.
-Ref<obj_anim_interactive_richag> driven_layer(World& world, int place, SceneFile file) {
+Ref<LeverLayer> driven_layer(World& world, int place, SceneFile file) {
   constexpr std::string_view driven = "interactive_1";
   switch (place) {
-    case 0: return scene_layer<obj_anim_interactive_richag>(world, file, driven);
-    case 1: return scene_layer<obj_anim_interactive_richag_2>(world, file, driven);
-    default: return scene_layer<obj_anim_interactive_richag_3>(world, file, driven);
+    case 0: return scene_layer<FirstLeverLayer>(world, file, driven);
+    case 1: return scene_layer<SecondLeverLayer>(world, file, driven);
+    default: return scene_layer<ThirdLeverLayer>(world, file, driven);
   }
 }
 
@@ -75,22 +75,22 @@ void make_entries(World& world, std::span<const SceneEntry> entries) {
   }
 }
 
-void build_lever_stage(obj_gbuild_controll_int& controller, int stage) {
+void build_lever_stage(EpisodeClip& controller, int stage) {
   World& world = controller.world();
-  if (world.state<TrainsData>().ir_light_tutor_richag) controller.intr_light_tutor_richag = true;
+  if (world.state<TrainsData>().ir_light_tutor_richag) controller.lever_light_tutor = true;
   const Rect shown = controller.view();
   if (stage == 0) {
     controller.curr_action = 3;
     controller.actions_count = 3;
-    world.create<obj_richag>(first_lever, lever_depth);
+    world.create<Lever>(first_lever, lever_depth);
     scene_layer(world, thickets, "idle_1");
-    scene_layer<obj_anim_interactive_richag>(world, thickets, "action_2_interactive");
+    scene_layer<FirstLeverLayer>(world, thickets, "action_2_interactive");
     scene_layer(world, first_ground);
     return;
   }
   controller.curr_action = 2;
   controller.actions_count = 2;
-  world.create<obj_richag>(Vec2{shown.right - lever_inset, lever_y}, lever_depth);
+  world.create<Lever>(Vec2{shown.right - lever_inset, lever_y}, lever_depth);
   static constexpr std::array<SceneEntry, 3> red_car{{
       {Entry::with_idle, "g8_redcar_stages", "h1/building_int/section_2/g8_redcar_stages.json"},
       {Entry::without_idle, "vokzal_1_for_animation3", "h1/building_int/section_2/vokzal_1_for_animation3.json"},
@@ -178,17 +178,17 @@ const std::array<PieceEpisode, 2>* piece_episodes(int stage) {
 /// The slots of the old door that the third stage keeps out of sight.
 constexpr std::string_view new_door = "DVER_old2";
 
-void build_piece_stage(obj_gbuild_controll_int& controller, int stage) {
+void build_piece_stage(EpisodeClip& controller, int stage) {
   World& world = controller.world();
   const bool first = controller.action_next_interactive == "action_2";
-  if (first && world.state<TrainsData>().ir_light_tutor_puzle) controller.intr_light_tutor_puzle = true;
+  if (first && world.state<TrainsData>().ir_light_tutor_puzle) controller.piece_light_tutor = true;
   controller.curr_action = first ? 2 : 3;
   const PieceEpisode& episode = (*piece_episodes(stage))[first ? 0 : 1];
 
-  const auto piece = world.create<obj_puzzle_el_gbuild>(episode.start, piece_depth);
+  const auto piece = world.create<ScenePiece>(episode.start, piece_depth);
   const auto layer_a = scene_layer(world, episode.layer_a, first ? "interactive_1" : "interactive_2");
   if (stage == 3) layer_a->figure.set_slot_colour(new_door, colours::white, 0);
-  Ref<obj_anim_interactive> layer_b;
+  Ref<EpisodeLayer> layer_b;
   if (episode.layer_b) layer_b = scene_layer(world, *episode.layer_b, first ? "interactive_1" : "interactive_2");
   scene_layer(world, episode.ground);
 
@@ -203,7 +203,7 @@ void build_piece_stage(obj_gbuild_controll_int& controller, int stage) {
   }
   piece->finish_xy = episode.finish;
   piece->radius_finish = episode.radius;
-  const Ref<obj_anim_interactive> holder = episode.bone_in_b ? layer_b : layer_a;
+  const Ref<EpisodeLayer> holder = episode.bone_in_b ? layer_b : layer_a;
   piece->disable_bone_in_anim_interactive = std::string(episode.bone);
   piece->disable_bone_in_anim_interactive_ins_id = holder;
   if (const auto bone = holder->figure.bone_local(episode.bone))
@@ -218,7 +218,7 @@ void build_piece_stage(obj_gbuild_controll_int& controller, int stage) {
 
 }  // namespace
 
-bool start_interactive_rolic(obj_gbuild_controll_int& controller, int building, int stage) {
+bool start_interactive_rolic(EpisodeClip& controller, int building, int stage) {
   if (!is_gbuild_int_stage(building, stage)) return false;
   if (stage == 0 || stage == 5 || stage == 6) {
     build_lever_stage(controller, stage);

@@ -43,16 +43,16 @@ bool is_gbuild_int_stage(int building, int stage) {
   return building == wizard && stage >= 0 && stage < interactive_stages;
 }
 
-bool get_data_interactive(obj_gbuild_controll_int& controller, int building, int stage) {
+bool get_data_interactive(EpisodeClip& controller, int building, int stage) {
   if (!is_gbuild_int_stage(building, stage)) return false;
   const Episode& episode = episodes[stage];
-  controller.intr_type = episode.type;
+  controller.episode_kind = episode.type;
   controller.action_stop_name = episode.stop;
   controller.action_next_interactive = episode.next;
   return true;
 }
 
-void after_interactive_rolic(obj_gbuild_controll_int& controller, int building, int stage) {
+void after_interactive_rolic(EpisodeClip& controller, int building, int stage) {
   if (!is_gbuild_int_stage(building, stage) || episodes[stage].type != two_pieces.type) return;
   if (controller.action_next_interactive != "action_2") return;
   controller.action_stop_name = "action_2";
@@ -62,17 +62,16 @@ void after_interactive_rolic(obj_gbuild_controll_int& controller, int building, 
 bool get_data_interactive_second(World& world, int building, int stage) {
   if (building != wizard || (stage != 0 && stage != 1)) return false;
   if (stage == 1) {
-    for (obj_gbuild_entity& layer : world.all<obj_gbuild_entity>())
-      layer.figure.set_slot_colour(hidden_bag, colours::white, 0);
+    for (ClipLayer& layer : world.all<ClipLayer>()) layer.figure.set_slot_colour(hidden_bag, colours::white, 0);
   }
   return true;
 }
 
 // --- A layer ---
 
-void obj_gbuild_entity_int::on_animation_end() {
+void EpisodeClipLayer::on_animation_end() {
   const std::string ended(figure.animation());
-  const auto controller = world().find<obj_gbuild_controll_int>();
+  const auto controller = world().find<EpisodeClip>();
   if (controller && ended == controller->action_stop_name) return report_action();
   if (ended.find("action_") == std::string::npos) return;
   curr_anim_stage = action_number(ended);
@@ -82,7 +81,7 @@ void obj_gbuild_entity_int::on_animation_end() {
 
 // --- The controller ---
 
-void obj_gbuild_controll_int::on_create() {
+void EpisodeClip::on_create() {
   depth = clip_depth;
   cover_view();
   hint_timer.start(seconds(afk_time_help));
@@ -95,43 +94,42 @@ void obj_gbuild_controll_int::on_create() {
       time_spent_create(world(), anal_get_build_str(world()), anal_get_stage_str(world()), "level_4_preparation");
 }
 
-Ref<obj_gbuild_entity> obj_gbuild_controll_int::make_layer(double layer_depth) {
-  return create<obj_gbuild_entity_int>(clip_centre, layer_depth);
+Ref<ClipLayer> EpisodeClip::make_layer(double layer_depth) {
+  return create<EpisodeClipLayer>(clip_centre, layer_depth);
 }
 
-void obj_gbuild_controll_int::speak_opening() {
+void EpisodeClip::speak_opening() {
   const std::string line = get_name_voice_buildstart(world()).value_or("");
   voicePlay(fmt::format("lets_build/{}", line),
             Callback{this, [this] {
-                       voicePlay("help/ph_help_plant", Callback{this, &obj_gbuild_controll_int::after_second_voice});
+                       voicePlay("help/ph_help_plant", Callback{this, &EpisodeClip::after_second_voice});
                      }});
 }
 
-void obj_gbuild_controll_int::after_second_voice() {
+void EpisodeClip::after_second_voice() {
   second_voice_start_end = true;
-  if (intr_light_tutor_richag) {
-    if (const auto lever = world().find<obj_richag>()) lever->tutor_timer.start(seconds(first_tutor_tick));
-  } else if (intr_light_tutor_puzle) {
-    for (obj_puzzle_el_gbuild& piece : world().all<obj_puzzle_el_gbuild>())
-      piece.tutor_timer.start(seconds(first_tutor_tick));
+  if (lever_light_tutor) {
+    if (const auto lever = world().find<Lever>()) lever->tutor_timer.start(seconds(first_tutor_tick));
+  } else if (piece_light_tutor) {
+    for (ScenePiece& piece : world().all<ScenePiece>()) piece.tutor_timer.start(seconds(first_tutor_tick));
   }
 }
 
-void obj_gbuild_controll_int::able_obj_gbuild_controll_int() {
+void EpisodeClip::show_or_hide_layers() {
   disable = !disable;
-  for (obj_gbuild_entity& layer : world().all<obj_gbuild_entity>()) {
+  for (ClipLayer& layer : world().all<ClipLayer>()) {
     layer.visible = !disable;
     layer.figure.speed = disable ? 0 : 1;
   }
 }
 
-void obj_gbuild_controll_int::action_finished() {
+void EpisodeClip::action_finished() {
   if (finished() || !master_entity) return;
   const auto& record = world().state<TrainsData>();
   // The first layer to end the action that the clip stops after makes the stop; the others are too late for it.
   if (!disable && master_entity->figure.animation() == action_stop_name) {
-    for (obj_gbuild_entity& layer : world().all<obj_gbuild_entity>()) layer.hold_finished();
-    able_obj_gbuild_controll_int();
+    for (ClipLayer& layer : world().all<ClipLayer>()) layer.hold_finished();
+    show_or_hide_layers();
     start_interactive_rolic(*this, record.curr_building, record.curr_stage);
   }
   if (disable) return;
@@ -140,7 +138,7 @@ void obj_gbuild_controll_int::action_finished() {
   rest();
 }
 
-void obj_gbuild_controll_int::complete() {
+void EpisodeClip::complete() {
   if (!finish()) return;
   TrainsData& record = world().state<TrainsData>();
   if (at_last_stage()) {
@@ -148,29 +146,29 @@ void obj_gbuild_controll_int::complete() {
     return leave_last_stage();
   }
   pzl_time_spent.destroy();
-  if (intr_type == "richag") record.ir_light_tutor_richag = false;
-  if (intr_type == "puzle") record.ir_light_tutor_puzle = false;
+  if (episode_kind == "richag") record.ir_light_tutor_richag = false;
+  if (episode_kind == "puzle") record.ir_light_tutor_puzle = false;
   record.set_json();
   next_game_trains(world());
 }
 
-void obj_gbuild_controll_int::episode_ended() {
+void EpisodeClip::episode_ended() {
   if (!disable) return;
-  world().destroy_all<obj_anim_interactive>();
-  world().destroy_all<obj_puzzle_el_gbuild>();
-  world().destroy_all<obj_anim_interactive_richag>();
-  able_obj_gbuild_controll_int();
-  for (obj_gbuild_entity& layer : world().all<obj_gbuild_entity>()) {
+  world().destroy_all<EpisodeLayer>();
+  world().destroy_all<ScenePiece>();
+  world().destroy_all<LeverLayer>();
+  show_or_hide_layers();
+  for (ClipLayer& layer : world().all<ClipLayer>()) {
     layer.figure.play(action_next_interactive);
     layer.figure.speed = resumed_speed;
   }
   const auto& record = world().state<TrainsData>();
   after_interactive_rolic(*this, record.curr_building, record.curr_stage);
-  intr_light_tutor_richag = false;
-  intr_light_tutor_puzle = false;
+  lever_light_tutor = false;
+  piece_light_tutor = false;
 }
 
-void obj_gbuild_controll_int::show_hint() {
+void EpisodeClip::show_hint() {
   if (disable) return;
   if (!resting()) return hint_timer.start(seconds(look_again));
   helper_click(world(), clip_centre);

@@ -9,19 +9,19 @@
 /// At the stop's continue frame it plays on by itself. Each stop is driven from the other side than the one before.
 namespace wf::station {
 
-class obj_richag;
+class Lever;
 
 /// The frames at which a lever-driven layer of a stage waits, and those at which it goes on by itself.
 struct LeverStops {
   std::vector<int> pos_stop;
   std::vector<int> pos_continue;
 };
-LeverStops get_obj_anim_interactive_richag_poss(int building, int stage);
+LeverStops lever_stops(int building, int stage);
 
-/// The scene's first lever-driven layer. Its end is the end of the episode.
-class obj_anim_interactive_richag : public GameObject {
+/// A layer of the scene that the lever drives. As the first, its end is the end of the episode.
+class LeverLayer : public GameObject {
  public:
-  bool ypravlenie_on = false;  ///< waiting at a stop, under the lever
+  bool under_lever = false;  ///< waiting at a stop, under the lever
   std::vector<int> pos_stop;
   std::vector<int> pos_continue;
 
@@ -37,32 +37,46 @@ class obj_anim_interactive_richag : public GameObject {
   void on_animation_end() override;
 
   /// Where the lever keeps this layer.
-  virtual void make_known(obj_richag& lever);
+  virtual void make_known(Lever& lever);
+};
+
+/// The scene's first lever-driven layer.
+class FirstLeverLayer final : public LeverLayer {
+ public:
+  static constexpr std::string_view known_as = "obj_anim_interactive_richag";
 };
 
 /// The second and the third: they wait and move with the first, and their ends end nothing.
-class obj_anim_interactive_richag_2 final : public obj_anim_interactive_richag {
- private:
-  void on_animation_end() override;
-  void make_known(obj_richag& lever) override;
-};
-class obj_anim_interactive_richag_3 final : public obj_anim_interactive_richag {
- private:
-  void on_animation_end() override;
-  void make_known(obj_richag& lever) override;
-};
-
-class obj_richag final : public mtObj {
+class SecondLeverLayer final : public LeverLayer {
  public:
-  int push = 0;                                      ///< 1 towards the left, -1 towards the right, 0 none
-  int zerkalo_pos = 1;                               ///< the push that drives the scene on
-  int auto_nazhatie_richaga = 0;                     ///< the light tutor's push
-  Ref<obj_anim_interactive_richag> anim_ypravlenie;  ///< the first layer while it waits
-  Ref<obj_anim_interactive_richag> anim_ypravlenie_2;
-  Ref<obj_anim_interactive_richag> anim_ypravlenie_3;
+  static constexpr std::string_view known_as = "obj_anim_interactive_richag_2";
 
-  Timer hint_timer{this, &obj_richag::give_hint};
-  Timer tutor_timer{this, &obj_richag::tutor};
+ private:
+  void on_animation_end() override;
+  void make_known(Lever& lever) override;
+};
+class ThirdLeverLayer final : public LeverLayer {
+ public:
+  static constexpr std::string_view known_as = "obj_anim_interactive_richag_3";
+
+ private:
+  void on_animation_end() override;
+  void make_known(Lever& lever) override;
+};
+
+class Lever final : public mtObj {
+ public:
+  static constexpr std::string_view known_as = "obj_richag";
+
+  int push = 0;                   ///< 1 towards the left, -1 towards the right, 0 none
+  int driving_push = 1;           ///< the push that drives the scene on
+  int tutor_push = 0;             ///< the light tutor's push
+  Ref<LeverLayer> first_waiting;  ///< the first layer while it waits
+  Ref<LeverLayer> second_waiting;
+  Ref<LeverLayer> third_waiting;
+
+  Timer hint_timer{this, &Lever::give_hint};
+  Timer tutor_timer{this, &Lever::tutor};
 
  private:
   void on_create() override;

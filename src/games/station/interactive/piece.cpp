@@ -46,25 +46,25 @@ void maybe_say(World& world, const std::array<std::string_view, count>& lines) {
 }
 
 void colour_slot(World& world, std::string_view slot, double alpha) {
-  for (obj_anim_interactive& layer : world.all<obj_anim_interactive>()) {
+  for (EpisodeLayer& layer : world.all<EpisodeLayer>()) {
     layer.figure.set_slot_colour(slot, colours::white, alpha);
   }
 }
 
-Ref<obj_gbuild_controll_int> controller_of(World& world) { return world.find<obj_gbuild_controll_int>(); }
+Ref<EpisodeClip> controller_of(World& world) { return world.find<EpisodeClip>(); }
 
 }  // namespace
 
-void obj_puzzle_el_gbuild::on_create() {
+void ScenePiece::on_create() {
   draw_image_scale = scale;
   grow_timer.start(3);
   const auto controller = controller_of(world());
-  if (!controller || !controller->intr_light_tutor_puzle) return hint_timer.start(seconds(time_pause_helper));
+  if (!controller || !controller->piece_light_tutor) return hint_timer.start(seconds(time_pause_helper));
   if (controller->second_voice_start_end) tutor_timer.start(seconds(1));
 }
 
 template <class Part>
-void obj_puzzle_el_gbuild::guarded(std::string_view event, Part part) {
+void ScenePiece::guarded(std::string_view event, Part part) {
   if (gave_up) return;
   try {
     part();
@@ -77,10 +77,10 @@ void obj_puzzle_el_gbuild::guarded(std::string_view event, Part part) {
   }
 }
 
-void obj_puzzle_el_gbuild::on_step() {
+void ScenePiece::on_step() {
   if (gave_up) return;
-  podsvetka_alpha += glow_step;
-  if (podsvetka_alpha > glow_cycle) podsvetka_alpha -= glow_cycle;
+  glow_alpha += glow_step;
+  if (glow_alpha > glow_cycle) glow_alpha -= glow_cycle;
   guarded("1", [this] { show_slot(!md); });
   guarded("2", [this] { show_bone(!md); });
   if (carried) return guarded("3", [this] { follow_hand(); });
@@ -91,18 +91,18 @@ void obj_puzzle_el_gbuild::on_step() {
   });
 }
 
-void obj_puzzle_el_gbuild::show_slot(bool shown) {
+void ScenePiece::show_slot(bool shown) {
   if (disable_slot_in_anim_interactive) colour_slot(world(), *disable_slot_in_anim_interactive, shown ? 1 : 0);
 }
 
-void obj_puzzle_el_gbuild::show_bone(bool shown) {
+void ScenePiece::show_bone(bool shown) {
   if (!disable_bone_in_anim_interactive) return;
   const Vec2 bone_scale = shown ? disable_bone_in_anim_interactive_def_scales : Vec2{0, 0};
   disable_bone_in_anim_interactive_ins_id->figure.override_bone(*disable_bone_in_anim_interactive,
                                                                 {.scale = bone_scale});
 }
 
-void obj_puzzle_el_gbuild::follow_hand() {
+void ScenePiece::follow_hand() {
   if (instance_what_move_me) {
     md = true;
     pos = instance_what_move_me->pos;
@@ -117,7 +117,7 @@ void obj_puzzle_el_gbuild::follow_hand() {
   if (in_place()) place();
 }
 
-void obj_puzzle_el_gbuild::follow_finger() {
+void ScenePiece::follow_finger() {
   pos.x = mt_mouse.x + md_offset.x;
   double y = mt_mouse.y + md_offset.y;
   const Rect shown = view();
@@ -135,27 +135,27 @@ void obj_puzzle_el_gbuild::follow_finger() {
   pos.y = y;
 }
 
-bool obj_puzzle_el_gbuild::in_place() const {
+bool ScenePiece::in_place() const {
   if (!sprite()) return false;
   const Vec2 apart = pos - finish_xy;
   return apart.x * apart.x + apart.y * apart.y < radius_finish * radius_finish;
 }
 
-void obj_puzzle_el_gbuild::go_home() {
+void ScenePiece::go_home() {
   if (switches().gc_drag_fail_on) sndPlay("trains_game/sounds/gc_drag_fail", {.exclusive = true});
   pos = start_pos();
 }
 
-void obj_puzzle_el_gbuild::place() {
+void ScenePiece::place() {
   mt_enable = false;
   visible = false;
   carried = false;
   instance_what_move_me = {};
-  if (world().count<obj_puzzle_el_gbuild>() > 1) return destroy();
+  if (world().count<ScenePiece>() > 1) return destroy();
   if (const auto controller = controller_of(world())) controller->episode_ended();
 }
 
-void obj_puzzle_el_gbuild::on_press() {
+void ScenePiece::on_press() {
   helper_destroy(world());
   if (std::exchange(carried, false)) {
     instance_what_move_me = {};
@@ -167,11 +167,11 @@ void obj_puzzle_el_gbuild::on_press() {
   md_offset = pos - mt_mouse;
 }
 
-void obj_puzzle_el_gbuild::on_release() {
+void ScenePiece::on_release() {
   if (std::exchange(md, false) && !carried) go_home();
 }
 
-void obj_puzzle_el_gbuild::on_destroy() {
+void ScenePiece::on_destroy() {
   if (disable_slot_in_anim_interactive) colour_slot(world(), *disable_slot_in_anim_interactive, 1);
   if (de_activate_slot_in_anim_interactive) colour_slot(world(), *de_activate_slot_in_anim_interactive, 1);
   for (const std::string& slot : de_deactivate_slots_in_anim_interactive) colour_slot(world(), slot, 0);
@@ -180,7 +180,7 @@ void obj_puzzle_el_gbuild::on_destroy() {
   }
 }
 
-void obj_puzzle_el_gbuild::on_key(Key key) {
+void ScenePiece::on_key(Key key) {
   const Vec2 moved = key == Key::left    ? Vec2{-1, 0}
                      : key == Key::right ? Vec2{1, 0}
                      : key == Key::up    ? Vec2{0, -1}
@@ -191,11 +191,11 @@ void obj_puzzle_el_gbuild::on_key(Key key) {
   sd(world(), fmt::format("obj_puzzle_el_gbuild xy: {},{}", pos.x, pos.y));
 }
 
-void obj_puzzle_el_gbuild::on_draw(Canvas& canvas) {
+void ScenePiece::on_draw(Canvas& canvas) {
   Look drawn = look();
   drawn.scale = draw_image_scale;
   if (!md) {
-    const double phase = podsvetka_alpha;
+    const double phase = glow_alpha;
     const double pulse = (phase <= glow_cycle / 2 ? phase : glow_cycle - phase) / (glow_cycle / 2);
     Look glow = drawn;
     glow.tint = glow_colour;
@@ -211,7 +211,7 @@ void obj_puzzle_el_gbuild::on_draw(Canvas& canvas) {
     canvas.draw(figure, pos, drawn);
   }
   if (!md && is_anim) {
-    const double phase = podsvetka_alpha;
+    const double phase = glow_alpha;
     Look whole = drawn;
     whole.tint = glow_colour;
     whole.alpha = (phase <= glow_cycle / 2 ? phase : glow_cycle - phase) / (glow_cycle / 2);
@@ -220,7 +220,7 @@ void obj_puzzle_el_gbuild::on_draw(Canvas& canvas) {
   }
 }
 
-void obj_puzzle_el_gbuild::give_hint() {
+void ScenePiece::give_hint() {
   hint_timer.start(seconds(time_pause_helper));
   const auto controller = controller_of(world());
   if (!controller || !controller->second_voice_start_end) return;
@@ -229,7 +229,7 @@ void obj_puzzle_el_gbuild::give_hint() {
   maybe_say(world(), hints_at_rest);
 }
 
-void obj_puzzle_el_gbuild::tutor() {
+void ScenePiece::tutor() {
   tutor_timer.start(seconds(time_pause_helper));
   const auto controller = controller_of(world());
   if (!controller || !controller->second_voice_start_end) return;

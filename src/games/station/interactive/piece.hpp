@@ -12,10 +12,12 @@
 /// placed as soon as it is inside the circle; let go anywhere else, it goes back.
 namespace wf::station {
 
-class obj_anim_interactive;
+class EpisodeLayer;
 
-class obj_puzzle_el_gbuild final : public mtObj {
+class ScenePiece final : public mtObj {
  public:
+  static constexpr std::string_view known_as = "obj_puzzle_el_gbuild";
+
   Vec2 draw_image_scale{1, 1};             ///< its touch area grows a little, its picture does not
   Vec2 md_offset;                          ///< from the finger to the piece
   bool is_anim = false;                    ///< a skeleton rather than a picture
@@ -23,23 +25,23 @@ class obj_puzzle_el_gbuild final : public mtObj {
   Ref<obj_hand_tr> instance_what_move_me;  ///< the light tutor's hand that carries it
   Vec2 finish_xy{-1000, -1000};
   double radius_finish = 100;
-  bool podsvetka = true;  ///< it glows while at rest
-  double podsvetka_alpha = 0;
+  bool glows = true;  ///< it glows while at rest
+  double glow_alpha = 0;
 
   /// The slot of the scene that it stands for: hidden while held.
   std::optional<std::string> disable_slot_in_anim_interactive;
   /// A bone of a layer of the scene that is hidden while it is held, and its scale at rest.
   std::optional<std::string> disable_bone_in_anim_interactive;
-  Ref<obj_anim_interactive> disable_bone_in_anim_interactive_ins_id;
+  Ref<EpisodeLayer> disable_bone_in_anim_interactive_ins_id;
   Vec2 disable_bone_in_anim_interactive_def_scales{1, 1};
   /// What its removal changes in the scene: a slot shown, slots hidden, and bones of one layer shrunk to nothing.
   std::optional<std::string> de_activate_slot_in_anim_interactive;
   std::vector<std::string> de_deactivate_slots_in_anim_interactive;
   std::vector<std::string> de_deactivate_bones;
-  Ref<obj_anim_interactive> de_deactivate_bones_ins_id;
+  Ref<EpisodeLayer> de_deactivate_bones_ins_id;
 
-  Timer hint_timer{this, &obj_puzzle_el_gbuild::give_hint};
-  Timer tutor_timer{this, &obj_puzzle_el_gbuild::tutor};
+  Timer hint_timer{this, &ScenePiece::give_hint};
+  Timer tutor_timer{this, &ScenePiece::tutor};
 
   /// The piece is in its place: it goes, and the last piece ends the episode.
   void place();

@@ -49,7 +49,7 @@ void obj_apple::on_release() {
   const bool off_the_branch = std::exchange(just_picked, false);
   obj_item::on_release();
   // A mere tap would leave it in the air.
-  if (off_the_branch && is_click) proccess_falling();
+  if (off_the_branch && is_click) process_falling();
 }
 
 void obj_apple::make_way() {

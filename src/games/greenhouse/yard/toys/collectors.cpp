@@ -44,7 +44,7 @@ void obj_trajectory::let_go() {
   const auto thrown = std::exchange(item, {});
   if (!thrown) return;
   thrown->set_free();
-  thrown->proccess_falling();
+  thrown->process_falling();
 }
 
 obj_collector::obj_collector(CollectorStyle design)
@@ -103,8 +103,8 @@ void obj_collector::take(obj_item& item, int slot) {
   item.hand_over();
 }
 
-void obj_collector::proccess_falling() {
-  obj_interactive_drag::proccess_falling();
+void obj_collector::process_falling() {
+  obj_interactive_drag::process_falling();
   depth -= layers_deep;
 }
 

@@ -34,7 +34,7 @@ class obj_collector : public obj_interactive_drag {
  public:
   void restore(const Record& record) override;
   bool on_action(obj_interactive_drag& offered) override;
-  void proccess_falling() override;
+  void process_falling() override;
 
  protected:
   explicit obj_collector(CollectorStyle design);
@@ -77,9 +77,11 @@ class obj_toybox final : public obj_collector {
       : obj_collector({"gh_toybox", "toybox", "gh_objects_toys", {"obj_auto", "obj_helicopter", "obj_telescope"}}) {}
 };
 
-class obj_apple_busket final : public obj_collector {
+class AppleBasket final : public obj_collector {
  public:
-  obj_apple_busket()
+  static constexpr std::string_view known_as = "obj_apple_busket";
+
+  AppleBasket()
       : obj_collector({"gh_apple_buscket", "bascket", "gh_objects_basket", {"obj_apple", "obj_apple", "obj_apple"}}) {}
 };
 

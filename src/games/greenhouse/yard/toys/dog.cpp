@@ -38,10 +38,10 @@ void obj_dog::on_release() {
   drop();
 }
 
-void obj_dog::proccess_falling() {
+void obj_dog::process_falling() {
   breath.stop();
   settle(at_large);
-  obj_interactive_drag::proccess_falling();
+  obj_interactive_drag::process_falling();
 }
 
 bool obj_dog::on_action(obj_interactive_drag& item) {

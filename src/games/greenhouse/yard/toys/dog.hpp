@@ -30,7 +30,7 @@ class obj_dog final : public obj_interactive_drag {
 
   obj_dog() : obj_interactive_drag({.art = "gh_dog", .bounce = 0.1, .press_snd = {}}) { poses = {"idle_2", "idle_0"}; }
   bool on_action(obj_interactive_drag& item) override;
-  void proccess_falling() override;
+  void process_falling() override;
 
  private:
   void on_press() override;

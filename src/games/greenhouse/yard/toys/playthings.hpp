@@ -13,9 +13,11 @@ class obj_saw final : public obj_item {
   obj_saw() : obj_item({.art = "tools/saw.png", .bounce = 0.1}) {}
 };
 
-class obj_valik final : public obj_item {
+class PaintRoller final : public obj_item {
  public:
-  obj_valik() : obj_item({.art = "tools/valik.png", .bounce = 0.1}) {}
+  static constexpr std::string_view known_as = "obj_valik";
+
+  PaintRoller() : obj_item({.art = "tools/valik.png", .bounce = 0.1}) {}
 };
 
 class obj_hammer final : public obj_item {
@@ -28,14 +30,18 @@ class obj_key final : public obj_item {
   obj_key() : obj_item({.art = "tools/key.png", .bounce = 0.2}) {}
 };
 
-class obj_shpatel final : public obj_item {
+class Spatula final : public obj_item {
  public:
-  obj_shpatel() : obj_item({.art = "tools/shpatel.png", .bounce = 0.1}) {}
+  static constexpr std::string_view known_as = "obj_shpatel";
+
+  Spatula() : obj_item({.art = "tools/shpatel.png", .bounce = 0.1}) {}
 };
 
-class obj_shurupovert final : public obj_item {
+class Screwdriver final : public obj_item {
  public:
-  obj_shurupovert() : obj_item({.art = "tools/shurupovert.png", .bounce = 0.1}) {}
+  static constexpr std::string_view known_as = "obj_shurupovert";
+
+  Screwdriver() : obj_item({.art = "tools/shurupovert.png", .bounce = 0.1}) {}
 };
 
 // The toy box's toys, and a teddy bear that only a stored layout can bring.

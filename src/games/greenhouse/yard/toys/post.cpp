@@ -82,7 +82,7 @@ void obj_mailbox::on_animation_end() {
 void obj_mailbox::let_out_letter() {
   const auto letter = create<obj_mail>(bone_pos("bone_mail"));
   adopt(*letter);
-  letter->proccess_falling();
+  letter->process_falling();
   add_record(*letter, {.pos = letter->pos, .depth = letter->depth});
   save_mails();
 }

@@ -4,7 +4,7 @@ namespace wf::greenhouse {
 
 void obj_scoop::show_pose() { set_sprite(standing_art(world(), state == on ? "sand_in_scoop.png" : "scoop.png")); }
 
-bool obj_sandbucket::on_action(obj_interactive_drag& item) {
+bool SandBucket::on_action(obj_interactive_drag& item) {
   auto* offered = dynamic_cast<obj_scoop*>(&item);
   if (!offered || offered->state != on) return false;
   scoop = offered;
@@ -14,13 +14,13 @@ bool obj_sandbucket::on_action(obj_interactive_drag& item) {
   return true;
 }
 
-void obj_sandbucket::on_tap() {
+void SandBucket::on_tap() {
   if (state != on || scoop) return;
   figure.play("action_1");
   snd("gh_objects_sand_pour");
 }
 
-void obj_sandbucket::on_animation_end() {
+void SandBucket::on_animation_end() {
   if (playing("action_1")) return settle(off);
   if (!playing("action_0")) return;
   settle(on);

@@ -14,9 +14,11 @@ class obj_scoop final : public obj_interactive_drag {
 };
 
 /// The scoop fills it, and a tap tips the sand out.
-class obj_sandbucket final : public obj_interactive_drag {
+class SandBucket final : public obj_interactive_drag {
  public:
-  obj_sandbucket() : obj_interactive_drag({.art = "gh_sand_buscket", .bounce = 0.35}) { poses = {"idle_0", "idle_1"}; }
+  static constexpr std::string_view known_as = "obj_sandbucket";
+
+  SandBucket() : obj_interactive_drag({.art = "gh_sand_buscket", .bounce = 0.35}) { poses = {"idle_0", "idle_1"}; }
   bool on_action(obj_interactive_drag& item) override;
 
  private:

@@ -25,8 +25,8 @@ void LayoutEditor::on_create() {
 }
 
 void LayoutEditor::on_global_press() {
-  Ref<obj_pzl_el_contour> hit;
-  for (obj_pzl_el_contour& piece : world().all<obj_pzl_el_contour>()) {
+  Ref<ContourPiece> hit;
+  for (ContourPiece& piece : world().all<ContourPiece>()) {
     if (piece.shape().contains(mt_mouse) && (!hit || piece.depth < hit->depth)) hit = &piece;
   }
   if (!hit) return;
@@ -39,13 +39,13 @@ void LayoutEditor::on_step() {
   if (dragging && selected) selected->pos = mt_mouse + grab;
 }
 
-void LayoutEditor::select(Ref<obj_pzl_el_contour> piece) {
+void LayoutEditor::select(Ref<ContourPiece> piece) {
   selected = std::move(piece);
   show_pieces();
 }
 
 void LayoutEditor::show_pieces() {
-  for (obj_pzl_el_contour& piece : world().all<obj_pzl_el_contour>()) {
+  for (ContourPiece& piece : world().all<ContourPiece>()) {
     piece.tint = !show_full && selected == &piece ? chosen : colours::white;
   }
 }
@@ -56,7 +56,7 @@ void LayoutEditor::on_key(Key key) {
     return show_pieces();
   }
   if (key == Key::f7) {
-    puzzle->vehicle->countor_visible = !puzzle->vehicle->countor_visible;
+    puzzle->vehicle->contour_shown = !puzzle->vehicle->contour_shown;
     return;
   }
   if (key == Key::enter) return write_rig();
@@ -74,7 +74,7 @@ void LayoutEditor::on_key(Key key) {
 }
 
 void LayoutEditor::on_draw_end(Canvas& canvas) {
-  for (const obj_pzl_el_contour& piece : world().all<obj_pzl_el_contour>()) {
+  for (const ContourPiece& piece : world().all<ContourPiece>()) {
     if (show_full) canvas.draw(piece.sprite_full, piece.pos);
   }
   if (!show_full && selected) {
@@ -87,7 +87,7 @@ void LayoutEditor::write_rig() {
   if (!project) return sd(world(), "the layout cannot be written: the game was not started from its sources");
   std::vector<puzzles::LayoutRow> rows;
   const Vec2 origin = puzzle->vehicle->contour_centre();
-  for (const obj_pzl_el_contour& piece : world().all<obj_pzl_el_contour>()) {
+  for (const ContourPiece& piece : world().all<ContourPiece>()) {
     rows.push_back({.ind = piece.ind, .offset = piece.pos - origin, .depth = piece.depth + 1});
   }
   const std::string path = rig_of(puzzle->machine_name);

@@ -5,7 +5,7 @@
 
 namespace wf::railway_puzzle {
 
-class obj_puzzle_controll;
+class VehiclePuzzle;
 
 /// For developers, with Shift held as the puzzle starts: the pieces of the contour can be dragged, nudged a pixel with
 /// the arrow keys and given a depth of 0 to -7 with the digit keys. Ctrl shows them all whole, or as outlines with the
@@ -13,9 +13,9 @@ class obj_puzzle_controll;
 /// into the vehicle's rig, which the next bake cuts anew.
 class LayoutEditor final : public mtObj {
  public:
-  explicit LayoutEditor(Ref<obj_puzzle_controll> puzzle) : puzzle(std::move(puzzle)) {}
+  explicit LayoutEditor(Ref<VehiclePuzzle> puzzle) : puzzle(std::move(puzzle)) {}
 
-  Ref<obj_pzl_el_contour> selected;
+  Ref<ContourPiece> selected;
   bool show_full = false;
 
  private:
@@ -26,11 +26,11 @@ class LayoutEditor final : public mtObj {
   void on_key(Key key) override;
   void on_draw_end(Canvas& canvas) override;
 
-  void select(Ref<obj_pzl_el_contour> piece);
+  void select(Ref<ContourPiece> piece);
   void show_pieces();
   void write_rig();
 
-  Ref<obj_puzzle_controll> puzzle;
+  Ref<VehiclePuzzle> puzzle;
   bool dragging = false;
   Vec2 grab;
 };
