@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <span>
+#include <typeindex>
 
 #include "engine/world/instance.hpp"
 #include "platform/owned.hpp"
@@ -13,6 +15,17 @@ namespace wf {
 namespace {
 
 bool is_or_derives_from(const std::type_info& type, std::string_view name);
+
+std::map<std::type_index, std::string_view>& family_names() {
+  static std::map<std::type_index, std::string_view> names;
+  return names;
+}
+
+bool names_family(const std::type_info& type, std::string_view name) {
+  const auto& names = family_names();
+  const auto found = names.find(type);
+  return found != names.end() && found->second == name;
+}
 
 // The ABI keeps each class's bases in its type_info, so that kinds need not be registered anywhere.
 bool derives_from(const std::type_info& type, std::string_view name) {
@@ -26,10 +39,12 @@ bool derives_from(const std::type_info& type, std::string_view name) {
 }
 
 bool is_or_derives_from(const std::type_info& type, std::string_view name) {
-  return kind_name(type) == name || derives_from(type, name);
+  return kind_name(type) == name || names_family(type, name) || derives_from(type, name);
 }
 
 }  // namespace
+
+KindFamily::KindFamily(const std::type_info& base, std::string_view name) { family_names().emplace(base, name); }
 
 std::string kind_name(const std::type_info& type) {
   const Owned<char, std::free> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr));
@@ -44,7 +59,7 @@ std::string kind_name(const Instance& instance) {
 }
 
 bool is_kind_named(const Instance& instance, std::string_view name) {
-  return kind_name(instance) == name || derives_from(typeid(instance), name);
+  return kind_name(instance) == name || names_family(typeid(instance), name) || derives_from(typeid(instance), name);
 }
 
 }  // namespace wf

@@ -24,6 +24,14 @@ constexpr std::string_view declared_kind_name() {
   }
 }
 
+/// A kind that others derive from may be known by the design's name for the whole family: each kind derived from
+/// it answers to that name as well as to its own. Declared once, beside the class:
+///
+///     inline const KindFamily clip_family{typeid(ClipController), "obj_gbuild_controll"};
+struct KindFamily {
+  KindFamily(const std::type_info& base, std::string_view name);
+};
+
 /// The name of an instance's kind: the one it declares, or else its class's without namespaces: "obj_crate". For
 /// logs and tools.
 std::string kind_name(const Instance& instance);
@@ -34,7 +42,7 @@ std::string kind_name() {
   constexpr std::string_view declared = declared_kind_name<T>();
   return declared.empty() ? kind_name(typeid(T)) : std::string(declared);
 }
-/// Whether its kind, or a class that it derives from, has that name.
+/// Whether its kind, or a class that it derives from, has that name, or a family that it belongs to.
 bool is_kind_named(const Instance& instance, std::string_view name);
 
 }  // namespace wf

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/touch/touchable.hpp"
+#include "engine/world/kind.hpp"
 #include "games/station/sound_table.hpp"
 #include "services/analytics/time_spent.hpp"
 
@@ -39,6 +40,9 @@ class ClipLayer : public GameObject {
 
   Timer dress_timer{this, &ClipLayer::dress};
 };
+
+/// Every layer answers to the design's name of the plain layer, from which the others derive.
+inline const KindFamily clip_layers{typeid(ClipLayer), "obj_gbuild_entity"};
 
 /// A layer of the plain clip, which rests after every action.
 class PlainClipLayer final : public ClipLayer {
@@ -99,6 +103,9 @@ class ClipController : public mtObj {
 
   bool finished_ = false;
 };
+
+/// Every clip's controller answers to the design's name of the plain one, from which the others derive.
+inline const KindFamily clip_controllers{typeid(ClipController), "obj_gbuild_controll"};
 
 /// The plain clip, tapped through from its first action to its last.
 class PlainClip final : public ClipController {

@@ -70,6 +70,18 @@ class Crate final : public Witness {
   using Witness::Witness;
 };
 
+/// A family of kinds that the design names by its base: a box, and a crate that is a box.
+class Box : public Witness {
+ public:
+  using Witness::Witness;
+};
+class CrateOfBoxes final : public Box {
+ public:
+  static constexpr std::string_view known_as = "obj_crate_of_boxes";
+  using Box::Box;
+};
+const KindFamily box_family{typeid(Box), "obj_box"};
+
 /// Puts a strip of two frames into an asset folder.
 const std::filesystem::path& with_a_strip(const TemporaryFolder& folder) {
   WritableFolder writer(folder.path());
@@ -187,9 +199,11 @@ TEST_F(WorldTest, AWalkMeetsDerivedKindsAndNeitherTheNewNorTheDestroyed) {
   EXPECT_EQ(world.find<FrameWitness>(), c);
 }
 
-TEST_F(WorldTest, AKindIsKnownByTheNameItDeclaresOrElseByItsClass) {
+TEST_F(WorldTest, AKindIsKnownByTheNameItDeclaresOrElseByItsClassAndByItsFamily) {
   const Ref<Instance> crate = make<Crate>("crate");
   const Ref<Instance> plain = make<FrameWitness>("plain");
+  const Ref<Instance> box = make<Box>("box");
+  const Ref<Instance> boxes = make<CrateOfBoxes>("boxes");
   EXPECT_EQ(kind_name(*crate), "obj_crate");
   EXPECT_EQ(kind_name<Crate>(), "obj_crate");
   EXPECT_EQ(kind_name(*plain), "FrameWitness");
@@ -205,7 +219,12 @@ TEST_F(WorldTest, AKindIsKnownByTheNameItDeclaresOrElseByItsClass) {
                                               {crate, "Crate", false},
                                               {plain, "FrameWitness", true},
                                               {plain, "Witness", true},
-                                              {plain, "obj_crate", false}}) {
+                                              {plain, "obj_crate", false},
+                                              {box, "obj_box", true},
+                                              {boxes, "obj_box", true},
+                                              {boxes, "obj_crate_of_boxes", true},
+                                              {boxes, "Box", true},
+                                              {crate, "obj_box", false}}) {
     EXPECT_EQ(is_kind_named(*instance, name), named) << kind_name(*instance) << " as " << name;
   }
 }

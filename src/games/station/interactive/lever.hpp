@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/touch/touchable.hpp"
+#include "engine/world/kind.hpp"
 
 /// The lever episode: the scene plays by itself up to a stop and waits there; while the child holds the lever over to
 /// the side that drives it, it steps on a frame at a time, and held the other way it steps back, never past the stop.
@@ -39,6 +40,9 @@ class LeverLayer : public GameObject {
   /// Where the lever keeps this layer.
   virtual void make_known(Lever& lever);
 };
+
+/// Every lever-driven layer answers to the design's name of the first, from which the others derive.
+inline const KindFamily lever_layers{typeid(LeverLayer), "obj_anim_interactive_richag"};
 
 /// The scene's first lever-driven layer.
 class FirstLeverLayer final : public LeverLayer {
