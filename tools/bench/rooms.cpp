@@ -10,9 +10,9 @@ namespace wf::bench {
 namespace {
 
 // What every room is to stay within.
-constexpr double most_median = 1.2;  // reference frames
-constexpr double most_slow = 2.5;    // reference frames
-constexpr double most_entry = 150;   // ms
+constexpr double most_median = 0.8;  // reference frames
+constexpr double most_slow = 2.0;    // reference frames
+constexpr double most_entry = 100;   // ms
 constexpr double most_resident = 160;
 constexpr double most_physics = 2;  // ms
 
