@@ -93,6 +93,7 @@ struct Graphics::Parts {
       start_drawing(Rect::at({}, screen->cell_size()));
       recorder.draw(Picture::whole(screen, true), {}, {});
       screen = finish_drawing();
+      drawn_over = 1;
       return renderer->draw_to_window(screen->list(), screen->pixels(), window);
     }
     const Rect area = gl::Renderer::window_area(screen->pixels(), window);
@@ -104,6 +105,7 @@ struct Graphics::Parts {
       if (kept_screen.size != size) kept_screen = renderer->make_screen(size);
       parts = std::span(&whole, 1);
     }
+    drawn_over = changes.drawn_over(parts);
     renderer->draw_screen(screen->list(), kept_screen, parts, changed.batch_boxes);
     renderer->show(kept_screen, screen->pixels(), window);
     kept_screen_current = true;
@@ -126,6 +128,7 @@ struct Graphics::Parts {
   Tally sprites;
   Tally surfaces;
   int draw_calls = 0;
+  double drawn_over = 0;
 
   PixelSize frame_size;
   bool dense = false;
@@ -267,7 +270,7 @@ Image Graphics::read_screen() {
 
 GraphicsCounts Graphics::counts() const {
   return {static_cast<int>(parts_->sprites.total()), static_cast<int>(parts_->surfaces.total()), parts_->draw_calls,
-          parts_->renderer ? parts_->renderer->texture_bytes() : 0};
+          parts_->drawn_over, parts_->renderer ? parts_->renderer->texture_bytes() : 0};
 }
 
 }  // namespace wf

@@ -25,6 +25,8 @@ struct GraphicsCounts {
   int sprites = 0;  ///< but for the built-in ones
   int surfaces = 0;
   int draw_calls = 0;  ///< in the last frame rendered
+  /// How many times over the window's area the last frame shown drew, by the boxes of what it drew again
+  double drawn_over = 0;
   std::int64_t texture_bytes = 0;
 };
 
