@@ -184,6 +184,47 @@ TEST_P(DrawingTest, AShaderMovesAMeshAndReadsItsUniforms) {
   EXPECT_EQ(studio.pixel(115, 25), red_pixel);
 }
 
+TEST_P(DrawingTest, AShaderDrawnWithinARectangleTouchesNoPixelOutsideIt) {
+  // It would paint every pixel, were it not for its rectangle, whose edges fall between pixels' centres.
+  studio.put("shaders/within.frag",
+             "#pragma drawn_within box\nuniform vec4 box; void main() { frag_colour = vec4(v_tint, 1.0); }");
+  const Rect view{500, 500, 700, 600};
+  const Rect box{540.4, 510.6, 560.6, 530.4};
+  const auto paint = [&](Canvas& canvas) {
+    const auto within = canvas.shader("within", {{"box", box}});
+    canvas.fill(view, {colours::red});
+  };
+  struct Case {
+    std::string_view where;
+    std::function<void()> draw;
+  };
+  Surface surface = graphics.make_surface(view.size());
+  const std::vector<Case> cases{
+      {"in the frame", [&] { studio.frame(paint, view); }},
+      {"on a surface",
+       [&] {
+         {
+           const auto onto = graphics.canvas().target(surface, view.top_left());
+           paint(graphics.canvas());
+         }
+         studio.frame([&](Canvas& canvas) { canvas.draw(surface, {}); });
+       }},
+  };
+  for (const Case& test : cases) {
+    test.draw();
+    for (const auto& [x, y, inside] : {std::tuple{40, 20, true},
+                                       {60, 20, true},
+                                       {50, 11, true},
+                                       {50, 29, true},
+                                       {39, 20, false},
+                                       {61, 20, false},
+                                       {50, 10, false},
+                                       {50, 30, false}}) {
+      EXPECT_EQ(studio.pixel(x, y), inside ? red_pixel : black_pixel) << test.where << " at " << x << ", " << y;
+    }
+  }
+}
+
 TEST_P(DrawingTest, WhatIsDrawnAfterAFrameIsShownInItsPlaceButNotCaptured) {
   graphics.begin_frame({500, 500, 600, 550}, colours::black);
   graphics.begin_gui();
