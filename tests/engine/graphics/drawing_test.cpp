@@ -74,7 +74,7 @@ TEST_P(DrawingTest, ACapturedFrameOutlastsItsSpritesAndSurfaces) {
   EXPECT_EQ(studio.pixel(25, 55), blue_pixel);
 }
 
-TEST_P(DrawingTest, AKeptFrameIsDrawnAgainAsItWasWithoutPixelsOfItsOwn) {
+TEST_P(DrawingTest, AKeptFrameIsDrawnAgainAsItWas) {
   EXPECT_FALSE(graphics.keep_frame());
   OwnedSprite dot = studio.picture(png({10, 10}, red_pixel));
   Surface slate = graphics.make_surface({10, 10});
@@ -100,7 +100,8 @@ TEST_P(DrawingTest, AKeptFrameIsDrawnAgainAsItWasWithoutPixelsOfItsOwn) {
       canvas.fill({190, 90, 200, 100}, {colours::red});
     });
     if (GetParam() == Rendering::each_frame && again == 0) {
-      EXPECT_EQ(graphics.counts().texture_bytes, textures_before) << "reading the screen renders it; this comes before";
+      EXPECT_LE(graphics.counts().texture_bytes, textures_before) << "reading the screen renders it; this comes before";
+      EXPECT_EQ(graphics.counts().draw_calls, 3) << "what the window showed is one picture, not its dot and slate";
     }
     EXPECT_EQ(studio.pixel(5, 5), red_pixel);
     EXPECT_EQ(studio.pixel(15, 5), green_pixel);
