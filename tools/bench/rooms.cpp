@@ -10,9 +10,9 @@ namespace wf::bench {
 namespace {
 
 // What every room is to stay within.
-constexpr double most_median = 1.2;  // reference frames
-constexpr double most_slow = 2.5;    // reference frames
-constexpr double most_entry = 150;   // ms
+constexpr double most_median = 0.8;  // reference frames
+constexpr double most_slow = 2.0;    // reference frames
+constexpr double most_entry = 100;   // ms
 constexpr double most_resident = 160;
 constexpr double most_physics = 2;  // ms
 
@@ -26,6 +26,7 @@ struct Readings {
   std::vector<Cost> leaving;  ///< the end gates, and the way back into town
   std::vector<Cost> reference;
   std::vector<Cost> physics;  ///< the simulation's step in processor time, in the rooms that have one
+  std::vector<Cost> drawn;    ///< in `wall`: how many times over the window's area each frame drew
   // The most of each.
   int draw_calls = 0;
   double textures = 0;
@@ -68,6 +69,7 @@ class TimedGame {
       readings.physics.push_back({.wall = step});
     }
     const GraphicsCounts counts = world().graphics().counts();
+    readings.drawn.push_back({.wall = counts.drawn_over});
     readings.draw_calls = std::max(readings.draw_calls, counts.draw_calls);
     readings.textures = std::max(readings.textures, static_cast<double>(counts.texture_bytes) / mebibyte);
     if (!reference_ || readings.playing.size() % frames_per_reference != 1) return;
@@ -83,9 +85,10 @@ char mark(double value, double most) { return value > most ? '!' : ' '; }
 
 void print_heading() {
   fmt::print("Times in ms, memory in MiB; x is in reference frames, and ! marks a missed target.\n");
-  fmt::print("{:17} {:>6} {:>6} {:>9} {:>6} {:>5}  {:>5} {:>6} {:>5}  {:>6} {:>6}  {:>6}  {:>5} {:>8} {:>8}  {:>5}\n",
-             "room", "frames", "logic", "reference", "median", "x", "cpu x", "99th", "x", "worst", "entry", "exit",
-             "calls", "textures", "resident", "load");
+  fmt::print(
+      "{:17} {:>6} {:>6} {:>9} {:>6} {:>5}  {:>5} {:>6} {:>5}  {:>6} {:>6}  {:>6}  {:>5} {:>6} {:>8} {:>8}  {:>5}\n",
+      "room", "frames", "logic", "reference", "median", "x", "cpu x", "99th", "x", "worst", "entry", "exit", "calls",
+      "pixels", "textures", "resident", "load");
 }
 
 void print_physics(std::string_view name, const Readings& drawn) {
@@ -108,8 +111,8 @@ void print_row(std::string_view name, const Readings& logic, const Readings& dra
   fmt::print("{:6.1f} {:5.2f}{} {:6.1f} {:6.1f}{} ", slow, slow / reference, mark(slow / reference, most_slow),
              worst(drawn.playing), entry, mark(entry, most_entry));
   fmt::print("{:6.1f}{} ", worst(drawn.leaving), mark(worst(drawn.leaving), most_entry));
-  fmt::print("{:5} {:8.1f} {:8.1f}{} {:5.1f}\n", drawn.draw_calls, drawn.textures, drawn.resident,
-             mark(drawn.resident, most_resident), machine_load());
+  fmt::print("{:5} {:6.2f} {:8.1f} {:8.1f}{} {:5.1f}\n", drawn.draw_calls, median(drawn.drawn), drawn.textures,
+             drawn.resident, mark(drawn.resident, most_resident), machine_load());
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 // Shows only what lies inside a rectangle of the room, fading out towards its edges.
+
+#pragma drawn_within v_rect
+
 uniform vec4 v_rect;
 uniform float f_border;
 

@@ -32,6 +32,18 @@ std::shared_ptr<SurfaceData> new_frame(PixelSize size) {
       SurfaceData{std::make_shared<Layer>(in_units(size), size, Layer::Alpha::opaque)});
 }
 
+/// Pixels that were drawn already, such as a copy of what the window shows.
+class DrawnSheet final : public Sheet {
+ public:
+  DrawnSheet(Vec2 size, gl::Texture texture) : Sheet(size), texture_(std::move(texture)) {}
+
+  gl::Texture& texture(gl::Renderer& /*renderer*/, int /*cell*/, Detail /*detail*/) override { return texture_; }
+  bool worth_shrinking() const override { return false; }
+
+ private:
+  gl::Texture texture_;
+};
+
 std::shared_ptr<SpriteData> sprite_of(std::shared_ptr<Layer> layer, bool opaque) {
   auto sprite = SpriteData::of({Picture::whole(std::move(layer), opaque)});
   sprite->origin = {};
@@ -93,6 +105,7 @@ struct Graphics::Parts {
       start_drawing(Rect::at({}, screen->cell_size()));
       recorder.draw(Picture::whole(screen, true), {}, {});
       screen = finish_drawing();
+      drawn_over = 1;
       return renderer->draw_to_window(screen->list(), screen->pixels(), window);
     }
     const Rect area = gl::Renderer::window_area(screen->pixels(), window);
@@ -104,9 +117,19 @@ struct Graphics::Parts {
       if (kept_screen.size != size) kept_screen = renderer->make_screen(size);
       parts = std::span(&whole, 1);
     }
+    drawn_over = changes.drawn_over(parts);
     renderer->draw_screen(screen->list(), kept_screen, parts, changed.batch_boxes);
     renderer->show(kept_screen, screen->pixels(), window);
     kept_screen_current = true;
+  }
+
+  /// The last finished frame as the window's kept picture shows it, pixel for pixel, if it does.
+  std::shared_ptr<Sheet> copy_of_screen() {
+    const bool as_shown = rendering == Rendering::each_frame && renderer && kept_screen_current && shown == finished;
+    if (!as_shown || kept_screen.size != finished->pixels()) return nullptr;
+    gl::Texture copy = renderer->duplicate_screen(kept_screen);
+    gl::Renderer::make_opaque(copy);
+    return std::make_shared<DrawnSheet>(finished->cell_size(), std::move(copy));
   }
 
   void forget_screen() {
@@ -126,6 +149,7 @@ struct Graphics::Parts {
   Tally sprites;
   Tally surfaces;
   int draw_calls = 0;
+  double drawn_over = 0;
 
   PixelSize frame_size;
   bool dense = false;
@@ -206,6 +230,10 @@ void Graphics::unpack_ahead(const Sprite& sprite) {
 
 OwnedSprite Graphics::keep_frame() {
   if (!parts_->finished) return {};
+  // Drawn again from its list, a frame would draw each of its pictures again, all over one another; what the window
+  // shows is the same as one opaque picture.
+  if (auto shown = parts_->copy_of_screen())
+    return parts_->own(SpriteData::of({Picture::whole(std::move(shown), true)}));
   return parts_->own(SpriteData::of({Picture::whole(parts_->finished, true)}));
 }
 
@@ -267,7 +295,7 @@ Image Graphics::read_screen() {
 
 GraphicsCounts Graphics::counts() const {
   return {static_cast<int>(parts_->sprites.total()), static_cast<int>(parts_->surfaces.total()), parts_->draw_calls,
-          parts_->renderer ? parts_->renderer->texture_bytes() : 0};
+          parts_->drawn_over, parts_->renderer ? parts_->renderer->texture_bytes() : 0};
 }
 
 }  // namespace wf

@@ -25,6 +25,8 @@ struct GraphicsCounts {
   int sprites = 0;  ///< but for the built-in ones
   int surfaces = 0;
   int draw_calls = 0;  ///< in the last frame rendered
+  /// How many times over the window's area the last frame shown drew, by the boxes of what it drew again
+  double drawn_over = 0;
   std::int64_t texture_bytes = 0;
 };
 
@@ -55,8 +57,9 @@ class Graphics {
   void unpack_ahead(const Sprite& sprite);
   /// An opaque picture of the last finished frame, with the origin at its centre. Empty before the first frame.
   OwnedSprite capture_frame();
-  /// The last finished frame as it was drawn, for Canvas::draw_again. Taking it costs nothing, where a capture renders
-  /// the frame once more at once; each showing then costs what the frame did. Empty before the first frame.
+  /// The last finished frame as it was drawn, for Canvas::draw_again. Where a capture renders the frame once more at
+  /// once, this takes a copy of what the window shows of it, or, where the window shows something else or at another
+  /// size, takes nothing, and each showing then costs what the frame did. Empty before the first frame.
   OwnedSprite keep_frame();
 
   Canvas& canvas();

@@ -74,7 +74,7 @@ TEST_P(DrawingTest, ACapturedFrameOutlastsItsSpritesAndSurfaces) {
   EXPECT_EQ(studio.pixel(25, 55), blue_pixel);
 }
 
-TEST_P(DrawingTest, AKeptFrameIsDrawnAgainAsItWasWithoutPixelsOfItsOwn) {
+TEST_P(DrawingTest, AKeptFrameIsDrawnAgainAsItWas) {
   EXPECT_FALSE(graphics.keep_frame());
   OwnedSprite dot = studio.picture(png({10, 10}, red_pixel));
   Surface slate = graphics.make_surface({10, 10});
@@ -100,7 +100,8 @@ TEST_P(DrawingTest, AKeptFrameIsDrawnAgainAsItWasWithoutPixelsOfItsOwn) {
       canvas.fill({190, 90, 200, 100}, {colours::red});
     });
     if (GetParam() == Rendering::each_frame && again == 0) {
-      EXPECT_EQ(graphics.counts().texture_bytes, textures_before) << "reading the screen renders it; this comes before";
+      EXPECT_LE(graphics.counts().texture_bytes, textures_before) << "reading the screen renders it; this comes before";
+      EXPECT_EQ(graphics.counts().draw_calls, 3) << "what the window showed is one picture, not its dot and slate";
     }
     EXPECT_EQ(studio.pixel(5, 5), red_pixel);
     EXPECT_EQ(studio.pixel(15, 5), green_pixel);
@@ -182,6 +183,47 @@ TEST_P(DrawingTest, AShaderMovesAMeshAndReadsItsUniforms) {
   });
   EXPECT_EQ(studio.pixel(105, 25), green_pixel);
   EXPECT_EQ(studio.pixel(115, 25), red_pixel);
+}
+
+TEST_P(DrawingTest, AShaderDrawnWithinARectangleTouchesNoPixelOutsideIt) {
+  // It would paint every pixel, were it not for its rectangle, whose edges fall between pixels' centres.
+  studio.put("shaders/within.frag",
+             "#pragma drawn_within box\nuniform vec4 box; void main() { frag_colour = vec4(v_tint, 1.0); }");
+  const Rect view{500, 500, 700, 600};
+  const Rect box{540.4, 510.6, 560.6, 530.4};
+  const auto paint = [&](Canvas& canvas) {
+    const auto within = canvas.shader("within", {{"box", box}});
+    canvas.fill(view, {colours::red});
+  };
+  struct Case {
+    std::string_view where;
+    std::function<void()> draw;
+  };
+  Surface surface = graphics.make_surface(view.size());
+  const std::vector<Case> cases{
+      {"in the frame", [&] { studio.frame(paint, view); }},
+      {"on a surface",
+       [&] {
+         {
+           const auto onto = graphics.canvas().target(surface, view.top_left());
+           paint(graphics.canvas());
+         }
+         studio.frame([&](Canvas& canvas) { canvas.draw(surface, {}); });
+       }},
+  };
+  for (const Case& test : cases) {
+    test.draw();
+    for (const auto& [x, y, inside] : {std::tuple{40, 20, true},
+                                       {60, 20, true},
+                                       {50, 11, true},
+                                       {50, 29, true},
+                                       {39, 20, false},
+                                       {61, 20, false},
+                                       {50, 10, false},
+                                       {50, 30, false}}) {
+      EXPECT_EQ(studio.pixel(x, y), inside ? red_pixel : black_pixel) << test.where << " at " << x << ", " << y;
+    }
+  }
 }
 
 TEST_P(DrawingTest, WhatIsDrawnAfterAFrameIsShownInItsPlaceButNotCaptured) {

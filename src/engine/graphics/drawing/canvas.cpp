@@ -163,6 +163,11 @@ Canvas::Scope Canvas::shader(std::string_view name, std::initializer_list<Unifor
       Effect::Value value{std::string(uniform.name_), {}, uniform.count_, uniform.sheet_};
       std::ranges::transform(uniform.numbers_, value.numbers.begin(), [](double x) { return static_cast<float>(x); });
       effect.values.push_back(std::move(value));
+      // Pixels outside its rectangle are then neither shaded nor, when they change, drawn again.
+      if (uniform.count_ == 4 && uniform.name_ == shader->drawn_within()) {
+        const auto& [left, top, right, bottom] = uniform.numbers_;
+        settings.clip = Rect{left, top, right, bottom}.within(settings.clip.value_or(settings.view));
+      }
     }
     settings.effect = std::make_shared<Effect>(std::move(effect));
   });

@@ -218,6 +218,19 @@ FrameChanges::Found FrameChanges::compare(const DisplayList& list, PixelSize siz
   return found;
 }
 
+double FrameChanges::drawn_over(std::span<const Rect> parts) const {
+  const double picture = 1.0 * last_.size.width * last_.size.height;
+  if (!(picture > 0)) return 0;
+  double drawn = 0;
+  for (const Piece& piece : last_.pieces) {
+    for (const Rect& part : parts) {
+      const Rect seen = piece.box.within(part);
+      if (seen.width() > 0 && seen.height() > 0) drawn += area(seen);
+    }
+  }
+  return drawn / picture;
+}
+
 std::vector<Rect> joined_parts(const std::vector<Rect>& boxes, PixelSize size, int most) {
   constexpr int cell = FrameChanges::cell;
   const int columns = (size.width + cell - 1) / cell;

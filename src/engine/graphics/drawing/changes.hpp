@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/graphics/drawing/display_list.hpp"
@@ -27,6 +28,9 @@ class FrameChanges {
   /// Compares the list, shown over that many pixels, with the last one. The first, or the first after `forget` or a
   /// change of size or background, has changed everywhere.
   Found compare(const DisplayList& list, PixelSize size);
+  /// How many times over the picture's area the last list compared draws, by the boxes of its pieces, when it is drawn
+  /// only within those parts.
+  double drawn_over(std::span<const Rect> parts) const;
   void forget() { last_ = {}; }
 
  private:

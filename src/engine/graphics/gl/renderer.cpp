@@ -197,6 +197,20 @@ Texture Renderer::duplicate(const Texture& texture) {
   return copy;
 }
 
+Texture Renderer::duplicate_screen(const Texture& screen) {
+  Texture copy = make_screen(screen.size);
+  copy.counted = texture_bytes_.add(std::int64_t{Image::channels} * screen.size.width * screen.size.height);
+  const Object<Kind::framebuffer> into(generate(glGenFramebuffers));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.name());
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, screen.name(), 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into.name());
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name(), 0);
+  const auto [width, height] = screen.size;
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return copy;
+}
+
 void Renderer::make_opaque(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, texture.name());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);

@@ -25,6 +25,9 @@ class Renderer {
   std::weak_ptr<Texture> spare_frame() const { return spare_frame_; }
   void drop_spare_frame() { *spare_frame_ = {}; }
   Texture duplicate(const Texture& texture);
+  /// A copy of a texture made by make_screen, in its order of colours, which copies fastest; counted among the
+  /// textures, as it is no window's.
+  Texture duplicate_screen(const Texture& screen);
   /// From now on the texture's alpha reads as 1.
   static void make_opaque(const Texture& texture);
   Image read(const Texture& texture);

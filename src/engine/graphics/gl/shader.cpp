@@ -82,6 +82,15 @@ Object<Kind::shader> compile(GLenum stage, const std::string& source) {
 
 }  // namespace
 
+std::string Shader::pragma_argument(std::string_view pragma) const {
+  if (!fragment_) return {};
+  const std::size_t start = fragment_->find(pragma);
+  if (start == std::string::npos) return {};
+  const std::size_t from = start + pragma.size();
+  const std::size_t end = fragment_->find_first_of(" \t\r\n", from);
+  return fragment_->substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
 const Shader::Program& Shader::program(bool alpha_test) {
   Program& program = alpha_test ? testing_alpha_ : plain_;
   if (program.object) return program;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/graphics/gl/objects.hpp"
 
@@ -23,20 +24,27 @@ class Shader {
   explicit Shader(std::optional<std::string> vertex = {}, std::optional<std::string> fragment = {})
       : vertex_(std::move(vertex)),
         fragment_(std::move(fragment)),
-        keeps_shape_(!vertex_ && fragment_ && fragment_->find("#pragma keeps_shape") != std::string::npos) {}
+        keeps_shape_(!vertex_ && fragment_ && fragment_->find("#pragma keeps_shape") != std::string::npos),
+        drawn_within_(pragma_argument("#pragma drawn_within ")) {}
 
   /// Whether what is drawn may land elsewhere than its vertices say.
   bool moves_vertices() const { return vertex_.has_value(); }
   /// Whether, as a shader that only recolours, it leaves clear what the picture has clear and opaque what the picture
   /// has opaque. Its fragment file says so with `#pragma keeps_shape`; it is then drawn as cheaply as no shader.
   bool keeps_shape() const { return keeps_shape_; }
+  /// The uniform, a rectangle of the room, outside which nothing is drawn with it. Its fragment file names it in a
+  /// line `#pragma drawn_within NAME`; empty if it names none.
+  const std::string& drawn_within() const { return drawn_within_; }
   /// Throws LoadError with the compiler's words.
   const Program& program(bool alpha_test);
 
  private:
   std::optional<std::string> vertex_;
   std::optional<std::string> fragment_;
+  std::string pragma_argument(std::string_view pragma) const;
+
   bool keeps_shape_;
+  std::string drawn_within_;
   Program plain_;
   Program testing_alpha_;  // apart, as the mere chance of a discarded pixel slows every one down
 };

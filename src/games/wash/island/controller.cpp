@@ -76,6 +76,7 @@ void island_obj_wash_controller::on_create() {
   silhouette = Shape{Mask::of(raised, 0, Placement{boat_place}), {}};
   build_cells();
   build_foam_layer(raised);
+  soap_reach = reach_of_soap();
 
   boat = create<island_obj_wash_trans>(boat_place, boat_depth, this, boat_code);
   helper = create<island_obj_wash_helper_controller>({}, helper_depth);
@@ -103,6 +104,21 @@ void island_obj_wash_controller::build_foam_layer(const Figure& raised) {
   spr_foam_.paint(canvas, [&] { canvas.draw(texture, boat_place); });
   constexpr Vec2 in_place[] = {{0, 0}};
   spr_foam_.cut_to(canvas, boat_shape, in_place);
+}
+
+/// Where soap can lie on the wash surface: on the boat, and as far beyond it as a stamp at its largest reaches from a
+/// cell, turned any way, with a clear pixel to spare for the filtering at its edges. All the rest of the surface
+/// stays clear.
+Rect island_obj_wash_controller::reach_of_soap() const {
+  const Sprite stamp = soap_stamp(*this);
+  const Vec2 origin = stamp.origin();
+  double reach = 0;
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{stamp.width(), 0}, Vec2{0, stamp.height()}, stamp.size()}) {
+    reach = std::max(reach, distance(corner, origin));
+  }
+  Rect soap = silhouette.box().value_or(Rect::around(boat_place, {1, 1}));
+  for (const SoapCell& cell : ds_soap_list) soap = soap.joined(Rect::around(cell.corner, {}));
+  return soap.grown(reach * stamp_scale[1] + 2).within(surface_area);
 }
 
 bool island_obj_wash_controller::past(int progress, double percent) const {
@@ -221,12 +237,19 @@ void island_obj_wash_controller::on_draw(Canvas& canvas) {
     }
     case Phase::brush:
       spr_foam_.draw(canvas);
-      wash_surface().draw(canvas);
+      draw_soap(canvas, wash_surface());
       break;
-    case Phase::rinse: wash_surface().draw(canvas); break;
+    case Phase::rinse: draw_soap(canvas, wash_surface()); break;
     case Phase::done: break;
   }
-  if (spr_hide && spr_alpha > 0) spr_hide.draw(canvas, {.alpha = spr_alpha});
+  if (spr_hide && spr_alpha > 0) draw_soap(canvas, spr_hide, spr_alpha);
+}
+
+/// The surfaces span the room but hold soap only about the boat: drawn within that alone, a frame that changes them
+/// draws no more of the room again.
+void island_obj_wash_controller::draw_soap(Canvas& canvas, const StampLayer& layer, double alpha) const {
+  const auto about_the_boat = canvas.clip(soap_reach);
+  layer.draw(canvas, {.alpha = alpha});
 }
 
 void island_obj_wash_controller::on_key(Key key) {

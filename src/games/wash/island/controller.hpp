@@ -63,6 +63,7 @@ class island_obj_wash_controller final : public GameObject {
   StampLayer surf;          ///< what the brush and the water wipe away
   StampLayer spr_foam_;     ///< the soap's texture cut to the boat
   StampLayer spr_hide;      ///< what there was before the last change of phase, fading
+  Rect soap_reach;          ///< of the room, beyond which the wash's surfaces stay clear
   double spr_alpha = 0;
   OwnedSprite spr_surf_buffer;
 
@@ -93,6 +94,8 @@ class island_obj_wash_controller final : public GameObject {
 
   void build_cells();
   void build_foam_layer(const Figure& raised);
+  Rect reach_of_soap() const;
+  void draw_soap(Canvas& canvas, const StampLayer& layer, double alpha = 1) const;
   /// Back from a system pause: a wash surface lost with the graphics card's memory is made again from its last copy.
   void after_system_pause();
   void bubble_round();
