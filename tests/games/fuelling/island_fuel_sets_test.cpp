@@ -47,7 +47,7 @@ TEST(IslandFuelSets, GiveEachBoatItsTankAndEachFuelItsTwoSets) {
   EXPECT_EQ(stranger.presses, 3);
   for (int island = 0; island < island_cnt; ++island) {
     for (int stage = 0; stage < island_size[static_cast<std::size_t>(island)]; ++stage) {
-      const std::string_view boat = boat_key(island_get_trans_name(world, island, stage));
+      const std::string boat = boat_key(island_get_trans_name(world, island, stage));
       EXPECT_NE(island_get_bak_position(world, boat).tank, (Vec2{512, 288})) << boat << " has a row";
     }
   }

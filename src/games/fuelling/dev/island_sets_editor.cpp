@@ -236,7 +236,7 @@ void island_obj_fuel_dev::draw_card(Canvas& canvas, int stage) const {
   const auto island = static_cast<std::size_t>(isl_selected);
   const auto at = static_cast<std::size_t>(stage);
   const int variant = arr_combs[island][at];
-  const std::string_view boat = boat_key(island_get_trans_name(world(), isl_selected, stage));
+  const std::string boat = boat_key(island_get_trans_name(world(), isl_selected, stage));
   const IslandPosition& now = world().state<IslandPosition>();
   const bool current = isl_selected == now.island_cur_island && stage == now.island_cur_stage;
   const bool live = current && dev_active_color.has_value();
