@@ -2,6 +2,7 @@
 // won by touch with what stands in for it, or end at once and leave the child in the town; a pack whose file is unlike
 // its list is refused at the start and the file reported.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "platform/files/files.hpp"
 #include "support/gameplay.hpp"
 #include "support/lost_assets.hpp"
+#include "support/stage_table.hpp"
 
 namespace wf {
 namespace {
@@ -40,9 +42,12 @@ std::optional<std::string> huge(std::string bytes) {
 
 enum class Outcome { won, given_up };
 
+/// The railway's stage whose puzzle is damaged: the trolley's.
+constexpr int trolley_building = 1, trolley_stage = 2;
+
 struct Case {
   std::optional<Pack> pack;
-  const char* file;
+  const char* file;  ///< with "{}" for the name of the trolley stage's vehicle
   Damage damage;
   void (*enter)(Driver&);
   Outcome outcome;
@@ -71,14 +76,14 @@ const Case cases[] = {
      [](Driver& game) { game.go_to(rm_g3_fueling, vehicles::dumper); },
      Outcome::won},
     // The railway's puzzle at the trolley's stage.
-    {Pack::trains_game, "trains_game/transport/puzzle/g15_trolley/vehicle.json", nulled,
-     [](Driver& game) { game.go_to(rm_game_puzzle, 1, 2); }, Outcome::given_up},
-    {Pack::trains_game, "trains_game/transport/animations/g15_trolley_garage.json", folder,
-     [](Driver& game) { game.go_to(rm_game_puzzle, 1, 2); }, Outcome::given_up},
-    {Pack::trains_game, "trains_game/transport/puzzle/g15_trolley/spr_p_g15_trolley_0_0.png", cut,
-     [](Driver& game) { game.go_to(rm_game_puzzle, 1, 2); }, Outcome::won},
+    {Pack::trains_game, "trains_game/transport/puzzle/{}/vehicle.json", nulled,
+     [](Driver& game) { game.go_to(rm_game_puzzle, trolley_building, trolley_stage); }, Outcome::given_up},
+    {Pack::trains_game, "trains_game/transport/animations/{}_garage.json", folder,
+     [](Driver& game) { game.go_to(rm_game_puzzle, trolley_building, trolley_stage); }, Outcome::given_up},
+    {Pack::trains_game, "trains_game/transport/puzzle/{0}/spr_p_{0}_0_0.png", cut,
+     [](Driver& game) { game.go_to(rm_game_puzzle, trolley_building, trolley_stage); }, Outcome::won},
     {Pack::trains_game, "trains_game/sounds/gc_drag_success.ogg", cut,
-     [](Driver& game) { game.go_to(rm_game_puzzle, 1, 2); }, Outcome::won},
+     [](Driver& game) { game.go_to(rm_game_puzzle, trolley_building, trolley_stage); }, Outcome::won},
     // The island's first fuelling.
     {Pack::island_game, "island_game/boats/puzzle/g1/vehicle.json", huge,
      [](Driver& game) { game.go_to(island_rm_gm_fuel, 0, 0); }, Outcome::won},
@@ -101,14 +106,16 @@ const Case cases[] = {
 
 TEST(DamagedAssets, LeaveNoGameThatCannotBeWonAndNoPackHalfLoaded) {
   for (const Case& damaged : cases) {
-    SCOPED_TRACE(damaged.file);
-    const AssetsWithout assets(damaged.file);
-    assets.damage(damaged.file, damaged.damage(Folder(default_assets_folder()).read(damaged.file).value()));
+    const std::string file =
+        fmt::format(fmt::runtime(damaged.file), stage_vehicle(trolley_building, trolley_stage, rm_game_puzzle));
+    SCOPED_TRACE(file);
+    const AssetsWithout assets(file);
+    assets.damage(file, damaged.damage(Folder(default_assets_folder()).read(file).value()));
     Driver game({.assets = assets.path()});
     game.until(rm_main_menu);
     if (damaged.pack) {
       EXPECT_FALSE(game.world().state<LoadStatus>().ready(*damaged.pack));
-      EXPECT_THAT(game.names(Happening::Type::missing), Contains(damaged.file));
+      EXPECT_THAT(game.names(Happening::Type::missing), Contains(file));
     }
 
     try {
@@ -119,7 +126,7 @@ TEST(DamagedAssets, LeaveNoGameThatCannotBeWonAndNoPackHalfLoaded) {
       EXPECT_THAT(stop.what(), HasSubstr("ended as soon as it began"));
     }
     // The game met the damaged file, or the picture that it describes, and said so.
-    const std::string stem = std::filesystem::path(damaged.file).replace_extension().string();
+    const std::string stem = std::filesystem::path(file).replace_extension().string();
     int met = 0;
     for (const auto type : {Happening::Type::missing, Happening::Type::log}) {
       met += static_cast<int>(std::ranges::count_if(

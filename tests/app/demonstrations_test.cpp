@@ -105,7 +105,8 @@ Vec2 welding_tool(World& world) {
   return position_of<welding::WeldingTool>(world);
 }
 
-void enter_welding(Driver& game) { game.go_to(rm_game_welding, "g2_tipper"); }
+/// The welding of building 0 stage 1, which comes on a replay.
+void enter_welding(Driver& game) { game.go_to(rm_game_welding, 0, 1); }
 
 /// Welds and grinds by touch, up to the bulbs.
 void mend(Driver& game) {

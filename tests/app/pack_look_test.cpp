@@ -8,13 +8,12 @@
 namespace wf {
 namespace {
 
-/// A moment of play in a pack room, entered as the driver's `goto` does: at a building (or island) and stage, with a
-/// vehicle of that name, or, with neither, with `level` as the one number (the race's saved level).
+/// A moment of play in a pack room, entered as the driver's `goto` does: at a building (or island) and stage, or,
+/// without a stage, with `building` as the one number (the race's saved level).
 struct Scene {
   RoomId room;
   int building = 0;
   std::optional<int> stage;
-  std::string_view vehicle;
 };
 
 /// Every pack room once, and the station at buildings of different scenery. The island's rooms join by a line each.
@@ -24,7 +23,7 @@ const Scene scenes[] = {
     {.room = rm_game_fueling, .building = 0, .stage = 3},
     {.room = rm_game_color_fuel, .building = 0, .stage = 0},
     {.room = rm_game_wash, .building = 0, .stage = 3},
-    {.room = rm_game_welding, .vehicle = "g2_tipper"},
+    {.room = rm_game_welding, .building = 0, .stage = 1},  // on a replay
     {.room = rm_game_stock, .building = 6, .stage = 12},
     {.room = rm_gm_building, .building = 0, .stage = 1},
     {.room = rm_gm_building, .building = 2, .stage = 1},
@@ -40,7 +39,6 @@ const Scene scenes[] = {
 
 void enter(Driver& game, const Scene& scene) {
   if (scene.room == rm_game_fueling) return go_to_plain_fuelling(game, scene.building, *scene.stage);
-  if (!scene.vehicle.empty()) return game.go_to(scene.room, scene.vehicle);
   if (scene.stage) return game.go_to(scene.room, scene.building, *scene.stage);
   game.go_to(scene.room, std::optional<int>(scene.building));
 }
@@ -64,7 +62,7 @@ TEST(PackLook, EveryRoomFillsTheLongestAndTheSquarestScreen) {
     Driver game({.size = size}, Rendering::on_demand);
     for (const Scene& scene : scenes) {
       SCOPED_TRACE(testing::Message() << scene.room.name << " at " << scene.building << ", " << scene.stage.value_or(-1)
-                                      << scene.vehicle << " on " << size);
+                                      << " on " << size);
       enter(game, scene);
       game.wait(60);
       EXPECT_EQ(bare_pixels(game.screen()), 0);

@@ -183,22 +183,25 @@ TEST_F(RailwayPuzzle, ATrainsCarsStandOnTheirSlotsAsTheirStepsBegin) {
 const Path baked = WHEELFORD_ASSETS;
 const Path animations = baked / "trains_game/transport/animations";
 
-/// The layouts that the railway puzzle's table gives. Every other vehicle's is its drawing's own.
-const std::map<std::string, std::vector<std::array<int, 4>>, std::less<>> given_layouts{
-    {"g57_locomotive_subway",
-     {{5, -9, -35, -5}, {4, 181, -6, -4}, {3, 96, -26, -3}, {2, -154, -25, 8}, {0, 50, 134, 10}, {0, -162, 134, 10}}},
-    {"g56_underground_carriage",
-     {{0, 104, 133, 10}, {0, -108, 133, 10}, {2, -120, -24, 8}, {3, 77, -26, 7}, {4, -94, -66, -4}, {5, 82, -36, -5}}},
-    {"g1_grader",
-     {{5, 187, 73, -5}, {4, 282, 87, -4}, {3, -214, 116, -3}, {2, -209, 17, -2}, {1, -114, -76, -1}, {0, 29, 48, 0}}},
-    {"g20_logger",
-     {{5, 0, 0, -2}, {0, -216, 159, 0}, {1, 161, 152, 0}, {2, -200, 9, 0}, {4, 165, 29, -1}, {3, 34, -128, -1}}},
-    {"g15_trolley", {{0, -1, -40, 0}, {1, 0, 7, -1}, {3, 58, 58, -3}, {3, -51, 58, -3}}},
-};
+const Path stock_drawings = Path(WHEELFORD_CONTENT) / "art/trains_game/stock";
 
-/// The vehicles whose nearest two pieces of one kind lie so close that a drop can reach both, and how far apart.
-const std::map<std::string, double, std::less<>> close_twins{
-    {"g15_trolley", 109}, {"g52_shunting_locomotive", 146}, {"g18_carriage_restaurant", 147}};
+/// The layout that a vehicle's rig gives its puzzle, where it places each piece itself: the kind, the offset from the
+/// vehicle's centre and the depth of each, in the rig's order. Every other vehicle's is its drawing's own.
+std::vector<std::array<int, 4>> given_layout(std::string_view name) {
+  const auto rig = nlohmann::json::parse(read_file(stock_drawings / name / "vehicle.rig.json").value(), nullptr, true,
+                                         /*ignore_comments=*/true);
+  std::vector<std::array<int, 4>> rows;
+  for (const auto& piece : rig.at("vehicle").value("pieces", nlohmann::json::array())) {
+    if (!piece.contains("offset")) return {};
+    const auto& offset = piece.at("offset");
+    rows.push_back(
+        {piece.at("kind").get<int>(), offset.at(0).get<int>(), offset.at(1).get<int>(), piece.value("depth", 0)});
+  }
+  return rows;
+}
+
+/// Two pieces of one kind lie at least this far apart, so that a drop between them goes to one of them.
+constexpr double twins_apart = 100;
 
 /// The rolling stock's list, as the game reads it.
 std::vector<std::string> rolling_stock() {
@@ -226,18 +229,14 @@ TEST_P(RailwayVehicle, RollsAwayAndIsCutIntoPiecesThatMakeItsFirstFrame) {
   const Picture contour = load_picture(folder / fmt::format("spr_c_{}_0.png", name));
   EXPECT_EQ(contour.box().width(), layout.outline.width());
   EXPECT_EQ(contour.box().height(), layout.outline.height());
-  if (const auto given = given_layouts.find(name); given != given_layouts.end()) {
-    EXPECT_EQ(layout.rows, given->second);
+  if (const auto given = given_layout(name); !given.empty()) {
+    EXPECT_EQ(layout.rows, given);
   }
-  if (const auto twins = close_twins.find(name); twins != close_twins.end()) {
-    double nearest = std::numeric_limits<double>::infinity();
-    for (const auto& one : layout.rows) {
-      for (const auto& other : layout.rows) {
-        if (&one != &other && one[0] == other[0])
-          nearest = std::min(nearest, std::hypot(one[1] - other[1], one[2] - other[2]));
-      }
+  for (const auto& one : layout.rows) {
+    for (const auto& other : layout.rows) {
+      if (&one == &other || one[0] != other[0]) continue;
+      EXPECT_GE(std::hypot(one[1] - other[1], one[2] - other[2]), twins_apart) << "two pieces of kind " << one[0];
     }
-    EXPECT_NEAR(nearest, twins->second, 0.5) << "the nearest two pieces of one kind";
   }
 
   EXPECT_THAT(layout.rows.size(), testing::AllOf(testing::Ge(4U), testing::Le(7U)));

@@ -6,6 +6,9 @@
 #include "campaigns/bare_railway.hpp"
 #include "core/progress/town.hpp"
 #include "drive/script.hpp"
+#include "platform/headless/headless_platform.hpp"
+#include "support/stage_table.hpp"
+#include "support/vehicle_kinds.hpp"
 
 namespace wf {
 namespace {
@@ -59,18 +62,32 @@ std::vector<Json> run(const std::string& script, const Driver::Start& start) {
 TEST(DrivingTheRailway, EntersAStageOrAVehicleAndSaysWhyItCannot) {
   struct Case {
     std::string command;
-    std::string_view error;       ///< when it fails
-    std::string_view vehicle;     ///< when it enters
+    std::string error;            ///< when it fails
+    std::string vehicle;          ///< when it enters
     std::pair<int, int> stage{};  ///< in the record, then
   };
+  const auto in = [](RoomId room, int building, int stage) {
+    return std::string(stage_vehicle(building, stage, room));
+  };
+  const auto by_name = [](RoomId room, std::string_view vehicle) {
+    return fmt::format("goto {} {}", room.name, vehicle);
+  };
+  HeadlessPlatform host;
+  World world{host.platform(), Rendering::never};
+  const std::string tankless =
+      first_railway_vehicle(world, [](const VehicleEntry& vehicle) { return !vehicle.markers.contains("tank_cap"); });
+  ASSERT_FALSE(tankless.empty());
+  const std::string final_train = in(rm_game_puzzle, 6, 14);
   const Case cases[] = {
-      {"goto rm_game_puzzle 2 2", "", "g5_trolley", {2, 2}},
-      {"goto rm_game_stock 2 2", "", "g15_trolley", {2, 2}},
+      // Building 2's third stage plays one vehicle in the puzzle and another in the warehouse.
+      {"goto rm_game_puzzle 2 2", "", in(rm_game_puzzle, 2, 2), {2, 2}},
+      {"goto rm_game_stock 2 2", "", in(rm_game_stock, 2, 2), {2, 2}},
       // After the clip the record has moved on to the next stage, and the game plays with the one before.
-      {"goto rm_game_wash g16_locomotive", "", "g16_locomotive", {0, 13}},
-      {"goto rm_game_welding 0 1", "", "g2_tipper", {0, 2}},  // on a replay
-      {"goto rm_game_stock g5_trolley", "", "g5_trolley", {0, 3}},
-      {"goto rm_game_puzzle all_locomotive_subway", "", "all_locomotive_subway", {6, 14}},
+      {by_name(rm_game_wash, in(rm_game_wash, 0, 12)), "", in(rm_game_wash, 0, 12), {0, 13}},
+      {"goto rm_game_welding 0 1", "", in(rm_game_welding, 0, 1), {0, 2}},  // on a replay
+      // By name, at the first stage that plays that room with it: not building 2's, whose warehouse has another.
+      {by_name(rm_game_stock, in(rm_game_puzzle, 2, 2)), "", in(rm_game_puzzle, 2, 2), {0, 3}},
+      {by_name(rm_game_puzzle, final_train), "", final_train, {6, 14}},
       {"goto rm_wash 6 12", "rm_wash is no room of the railway"},
       {"goto rm_game_stock 9 0", "the railway has no building 9"},
       {"goto rm_game_stock 6 15", "building 6 of the railway has no stage 15"},
@@ -78,7 +95,7 @@ TEST(DrivingTheRailway, EntersAStageOrAVehicleAndSaysWhyItCannot) {
       {"goto rm_game_wash 0 14", "stage 14 is the last of building 0: its station clip ends the chain"},
       {"goto rm_game_welding 3 8", "no rm_game_welding follows it"},
       {"goto rm_game_driver 16 4", "stage 4 is the last of building 16"},
-      {"goto rm_game_wash all_locomotive_subway", "no stage of the railway plays rm_game_wash with all_locomotive"},
+      {by_name(rm_game_wash, final_train), "no stage of the railway plays rm_game_wash with all_locomotive"},
       // A game that the stage's chain never plays: the answer names those that it does.
       {"goto rm_game_color_fuel 1 5",
        "building 1 stage 5 of the railway plays rm_game_puzzle, rm_game_stock, rm_gm_building, rm_game_driver, not "
@@ -87,11 +104,10 @@ TEST(DrivingTheRailway, EntersAStageOrAVehicleAndSaysWhyItCannot) {
       {"goto rm_game_stock 7 3",
        "building 7 stage 3 of the railway plays rm_game_puzzle, rm_game_color_fuel, rm_gm_building, rm_game_welding, "
        "rm_game_wash, not rm_game_stock"},
-      {"goto rm_game_fueling g56_underground_carriage",
-       "no stage of the railway plays rm_game_fueling with g56_underground_carriage"},
-      {"goto rm_gm_building 6 14", "", "all_locomotive_subway", {6, 14}},
+      {by_name(rm_game_fueling, tankless), "no stage of the railway plays rm_game_fueling with " + tankless},
+      {"goto rm_gm_building 6 14", "", final_train, {6, 14}},
       {"goto rm_game_stock g99_nothing", "no stage of the railway plays rm_game_stock with g99_nothing"},
-      {"goto rm_wash g16_locomotive", "rm_wash takes no railway vehicle"},
+      {by_name(rm_wash, tankless), "rm_wash takes no railway vehicle"},
       {"goto rm_wash 6", "there is no vehicle 6"},
   };
   for (const Case& entry : cases) {
@@ -116,7 +132,8 @@ TEST(DrivingTheRailway, CannotEnterARailwayRoomThatTheGameHasNotGot) {
   Driver game;
   for (const RoomId room : railway_rooms) {
     if (game.world().room_named(room.name)) continue;
-    const std::string script = fmt::format("goto {} 6 12\ngoto {} g16_locomotive\n", room.name, room.name);
+    const std::string script =
+        fmt::format("goto {} 6 12\ngoto {} {}\n", room.name, room.name, stage_vehicle(6, 12, rm_game_puzzle));
     for (const Json& answer : run(script, start_game)) {
       EXPECT_THAT(answer.value("error", ""), HasSubstr(fmt::format("there is no room {} ", room.name)));
     }

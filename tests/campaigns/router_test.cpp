@@ -252,15 +252,19 @@ TEST_F(RailwayRouter, DoesNothingOutsideTheChain) {
 }
 
 TEST(RailwayStages, NameTheirVehiclesAndTheirNumbers) {
-  EXPECT_EQ(get_transp_id("g16_locomotive"), 16);
-  EXPECT_EQ(get_transp_id("g1_grader"), 1);
-  EXPECT_EQ(get_transp_id("g57_locomotive_subway"), 57);
-  EXPECT_EQ(get_transp_id("all_locomotive_subway"), std::nullopt);
+  EXPECT_EQ(get_transp_id("g16_shed"), 16);
+  EXPECT_EQ(get_transp_id("g1_rake"), 1);
+  EXPECT_EQ(get_transp_id("g57_long_tram"), 57);
+  EXPECT_EQ(get_transp_id("all_locomotive_tram"), std::nullopt);
   EXPECT_EQ(get_transp_id(""), std::nullopt);
   // The trolley of the wild west's third stage is another in the puzzle and the wash than in the other games.
-  EXPECT_EQ(stage_vehicle(2, 2, rm_game_puzzle), "g5_trolley");
-  EXPECT_EQ(stage_vehicle(2, 2, rm_game_wash), "g5_trolley");
-  EXPECT_EQ(stage_vehicle(2, 2, rm_game_stock), "g15_trolley");
+  const std::string_view trolley = stage_vehicle(2, 2, rm_game_puzzle);
+  EXPECT_FALSE(trolley.empty());
+  EXPECT_EQ(stage_vehicle(2, 2, rm_game_wash), trolley);
+  const std::string_view own = stage_vehicle(2, 2, rm_game_stock);
+  EXPECT_TRUE(get_transp_id(own));
+  EXPECT_NE(own, trolley);
+  EXPECT_EQ(stage_vehicle(2, 2, rm_gm_building), own);
   EXPECT_EQ(stage_vehicle(16, 4, rm_game_stock), stage_vehicle(7, 4, rm_game_stock));
   EXPECT_EQ(stage_vehicle(6, 15, rm_game_stock), "");
 }

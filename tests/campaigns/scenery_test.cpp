@@ -1,6 +1,9 @@
-#include "campaigns/railway/scenery.hpp"
+#include <set>
+
 #include "campaigns/railway/clouds.hpp"
+#include "campaigns/railway/scenery.hpp"
 #include "core/helpers/base_object.hpp"
+#include "core/vehicles/catalogue.hpp"
 #include "support/bare_rooms.hpp"
 
 namespace wf {
@@ -110,9 +113,14 @@ TEST(RailwayScenery, DecorStandsWhereItIsPutAndVehiclesTellOfTheirFloorAndTheirN
   EXPECT_LT(corner.x, 512);
   EXPECT_LT(corner.y, 288);
 
-  EXPECT_TRUE(get_bg_doski_bool(world, "g1_grader"));
-  EXPECT_TRUE(get_bg_doski_bool(world, "g54_bridge_layer"));
-  EXPECT_FALSE(get_bg_doski_bool(world, "g16_locomotive"));
+  // Boards lie under the vehicles whose rigs ask for them, and under no other.
+  std::set<bool> floors;
+  for (const VehicleEntry& vehicle : world.state<RailwayVehicles>().entries()) {
+    const bool boards = vehicle.text("scenery.floor") == "boards";
+    floors.insert(boards);
+    EXPECT_EQ(get_bg_doski_bool(world, vehicle.name), boards) << vehicle.name;
+  }
+  EXPECT_EQ(floors.size(), 2U) << "vehicles on boards and on the bare ground";
   EXPECT_FALSE(get_bg_doski_bool(world, ""));
 }
 

@@ -7,6 +7,8 @@
 
 #include "campaigns/railway/neighbours.hpp"
 #include "campaigns/railway/voices.hpp"
+#include "core/progress/railway_stages.hpp"
+#include "core/rooms/room_ids.hpp"
 #include "core/saves/saves.hpp"
 #include "core/sound/player.hpp"
 #include "core/sound/railway_voices.hpp"
@@ -89,19 +91,23 @@ std::vector<Speaking> waited_for_lines() {
   const auto said = [](const std::string& name) {
     return [name](World& world, Callback on_end) { voicePlay(world, name, {std::move(on_end)}); };
   };
-  const auto opening = [](OpeningLine line, std::string_view vehicle) {
-    return [line, vehicle](World& world, Callback on_end) { voice_start_gm(world, line, vehicle, std::move(on_end)); };
+  // Of the vehicle of building 6 stage 12, as the game of that room sees it.
+  const auto opening = [](OpeningLine line, std::optional<RoomId> room) {
+    return [line, room](World& world, Callback on_end) {
+      const auto vehicle = room ? std::optional(get_lvl_transp(world, 6, 12, *room)) : std::nullopt;
+      voice_start_gm(world, line, vehicle, std::move(on_end));
+    };
   };
   const WarehouseLine stock = *warehouse_start_voice(6, 12);
   return {
-      opening(OpeningLine::assemble_first, "g57_locomotive_subway"),  // before the puzzle's tutor hand
-      said(fmt::format("{}{}", stock.stem, stock.endings[0])),        // before the warehouse's auto hand
-      opening(OpeningLine::fuel_first, "g1_grader"),                  // before fuelling's guiding hand
-      said("help/ph_light_tutor_water_2"),                            // before the water station presses the pedal
-      opening(OpeningLine::build_first, {}),                          // before the station's demonstration
-      said("help/ph_help_plant"),                                     // the interactive station, before its hints
-      opening(OpeningLine::wash_first, "g56_underground_carriage"),   // before the wash's demonstration
-      said("lets/ph_lets_drive_2"),                                   // before the driver's lever hints
+      opening(OpeningLine::assemble_first, rm_game_puzzle),     // before the puzzle's tutor hand
+      said(fmt::format("{}{}", stock.stem, stock.endings[0])),  // before the warehouse's auto hand
+      opening(OpeningLine::fuel_first, rm_game_fueling),        // before fuelling's guiding hand
+      said("help/ph_light_tutor_water_2"),                      // before the water station presses the pedal
+      opening(OpeningLine::build_first, {}),                    // before the station's demonstration
+      said("help/ph_help_plant"),                               // the interactive station, before its hints
+      opening(OpeningLine::wash_first, rm_game_wash),           // before the wash's demonstration
+      said("lets/ph_lets_drive_2"),                             // before the driver's lever hints
   };
 }
 

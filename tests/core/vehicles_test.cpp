@@ -9,12 +9,12 @@
 namespace wf {
 namespace {
 
-constexpr std::string_view grader = R"({
-  "name": "g1_grader", "animation": "transport/g1_grader/garage.json",
-  "contour": "transport/g1_grader/contour.png", "collection": "transport/g1_grader/collection.png",
-  "puzzle": {"path": "transport/g1_grader/parts/",
+constexpr std::string_view scraper = R"({
+  "name": "g1_scraper", "animation": "transport/g1_scraper/garage.json",
+  "contour": "transport/g1_scraper/contour.png", "collection": "transport/g1_scraper/collection.png",
+  "puzzle": {"path": "transport/g1_scraper/parts/",
              "parts": [{"kind": 0, "at": [-120, 80], "depth": 0}, {"kind": 0, "at": [120, 80], "depth": 1}]},
-  "repair": {"path": "transport/g1_grader/repair/",
+  "repair": {"path": "transport/g1_scraper/repair/",
              "spots": [{"rust": [1, 2], "polish": [3, 4], "fresh": [5, 6], "paint": "#f4573f"}]},
   "markers": {"tank_cap": [40, -12]},
   "games": {"fuel": {"colour": "pink", "cap": [40, -12]}, "wash": {"laps": 2}}
@@ -24,9 +24,9 @@ constexpr std::string_view grader = R"({
 class PackCatalogue : public testing::Test {
  protected:
   PackCatalogue() {
-    EXPECT_TRUE(folder.write("vehicles/pack.json", R"(["g1_grader", "g2_tipper", "g3_digger"])"));
-    EXPECT_TRUE(folder.write("transport/g1_grader/vehicle.json", grader));
-    EXPECT_TRUE(folder.write("transport/g3_digger/vehicle.json", R"({"name": "g3_digger", "animation": 7})"));
+    EXPECT_TRUE(folder.write("vehicles/pack.json", R"(["g1_scraper", "g2_sweeper", "g3_loader"])"));
+    EXPECT_TRUE(folder.write("transport/g1_scraper/vehicle.json", scraper));
+    EXPECT_TRUE(folder.write("transport/g3_loader/vehicle.json", R"({"name": "g3_loader", "animation": 7})"));
     catalogue.emplace(host.platform(), "vehicles/pack.json");
   }
 
@@ -38,12 +38,12 @@ class PackCatalogue : public testing::Test {
 
 TEST_F(PackCatalogue, ReadsEachVehicleOfItsListByNameAndByType) {
   ASSERT_EQ(catalogue->size(), 3);
-  EXPECT_EQ(catalogue->type_of("g3_digger"), 2);
+  EXPECT_EQ(catalogue->type_of("g3_loader"), 2);
   EXPECT_EQ(catalogue->type_of("g5_dumper"), std::nullopt);
   EXPECT_EQ(catalogue->at(7).name, "");
 
-  const VehicleEntry& entry = *catalogue->find("g1_grader");
-  EXPECT_EQ(entry.skeleton, "transport/g1_grader/garage.json");
+  const VehicleEntry& entry = *catalogue->find("g1_scraper");
+  EXPECT_EQ(entry.skeleton, "transport/g1_scraper/garage.json");
   ASSERT_EQ(entry.puzzle.size(), 2U);
   EXPECT_EQ(entry.puzzle[1].at, (Vec2{120, 80}));
   EXPECT_EQ(entry.puzzle[1].depth, 1);
@@ -60,8 +60,8 @@ TEST_F(PackCatalogue, ReadsEachVehicleOfItsListByNameAndByType) {
 
 TEST_F(PackCatalogue, AMissingOrDamagedManifestIsReportedAndLeavesTheNameAlone) {
   EXPECT_THAT(host.names(Happening::Type::missing),
-              testing::ElementsAre("transport/g2_tipper/vehicle.json", "transport/g3_digger/vehicle.json"));
-  for (const char* name : {"g2_tipper", "g3_digger"}) {
+              testing::ElementsAre("transport/g2_sweeper/vehicle.json", "transport/g3_loader/vehicle.json"));
+  for (const char* name : {"g2_sweeper", "g3_loader"}) {
     const VehicleEntry& entry = *catalogue->find(name);
     EXPECT_TRUE(entry.skeleton.empty() && entry.puzzle.empty() && entry.facts.empty()) << name;
   }

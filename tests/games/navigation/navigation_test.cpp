@@ -11,6 +11,7 @@
 #include "games/navigation/controller.hpp"
 #include "hub/events/map_events.hpp"
 #include "support/monkey.hpp"
+#include "support/vehicle_kinds.hpp"
 
 namespace wf {
 namespace {
@@ -124,9 +125,13 @@ TEST(Cabin, WoodenBoatsHaveTheRadioAndMetalOnesTheSecondComputer) {
     bool radio;
   };
   Driver game;
+  const auto wooden = [](const VehicleEntry& boat) { return boat.text("cabin.kind") == "wood"; };
+  const std::string wood = first_boat(game.world(), wooden);
+  const std::string metal = first_boat(game.world(), [&](const VehicleEntry& boat) { return !wooden(boat); });
+  ASSERT_FALSE(wood.empty() || metal.empty());
   // A boat that the list has not got sits in the metal cabin.
   for (const auto& [boat, variant, radio] :
-       {Case{"g5_crane_ship", "1", true}, Case{"g31_bathyscaphe", "2", false}, Case{"g0_raft", "2", false}}) {
+       {Case{wood, "1", true}, Case{metal, "2", false}, Case{"g0_raft", "2", false}}) {
     const CabinRecord& cabin = cabin_of(game.world(), boat);
     EXPECT_EQ(cabin.variant, variant) << boat;
     EXPECT_EQ(cabin.radio_period > 0, radio) << boat;
@@ -219,7 +224,7 @@ TEST(Voyage, LeftAloneTheFirstTwoVoyagesSteerAndHootThemselvesIntoPortAndPayOnce
           game.wait(300);
           EXPECT_EQ(coins(game), before + reward);
         }
-        EXPECT_EQ(island_get_trans_name(game.world()), "g3_stacker_ship");
+        EXPECT_EQ(island_get_trans_name(game.world()), island_get_trans_name(game.world(), 0, 2));
       },
       voyage_launch());
 }

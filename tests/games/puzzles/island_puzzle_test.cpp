@@ -13,6 +13,7 @@
 #include "games/puzzles/island/dev/editors.hpp"
 #include "games/puzzles/island/tables.hpp"
 #include "platform/files/temporary_folder.hpp"
+#include "platform/headless/headless_platform.hpp"
 #include "support/bare_rooms.hpp"
 
 namespace wf::island_puzzle {
@@ -369,7 +370,13 @@ Ref<DockPuzzle> enter_holding_shift(Driver& game) {
   return puzzle(game);
 }
 
-constexpr std::string_view rig_path = "content/art/island_game/boats/g1_hydrographic_ship/boat.rig.json";
+/// The folder in the project of the boat of the first island's first stage, which the editor is entered with.
+std::string first_boat_folder() {
+  HeadlessPlatform host;
+  World world{host.platform(), Rendering::never};
+  return fmt::format("content/art/island_game/boats/{}/", island_get_trans_name(world, 0, 0));
+}
+std::string rig_path() { return first_boat_folder() + "boat.rig.json"; }
 
 TEST(IslandLayoutEditor, WritesTheMovedPlacesIntoTheBoatsRigOnlyOnTheDevelopersBuild) {
   for (const Build build : {Build::desktop, Build::player}) {
@@ -378,14 +385,14 @@ TEST(IslandLayoutEditor, WritesTheMovedPlacesIntoTheBoatsRigOnlyOnTheDevelopersB
     WritableFolder sources(project.path());
     const std::string original =
         R"({"vehicle": {"pieces": [{"groups": "crane"}, {"groups": "cabin"}, {"groups": "hull"}]}})";
-    ASSERT_TRUE(sources.write(rig_path, original));
+    ASSERT_TRUE(sources.write(rig_path(), original));
     Driver game = island_game({.build = build, .project = project.path()});
     const auto dock = enter_holding_shift(game);
     EXPECT_EQ(dock->dev_mode, build == Build::desktop);
     EXPECT_EQ(game.world().exists<IslandPart>(), build == Build::player);
     game.key(Key::f);
     if (build == Build::player) {
-      EXPECT_EQ(sources.read(rig_path).value(), original);
+      EXPECT_EQ(sources.read(rig_path()).value(), original);
       continue;
     }
     const Ref<obj_island_pzl_el_dev> crane = game.world().find<obj_island_pzl_el_dev>();
@@ -393,7 +400,8 @@ TEST(IslandLayoutEditor, WritesTheMovedPlacesIntoTheBoatsRigOnlyOnTheDevelopersB
     game.key(Key::right);
     game.key(Key::digit_3);
     game.key(Key::f);
-    EXPECT_THAT(sources.read(rig_path).value(), HasSubstr(R"({"groups": "crane", "offset": [222, -16], "depth": 3})"));
+    EXPECT_THAT(sources.read(rig_path()).value(),
+                HasSubstr(R"({"groups": "crane", "offset": [222, -16], "depth": 3})"));
     EXPECT_THAT(game.names(Happening::Type::toast), testing::Contains(HasSubstr("save puzzle: g1: [0, 222, -16, 3]")));
   }
 }
@@ -427,11 +435,11 @@ TEST(IslandLayoutEditor, APlaceIsChosenByAPressAndOnlyTheChosenOneMovesOrTakesAL
 TEST(IslandLayoutEditor, AFailedReadWritesNothingAndSaysSo) {
   const TemporaryFolder project;
   WritableFolder sources(project.path());
-  ASSERT_TRUE(sources.write("content/art/island_game/boats/g1_hydrographic_ship/boat.svg", "<svg/>"));
+  ASSERT_TRUE(sources.write(first_boat_folder() + "boat.svg", "<svg/>"));
   Driver game = island_game({.build = Build::desktop, .project = project.path()});
   enter_holding_shift(game);
   game.key(Key::f);
-  EXPECT_FALSE(Folder(project.path()).exists(rig_path));
+  EXPECT_FALSE(Folder(project.path()).exists(rig_path()));
   EXPECT_THAT(game.names(Happening::Type::toast),
               testing::Contains(HasSubstr("could not be read, and nothing was written")));
   EXPECT_THAT(game.names(Happening::Type::toast), testing::Not(testing::Contains(HasSubstr("save puzzle"))));

@@ -56,7 +56,10 @@ TEST(LayoutEditor, RefusesRowsThatAreNotTheRigsPieces) {
   }
 }
 
-constexpr std::string_view rig_path = "content/art/trains_game/stock/g57_locomotive_subway/vehicle.rig.json";
+constexpr int hub_building = 6, locomotive_stage = 12;
+/// The vehicle of the hub's stage with the metro locomotive, and where its rig lies in the project.
+std::string locomotive() { return std::string(stage_vehicle(hub_building, locomotive_stage, rm_game_puzzle)); }
+std::string rig_path() { return fmt::format("content/art/trains_game/stock/{}/vehicle.rig.json", locomotive()); }
 /// The metro locomotive's rig, as far as the editor reads it.
 constexpr std::string_view locomotive_rig = R"({
   "vehicle": {
@@ -75,7 +78,7 @@ constexpr std::string_view locomotive_rig = R"({
 Ref<VehiclePuzzle> enter_holding_shift(Driver& game) {
   game.world();
   game.platform().input.key_down(Key::shift);
-  game.go_to(rm_game_puzzle, 6, 12);
+  game.go_to(rm_game_puzzle, hub_building, locomotive_stage);
   game.platform().input.key_up(Key::shift);
   game.wait();
   return game.await<VehiclePuzzle>();
@@ -87,7 +90,7 @@ TEST(LayoutEditor, MovesAPieceAndWritesItIntoTheRigOnlyOnTheDevelopersBuild) {
     const TemporaryFolder project;
     WritableFolder sources(project.path());
     const std::string original(locomotive_rig);
-    ASSERT_TRUE(sources.write(rig_path, original));
+    ASSERT_TRUE(sources.write(rig_path(), original));
     Driver game = railway_game({.build = build, .project = project.path()});
     const auto puzzle = enter_holding_shift(game);
     EXPECT_EQ(puzzle->edit, build == Build::desktop);
@@ -99,7 +102,7 @@ TEST(LayoutEditor, MovesAPieceAndWritesItIntoTheRigOnlyOnTheDevelopersBuild) {
     game.key(Key::right);
     game.key(Key::digit_3);
     game.key(Key::enter);
-    const std::string now = sources.read(rig_path).value();
+    const std::string now = sources.read(rig_path()).value();
     if (build == Build::player) {
       EXPECT_EQ(now, original);
       EXPECT_EQ(doors->pos, was);
@@ -107,8 +110,7 @@ TEST(LayoutEditor, MovesAPieceAndWritesItIntoTheRigOnlyOnTheDevelopersBuild) {
     }
     EXPECT_EQ(doors->pos, (was + Vec2{2, 0}));
     EXPECT_THAT(now, HasSubstr(R"({"kind": 5, "groups": "doors", "offset": [-7, -35], "depth": -2})"));
-    EXPECT_THAT(game.names(Happening::Type::log),
-                testing::Contains(HasSubstr("g57_locomotive_subway: [5, -7, -35, -2]")));
+    EXPECT_THAT(game.names(Happening::Type::log), testing::Contains(HasSubstr(locomotive() + ": [5, -7, -35, -2]")));
   }
 }
 
@@ -117,7 +119,7 @@ TEST(LayoutEditor, AFailedReadWritesNothingAndSaysSo) {
   Driver game = railway_game({.build = Build::desktop, .project = project.path()});
   enter_holding_shift(game);
   game.key(Key::enter);
-  EXPECT_FALSE(Folder(project.path()).exists(rig_path));
+  EXPECT_FALSE(Folder(project.path()).exists(rig_path()));
   EXPECT_THAT(game.names(Happening::Type::log),
               testing::Contains(HasSubstr("could not be read, and nothing was written")));
 }

@@ -9,7 +9,7 @@ namespace wf::railway_puzzle {
 namespace {
 
 constexpr int hub_building = 6;
-constexpr int locomotive_stage = 12;  // "g57_locomotive_subway", whose two bogies are alike
+constexpr int locomotive_stage = 12;  // the metro's locomotive, whose two bogies are alike
 
 constexpr std::string_view drag_fail = "trains_game/sounds/gc_drag_fail";
 constexpr std::string_view driver_cabin = "trains_game/sounds/bld_london/gc_driver_cabin";

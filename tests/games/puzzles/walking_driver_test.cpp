@@ -1,5 +1,6 @@
 #include "games/puzzles/railway_fixture.hpp"
 #include "support/bare_rooms.hpp"
+#include "support/vehicle_kinds.hpp"
 
 namespace wf::railway_puzzle {
 namespace {
@@ -45,9 +46,18 @@ TEST(WalkingDriver, StartsJustOffTheEdgeOfTheViewOnEveryScreen) {
     SCOPED_TRACE(testing::Message() << "at " << size);
     BareGame game(bare_room, {.size = size});
     const Rect view = game.world().state<Screen>().view();
-    EXPECT_EQ(get_pzl_vodila(game.world(), "g1_grader", {512, 288})->start_x, view.left - 100);
-    EXPECT_EQ(get_pzl_vodila(game.world(), "g2_tipper", {512, 288})->start_x, view.right + 100);
-    EXPECT_FALSE(get_pzl_vodila(game.world(), "g57_locomotive_subway", {512, 288}));
+    const auto drivers = [&](std::string_view from) {
+      return first_railway_vehicle(game.world(), [&](const VehicleEntry& vehicle) {
+        return vehicle.text("driver.skin") && vehicle.text("driver.from").value_or("left") == from;
+      });
+    };
+    const std::string from_left = drivers("left"), from_right = drivers("right");
+    const std::string driverless = first_railway_vehicle(
+        game.world(), [](const VehicleEntry& vehicle) { return !has_fact(vehicle, "driver.skin"); });
+    ASSERT_FALSE(from_left.empty() || from_right.empty() || driverless.empty());
+    EXPECT_EQ(get_pzl_vodila(game.world(), from_left, {512, 288})->start_x, view.left - 100);
+    EXPECT_EQ(get_pzl_vodila(game.world(), from_right, {512, 288})->start_x, view.right + 100);
+    EXPECT_FALSE(get_pzl_vodila(game.world(), driverless, {512, 288}));
   }
 }
 
@@ -78,7 +88,8 @@ std::int64_t assemble(Driver& game, int building, int stage) {
 }
 
 TEST(WalkingDriver, TheVehicleWaitsUntilHisJumpIsOverAndStartsItsEngineAtItsOwnFrame) {
-  // The grader's engine starts at frame 15 of its "action"; one due at 21, past the animation's 21 frames, at its last.
+  // The first stage's vehicle starts its engine at frame 15 of its "action"; one due at 21, past the animation's 21
+  // frames, at its last.
   for (const int engine_frame : {15, 21}) {
     SCOPED_TRACE(engine_frame);
     Driver game = railway_game();
@@ -88,7 +99,7 @@ TEST(WalkingDriver, TheVehicleWaitsUntilHisJumpIsOverAndStartsItsEngineAtItsOwnF
     EXPECT_EQ(vehicle->engine_delay, 15);
     vehicle->engine_delay = engine_frame;
     assemble(game, 0, 0);
-    const std::string engine = engine_of(game, "g1_grader");
+    const std::string engine = engine_of(game, get_lvl_transp(game.world(), 0, 0, rm_game_puzzle));
     const auto driver = game.await<BoardingDriver>();
     EXPECT_EQ(vehicle->figure.speed, 0);
     game.wait_until([&] { return !driver; }, 300, "the driver gone into the cab");
@@ -102,21 +113,23 @@ TEST(WalkingDriver, TheVehicleWaitsUntilHisJumpIsOverAndStartsItsEngineAtItsOwnF
 TEST(WalkingDriver, WithoutADriverTheVehicleSetsOffAtOnce) {
   struct Case {
     int building, stage;
-    std::string_view vehicle;
+    bool driver;  ///< whether the stage's vehicle has one
     bool walking;
     int engine_after;  ///< frames from the last part's arrival
   };
   const Case cases[] = {
-      {6, 12, "g57_locomotive_subway", true, 1},  // no driver at all: its engine starts with it
-      {0, 0, "g1_grader", false, 16},             // a driver who may not walk: the engine waits for its frame
+      {6, 12, false, true, 1},  // no driver at all: its engine starts with it
+      {0, 0, true, false, 16},  // a driver who may not walk: the engine waits for its frame
   };
   for (const Case& at : cases) {
-    SCOPED_TRACE(at.vehicle);
+    SCOPED_TRACE(testing::Message() << "building " << at.building << " stage " << at.stage);
     Driver game = railway_game();
     first_run_done(game);
     game.world().state<Switches>().vodila_walking = at.walking;
+    const std::string_view vehicle = get_lvl_transp(game.world(), at.building, at.stage, rm_game_puzzle);
+    EXPECT_EQ(game.world().state<RailwayVehicles>().find(vehicle)->text("driver.skin").has_value(), at.driver);
     const std::int64_t last = assemble(game, at.building, at.stage);
-    const std::string engine = engine_of(game, at.vehicle);
+    const std::string engine = engine_of(game, vehicle);
     game.wait_until([&] { return heard_at(game, engine).has_value(); }, 60, "the engine");
     EXPECT_NEAR(static_cast<double>(*heard_at(game, engine) - last), at.engine_after, 2);
     EXPECT_EQ(game.heard(cabin), 0);

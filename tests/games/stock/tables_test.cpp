@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/progress/railway_stages.hpp"
 #include "games/stock/dev/item_editor.hpp"
 #include "games/stock/tables.hpp"
 #include "support/gameplay.hpp"
@@ -109,7 +110,8 @@ TEST(StockStages, GiveEachConfigurationItsVehicleItemsAndSlots) {
 
   const std::optional<StockStage> metro = stage(12, 6);
   ASSERT_TRUE(metro);
-  EXPECT_EQ(metro->v_machine_name, "g57_locomotive_subway");
+  EXPECT_EQ(metro->v_machine_name, get_lvl_transp(world, 6, 12, rm_game_stock));
+  EXPECT_FALSE(metro->v_machine_name.empty());
   EXPECT_THAT(metro->v_items, ElementsAre(146, 147, 148));
   EXPECT_FALSE(metro->v_anim_grow_mode.on);
   EXPECT_TRUE(metro->v_slots_mode);
@@ -130,7 +132,7 @@ TEST(StockStages, GiveEachConfigurationItsVehicleItemsAndSlots) {
   EXPECT_EQ(sleepers->v_machine_slots[0].slot, "spr_sleepers_3");
   EXPECT_EQ(sleepers->v_machine_slots[2].slot, "spr_sleepers_1");
   const std::optional<StockStage> mixer = stage(5, 0);
-  EXPECT_EQ(mixer->v_machine_name, "g7_rail_concrete_mixer");
+  EXPECT_EQ(mixer->v_machine_name, get_lvl_transp(world, 0, 5, rm_game_stock));
   EXPECT_TRUE(mixer->v_anim_grow_mode.on);
   EXPECT_FALSE(mixer->v_slots_mode);
   EXPECT_THAT(mixer->v_machine_slots, ElementsAre(MachineSlot{}, MachineSlot{}, MachineSlot{}));
