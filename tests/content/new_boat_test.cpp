@@ -4,20 +4,16 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
-#include <sstream>
 
 #include "bake/pipeline/bakery.hpp"
+#include "content/baked_copy.hpp"
 #include "core/progress/island.hpp"
 #include "core/vehicles/boats.hpp"
 #include "games/fuelling/island/tanks.hpp"
-#include "platform/files/places.hpp"
-#include "platform/services/pack_service.hpp"
 #include "support/gameplay.hpp"
 
 namespace wf {
@@ -26,58 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-std::string read_text(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void write_text(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
-
-/// The baked assets with the island's pack copied, so that it can take new files, and the rest linked.
-class AssetsWithNewBoat {
- public:
-  AssetsWithNewBoat() {
-    const fs::path baked = default_assets_folder();
-    for (const auto& entry : fs::directory_iterator(baked)) {
-      const fs::path name = entry.path().filename();
-      if (name == "island_game" || name == "vehicles") {
-        fs::copy(entry.path(), root / name, fs::copy_options::recursive);
-      } else {
-        fs::create_symlink(entry.path(), root / name);
-      }
-    }
-  }
-  ~AssetsWithNewBoat() { fs::remove_all(folder); }
-
-  /// Lists the pack's files again, as the build does, so that the game takes it as whole.
-  void list_pack() const {
-    const fs::path pack = root / "island_game";
-    fs::remove(pack / "manifest.sha256");
-    std::string manifest;
-    for (const auto& entry : fs::recursive_directory_iterator(pack)) {
-      if (!entry.is_regular_file()) continue;
-      const std::string bytes = read_text(entry.path());
-      manifest += fmt::format("{} {}  {}\n", PackService::hash_of(bytes), bytes.size(),
-                              fs::relative(entry.path(), pack).string());
-    }
-    write_text(pack / "manifest.sha256", manifest);
-  }
-
-  const fs::path folder = fs::path(testing::TempDir()) / ("wheelford-new-boat-" + std::to_string(getpid()));
-  const fs::path content = folder / "content";
-  const fs::path root = (fs::create_directories(folder / "assets"), folder / "assets");
-};
-
 TEST(NewBoat, CopiedUnderANewNameAndPutInAStageIsPlayedThroughThatStagesWholeChain) {
   const fs::path source = fs::path(WHEELFORD_CONTENT) / "art";
   const std::string original = "g2_diving_boat", name = "g97_survey_boat";
   const std::string key = boat_key(original), own_key = boat_key(name);
-  AssetsWithNewBoat assets;
+  BakedCopy assets({"island_game", "vehicles"}, "new-boat");
 
   // Its folder: the drawing, and the rig and the dock sounds with the files that they make named by the new number.
   // Beside it stands the rest of the art, which it draws on, and the sounds that all boats' sounds are made of. Only
@@ -85,12 +34,8 @@ TEST(NewBoat, CopiedUnderANewNameAndPutInAStageIsPlayedThroughThatStagesWholeCha
   const fs::path art = assets.content / "art";
   const fs::path boats_folder = art / "island_game/boats";
   fs::create_directories(boats_folder);
-  for (const fs::path& folder : {fs::path(), fs::path("island_game")}) {
-    for (const auto& entry : fs::directory_iterator(source / folder)) {
-      const fs::path there = art / folder / entry.path().filename();
-      if (!fs::exists(there)) fs::create_symlink(entry.path(), there);
-    }
-  }
+  link_the_rest(source / "island_game", art / "island_game");
+  link_the_rest(source, art);
   fs::create_directories(assets.content / "sound");
   fs::create_symlink(fs::path(WHEELFORD_CONTENT) / "sound/shared", assets.content / "sound/shared");
   fs::copy(source / "island_game/boats" / original, boats_folder / name);
@@ -101,8 +46,7 @@ TEST(NewBoat, CopiedUnderANewNameAndPutInAStageIsPlayedThroughThatStagesWholeCha
   const fs::path baked = assets.folder / "baked";
   const bake::BakeReport report = bake::bake({assets.content, baked, bake::source_kinds(), "1", {name}});
   ASSERT_TRUE(report.errors.empty()) << report.errors.front();
-  fs::copy(baked / "island_game", assets.root / "island_game",
-           fs::copy_options::recursive | fs::copy_options::skip_existing);
+  assets.take(baked);
   for (const char* way : {"in", "out"}) {
     const fs::path sounds = assets.root / "island_game/sound" / fmt::format("dock_{}", way);
     EXPECT_EQ(read_text(sounds / fmt::format("{}_dock_{}.ogg", own_key, way)),
@@ -119,7 +63,7 @@ TEST(NewBoat, CopiedUnderANewNameAndPutInAStageIsPlayedThroughThatStagesWholeCha
   Json stages = Json::parse(read_text(stages_file));
   stages.at("islands").at(0).at("stages").at(0).at("boat") = name;
   write_text(stages_file, stages.dump());
-  assets.list_pack();
+  assets.list_pack("island_game");
 
   Driver game({.assets = assets.root});
   ASSERT_TRUE(island_boat(game.world(), name));
