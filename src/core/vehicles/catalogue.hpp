@@ -13,8 +13,9 @@
 #include "engine/graphics/sprite.hpp"
 #include "engine/math/geometry.hpp"
 
-/// The vehicles of the town and of each pack, and what their rigs tell the games, which keep some tables of their own
-/// too. The baker writes a manifest beside a vehicle's pictures; a pack's list names them in the order of its types.
+/// The vehicles of the town and of each pack, and what their rigs tell the games, which keep no tables of their own
+/// about them. The baker writes a manifest beside a vehicle's pictures; a pack's list names them in the order of its
+/// types.
 namespace wf {
 
 class Instance;
