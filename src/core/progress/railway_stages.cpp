@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/helpers/tables.hpp"
 #include "core/helpers/values.hpp"
 #include "core/progress/trains_data.hpp"
 #include "core/rooms/room_ids.hpp"
@@ -41,14 +42,8 @@ std::vector<RailwayBuilding> read_buildings(std::string_view json_text) {
 }
 
 std::vector<RailwayBuilding> read_buildings(World& world) {
-  try {
-    const auto text = world.platform().assets.read(railway_stages_file);
-    if (!text) throw std::runtime_error("cannot be read");
-    return read_buildings(*text);
-  } catch (const std::exception& fault) {
-    world.platform().journal.note(Happening::Type::missing, railway_stages_file, fault.what());
-    return {};
-  }
+  return read_table<std::vector<RailwayBuilding>>(world, railway_stages_file,
+                                                  [](std::string_view text) { return read_buildings(text); });
 }
 
 }  // namespace

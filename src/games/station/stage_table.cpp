@@ -5,6 +5,7 @@
 
 #include "campaigns/railway/clouds.hpp"
 #include "campaigns/railway/scenery.hpp"
+#include "core/helpers/tables.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/progress/switches.hpp"
 #include "engine/world/world.hpp"
@@ -65,14 +66,8 @@ std::map<std::pair<int, int>, StationClip> read_clips(std::string_view json_text
 }
 
 std::map<std::pair<int, int>, StationClip> read_clips(World& world) {
-  try {
-    const auto text = world.platform().assets.read(railway_stages_file);
-    if (!text) throw std::runtime_error("cannot be read");
-    return read_clips(*text);
-  } catch (const std::exception& fault) {
-    world.platform().journal.note(Happening::Type::missing, railway_stages_file, fault.what());
-    return {};
-  }
+  return read_table<std::map<std::pair<int, int>, StationClip>>(world, railway_stages_file,
+                                                                [](std::string_view text) { return read_clips(text); });
 }
 
 void make_decor(World& world, const Decor& decor) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/helpers/log.hpp"
+#include "core/helpers/tables.hpp"
 #include "core/progress/railway_stages.hpp"
 #include "core/progress/trains_data.hpp"
 #include "engine/world/world.hpp"
@@ -54,19 +55,6 @@ std::vector<StageRow> read_stages(std::string_view json_text) {
     if (const auto own = row.find("own"); own != row.end()) read.own = pairs_in(*own);
   }
   return rows;
-}
-
-/// Reads one table, or reports it as missing and leaves it empty.
-template <class Table, class Read>
-Table read_table(World& world, std::string_view file, Read read) {
-  try {
-    const auto text = world.platform().assets.read(file);
-    if (!text) throw std::runtime_error("cannot be read");
-    return read(*text);
-  } catch (const std::exception& fault) {
-    world.platform().journal.note(Happening::Type::missing, file, fault.what());
-    return {};
-  }
 }
 
 std::map<std::string, std::vector<MachineSlot>, std::less<>> read_slots(std::string_view json_text) {
