@@ -146,8 +146,9 @@ TEST(NewRailwayVehicle, CopiedUnderANewNameAndDrawnIntoAStageIsPlayedThroughThat
   EXPECT_NE(read_text(assets.root / "welding/seams.table").find(name), std::string::npos) << "it has cracks to weld";
   assets.list_pack("trains_game");
 
-  // The voices' table speaks of it by its name in every language, in each line that speaks of the vehicle that it was
-  // copied from. Baked without the synthesiser, its English lines are said by that vehicle's voices.
+  // The voices' table has lines that speak of it by its name in every language, each the twin of one that speaks of
+  // the vehicle that it was copied from. Baked without the synthesiser, its English lines are said by their twins'
+  // voices.
   bake::Job voices(bake::ContentTree({content, generated}), "voices/lines.json");
   std::map<std::string, std::map<std::string, std::string>> lines;
   for (bake::voice::Line& line : bake::voice::read_lines(voices)) lines[line.name] = std::move(line.words);
