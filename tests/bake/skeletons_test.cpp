@@ -213,7 +213,7 @@ TEST_F(Skeletons, AVehiclesManifestTellsTheGamesWhatTheyNeedToKnow) {
   const Skeleton cart = rigged(R"("scale": 0.5, "vehicle": {"folder": "v/g7_cart", "map": "toy.json", "markers": "arm",
     "pieces": [{"groups": "front", "at": [55, 47], "kind": 3, "depth": -2}, {"groups": "arm", "at": [70, -45]}],
     "repair": [{"rust": [-80, 0], "fresh": [-70, 2], "paint": "#f4573f"}],
-    "games": {"fuel": {"colour": "pink", "cap": [-7, 9]}}})");
+    "games": {"fuel": {"colour": "pink", "cap": [-7, 9]}, "voice": {"number": 3, "name": {"en": "cart"}}}})");
   const auto manifest = nlohmann::json::parse(read_file(assets / "v/g7_cart/vehicle.json").value());
   EXPECT_EQ(manifest.at("name"), "g7_cart");
   EXPECT_EQ(manifest.at("animation"), "cart.json");
@@ -223,6 +223,7 @@ TEST_F(Skeletons, AVehiclesManifestTellsTheGamesWhatTheyNeedToKnow) {
   EXPECT_EQ(manifest.at("repair").at("spots").at(0),
             nlohmann::json::parse(R"({"rust": [-80, 0], "polish": [-80, 0], "fresh": [-70, 2], "paint": "#f4573f"})"));
   EXPECT_EQ(manifest.at("games").at("fuel").at("cap"), nlohmann::json::parse("[-7, 9]"));
+  EXPECT_EQ(manifest.at("games").at("voice"), nlohmann::json::parse(R"({"number": 3})")) << "its name is only heard";
   // Drawn pixels, whatever the skeleton's scale.
   const Point arm = cart.bones[1].position + cart.bones[2].position;
   EXPECT_EQ(manifest.at("markers").at("arm"), nlohmann::json({2 * arm.x, 2 * arm.y}));

@@ -7,6 +7,7 @@
 #include "bake/sound/ogg.hpp"
 #include "bake/voice/speech.hpp"
 #include "bake/voice/table.hpp"
+#include "bake/voice/voices.hpp"
 #include "studio.hpp"
 
 namespace wf::bake {
@@ -21,15 +22,18 @@ std::string entry(const std::string& en, const std::string& de = "Hallo!") {
   return fmt::format(R"({{"en": "{}", "de": "{}", "th": "สวัสดี", "zh": "你好！"}})", en, de);
 }
 
+std::map<std::string, std::string> name(const std::string& en, const std::string& de) {
+  return {{"en", en}, {"de", de}, {"th", "รถ"}, {"zh", "车"}};
+}
+
 TEST(VoiceTable, ExpandsVehiclesAndSamesAndRespells) {
   const std::string table = fmt::format(
-      R"({{"vehicles": {{"7": {}, "12": {}}},
-          "lines": {{"lets/wash{{vehicle}}_1": {}, "help/hi": {}}},
+      R"({{"lines": {{"lets/wash{{vehicle}}_1": {}, "help/hi": {}}},
           "same": {{"lets/load12_4": "lets/wash12_1"}},
           "say": {{"zh": {{"你好": "ni3好"}}}}}})",
-      entry("mixer", "den Mischer"), entry("crane", "den Kran"), entry("Wash the {vehicle}!", "Wasch {vehicle}!"),
-      entry("Hi!"));
-  const auto lines = voice::read_table(table, "voices/lines.json", languages);
+      entry("Wash the {vehicle}!", "Wasch {vehicle}!"), entry("Hi!"));
+  const voice::VehicleNames vehicles{{"7", name("mixer", "den Mischer")}, {"12", name("crane", "den Kran")}};
+  const auto lines = voice::read_table(table, "voices/lines.json", languages, vehicles);
   std::map<std::string, std::string> english, german;
   for (const auto& line : lines) {
     english[line.name] = line.words.at("en");
@@ -58,16 +62,16 @@ TEST(VoiceTable, SaysWhereItIsWrong) {
            {"{\"lines\": {\"a\": " + entry("One two three four five six seven!") + "}}", "too long in en"},
            {"{\"lines\": {\"a\": " + entry("Ein, zwei !", "Eins zwei drei vier fünf sechs sieben") + "}}",
             "too long in de"},
-           {"{\"lines\": {\"a{vehicle}\": " + entry("The {vehicle}!") + "}}", "the table names none"},
+           {"{\"lines\": {\"a{vehicle}\": " + entry("The {vehicle}!") + "}}", "none has a spoken name"},
            {"{\"lines\": {\"a\": " + entry("The {vehicle}!") + "}}", "names no vehicle in its file name"},
-           {"{\"vehicles\": {\"x\": " + entry("X") + "}}", "a vehicle is named by its number"},
+           {"{\"vehicles\": {\"1\": " + entry("X") + "}}", "\"vehicles\" is not a part of the table"},
            {"{\"lines\": {\"a\": " + entry("A") + "}, \"same\": {\"b\": \"c\"}}", "which the lines do not have"},
            {"{\"lines\": {\"../a\": " + entry("A") + "}}", "is no file name"},
            {"{\"voices\": {}}", "\"voices\" is not a part of the table"},
            {"{\"lines\": {\"a\": " + entry("A"), "lines.json:1: not JSON"},
        }) {
     try {
-      voice::read_table(table, "voices/lines.json", languages);
+      voice::read_table(table, "voices/lines.json", languages, {});
       ADD_FAILURE() << "no fault found in " << table;
     } catch (const SourceError& error) {
       EXPECT_THAT(error.what(), HasSubstr(fault)) << table;
@@ -125,6 +129,76 @@ TEST_F(Voices, AreTheSameAtEachBakeAndOnlyAChangedLineIsSpokenAgain) {
   const auto rebaked = tree(assets);
   for (const auto& [file, bytes] : baked) {
     EXPECT_EQ(rebaked.at(file) == bytes, !file.starts_with("en/voice/lets/wash")) << file;
+  }
+}
+
+/// A railway of three vehicles: two with spoken names, the third spoken of with the lines of the first.
+class RailwayVoices : public Voices {
+ protected:
+  RailwayVoices() {
+    write_file(content / "voices/lines.json", fmt::format(R"({{"lines": {{"lets/wash{{vehicle}}_1": {}}}}})",
+                                                          entry("Wash the {vehicle}!", "Wasch {vehicle}!")));
+    write_file(content / "data/vehicles/trains.json", R"(["g7_mixer", "g12_crane", "g13_locomotive"])");
+    write_rig("g7_mixer", R"("voice": {"name": {"en": "mixer", "de": "den Mischer", "th": "รถ", "zh": "车"}})");
+    write_rig("g12_crane", R"("voice": {"name": {"en": "crane", "de": "den Kran", "th": "รถ", "zh": "车"}})");
+    write_rig("g13_locomotive", R"("voice": {"number": 7})");
+  }
+
+  void write_rig(const std::string& vehicle, const std::string& voice) const {
+    write_file(rig_of(vehicle),
+               "{\n  // The games' facts.\n  \"vehicle\": {\"games\": {\n    " + voice + "\n  }}\n}\n");
+  }
+  Path rig_of(const std::string& vehicle) const {
+    return content / "art/trains_game/stock" / vehicle / "vehicle.rig.json";
+  }
+
+  std::map<std::string, std::string> german(Job& job) const {
+    std::map<std::string, std::string> said;
+    for (const auto& line : voice::read_lines(job)) said[line.name] = line.words.at("de");
+    return said;
+  }
+};
+
+TEST_F(RailwayVoices, SpeakOfEachVehicleByTheNameInItsRigAndAreBakedAgainWhenThatChanges) {
+  Job job(content, "voices/lines.json");
+  EXPECT_EQ(german(job), (std::map<std::string, std::string>{{"lets/wash12_1", "Wasch den Kran!"},
+                                                             {"lets/wash7_1", "Wasch den Mischer!"}}));
+  for (const std::string vehicle : {"g7_mixer", "g12_crane", "g13_locomotive"}) {
+    EXPECT_TRUE(job.inputs().contains(fmt::format("art/trains_game/stock/{}/vehicle.rig.json", vehicle))) << vehicle;
+  }
+  EXPECT_TRUE(job.inputs().contains("data/vehicles/trains.json"));
+}
+
+TEST_F(RailwayVoices, SayWhichRigNamesAVehicleWrongly) {
+  struct Case {
+    std::string vehicle;
+    std::string voice;
+    std::string fault;
+  };
+  for (const auto& [vehicle, voice, fault] : std::initializer_list<Case>{
+           {"g12_crane", R"("voice": {"name": {"en": "crane", "th": "รถ", "zh": "车"}})",
+            "g12_crane/vehicle.rig.json:4: the name lacks de"},
+           {"g12_crane", R"("voice": {"name": {"en": "crane", "de": "", "th": "รถ", "zh": "车"}})",
+            "the name has no words in de"},
+           {"g12_crane",
+            R"("voice": {"name": {"en": "crane", "de": "den Kran", "th": "รถ", "zh": "车", "fr": "la grue"}})",
+            "fr is no language of the game"},
+           {"g12_crane", R"("voice": {"name": {"en": "crane", "de": ["den", "Kran"], "th": "รถ", "zh": "车"}})",
+            "expected a text"},
+           {"g7_crane", R"("voice": {"name": {"en": "crane", "de": "den Kran", "th": "รถ", "zh": "车"}})",
+            "a second vehicle named by the number 7"},
+           {"crane", R"("voice": {"name": {"en": "crane", "de": "den Kran", "th": "รถ", "zh": "车"}})",
+            "which crane lacks"},
+       }) {
+    write_file(content / "data/vehicles/trains.json", fmt::format(R"(["g7_mixer", "{}"])", vehicle));
+    write_rig(vehicle, voice);
+    Job job(content, "voices/lines.json");
+    try {
+      voice::read_lines(job);
+      ADD_FAILURE() << "no fault found in " << voice;
+    } catch (const SourceError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(fault)) << voice;
+    }
   }
 }
 

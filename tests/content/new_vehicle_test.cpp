@@ -1,7 +1,7 @@
-// A railway vehicle is its folder (its drawing, its rig with its games' facts, and its fuel cap) and a row in the
-// railway's list: copied under a new name, drawn into one stage by the station's building script, baked alone and
-// given its welding row, it is played through that stage's whole chain by touch, as the vehicle that it was copied
-// from is.
+// A railway vehicle is its folder (its drawing, its rig with its games' facts and its spoken name, and its fuel cap)
+// and a row in the railway's list: copied under a new name and given a name of its own, drawn into one stage by the
+// station's building script, baked alone and given its welding row, it is played through that stage's whole chain by
+// touch, as the vehicle that it was copied from is, and spoken of by its own name.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <regex>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "bake/pipeline/bakery.hpp"
+#include "bake/voice/voices.hpp"
 #include "campaigns/railway/router.hpp"
 #include "campaigns/railway/voices.hpp"
 #include "content/baked_copy.hpp"
@@ -74,21 +76,29 @@ TEST(NewRailwayVehicle, CopiedUnderANewNameAndDrawnIntoAStageIsPlayedThroughThat
   // and welded on a replay.
   const std::string original = "g1_grader", name = "g97_track_leveller";
   constexpr int building = 0, stage = 0;
-  BakedCopy assets({"trains_game", "vehicles", "welding"}, "new-vehicle");
+  BakedCopy assets({"trains_game", "vehicles", "welding", "en"}, "new-vehicle");
   const fs::path content = assets.content;
   const fs::path source = WHEELFORD_CONTENT;
 
-  // Its folder, with the files that its rigs make and extend named anew. Until lines are spoken for it, it is spoken
-  // of with the lines of the vehicle that it was copied from. Beside it stands the rest of the content.
+  // Its folder, with the files that its rigs make and extend named anew, and its rig gives its name as the voices'
+  // lines speak of it. Beside it stands the rest of the content.
   const fs::path stock = content / "art/trains_game/stock";
   fs::create_directories(stock);
   fs::copy(source / "art/trains_game/stock" / original, stock / name);
   for (const auto& file : fs::directory_iterator(stock / name)) {
     write_text(file.path(), std::regex_replace(read_text(file.path()), std::regex(original), name));
   }
+  const Json spoken = Json::parse(R"({
+    "en": "track leveller", "ar": "مُسَوِّيَةَ القُضْبَانِ", "de": "den Gleishobel", "es": "la niveladora de vías",
+    "fa": "ریل‌صاف‌کن", "fr": "la régaleuse", "hi": "पटरी लेवलर", "id": "perata rel",
+    "it": "la livellatrice dei binari", "nl": "de spoorschaaf", "pl": "podbijarkę", "pt": "a niveladora de via",
+    "ro": "nivelatorul de cale", "ru": "путевую машину", "th": "รถปรับระดับราง", "tr": "ray düzleyiciyi",
+    "uk": "колійну машину", "vi": "xe san ray", "zh": "整道车"})");
   const fs::path rig = stock / name / "vehicle.rig.json";
-  write_text(rig, std::regex_replace(read_text(rig), std::regex(R"("games": \{)"),
-                                     R"("games": {"voice": {"number": 1}, )", std::regex_constants::format_first_only));
+  const std::string copied_rig = read_text(rig);
+  write_text(rig, std::regex_replace(copied_rig, std::regex(R"("voice": \{"name": \{[^}]*\}\})"),
+                                     fmt::format(R"("voice": {{"name": {}}})", spoken.dump())));
+  ASSERT_NE(read_text(rig), copied_rig) << "the copied rig has no spoken name to give anew";
   link_the_rest(source / "art/trains_game/stock", stock);
   link_the_rest(source / "art/trains_game", content / "art/trains_game");
   link_the_rest(source / "art", content / "art");
@@ -136,6 +146,30 @@ TEST(NewRailwayVehicle, CopiedUnderANewNameAndDrawnIntoAStageIsPlayedThroughThat
   EXPECT_NE(read_text(assets.root / "welding/seams.table").find(name), std::string::npos) << "it has cracks to weld";
   assets.list_pack("trains_game");
 
+  // The voices' table has lines that speak of it by its name in every language, each the twin of one that speaks of
+  // the vehicle that it was copied from. Baked without the synthesiser, its English lines are said by their twins'
+  // voices.
+  bake::Job voices(bake::ContentTree({content, generated}), "voices/lines.json");
+  std::map<std::string, std::map<std::string, std::string>> lines;
+  for (bake::voice::Line& line : bake::voice::read_lines(voices)) lines[line.name] = std::move(line.words);
+  const std::string number = std::to_string(get_transp_id(name).value());
+  const std::string original_number = std::to_string(get_transp_id(original).value());
+  std::map<std::string, std::string> as_original;  // its voices, and those of the vehicle that it was copied from
+  for (const auto& [line, words] : lines) {
+    if (words.at("en").find(spoken.at("en").get<std::string>()) == std::string::npos) continue;
+    for (const auto& [language, said] : words) {
+      EXPECT_NE(said.find(spoken.at(language).get<std::string>()), std::string::npos)
+          << line << " in " << language << ": " << said;
+    }
+    std::string twin = line;
+    ASSERT_NE(twin.find(number), std::string::npos) << line << " is not named by its number";
+    twin.replace(twin.find(number), number.size(), original_number);
+    ASSERT_TRUE(lines.contains(twin)) << line << " has no twin among the lines of " << original;
+    fs::copy_file(assets.root / "en/voice" / (twin + ".ogg"), assets.root / "en/voice" / (line + ".ogg"));
+    as_original["en/voice/" + line] = "en/voice/" + twin;
+  }
+  ASSERT_FALSE(as_original.empty()) << "no line speaks of it by its name";
+
   Driver game({.assets = assets.root});
   ASSERT_TRUE(game.world().state<RailwayVehicles>().find(name));
   ASSERT_EQ(get_lvl_transp(game.world(), building, stage), name);
@@ -143,12 +177,20 @@ TEST(NewRailwayVehicle, CopiedUnderANewNameAndDrawnIntoAStageIsPlayedThroughThat
   EXPECT_EQ(engine, get_snd_engine_car(game.world(), original)) << "its engine came with its rig";
 
   // The first play washes it after the station's clip, and plays each game as the vehicle that it was copied from
-  // does, for as long and to the same sounds; the replay welds it, on cracks of its own.
+  // does, for as long and to the same sounds, but that its own lines speak of it; the replay welds it, on cracks of
+  // its own.
   const std::vector<RoomId> first{rm_game_puzzle, rm_game_color_fuel, rm_gm_building, rm_game_wash, rm_main_menu};
   const std::vector<Played> played = play_chain(game, building, stage, first);
+  std::vector<Played> heard_as_original = played;
+  for (Played& each : heard_as_original) {
+    for (std::string& sound : each.sounds) {
+      if (const auto twin = as_original.find(sound); twin != as_original.end()) sound = twin->second;
+    }
+  }
+  EXPECT_NE(heard_as_original, played) << "its own lines open its games";
   Driver copied_from;
   ASSERT_EQ(get_lvl_transp(copied_from.world(), building, stage), original);
-  EXPECT_EQ(played, play_chain(copied_from, building, stage, first));
+  EXPECT_EQ(heard_as_original, play_chain(copied_from, building, stage, first));
   expect_clean(copied_from);
   EXPECT_THAT(played.front().sounds, testing::Contains(fmt::format("trains_game/sounds/{}", engine)));
   play_chain(game, building, stage,

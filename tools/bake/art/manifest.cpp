@@ -33,6 +33,16 @@ Json to_json(const Value& value) {
 
 Json to_json(Point point) { return {point.x, point.y}; }
 
+/// The rig's `games`, less the vehicle's spoken name: the voices are baked from that, and the games hear them.
+Json games_of(const Value& games) {
+  Json facts = to_json(games);
+  if (const auto voice = facts.find("voice"); voice != facts.end() && voice->is_object()) {
+    voice->erase("name");
+    if (voice->empty()) facts.erase(voice);
+  }
+  return facts;
+}
+
 /// Where a bone stands at rest, in the skeleton's coordinates.
 Point rest_position(const Skeleton& skeleton, int bone) {
   Matrix place;
@@ -95,7 +105,7 @@ void write_vehicle_manifest(Job& job, const Value& vehicle, const VehicleRig& ri
   if (pictures.puzzle) manifest["puzzle"] = puzzle_of(*pictures.puzzle);
   if (const Value* repair = vehicle.find("repair")) manifest["repair"] = repair_of(*repair, folder);
   if (const Json markers = markers_of(vehicle, rig); !markers.empty()) manifest["markers"] = markers;
-  if (const Value* games = vehicle.find("games")) manifest["games"] = to_json(*games);
+  if (const Value* games = vehicle.find("games")) manifest["games"] = games_of(*games);
   job.write(Path(folder) / "vehicle.json", manifest.dump(2) + '\n');
 }
 

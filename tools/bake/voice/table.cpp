@@ -22,8 +22,9 @@ const std::set<std::string, std::less<>> spaced_languages{"en", "de", "es", "fr"
 
 class Reader {
  public:
-  Reader(const std::string& text, const Path& file, const std::vector<std::string>& languages)
-      : text_(text), file_(file), languages_(languages) {}
+  Reader(const std::string& text, const Path& file, const std::vector<std::string>& languages,
+         const VehicleNames& vehicles)
+      : text_(text), file_(file), languages_(languages), vehicles_(vehicles) {}
 
   std::vector<Line> read() {
     json table;
@@ -32,11 +33,10 @@ class Reader {
     } catch (const json::parse_error& error) {
       throw SourceError(file_, line_at(error.byte), "not JSON: " + std::string(error.what()));
     }
-    if (!table.is_object()) fail("", "the table is an object of \"vehicles\", \"lines\" and \"same\"");
+    if (!table.is_object()) fail("", "the table is an object of \"lines\", \"same\" and \"say\"");
     for (const auto& [key, value] : table.items()) {
-      if (key != "vehicles" && key != "lines" && key != "same" && key != "say") fail(key, "is not a part of the table");
+      if (key != "lines" && key != "same" && key != "say") fail(key, "is not a part of the table");
     }
-    const json vehicles = table.value("vehicles", json::object());
     const json lines = table.value("lines", json::object());
     const json same = table.value("same", json::object());
     const json say = table.value("say", json::object());
@@ -48,12 +48,6 @@ class Reader {
       }
       // The longest first, so that a longer word is not spoiled by a shorter one inside it.
       std::ranges::sort(spellings_[language], std::greater{}, [](const auto& pair) { return pair.first.size(); });
-    }
-    for (const auto& [number, names] : vehicles.items()) {
-      if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
-        fail(number, "a vehicle is named by its number");
-      }
-      vehicles_[number] = words_in_every_language(number, names);
     }
     for (const auto& [name, words] : lines.items()) add_lines(name, words);
     for (const auto& [name, like] : same.items()) add_same(name, like);
@@ -114,7 +108,7 @@ class Reader {
       add(name, name, words);
       return;
     }
-    if (vehicles_.empty()) fail(name, "speaks of vehicles, but the table names none");
+    if (vehicles_.empty()) fail(name, "speaks of vehicles, but none has a spoken name");
     for (const auto& [number, vehicle] : vehicles_) {
       auto said = words;
       for (auto& [language, text] : said) {
@@ -150,7 +144,7 @@ class Reader {
   const std::string& text_;
   const Path& file_;
   const std::vector<std::string>& languages_;
-  std::map<std::string, std::map<std::string, std::string>> vehicles_;
+  const VehicleNames& vehicles_;
   std::map<std::string, std::map<std::string, std::string>> lines_;
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> spellings_;
 };
@@ -162,8 +156,9 @@ bool is_word(const std::string& word) {
 
 }  // namespace
 
-std::vector<Line> read_table(const std::string& text, const Path& file, const std::vector<std::string>& languages) {
-  return Reader(text, file, languages).read();
+std::vector<Line> read_table(const std::string& text, const Path& file, const std::vector<std::string>& languages,
+                             const VehicleNames& vehicles) {
+  return Reader(text, file, languages, vehicles).read();
 }
 
 std::vector<std::string> words_of(const std::string& language, const std::string& words) {

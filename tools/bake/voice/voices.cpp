@@ -9,6 +9,7 @@
 #include "bake/pipeline/files.hpp"
 #include "bake/pipeline/json.hpp"
 #include "bake/pipeline/parallel.hpp"
+#include "bake/pipeline/value.hpp"
 #include "bake/voice/speech.hpp"
 #include "bake/voice/table.hpp"
 #include "platform/files/temporary_folder.hpp"
@@ -21,6 +22,8 @@ using namespace voice;
 
 const Path language_table = "text/interface.json";
 const Path variant_file = "voices/wheelford.variant";
+const Path railway_list = "data/vehicles/trains.json";
+const Path railway_stock = "art/trains_game/stock";
 /// Festival takes a while to start, so English lines go to it in groups; other lines go one at a time.
 constexpr std::size_t english_group = 24;
 
@@ -47,6 +50,56 @@ std::vector<std::string> languages_of(Job& job) {
   return languages;
 }
 
+/// The number that the lines name a vehicle by, which the game reads from its name: the digits after its letter,
+/// "16" for "g16_locomotive".
+std::optional<std::string> number_of(const std::string& vehicle) {
+  std::string number;
+  for (std::size_t at = 1; at < vehicle.size() && vehicle[at] >= '0' && vehicle[at] <= '9'; ++at) number += vehicle[at];
+  return number.empty() ? std::nullopt : std::optional(number);
+}
+
+std::map<std::string, std::string> name_in_every_language(const Value& name,
+                                                          const std::vector<std::string>& languages) {
+  std::map<std::string, std::string> words;
+  for (const Value& word : name.members()) {
+    if (std::ranges::find(languages, word.key) == languages.end()) word.fail(word.key + " is no language of the game");
+    if (word.text().empty()) word.fail("the name has no words in " + word.key);
+    words[word.key] = word.text();
+  }
+  for (const std::string& language : languages) {
+    if (!words.contains(language)) name.fail("the name lacks " + language);
+  }
+  return words;
+}
+
+/// The spoken name that each railway vehicle's rig gives as `games.voice.name`, by the number that the lines name it
+/// by. A vehicle that is spoken of with another's lines gives that one's number instead, which the game reads.
+VehicleNames railway_names(Job& job, const std::vector<std::string>& languages) {
+  VehicleNames names;
+  if (!job.exists(railway_list)) return names;
+  const Value list = read_json(job, railway_list);
+  for (const Value& listed : list.list()) {
+    const std::string& vehicle = listed.text();
+    const Path rig = railway_stock / vehicle / "vehicle.rig.json";
+    // A vehicle without its folder has no lines; the game reports what it lacks.
+    if (!job.exists(rig)) continue;
+    const Value read = read_json(job, rig);
+    const Value* name = &read;
+    for (const std::string_view key : {"vehicle", "games", "voice", "name"}) {
+      name = name->is(Value::Type::object) ? name->find(key) : nullptr;
+      if (!name) break;
+    }
+    if (!name) continue;
+    const auto number = number_of(vehicle);
+    if (!number)
+      name->fail("the lines name a vehicle by the number after the letter of its name, which " + vehicle + " lacks");
+    if (!names.try_emplace(*number, name_in_every_language(*name, languages)).second) {
+      name->fail(fmt::format("a second vehicle named by the number {}", *number));
+    }
+  }
+  return names;
+}
+
 std::vector<Batch> batches_of(const std::vector<Utterance>& utterances) {
   std::vector<Batch> batches;
   std::map<std::string, std::size_t> open_english;
@@ -70,8 +123,13 @@ std::vector<Batch> batches_of(const std::vector<Utterance>& utterances) {
 
 bool is_voice_table(const Path& file) { return file == "voices/lines.json"; }
 
+std::vector<voice::Line> voice::read_lines(Job& job) {
+  const auto languages = languages_of(job);
+  return read_table(job.read(job.source()), job.source(), languages, railway_names(job, languages));
+}
+
 void bake_voices(Job& job) {
-  const auto lines = read_table(job.read(job.source()), job.source(), languages_of(job));
+  const auto lines = read_lines(job);
   const std::string variant = job.read(variant_file);
   std::string how = job.version() + variant;
   for (const Path& file : synthesiser_files()) {
