@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "campaigns/island/router.hpp"
@@ -294,6 +295,35 @@ TEST(Voyage, EveryBarrierStandsOnItsWaterlineWhereItIsPlaced) {
     expect_clean(game);
   }
   EXPECT_EQ(seen.size(), 5U);
+}
+
+// Sizes and places must tell one distance, or the port seen beside the cabin looms over the barriers seen ahead.
+TEST(Voyage, ThePortStandsOnTheSeaWhereABarrierAsNearWouldStand) {
+  Driver game(voyage_launch(screens::long_phone));
+  tutorials_done(game);
+  const auto cabin = set_sail(game, "p");
+  std::map<double, double> barrier_waterline;  // by nearness
+  game.wait_until(
+      [&] {
+        if (const auto barrier = cabin->target.as<island_obj_g5_barrier>(); barrier && barrier->visible) {
+          barrier_waterline[barrier->scale.y] = barrier->pos.y;
+        }
+        return cabin->target_side != 0 && !cabin->ship->move_is;
+      },
+      2000, "the barrier in the way");
+  ASSERT_GT(barrier_waterline.size(), 100U);
+  const auto expect_on_the_sea = [&](std::string_view when) {
+    SCOPED_TRACE(when);
+    const double nearness = cabin->port->scale.y;
+    const auto as_near = barrier_waterline.lower_bound(nearness);
+    ASSERT_NE(as_near, barrier_waterline.end());
+    EXPECT_NEAR(cabin->port->box().bottom, as_near->second, 20) << "at nearness " << nearness;
+  };
+  steer_until(game, cabin, [&] { return cabin->target_is_port() && !cabin->ship->rotate; });
+  expect_on_the_sea("ahead after the last turn");
+  steer_until(game, cabin, [&] { return cabin->port->scale.y > 0.4; });
+  expect_on_the_sea("at the harbour");
+  expect_clean(game);
 }
 
 // The ship at 60 frames a second.

@@ -6,12 +6,14 @@
 #include "core/progress/trains_data.hpp"
 #include "core/screen/screen.hpp"
 #include "core/sound/railway_voices.hpp"
+#include "engine/graphics/mask.hpp"
 #include "games/town_games.hpp"
 #include "games/workshop/welding/bulbs.hpp"
 #include "games/workshop/welding/controller.hpp"
 #include "games/workshop/welding/damage_layer.hpp"
 #include "games/workshop/welding/hints.hpp"
 #include "games/workshop/welding/tools.hpp"
+#include "games/workshop/welding/vehicle.hpp"
 
 namespace wf::welding {
 namespace {
@@ -281,6 +283,42 @@ TEST(Welding, TheSprayersJetGoesFirstAlongTheSeamWhicheverWayItRuns) {
     game.play();
     EXPECT_TRUE(game.in_room(rm_main_menu));
     expect_clean(game);
+  }
+}
+
+TEST(Welding, TheToolsAtRestLeaveTheDriversFaceInView) {
+  constexpr int solid = 160;
+  for (const PixelSize size : screens::all) {
+    SCOPED_TRACE(testing::Message() << "at " << size);
+    Driver game({.size = size});
+    game.put("trains_data.json", "first_run_tutor_welding", "0");
+    game.world().state<Switches>().driver_enable = false;
+    for (const std::string& name : weldable_vehicles(game)) {
+      SCOPED_TRACE(name);
+      game.go_to(rm_game_welding, name);
+      const auto vehicle = game.await<WeldedVehicle>();
+      Figure driver = vehicle->figure;
+      for (const std::string_view slot : vehicle->figure.slots())
+        if (!slot.starts_with("driver")) driver.set_attachment(slot, "");
+      const Mask face = Mask::of(driver, solid, {vehicle->pos, vehicle->scale, vehicle->angle});
+      const std::optional<Rect> seen = face.bounds();
+      const auto expect_face_clear = [&](const Ref<WeldingTool>& tool, std::string_view which) {
+        game.wait_until([&] { return tool->at_rest(); });
+        if (!seen) return;  // a car that nobody drives
+        const Mask held = Mask::of(tool->figure, solid, {tool->pos, tool->scale, tool->angle});
+        int hidden = 0;
+        for (double y = seen->top; y < seen->bottom; y += 2)
+          for (double x = seen->left; x < seen->right; x += 2) hidden += face.contains({x, y}) && held.contains({x, y});
+        EXPECT_EQ(hidden, 0) << "points of the driver under the " << which;
+      };
+      const auto torch = game.await<Torch>();
+      expect_face_clear(torch, "torch");
+      game.down(torch->pos);
+      for (const Sample& sample : std::vector(game.world().find<DamageLayer>()->samples))
+        if (torch->md) game.glide(sample.at - torch->tip_offset(), 6);
+      game.up();
+      expect_face_clear(game.await<Grinder>(200), "grinder");
+    }
   }
 }
 

@@ -33,7 +33,7 @@ class WeldingTool : public obj_drag, public Guided {
     Vec2 hand;                    ///< where the demonstrating hand holds it, from its position
     double hand_rise;             ///< of what is left to full, a frame, that the demonstrating hand fades in by
     /// Where it rests: so far left of the view's right edge, and so far below the view's top or, for a tool that
-    /// rests beside the vehicle's cab, at that height in the room, clear of the faces there on any screen.
+    /// rests above or beside the vehicle's cab, at that height in the room, clear of the faces there on any screen.
     Vec2 rest;
     bool rest_below_top;
     Bounds bounds;
