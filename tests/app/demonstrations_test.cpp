@@ -210,7 +210,7 @@ const Demonstration demonstrations[] = {
      },
      island_arm_shown, [](World&) { return island_wash::island_obj_wash_helper_controller::hand_from; }},
     {"Voyage", island_rm_g5_cabine, [](Driver& game) { game.go_to(island_rm_g5_cabine, 0, 0); },
-     [](World& world) { return world.exists<island_obj_hand>(); }, position_of<island_obj_hand>},
+     [](World& world) { return world.exists<CabinHand>(); }, position_of<CabinHand>},
     {"RaceTutorial", rm_race, [](Driver& game) { game.go_to(rm_race, std::optional<int>(0)); },
      [](World& world) { return world.exists<police::HelpHand>(); }, position_of<police::HelpHand>},
 };
