@@ -133,7 +133,7 @@ void WashArm::on_press() {
 void WashArm::on_step() {
   // The finger that held it was lifted while the game was away.
   if (system_pauses.resumed(world())) release();
-  if (out && ++prinuditelno_zabrat_igrushku_u_rebenka_int >= goal_grace_frames) release();
+  if (out && ++frames_past_goal >= goal_grace_frames) release();
   if (!show_hand && alpha_hand > 0) alpha_hand = std::max(0.0, alpha_hand - hand_fade);
 
   if (md) {

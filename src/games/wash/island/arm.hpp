@@ -50,7 +50,7 @@ class WashArm : public mtObj {
   bool amd = false;  ///< a hand shows the arm at work
   bool out = false;  ///< the goal is reached; it goes at its next rest
   bool leaving = false;
-  int prinuditelno_zabrat_igrushku_u_rebenka_int = 0;  ///< frames since the goal
+  int frames_past_goal = 0;  ///< frames since the goal
   bool show_hand = false;
   double alpha_hand = 0;
   bool bol = false;
@@ -77,13 +77,13 @@ class WashArm : public mtObj {
   virtual bool covers(Vec2 point) const = 0;
 
  protected:
-  WashArm(const ArmTraits& traits, Ref<island_obj_wash_controller> wash) : traits(traits), wash(std::move(wash)) {}
+  WashArm(const ArmTraits& traits, Ref<BoatWash> wash) : traits(traits), wash(std::move(wash)) {}
 
   /// Where a demonstrating hand takes the foam and the water arms along the boat, and how fast.
   static constexpr double demo_x = 640;
   static constexpr double demo_x_step = 7;
 
-  Ref<island_obj_wash_controller> wash;
+  Ref<BoatWash> wash;
   Ref<obj_snd> move_snd, plain, over;
   std::optional<Placement> rest_bone;
   SystemPauseWatch system_pauses;

@@ -6,7 +6,7 @@
 
 namespace wf::island_wash {
 
-void island_obj_wash_bubl::on_create() {
+void Bubble::on_create() {
   set_sprite(loadSprite("island_game/dock/washing.json", "spr_washing"));
   scale = both(0.7);
   anm = random().chance(0.5) ? "action_2" : "action_4";
@@ -16,7 +16,7 @@ void island_obj_wash_bubl::on_create() {
   until_shown.start(random().whole(1, 31));
 }
 
-void island_obj_wash_bubl::burst(double speed) {
+void Bubble::burst(double speed) {
   burst_ = true;
   until_shown.stop();
   alpha = 1;
@@ -24,13 +24,13 @@ void island_obj_wash_bubl::burst(double speed) {
   figure.play(anm + "_2");
 }
 
-void island_obj_wash_bubl::on_animation_end() {
+void Bubble::on_animation_end() {
   if (figure.animation() == anm + "_2") return destroy();
   if (one_in(random(), 4)) return burst(1);
   figure.play(anm + "_1");
 }
 
-void island_obj_star_wash::on_create() {
+void Twinkle::on_create() {
   set_sprite(loadSprite("island_game/wash/spr_wash-star.png", "spr_star"));
   scale = both(0.5);
   alpha = 0;
@@ -38,7 +38,7 @@ void island_obj_star_wash::on_create() {
   until_grow.start(random().whole(1, 31));
 }
 
-void island_obj_star_wash::on_step() {
+void Twinkle::on_step() {
   if (!bbol) return;
   if (!bol) {
     alpha = std::min(1.0, alpha + 0.1);

@@ -7,8 +7,10 @@
 namespace wf::island_wash {
 
 /// A soap bubble on a brushed cell. It wobbles, and now and then bursts; the water bursts it at once.
-class island_obj_wash_bubl final : public GameObject {
+class Bubble final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "island_obj_wash_bubl";
+
   bool bursting() const { return burst_; }
   void burst(double speed);
 
@@ -26,7 +28,10 @@ class island_obj_wash_bubl final : public GameObject {
 };
 
 /// A twinkle on a rinsed cell.
-class island_obj_star_wash final : public GameObject {
+class Twinkle final : public GameObject {
+ public:
+  static constexpr std::string_view known_as = "island_obj_star_wash";
+
  private:
   void on_create() override;
   void on_step() override;
