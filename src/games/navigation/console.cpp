@@ -30,7 +30,7 @@ void Horn::on_create() {
 
 void Horn::on_press() {
   const auto control = world().find<Voyage>();
-  if (!control || control->is_frst_boat()) return;
+  if (!control || control->is_first_boat()) return;
   beep = true;
   signal();
 }
@@ -40,7 +40,7 @@ void Horn::signal() {
   const auto boat = world().find<CrossingBoat>();
   if (boat) boat->move_out();
   figure.play("action");
-  if (boat && control && control->help.show) control->hide_hlp();
+  if (boat && control && control->help.show) control->hide_help();
   if (const auto ship = world().find<Ship>()) ship->sound_horn();
 }
 

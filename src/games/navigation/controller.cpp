@@ -92,9 +92,9 @@ void Voyage::on_create() {
   pause_button->pos = pause_place;
   pause_button->depth = pause_depth;
 
-  barr_list = {random().chance(0.5) ? "barrier_gora_1" : "barrier_gora_2",
-               random().chance(0.5) ? "barrier_island_1" : "barrier_island_2", "barrier_corall_1"};
-  random().shuffle(barr_list);
+  barrier_names = {random().chance(0.5) ? "barrier_gora_1" : "barrier_gora_2",
+                   random().chance(0.5) ? "barrier_island_1" : "barrier_island_2", "barrier_corall_1"};
+  random().shuffle(barrier_names);
 
   const bool steering = steering_tutorial_due();
   const bool horn = horn_tutorial_due();
@@ -106,7 +106,7 @@ void Voyage::on_create() {
   const SeaChoice sea = choose_sea(steering, horn, world().state<IslandScenario>().navigation_ppk_info,
                                    kabina_get_lvl_setting(position.island_cur_island, position.island_cur_stage));
   if (sea.from_fallback) dlog(world(), "NoData island_obj_g5_control.create kabina_get_lvl_setting()");
-  targets_arr = sea.level;
+  targets_to_come = sea.level;
   load_pictures();
   // The port's page is large, and it comes into view in mid-voyage.
   world().graphics().unpack_ahead(port_picture(*this));
@@ -114,9 +114,9 @@ void Voyage::on_create() {
   ship = create<Ship>({}, ship_depth);
   const double view_x = screen().view_x;
   const double centre = world().room().size.x / 2;
-  target_screen_out_dlt = std::round(760 - 1.1 * view_x);
+  passed_distance = std::round(760 - 1.1 * view_x);
   ship_position = Lanes::of(centre, view_x, ship->get_rotate_width());
-  const auto barriers = std::ranges::count(targets_arr, barrier_letter);
+  const auto barriers = std::ranges::count(targets_to_come, barrier_letter);
   const double start_lane = ship_position.x(random().pick(start_lanes(static_cast<int>(barriers))));
 
   sea_1 = create<Sea>({start_lane, sea_y}, sea_depth);
@@ -140,7 +140,7 @@ void Voyage::load_pictures() {
   random().shuffle(numbers);
   int boats = 0;
   int barriers = 0;
-  for (const char letter : targets_arr) {
+  for (const char letter : targets_to_come) {
     if (letter == barrier_letter) {
       ++barriers;
       continue;
@@ -150,8 +150,8 @@ void Voyage::load_pictures() {
                                             fmt::format("spr_target_nav_{}", boats)));
     ++boats;
   }
-  for (int index = 0; index < barriers && index < std::ssize(barr_list); ++index) {
-    const std::string& name = barr_list.at(static_cast<std::size_t>(index));
+  for (int index = 0; index < barriers && index < std::ssize(barrier_names); ++index) {
+    const std::string& name = barrier_names.at(static_cast<std::size_t>(index));
     barriers_sprites_map[name] =
         loadSprite(fmt::format("island_game/boats/background/{}.json", name), fmt::format("spr_{}{}", name, index));
     barriers_sprites_map[name + "_fog"] = loadSprite(fmt::format("island_game/boats/background/{}_fog.png", name),
@@ -162,19 +162,19 @@ void Voyage::load_pictures() {
 // The targets.
 
 void Voyage::create_target() {
-  const char letter = targets_arr.front();
+  const char letter = targets_to_come.front();
   const Vec2 place{letter == barrier_letter ? placement_x() : 0, target_y_position};
   if (letter == barrier_letter) {
     target = create<Barrier>(place, target_depth);
   } else {
     target = create<CrossingBoat>(place, target_depth);
   }
-  targets_arr.erase(targets_arr.begin());
+  targets_to_come.erase(targets_to_come.begin());
   target_side = letter == barrier_letter && target ? side_of(target->pos.x) : 0;
 }
 
 double Voyage::placement_x() {
-  const auto barriers = static_cast<int>(std::ranges::count(targets_arr, barrier_letter));
+  const auto barriers = static_cast<int>(std::ranges::count(targets_to_come, barrier_letter));
   const Lane lane = ship_position.lane_at(sea_1->pos.x).value_or(Lane::rr);
   switch (barrier_place(barriers, lane, target_count)) {
     case Place::left: return barrier_left;
@@ -220,17 +220,17 @@ void Voyage::on_step() {
   if (!target_ahead() && !at_port) {
     ship->start();
     ship->target_move_out(*target);
-    if (help.show) hide_hlp();
+    if (help.show) hide_help();
   } else if (nearness < default_distance_to_target) {
     ship->move(*target);
-    if (!help.show && nearness > help.start) show_hlp();
+    if (!help.show && nearness > help.start) show_help();
   } else if (!ship->rotate) {
     const auto boat = world().find<CrossingBoat>();
     if (boat && boat->v_move_out) return ship->move(*target);
     if (!boat && at_port) return reach_port();
     ship->stop();
   }
-  if (std::abs(target->pos.x - world().room().size.x / 2) > target_screen_out_dlt && !ship->rotate && !at_port) {
+  if (std::abs(target->pos.x - world().room().size.x / 2) > passed_distance && !ship->rotate && !at_port) {
     change_target();
   }
   if (pressed_mouse_x && std::abs(mt_mouse.x - *pressed_mouse_x) > swipe_length) judge_swipe();
@@ -238,7 +238,7 @@ void Voyage::on_step() {
 
 void Voyage::change_target() {
   target.destroy();
-  if (!targets_arr.empty()) {
+  if (!targets_to_come.empty()) {
     ++target_count;
     create_target();
     return;
@@ -295,7 +295,7 @@ void Voyage::judge_swipe() {
 
 // Hints.
 
-void Voyage::show_hlp() {
+void Voyage::show_help() {
   help.show = true;
   if (const auto boat = world().find<CrossingBoat>()) {
     if (boat->v_move_out) return;
@@ -351,7 +351,7 @@ void Voyage::cancel_hints() {
   help_time = hint_pause_after_cancel;
 }
 
-void Voyage::hide_hlp() {
+void Voyage::hide_help() {
   help.show = false;
   island_scr_reset_help(world());
   world().destroy_all<CabinMarker>();

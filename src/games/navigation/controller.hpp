@@ -33,16 +33,16 @@ class Voyage final : public mtObj {
     int help_boat_count = 0;     ///< 1 while the first demonstration of the horn is still to come
   };
 
-  std::string targets_arr;  ///< the letters of the targets still to come
+  std::string targets_to_come;  ///< the letters of the targets still to come
   Ref<NavigationTarget> target;
   int target_count = 0;
   int target_side = 0;
-  double target_screen_out_dlt = 0;
+  double passed_distance = 0;  ///< how far from the middle a target must be carried aside for the next to come
   Lanes ship_position;
   Ref<Sea> sea_1;
   Ref<Port> port;
   Ref<Ship> ship;
-  std::vector<std::string> barr_list;
+  std::vector<std::string> barrier_names;
   std::vector<Sprite> ships_sprites_list;
   std::map<std::string, Sprite> barriers_sprites_map;
   Help help;
@@ -53,11 +53,11 @@ class Voyage final : public mtObj {
 
   bool steering_tutorial_due() const;
   bool horn_tutorial_due() const;
-  bool is_frst_bar() const { return false; }
-  bool is_frst_boat() const { return steering_tutorial_due() && light_tutor.help_boat_count == 1; }
+  bool is_first_barrier() const { return false; }
+  bool is_first_boat() const { return steering_tutorial_due() && light_tutor.help_boat_count == 1; }
   bool target_is_port() const { return target && target.get() == port.get(); }
-  void show_hlp();
-  void hide_hlp();
+  void show_help();
+  void hide_help();
   void remove_pause_button();
   /// The next hand comes after the pause between hints, once the last has gone.
   void arm_hint();

@@ -43,9 +43,9 @@ Voyage* NavigationTarget::controller() const { return world().find<Voyage>().get
 
 void Barrier::on_create() {
   Voyage* control = controller();
-  if (!control || control->barr_list.empty()) return destroy();
+  if (!control || control->barrier_names.empty()) return destroy();
   control->hands_shown = 0;
-  name = control->barr_list.front();
+  name = control->barrier_names.front();
   type = barrier_type(name);
   set_sprite(control->barriers_sprites_map[name]);
   scale = {0, 0};
@@ -53,7 +53,7 @@ void Barrier::on_create() {
   barrier_fog->scale = {0, 0};
   barrier_fog->f_static_sprite_set(control->barriers_sprites_map[name + "_fog"], colours::white);
   reset_fog();
-  control->barr_list.erase(control->barr_list.begin());
+  control->barrier_names.erase(control->barrier_names.begin());
   move_out_speed_y = barrier_sinking;
 }
 

@@ -197,7 +197,7 @@ TEST(Voyage, LeftAloneTheFirstTwoVoyagesSteerAndHootThemselvesIntoPortAndPayOnce
           game.go_to(island_rm_g5_cabine, 0, stage);
           const auto cabin = game.await<Voyage>();
           // The router's letters give way to the tutorials' seas.
-          EXPECT_EQ(cabin->targets_arr, stage == 0 ? "p" : "pk");
+          EXPECT_EQ(cabin->targets_to_come, stage == 0 ? "p" : "pk");
           bool pointed_at_first = false;
           bool pointed_later = false;
           bool turned_yellow = false;

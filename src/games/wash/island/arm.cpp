@@ -168,13 +168,13 @@ void WashArm::sway() {
     bone_angle += (band.centre_angle - bone_angle) / 10;
     return;
   }
-  if (bol) {
-    if (beyond(bone_value, band.out_step, band.out_limit)) bol = false;
+  if (swaying_out) {
+    if (beyond(bone_value, band.out_step, band.out_limit)) swaying_out = false;
     bone_value += band.out_step;
     bone_angle += (band.out_angle - bone_angle) * sway_turn;
   }
-  if (!bol) {
-    if (beyond(bone_value, band.back_step, band.back_limit)) bol = true;
+  if (!swaying_out) {
+    if (beyond(bone_value, band.back_step, band.back_limit)) swaying_out = true;
     bone_value += band.back_step;
     bone_angle += (band.back_angle - bone_angle) * sway_turn;
   }

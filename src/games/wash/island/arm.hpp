@@ -13,7 +13,7 @@ namespace wf::island_wash {
 struct Sway {
   double low, high;             ///< the band
   double centre, centre_angle;  ///< where a value outside it is eased back to
-  double out_step, out_limit;   ///< while `bol` is set
+  double out_step, out_limit;   ///< while `swaying_out` is set
   double out_angle;
   double back_step, back_limit;  ///< while it is clear
   double back_angle;
@@ -53,8 +53,8 @@ class WashArm : public mtObj {
   int frames_past_goal = 0;  ///< frames since the goal
   bool show_hand = false;
   double alpha_hand = 0;
-  bool bol = false;
-  double bone_value = 0;  ///< the tool bone's working copy
+  bool swaying_out = false;  ///< the bone walks out; back while it is clear
+  double bone_value = 0;     ///< the tool bone's working copy
   double bone_angle = 0;
   Vec2 start_move_pos, end_move_pos;  ///< of the demonstration: arm x and bone value
   double mdx = 0;

@@ -18,12 +18,12 @@ class Bubble final : public GameObject {
   void on_create() override;
   void on_animation_end() override;
 
-  std::string anm;
+  std::string pop_animation;
   bool burst_ = false;
   Timer until_shown{this, [this] {
                       alpha = 1;
                       figure.speed = 1;
-                      figure.play(anm + "_1");
+                      figure.play(pop_animation + "_1");
                     }};
 };
 
@@ -36,9 +36,9 @@ class Twinkle final : public GameObject {
   void on_create() override;
   void on_step() override;
 
-  bool bol = false;   ///< shrinking
-  bool bbol = false;  ///< done waiting
-  Timer until_grow{this, [this] { bbol = true; }};
+  bool shrinking = false;
+  bool waited = false;  ///< done waiting
+  Timer until_grow{this, [this] { waited = true; }};
 };
 
 }  // namespace wf::island_wash

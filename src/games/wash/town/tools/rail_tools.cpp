@@ -130,7 +130,7 @@ RailBrush::RailBrush(Ref<CarWash> wash)
 
 void RailBrush::on_swept(double edge) {
   Coat& coat = wash->vehicle->coat;
-  coat.dirtw_x = edge;
+  coat.dirt_end_x = edge;
   if (stage == Pass::out) coat.dirt_x = coat.soap_x = edge;
 
   const Vec2 top = pos + Vec2{-20, -200};
