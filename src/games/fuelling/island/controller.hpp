@@ -36,8 +36,8 @@ class BoatFuelling final : public GameObject {
   BoatTank tank_pos;
   Colour true_col;
   bool tutor_pumped = false;
-  int dev_active_color = 0;             ///< the developers' choice among the six fuels
-  Ref<island_obj_fuel_dev> dev_editor;  ///< the island colour sets' editor, over the quay
+  int dev_active_color = 0;          ///< the developers' choice among the six fuels
+  Ref<ColourSetsEditor> dev_editor;  ///< the island colour sets' editor, over the quay
   std::string dev_message;
 
   Ref<obj_empty> tank_cap;
