@@ -165,13 +165,13 @@ bool island_arm_shown(World& world) {
 
 /// Waits for the foam arm's demonstration to be over, and has the child finish the soaping at once.
 void soap_after_the_demonstration(Driver& game) {
-  const auto foam = game.await<island_wash::island_obj_wash_foam>(600);
+  const auto foam = game.await<island_wash::FoamArm>(600);
   game.wait_until([&] { return foam->ready() && std::abs(foam->pos.x - foam->traits.rest_x) < 1; }, 900,
                   "the foam arm shown, and back at rest");
-  const auto wash = game.world().find<island_wash::island_obj_wash_controller>();
+  const auto wash = game.world().find<island_wash::BoatWash>();
   for (island_wash::SoapCell& cell : wash->ds_soap_list) cell.state = island_wash::SoapCell::State::soaped;
   wash->soap_prog = static_cast<int>(wash->ds_soap_list.size());
-  game.down(island_wash::island_obj_wash_helper_controller::hand_from);
+  game.down(island_wash::BoatWashHints::hand_from);
   game.wait(2);
   game.up();
 }
@@ -201,16 +201,16 @@ const Demonstration demonstrations[] = {
     {"IslandFuelling", island_rm_gm_fuel, [](Driver& game) { game.go_to(island_rm_gm_fuel, 0, 0); },
      [](World& world) { return world.exists<island_obj_hnd>(); }, carried_by_island_hand},
     {"IslandWashFoam", island_rm_gm_wash, [](Driver& game) { game.go_to(island_rm_gm_wash, 0, 0); }, island_arm_shown,
-     [](World&) { return island_wash::island_obj_wash_helper_controller::hand_from; }},
+     [](World&) { return island_wash::BoatWashHints::hand_from; }},
     {"IslandWashWater", island_rm_gm_wash,
      [](Driver& game) {
        game.go_to(island_rm_gm_wash, 0, 0);
        soap_after_the_demonstration(game);
-       game.await<island_wash::island_obj_wash_water>(300);
+       game.await<island_wash::WaterArm>(300);
      },
-     island_arm_shown, [](World&) { return island_wash::island_obj_wash_helper_controller::hand_from; }},
+     island_arm_shown, [](World&) { return island_wash::BoatWashHints::hand_from; }},
     {"Voyage", island_rm_g5_cabine, [](Driver& game) { game.go_to(island_rm_g5_cabine, 0, 0); },
-     [](World& world) { return world.exists<island_obj_hand>(); }, position_of<island_obj_hand>},
+     [](World& world) { return world.exists<CabinHand>(); }, position_of<CabinHand>},
     {"RaceTutorial", rm_race, [](Driver& game) { game.go_to(rm_race, std::optional<int>(0)); },
      [](World& world) { return world.exists<police::HelpHand>(); }, position_of<police::HelpHand>},
 };

@@ -280,9 +280,9 @@ class CabinlessGame : public Driver {
 TEST(IslandCabinHand, ATapWaitsATenthOfItsSpeedBeforeItPresses) {
   CabinlessGame game;
   World& world = game.world();
-  const auto target = world.create<island_obj_htarget>({400, 300});
+  const auto target = world.create<CabinMarker>({400, 300});
   island_scr_show_help_self(world, target);
-  const Ref<island_obj_hand> hand = world.find<island_obj_hand>();
+  const Ref<CabinHand> hand = world.find<CabinHand>();
   hand->hand_speed = 600;
   game.wait_until([&] { return hand->state == 1; }, 30, "the tap");
   const std::int64_t started = world.frame();
@@ -294,10 +294,10 @@ TEST(IslandCabinHand, ATapWaitsATenthOfItsSpeedBeforeItPresses) {
 TEST(IslandCabinHand, ADragCarriesTheMarkersPictureAtATenthOfItsSpeedAndShowsTheMarkerAgain) {
   CabinlessGame game;
   World& world = game.world();
-  const auto from = world.create<island_obj_htarget>({100, 300});
-  const auto to = world.create<island_obj_htarget>({400, 300});
+  const auto from = world.create<CabinMarker>({100, 300});
+  const auto to = world.create<CabinMarker>({400, 300});
   island_scr_show_help_from(world, to, from);
-  const Ref<island_obj_hand> hand = world.find<island_obj_hand>();
+  const Ref<CabinHand> hand = world.find<CabinHand>();
   hand->hand_speed = 50;
   game.wait_until([&] { return hand->following(); }, 100, "the carry");
   EXPECT_FALSE(from->visible);
@@ -313,11 +313,11 @@ TEST(IslandCabinHand, OutsideTheCabinTheHelpCallsOnlyLogAndTheHandsGo) {
   World& world = game.world();
   int armed = 0;
   world.state<IslandNeighbours>().arm_cabin_hint = [&](World&) { ++armed; };
-  island_scr_show_help_self(world, world.create<island_obj_htarget>({400, 300}));
+  island_scr_show_help_self(world, world.create<CabinMarker>({400, 300}));
   island_scr_set_help(world);
   island_scr_reset_help(world);
   EXPECT_EQ(armed, 0);
-  EXPECT_FALSE(world.exists<island_obj_hand>());
+  EXPECT_FALSE(world.exists<CabinHand>());
   EXPECT_THAT(game.names(Happening::Type::log), testing::Contains("ERROR! Dont set help! Undefined ROOM!!!"));
   EXPECT_THAT(game.names(Happening::Type::log), testing::Contains("ERROR! Dont reset help! Undefined ROOM!!!"));
 }

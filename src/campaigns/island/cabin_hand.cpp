@@ -17,13 +17,13 @@ constexpr int done_after = 10;
 
 bool in_cabin(World& world) { return world.in_room(island_rm_g5_cabine); }
 
-void show_marker(const Ref<island_obj_htarget>& marker, bool shown) {
+void show_marker(const Ref<CabinMarker>& marker, bool shown) {
   if (marker) marker->visible = shown;
 }
 
 }  // namespace
 
-void island_obj_hand::on_create() {
+void CabinHand::on_create() {
   depth = hand_depth;
   open_picture = loadSprite("island_game/menu/help/spr_hand_0.png", "spr_hand_0");
   pressing_picture = loadSprite("island_game/menu/help/spr_hand_1.png", "spr_hand_1");
@@ -34,9 +34,9 @@ void island_obj_hand::on_create() {
   alpha = 0;
 }
 
-void island_obj_hand::on_destroy() { show_marker(from, true); }
+void CabinHand::on_destroy() { show_marker(from, true); }
 
-void island_obj_hand::on_step() {
+void CabinHand::on_step() {
   if (hide) {
     alpha = std::max(0.0, alpha - fade_step);
     if (alpha <= 0) return destroy();
@@ -55,7 +55,7 @@ void island_obj_hand::on_step() {
   }
 }
 
-void island_obj_hand::start_tap() {
+void CabinHand::start_tap() {
   mode = 1;
   if (to) pos = to->pos;
   visible = true;
@@ -64,7 +64,7 @@ void island_obj_hand::start_tap() {
   until_press.start(std::max(1, int(hand_speed / 10)));
 }
 
-void island_obj_hand::start_drag() {
+void CabinHand::start_drag() {
   mode = 2;
   pos = from->pos;
   visible = true;
@@ -73,7 +73,7 @@ void island_obj_hand::start_drag() {
   until_press.start(drag_press_after);
 }
 
-void island_obj_hand::pressed() {
+void CabinHand::pressed() {
   set_sprite(pressing_picture);
   pressing = true;
   if (mode == 1) return until_lift.start(tap_pressed_for);
@@ -81,18 +81,18 @@ void island_obj_hand::pressed() {
   until_carry.start(carry_after);
 }
 
-void island_obj_hand::lifted() {
+void CabinHand::lifted() {
   set_sprite(open_picture);
   pressing = false;
   until_done.start(done_after);
 }
 
-void island_obj_hand::carry_off() {
+void CabinHand::carry_off() {
   const Vec2 goal = to ? to->pos : pos;
   follow(Path::line(pos, goal), hand_speed / 10, [this] { until_done.start(done_after); });
 }
 
-void island_obj_hand::finish() {
+void CabinHand::finish() {
   set_sprite(open_picture);
   pressing = false;
   hide = true;
@@ -103,19 +103,18 @@ void island_obj_hand::finish() {
   island_scr_set_help(world());
 }
 
-void island_obj_hand::on_draw(Canvas& canvas) {
+void CabinHand::on_draw(Canvas& canvas) {
   if (mode == 2 && from) canvas.draw(from->figure, pos, {.scale = from->scale});
   draw_self(canvas);
 }
 
-int island_scr_show_help_self(World& world, const Ref<island_obj_htarget>& target) {
-  world.create<island_obj_hand>()->to = target;
+int island_scr_show_help_self(World& world, const Ref<CabinMarker>& target) {
+  world.create<CabinHand>()->to = target;
   return 0;
 }
 
-int island_scr_show_help_from(World& world, const Ref<island_obj_htarget>& target,
-                              const Ref<island_obj_htarget>& start) {
-  const auto hand = world.create<island_obj_hand>();
+int island_scr_show_help_from(World& world, const Ref<CabinMarker>& target, const Ref<CabinMarker>& start) {
+  const auto hand = world.create<CabinHand>();
   hand->to = target;
   hand->from = start;
   return 0;
@@ -136,7 +135,7 @@ int island_scr_reset_help(World& world) {
   } else {
     dlog(world, "ERROR! Dont reset help! Undefined ROOM!!!");
   }
-  world.destroy_all<island_obj_hand>();
+  world.destroy_all<CabinHand>();
   return 0;
 }
 

@@ -7,17 +7,21 @@
 namespace wf {
 
 /// A place that the cabin's hand points at: it only carries a picture and a position.
-class island_obj_htarget final : public obj_empty {
+class CabinMarker final : public obj_empty {
  public:
+  static constexpr std::string_view known_as = "island_obj_htarget";
+
   using obj_empty::obj_empty;
 };
 
-class island_obj_hand final : public GameObject {
+class CabinHand final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "island_obj_hand";
+
   static constexpr double hand_depth = -120;
 
-  Ref<island_obj_htarget> from;  ///< where a drag starts; none for a tap
-  Ref<island_obj_htarget> to;    ///< what is tapped, or where the drag ends
+  Ref<CabinMarker> from;  ///< where a drag starts; none for a tap
+  Ref<CabinMarker> to;    ///< what is tapped, or where the drag ends
   /// A tap waits a tenth of it in frames before it presses; a drag moves a tenth of it in pixels a frame.
   double hand_speed = 200;
   int state = -1;  ///< -1 appearing, 0 ready to act, 1 acting
@@ -41,17 +45,16 @@ class island_obj_hand final : public GameObject {
 
   Sprite open_picture;
   Sprite pressing_picture;
-  Timer until_press{this, &island_obj_hand::pressed};
-  Timer until_lift{this, &island_obj_hand::lifted};
-  Timer until_carry{this, &island_obj_hand::carry_off};
-  Timer until_done{this, &island_obj_hand::finish};
+  Timer until_press{this, &CabinHand::pressed};
+  Timer until_lift{this, &CabinHand::lifted};
+  Timer until_carry{this, &CabinHand::carry_off};
+  Timer until_done{this, &CabinHand::finish};
 };
 
 /// A tap hint on the target.
-int island_scr_show_help_self(World& world, const Ref<island_obj_htarget>& target);
+int island_scr_show_help_self(World& world, const Ref<CabinMarker>& target);
 /// A drag hint from `start` to the target.
-int island_scr_show_help_from(World& world, const Ref<island_obj_htarget>& target,
-                              const Ref<island_obj_htarget>& start);
+int island_scr_show_help_from(World& world, const Ref<CabinMarker>& target, const Ref<CabinMarker>& start);
 /// The cabin's next hint after its usual wait; in another room only a line in the log.
 int island_scr_set_help(World& world);
 /// No more hints, and every cabin hand goes; in another room only a line in the log, and the hands go.

@@ -12,7 +12,7 @@ void add_fuelling_rooms(World& world) {
   add_game_room<fuelling::obj_g3_control>(world, rm_g3_fueling);
   add_game_room<fuelling::FuellingPicker>(world, rm_game_fueling);
   add_game_room<fuelling::ColourFuelling>(world, rm_game_color_fuel);
-  add_game_room<fuelling::island_obj_fuel_controller>(world, island_rm_gm_fuel);
+  add_game_room<fuelling::BoatFuelling>(world, island_rm_gm_fuel);
 }
 
 }  // namespace wf

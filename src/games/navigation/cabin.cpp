@@ -17,19 +17,19 @@ constexpr std::array emptied_slots{"rad_korpus", "rad__arrow",   "rad_btns",    
                                    "m1_4",       "m1_5",         "mo1_dots",    "mo1_sun",     "mo1_dots2",
                                    "mo1_dots3",  "mo1_monitor1", "mo1_voln_01", "mo1_voln_02", "mo1_voln_03"};
 
-const CabinRecord wood_cabine{"1", 0, path(sounds, "gc_cabin_turn"), path(sounds, "gc_signal_1"),
-                              CabinRecord::background_period};
-const CabinRecord metal_cabine{"2", CabinRecord::background_period, path(sounds, "gc_cabin_2_turn"),
-                               path(sounds, "gc_signal_2"), 0};
+const CabinRecord wooden_cabin{"1", 0, path(sounds, "gc_cabin_turn"), path(sounds, "gc_signal_1"),
+                               CabinRecord::background_period};
+const CabinRecord metal_cabin{"2", CabinRecord::background_period, path(sounds, "gc_cabin_2_turn"),
+                              path(sounds, "gc_signal_2"), 0};
 
 }  // namespace
 
 const CabinRecord& cabin_of(World& world, std::string_view boat) {
   const VehicleEntry* entry = island_boat(world, boat);
-  return entry && entry->text("cabin.kind") == "wood" ? wood_cabine : metal_cabine;
+  return entry && entry->text("cabin.kind") == "wood" ? wooden_cabin : metal_cabin;
 }
 
-void island_obj_g5_cabine::on_create() {
+void Cabin::on_create() {
   set_sprite(loadSprite(path(art, fmt::format("cabina/cabina_{}.json", variant)), "spr_cabina"));
   if (!switches().ad) return;
   for (const std::string_view slot : faded_slots) figure.set_slot_colour(slot, colours::white, 0);

@@ -22,9 +22,11 @@ struct CabinRecord {
 const CabinRecord& cabin_of(World& world, std::string_view boat);
 
 /// The cabin the child sits in, wooden or metal; while ads are on its radio and monitor give way to the banner.
-class island_obj_g5_cabine final : public GameObject {
+class Cabin final : public GameObject {
  public:
-  explicit island_obj_g5_cabine(std::string variant) : variant(std::move(variant)) {}
+  static constexpr std::string_view known_as = "island_obj_g5_cabine";
+
+  explicit Cabin(std::string variant) : variant(std::move(variant)) {}
   const std::string variant;
 
  private:

@@ -23,32 +23,32 @@ constexpr Colour warning_yellow{255, 255, 0};
 
 // The horn.
 
-void island_obj_g5_beep::on_create() {
+void Horn::on_create() {
   set_sprite(loadSprite(path(art, "cabina/cab_beep.json"), "spr_cab_beep"));
   figure.play("idle");
 }
 
-void island_obj_g5_beep::on_press() {
-  const auto control = world().find<island_obj_g5_control>();
-  if (!control || control->is_frst_boat()) return;
+void Horn::on_press() {
+  const auto control = world().find<Voyage>();
+  if (!control || control->is_first_boat()) return;
   beep = true;
   signal();
 }
 
-void island_obj_g5_beep::signal() {
-  island_obj_g5_control* control = world().find<island_obj_g5_control>().get();
-  const auto boat = world().find<island_obj_g5_boat>();
+void Horn::signal() {
+  Voyage* control = world().find<Voyage>().get();
+  const auto boat = world().find<CrossingBoat>();
   if (boat) boat->move_out();
   figure.play("action");
-  if (boat && control && control->help.show) control->hide_hlp();
-  if (const auto ship = world().find<island_obj_g5_ship>()) ship->sound_horn();
+  if (boat && control && control->help.show) control->hide_help();
+  if (const auto ship = world().find<Ship>()) ship->sound_horn();
 }
 
-void island_obj_g5_beep::on_animation_end() {
+void Horn::on_animation_end() {
   if (figure.animation() == "action") figure.play("idle");
 }
 
-void island_obj_g5_beep::on_step() {
+void Horn::on_step() {
   if (!lt_blink) return;
   switch (lt_blink_cnt) {
     case 0:
@@ -72,35 +72,35 @@ void island_obj_g5_beep::on_step() {
 
 // The lever.
 
-void island_obj_g5_lever::on_create() {
+void Throttle::on_create() {
   set_sprite(loadSprite(path(art, fmt::format("cabina/lever_{}.json", variant)), "spr_cab_lever"));
   figure.play("action_1");
   figure.frame = rest_frame;
   figure.speed = 0;
 }
 
-void island_obj_g5_lever::pull(std::string_view animation) {
+void Throttle::pull(std::string_view animation) {
   figure.play(animation);
   figure.speed = lever_speed;
 }
 
-void island_obj_g5_lever::on_animation_end() {
+void Throttle::on_animation_end() {
   figure.frame = rest_frame;
   figure.speed = 0;
 }
 
 // The arrows.
 
-void island_obj_kabina_strelki::on_create() {
+void ConsoleArrows::on_create() {
   set_sprite(loadSprite(path(art, "cabina/strelka.json"), "spr_strelki_kabina"));
   figure.play("idle");
   scale = both(arrow_scale);
   check_timer.start(arrow_check);
 }
 
-void island_obj_kabina_strelki::check() {
+void ConsoleArrows::check() {
   check_timer.start(arrow_check);
-  const auto control = world().find<island_obj_g5_control>();
+  const auto control = world().find<Voyage>();
   if (!control) return;
   if (control->steering_tutorial_due() && control->light_tutor.help_barrier_count == 1) return;
   if (control->target_side == 0) {
@@ -117,14 +117,14 @@ void island_obj_kabina_strelki::check() {
   if (figure.animation() != way) figure.play(way);
 }
 
-void island_obj_kabina_strelki::on_animation_end() {
+void ConsoleArrows::on_animation_end() {
   if (idle) {
     figure.play("idle");
     tint = colours::white;
-    pokaz = 0;
+    plays_pointing = 0;
     show = false;
   } else if (figure.animation() != "idle") {
-    if (++pokaz == arrow_plays_to_warn) tint = warning_yellow;
+    if (++plays_pointing == arrow_plays_to_warn) tint = warning_yellow;
   }
 }
 

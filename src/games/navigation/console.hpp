@@ -9,8 +9,10 @@
 namespace wf::navigation {
 
 /// The horn, which sends a boat in the ship's way on.
-class island_obj_g5_beep final : public mtObj {
+class Horn final : public mtObj {
  public:
+  static constexpr std::string_view known_as = "island_obj_g5_beep";
+
   bool lt_blink = false;  ///< pulsing, to show the child where to press
   int lt_blink_cnt = 0;   ///< how far through its only pulse it is
   double lt_blink_size = 1;
@@ -27,11 +29,13 @@ class island_obj_g5_beep final : public mtObj {
 };
 
 /// The throttle, which moves back as the ship stops and forward as it sets off.
-class island_obj_g5_lever final : public GameObject {
+class Throttle final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "island_obj_g5_lever";
+
   static constexpr double rest_frame = 11;
 
-  explicit island_obj_g5_lever(std::string variant) : variant(std::move(variant)) {}
+  explicit Throttle(std::string variant) : variant(std::move(variant)) {}
   const std::string variant;
 
   void stop() { pull("action_2"); }
@@ -44,18 +48,20 @@ class island_obj_g5_lever final : public GameObject {
 };
 
 /// The arrows on the console, which point the way to steer a while after a barrier shows.
-class island_obj_kabina_strelki final : public GameObject {
+class ConsoleArrows final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "island_obj_kabina_strelki";
+
   bool idle = true;
   bool show = false;
-  int pokaz = 0;  ///< plays since it began to point
+  int plays_pointing = 0;  ///< plays since it began to point
 
  private:
   void on_create() override;
   void check();
   void on_animation_end() override;
 
-  Timer check_timer{this, &island_obj_kabina_strelki::check};
+  Timer check_timer{this, &ConsoleArrows::check};
 };
 
 }  // namespace wf::navigation

@@ -71,9 +71,9 @@ constexpr double wrong_turn_default = 10;
 constexpr int boat_numbers = 12;
 
 /// The hand that the cabin has just asked for: it has not yet begun to appear.
-Ref<island_obj_hand> newest_hand(World& world) {
-  Ref<island_obj_hand> newest;
-  for (island_obj_hand& hand : world.all<island_obj_hand>()) {
+Ref<CabinHand> newest_hand(World& world) {
+  Ref<CabinHand> newest;
+  for (CabinHand& hand : world.all<CabinHand>()) {
     if (hand.state == -1 && !hand.show) newest = &hand;
   }
   return newest;
@@ -81,22 +81,20 @@ Ref<island_obj_hand> newest_hand(World& world) {
 
 }  // namespace
 
-bool island_obj_g5_control::steering_tutorial_due() const {
-  return island_get_tutor(world(), IslandTutorial::steering);
-}
+bool Voyage::steering_tutorial_due() const { return island_get_tutor(world(), IslandTutorial::steering); }
 
-bool island_obj_g5_control::horn_tutorial_due() const { return island_get_tutor(world(), IslandTutorial::horn); }
+bool Voyage::horn_tutorial_due() const { return island_get_tutor(world(), IslandTutorial::horn); }
 
-void island_obj_g5_control::on_create() {
-  kabina_help_shows = 0;
+void Voyage::on_create() {
+  hands_shown = 0;
   mt_global = true;
   pause_button = add_pause_button(world());
   pause_button->pos = pause_place;
   pause_button->depth = pause_depth;
 
-  barr_list = {random().chance(0.5) ? "barrier_gora_1" : "barrier_gora_2",
-               random().chance(0.5) ? "barrier_island_1" : "barrier_island_2", "barrier_corall_1"};
-  random().shuffle(barr_list);
+  barrier_names = {random().chance(0.5) ? "barrier_gora_1" : "barrier_gora_2",
+                   random().chance(0.5) ? "barrier_island_1" : "barrier_island_2", "barrier_corall_1"};
+  random().shuffle(barrier_names);
 
   const bool steering = steering_tutorial_due();
   const bool horn = horn_tutorial_due();
@@ -108,41 +106,41 @@ void island_obj_g5_control::on_create() {
   const SeaChoice sea = choose_sea(steering, horn, world().state<IslandScenario>().navigation_ppk_info,
                                    kabina_get_lvl_setting(position.island_cur_island, position.island_cur_stage));
   if (sea.from_fallback) dlog(world(), "NoData island_obj_g5_control.create kabina_get_lvl_setting()");
-  targets_arr = sea.level;
+  targets_to_come = sea.level;
   load_pictures();
   // The port's page is large, and it comes into view in mid-voyage.
   world().graphics().unpack_ahead(port_picture(*this));
 
-  ship = create<island_obj_g5_ship>({}, ship_depth);
+  ship = create<Ship>({}, ship_depth);
   const double view_x = screen().view_x;
   const double centre = world().room().size.x / 2;
-  target_screen_out_dlt = std::round(760 - 1.1 * view_x);
+  passed_distance = std::round(760 - 1.1 * view_x);
   ship_position = Lanes::of(centre, view_x, ship->get_rotate_width());
-  const auto barriers = std::ranges::count(targets_arr, barrier_letter);
+  const auto barriers = std::ranges::count(targets_to_come, barrier_letter);
   const double start_lane = ship_position.x(random().pick(start_lanes(static_cast<int>(barriers))));
 
-  sea_1 = create<island_obj_g5_sea>({start_lane, sea_y}, sea_depth);
-  create<island_obj_g5_sea>({start_lane - island_obj_g5_sea::width, sea_y}, sea_depth);
-  port = create<island_obj_g5_port>({sea_1->pos.x + port_sea_offset - port_view_share * view_x, port_y}, port_depth);
+  sea_1 = create<Sea>({start_lane, sea_y}, sea_depth);
+  create<Sea>({start_lane - Sea::width, sea_y}, sea_depth);
+  port = create<Port>({sea_1->pos.x + port_sea_offset - port_view_share * view_x, port_y}, port_depth);
 
   create_target();
   target->visible = false;
-  if (const auto barrier = target.as<island_obj_g5_barrier>(); barrier && barrier->barrier_fog) {
+  if (const auto barrier = target.as<Barrier>(); barrier && barrier->barrier_fog) {
     barrier->barrier_fog->visible = false;
   }
   reveal.start(seconds(first_target_wait));
   target_side = 0;
   pressed_mouse_x.reset();
-  create<island_obj_kabina_strelki>(arrows_place, arrows_depth);
+  create<ConsoleArrows>(arrows_place, arrows_depth);
 }
 
-void island_obj_g5_control::load_pictures() {
+void Voyage::load_pictures() {
   std::vector<int> numbers(boat_numbers);
   std::iota(numbers.begin(), numbers.end(), 1);
   random().shuffle(numbers);
   int boats = 0;
   int barriers = 0;
-  for (const char letter : targets_arr) {
+  for (const char letter : targets_to_come) {
     if (letter == barrier_letter) {
       ++barriers;
       continue;
@@ -152,8 +150,8 @@ void island_obj_g5_control::load_pictures() {
                                             fmt::format("spr_target_nav_{}", boats)));
     ++boats;
   }
-  for (int index = 0; index < barriers && index < std::ssize(barr_list); ++index) {
-    const std::string& name = barr_list.at(static_cast<std::size_t>(index));
+  for (int index = 0; index < barriers && index < std::ssize(barrier_names); ++index) {
+    const std::string& name = barrier_names.at(static_cast<std::size_t>(index));
     barriers_sprites_map[name] =
         loadSprite(fmt::format("island_game/boats/background/{}.json", name), fmt::format("spr_{}{}", name, index));
     barriers_sprites_map[name + "_fog"] = loadSprite(fmt::format("island_game/boats/background/{}_fog.png", name),
@@ -163,20 +161,20 @@ void island_obj_g5_control::load_pictures() {
 
 // The targets.
 
-void island_obj_g5_control::create_target() {
-  const char letter = targets_arr.front();
+void Voyage::create_target() {
+  const char letter = targets_to_come.front();
   const Vec2 place{letter == barrier_letter ? placement_x() : 0, target_y_position};
   if (letter == barrier_letter) {
-    target = create<island_obj_g5_barrier>(place, target_depth);
+    target = create<Barrier>(place, target_depth);
   } else {
-    target = create<island_obj_g5_boat>(place, target_depth);
+    target = create<CrossingBoat>(place, target_depth);
   }
-  targets_arr.erase(targets_arr.begin());
+  targets_to_come.erase(targets_to_come.begin());
   target_side = letter == barrier_letter && target ? side_of(target->pos.x) : 0;
 }
 
-double island_obj_g5_control::placement_x() {
-  const auto barriers = static_cast<int>(std::ranges::count(targets_arr, barrier_letter));
+double Voyage::placement_x() {
+  const auto barriers = static_cast<int>(std::ranges::count(targets_to_come, barrier_letter));
   const Lane lane = ship_position.lane_at(sea_1->pos.x).value_or(Lane::rr);
   switch (barrier_place(barriers, lane, target_count)) {
     case Place::left: return barrier_left;
@@ -186,9 +184,9 @@ double island_obj_g5_control::placement_x() {
   return barrier_left;
 }
 
-void island_obj_g5_control::reveal_first_target() {
+void Voyage::reveal_first_target() {
   if (!target) return;
-  if (const auto barrier = target.as<island_obj_g5_barrier>()) {
+  if (const auto barrier = target.as<Barrier>()) {
     barrier->scale = {0, 0};
     barrier->pos.y = target_y_position;
     barrier->visible = true;
@@ -198,16 +196,16 @@ void island_obj_g5_control::reveal_first_target() {
       barrier->barrier_fog->alpha = first_fog_alpha;
     }
     target_side = side_of(barrier->pos.x);
-  } else if (const auto boat = target.as<island_obj_g5_boat>()) {
+  } else if (const auto boat = target.as<CrossingBoat>()) {
     boat->come_in_again();
     boat->visible = true;
   }
 }
 
-bool island_obj_g5_control::target_ahead() const {
+bool Voyage::target_ahead() const {
   const double x = target->pos.x;
   const double view_x = screen().view_x;
-  if (const auto boat = world().find<island_obj_g5_boat>()) {
+  if (const auto boat = world().find<CrossingBoat>()) {
     const bool passed = (x < boat_passed_left + view_x && boat->move_direction < 0) ||
                         (x > boat_passed_right - view_x && boat->move_direction > 0);
     return !passed;
@@ -215,32 +213,32 @@ bool island_obj_g5_control::target_ahead() const {
   return x >= barrier_passed_left && x <= barrier_passed_right;
 }
 
-void island_obj_g5_control::on_step() {
+void Voyage::on_step() {
   if (!target || !ship) return;
   const double nearness = target->nearness();
   const bool at_port = target_is_port();
   if (!target_ahead() && !at_port) {
     ship->start();
     ship->target_move_out(*target);
-    if (help.show) hide_hlp();
+    if (help.show) hide_help();
   } else if (nearness < default_distance_to_target) {
     ship->move(*target);
-    if (!help.show && nearness > help.start) show_hlp();
+    if (!help.show && nearness > help.start) show_help();
   } else if (!ship->rotate) {
-    const auto boat = world().find<island_obj_g5_boat>();
+    const auto boat = world().find<CrossingBoat>();
     if (boat && boat->v_move_out) return ship->move(*target);
     if (!boat && at_port) return reach_port();
     ship->stop();
   }
-  if (std::abs(target->pos.x - world().room().size.x / 2) > target_screen_out_dlt && !ship->rotate && !at_port) {
+  if (std::abs(target->pos.x - world().room().size.x / 2) > passed_distance && !ship->rotate && !at_port) {
     change_target();
   }
   if (pressed_mouse_x && std::abs(mt_mouse.x - *pressed_mouse_x) > swipe_length) judge_swipe();
 }
 
-void island_obj_g5_control::change_target() {
+void Voyage::change_target() {
   target.destroy();
-  if (!targets_arr.empty()) {
+  if (!targets_to_come.empty()) {
     ++target_count;
     create_target();
     return;
@@ -248,7 +246,7 @@ void island_obj_g5_control::change_target() {
   turn_to_port();
 }
 
-void island_obj_g5_control::turn_to_port() {
+void Voyage::turn_to_port() {
   target = port;
   remove_pause_button();
   const bool far_from_last_lane = std::abs(sea_1->pos.x - ship_position.rr) > lane_reach;
@@ -258,23 +256,23 @@ void island_obj_g5_control::turn_to_port() {
   ship->turn(-1);
 }
 
-void island_obj_g5_control::remove_pause_button() { pause_button.destroy(); }
+void Voyage::remove_pause_button() { pause_button.destroy(); }
 
 // Swipes.
 
-void island_obj_g5_control::on_global_press() {
+void Voyage::on_global_press() {
   const double bottom = world().room().size.y - screen().view_y;
   if (mt_mouse.x >= swipe_left && mt_mouse.x <= swipe_right && mt_mouse.y >= swipe_top && mt_mouse.y <= bottom) {
     pressed_mouse_x = mt_mouse.x;
   }
 }
 
-void island_obj_g5_control::on_release() {
+void Voyage::on_release() {
   if (pressed_mouse_x) judge_swipe();
   pressed_mouse_x.reset();
 }
 
-void island_obj_g5_control::judge_swipe() {
+void Voyage::judge_swipe() {
   if (!ship || (ship->wheel && ship->wheel->rotate)) return;
   const double dx = *pressed_mouse_x - mt_mouse.x;
   pressed_mouse_x.reset();
@@ -297,31 +295,30 @@ void island_obj_g5_control::judge_swipe() {
 
 // Hints.
 
-void island_obj_g5_control::show_hlp() {
+void Voyage::show_help() {
   help.show = true;
-  if (const auto boat = world().find<island_obj_g5_boat>()) {
+  if (const auto boat = world().find<CrossingBoat>()) {
     if (boat->v_move_out) return;
-    create<island_obj_htarget>(horn_marker, marker_start_depth, loadSprite(marker_picture));
-  } else if (const auto barrier = world().find<island_obj_g5_barrier>()) {
-    create<island_obj_htarget>(drag_marker, marker_start_depth, loadSprite(marker_picture));
+    create<CabinMarker>(horn_marker, marker_start_depth, loadSprite(marker_picture));
+  } else if (const auto barrier = world().find<Barrier>()) {
+    create<CabinMarker>(drag_marker, marker_start_depth, loadSprite(marker_picture));
     const bool stands_left = barrier->pos.x < world().room().size.x / 2;
-    create<island_obj_htarget>(stands_left ? drag_end_right : drag_end_left, marker_end_depth,
-                               loadSprite(marker_picture));
+    create<CabinMarker>(stands_left ? drag_end_right : drag_end_left, marker_end_depth, loadSprite(marker_picture));
   }
   hint_timer.start(seconds(target && target->is_boat() ? boat_hint_wait : barrier_hint_wait));
 }
 
-void island_obj_g5_control::show_hand() {
-  ++kabina_help_shows;
-  Ref<island_obj_htarget> start;
-  Ref<island_obj_htarget> end;
-  for (island_obj_htarget& marker : world().all<island_obj_htarget>()) {
+void Voyage::show_hand() {
+  ++hands_shown;
+  Ref<CabinMarker> start;
+  Ref<CabinMarker> end;
+  for (CabinMarker& marker : world().all<CabinMarker>()) {
     if (marker.depth == marker_start_depth) start = &marker;
     if (marker.depth == marker_end_depth) end = &marker;
   }
   if (start && end) {
-    if (kabina_help_shows == hands_before_acting) {
-      kabina_help_shows = 0;
+    if (hands_shown == hands_before_acting) {
+      hands_shown = 0;
       auto_turn.start(acting_after_hand);
     }
     island_scr_show_help_from(world(), end, start);
@@ -331,8 +328,8 @@ void island_obj_g5_control::show_hand() {
       help.start = default_distance_to_target / 1.7;
     }
   } else if (start) {
-    if (kabina_help_shows == hands_before_acting) {
-      kabina_help_shows = 0;
+    if (hands_shown == hands_before_acting) {
+      hands_shown = 0;
       auto_horn.start(acting_after_hand);
     }
     island_scr_show_help_self(world(), start);
@@ -347,33 +344,33 @@ void island_obj_g5_control::show_hand() {
   }
 }
 
-void island_obj_g5_control::arm_hint() { hint_timer.start(seconds(help_time) + between_hints_extra); }
+void Voyage::arm_hint() { hint_timer.start(seconds(help_time) + between_hints_extra); }
 
-void island_obj_g5_control::cancel_hints() {
+void Voyage::cancel_hints() {
   hint_timer.stop();
   help_time = hint_pause_after_cancel;
 }
 
-void island_obj_g5_control::hide_hlp() {
+void Voyage::hide_help() {
   help.show = false;
   island_scr_reset_help(world());
-  world().destroy_all<island_obj_htarget>();
+  world().destroy_all<CabinMarker>();
 }
 
-void island_obj_g5_control::turn_for_child() {
+void Voyage::turn_for_child() {
   if (ship && target_side != 0) ship->turn(-target_side);
   ++light_tutor.help_barrier_count;
   target_side = 0;
 }
 
-void island_obj_g5_control::hoot_for_child() {
+void Voyage::hoot_for_child() {
   if (ship && ship->beep) ship->beep->signal();
   ++light_tutor.help_boat_count;
 }
 
 // The end.
 
-void island_obj_g5_control::reach_port() {
+void Voyage::reach_port() {
   if (steering_tutorial_due()) {
     island_complate_tutor(world(), IslandTutorial::steering);
   } else if (horn_tutorial_due()) {
@@ -386,22 +383,20 @@ void island_obj_g5_control::reach_port() {
   destroy();
 }
 
-void island_obj_g5_control::on_key(Key key) {
+void Voyage::on_key(Key key) {
   if (key == Key::down) island_next_game(world());
 }
 
 void add_navigation_rooms(World& world) {
-  const auto with_cabin = [](void (island_obj_g5_control::*call)()) {
+  const auto with_cabin = [](void (Voyage::*call)()) {
     return [call](World& game) {
-      if (const auto cabin = game.find<island_obj_g5_control>()) (cabin.get()->*call)();
+      if (const auto cabin = game.find<Voyage>()) (cabin.get()->*call)();
     };
   };
   IslandNeighbours& neighbours = world.state<IslandNeighbours>();
-  neighbours.arm_cabin_hint = with_cabin(&island_obj_g5_control::arm_hint);
-  neighbours.cancel_cabin_hints = with_cabin(&island_obj_g5_control::cancel_hints);
-  world.add_room({.id = island_rm_g5_cabine,
-                  .enter = [](World& entered) { entered.create<island_obj_g5_control>(); },
-                  .speed = 60});
+  neighbours.arm_cabin_hint = with_cabin(&Voyage::arm_hint);
+  neighbours.cancel_cabin_hints = with_cabin(&Voyage::cancel_hints);
+  world.add_room({.id = island_rm_g5_cabine, .enter = [](World& entered) { entered.create<Voyage>(); }, .speed = 60});
 }
 
 }  // namespace wf::navigation

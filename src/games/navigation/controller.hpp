@@ -16,8 +16,10 @@
 /// the horn sends them on. After the last the ship turns towards the port and sails in.
 namespace wf::navigation {
 
-class island_obj_g5_control final : public mtObj {
+class Voyage final : public mtObj {
  public:
+  static constexpr std::string_view known_as = "island_obj_g5_control";
+
   static constexpr double default_distance_to_target = 0.42;
   static constexpr double target_y_position = 210;
   static constexpr int swipe_length = 50;
@@ -31,38 +33,38 @@ class island_obj_g5_control final : public mtObj {
     int help_boat_count = 0;     ///< 1 while the first demonstration of the horn is still to come
   };
 
-  std::string targets_arr;  ///< the letters of the targets still to come
+  std::string targets_to_come;  ///< the letters of the targets still to come
   Ref<NavigationTarget> target;
   int target_count = 0;
   int target_side = 0;
-  double target_screen_out_dlt = 0;
+  double passed_distance = 0;  ///< how far from the middle a target must be carried aside for the next to come
   Lanes ship_position;
-  Ref<island_obj_g5_sea> sea_1;
-  Ref<island_obj_g5_port> port;
-  Ref<island_obj_g5_ship> ship;
-  std::vector<std::string> barr_list;
+  Ref<Sea> sea_1;
+  Ref<Port> port;
+  Ref<Ship> ship;
+  std::vector<std::string> barrier_names;
   std::vector<Sprite> ships_sprites_list;
   std::map<std::string, Sprite> barriers_sprites_map;
   Help help;
   double help_time = 4;  ///< seconds between hints
   LightTutor light_tutor;
   std::optional<double> pressed_mouse_x;
-  int kabina_help_shows = 0;  ///< hands shown for the current target
+  int hands_shown = 0;  ///< hands shown for the current target
 
   bool steering_tutorial_due() const;
   bool horn_tutorial_due() const;
-  bool is_frst_bar() const { return false; }
-  bool is_frst_boat() const { return steering_tutorial_due() && light_tutor.help_boat_count == 1; }
+  bool is_first_barrier() const { return false; }
+  bool is_first_boat() const { return steering_tutorial_due() && light_tutor.help_boat_count == 1; }
   bool target_is_port() const { return target && target.get() == port.get(); }
-  void show_hlp();
-  void hide_hlp();
+  void show_help();
+  void hide_help();
   void remove_pause_button();
   /// The next hand comes after the pause between hints, once the last has gone.
   void arm_hint();
   /// No hand until the next is armed; the pause between hints grows.
   void cancel_hints();
 
-  Timer hint_timer{this, &island_obj_g5_control::show_hand};
+  Timer hint_timer{this, &Voyage::show_hand};
 
  private:
   void on_create() override;
@@ -85,9 +87,9 @@ class island_obj_g5_control final : public mtObj {
   void reach_port();
 
   Ref<obj_PauseBtn> pause_button;
-  Timer reveal{this, &island_obj_g5_control::reveal_first_target};
-  Timer auto_turn{this, &island_obj_g5_control::turn_for_child};
-  Timer auto_horn{this, &island_obj_g5_control::hoot_for_child};
+  Timer reveal{this, &Voyage::reveal_first_target};
+  Timer auto_turn{this, &Voyage::turn_for_child};
+  Timer auto_horn{this, &Voyage::hoot_for_child};
 };
 
 /// The cabin's room, which runs at 60 frames a second. The island's cabin hand arms and cancels its hints through it.

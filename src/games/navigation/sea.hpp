@@ -5,12 +5,14 @@
 namespace wf::navigation {
 
 /// One of the two seas, 1400 px wide, with its waves and its band of haze on the horizon.
-class island_obj_g5_sea final : public GameObject {
+class Sea final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "island_obj_g5_sea";
+
   static constexpr double width = 1400;
 
-  Ref<island_obj_game_static_anim> sea_wave;
-  Ref<island_obj_game_static_anim> sea_fog;
+  Ref<MovingPicture> sea_wave;
+  Ref<MovingPicture> sea_fog;
 
   /// It and its layers move sideways together.
   void shift(double dx);

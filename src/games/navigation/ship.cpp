@@ -43,34 +43,34 @@ constexpr double radio_gain = 0.5;
 
 }  // namespace
 
-island_obj_g5_control* island_obj_g5_ship::controller() const { return world().find<island_obj_g5_control>().get(); }
+Voyage* Ship::controller() const { return world().find<Voyage>().get(); }
 
-void island_obj_g5_ship::on_create() {
-  checked_cabine = cabin_of(world(), island_get_trans_name(world()));
-  cabine = create<island_obj_g5_cabine>(cabin_place, cabin_depth, checked_cabine.variant);
+void Ship::on_create() {
+  cabin_record = cabin_of(world(), island_get_trans_name(world()));
+  cabin = create<Cabin>(cabin_place, cabin_depth, cabin_record.variant);
   const double bottom = screen().view_y_2 - console_margin;
   const Vec2 wheel_at{wheel_place.x, std::min(wheel_place.y, bottom - wheel_radius)};
-  wheel = create<island_obj_g5_wheel>(wheel_at, control_depth, checked_cabine.variant,
-                                      rotate_speed * island_obj_g5_wheel::turn_share, rotate_direction);
+  wheel = create<ShipWheel>(wheel_at, control_depth, cabin_record.variant, rotate_speed * ShipWheel::turn_share,
+                            rotate_direction);
   wheel->scale = both(wheel_scale);
-  beep = create<island_obj_g5_beep>(horn_place, control_depth);
+  beep = create<Horn>(horn_place, control_depth);
   const Vec2 throttle_at = cabin_place - Vec2{0, std::max(0.0, throttle_foot - bottom)};
-  lever = create<island_obj_g5_lever>(throttle_at, control_depth, checked_cabine.variant);
+  lever = create<Throttle>(throttle_at, control_depth, cabin_record.variant);
   noise = sndPlay(path(sounds, "gc_cabin_noize"), {.loop = true});
   engine = sndPlay(path(sounds, "gc_engine"), {.loop = true});
-  if (checked_cabine.computer_period > 0) first_computer.start(seconds(checked_cabine.computer_period));
+  if (cabin_record.computer_period > 0) first_computer.start(seconds(cabin_record.computer_period));
   second_computer.start(seconds(second_computer_first));
   restart_radio();
 }
 
-void island_obj_g5_ship::silence(Ref<obj_snd>& sound) {
+void Ship::silence(Ref<obj_snd>& sound) {
   if (sound) sound->stop();
   sound.destroy();
 }
 
 // Turning.
 
-void island_obj_g5_ship::turn(int direction) {
+void Ship::turn(int direction) {
   if (rotate || direction == 0) return;
   rotate_direction = direction;
   rotate = true;
@@ -78,11 +78,11 @@ void island_obj_g5_ship::turn(int direction) {
   radio.stop();
   turn_timer.start(seconds(1.0 / 3));
   silence(turning);
-  turning = sndPlay(checked_cabine.turn_sound);
+  turning = sndPlay(cabin_record.turn_sound);
   if (turning && rotate_speed < quiet_turn_size) turning->sound.set_pitch(small_turn_pitch);
 }
 
-void island_obj_g5_ship::turn_step() {
+void Ship::turn_step() {
   if (ship_rotate_speed <= -rotate_speed) {
     ship_rotate_speed = rotate_speed;
     rotate = false;
@@ -91,26 +91,26 @@ void island_obj_g5_ship::turn_step() {
   }
   ship_rotate_speed -= 1;
   const double dx = (rotate_speed - std::abs(ship_rotate_speed)) * rotate_direction;
-  for (island_obj_g5_sea& sea : world().all<island_obj_g5_sea>()) sea.shift(dx);
-  if (const auto port = world().find<island_obj_g5_port>()) port->pos.x += dx;
-  if (const auto boat = world().find<island_obj_g5_boat>()) boat->pos.x += dx;
-  if (const auto barrier = world().find<island_obj_g5_barrier>()) barrier->pos.x += dx;
+  for (Sea& sea : world().all<Sea>()) sea.shift(dx);
+  if (const auto port = world().find<Port>()) port->pos.x += dx;
+  if (const auto boat = world().find<CrossingBoat>()) boat->pos.x += dx;
+  if (const auto barrier = world().find<Barrier>()) barrier->pos.x += dx;
   turn_timer.start(turn_step_frames);
 }
 
-void island_obj_g5_ship::silence_turn() { silence(turning); }
+void Ship::silence_turn() { silence(turning); }
 
 // Going ahead.
 
-void island_obj_g5_ship::move(NavigationTarget& target) {
-  const auto boat = world().find<island_obj_g5_boat>();
+void Ship::move(NavigationTarget& target) {
+  const auto boat = world().find<CrossingBoat>();
   const double dy = boat ? 0 : approach_sinking;
   const double dir = boat ? boat->move_direction : 1;
   double speed = line_speed;
-  const auto port = world().find<island_obj_g5_port>();
+  const auto port = world().find<Port>();
   if (port.get() == &target) {
     speed *= port_speed_up;
-    if (island_obj_g5_control* control = controller()) control->remove_pause_button();
+    if (Voyage* control = controller()) control->remove_pause_button();
   }
   target.scale.x += speed * dir;
   target.scale.y += speed;
@@ -121,10 +121,10 @@ void island_obj_g5_ship::move(NavigationTarget& target) {
   }
 }
 
-void island_obj_g5_ship::target_move_out(NavigationTarget& target) {
-  const bool boat = world().exists<island_obj_g5_boat>();
+void Ship::target_move_out(NavigationTarget& target) {
+  const bool boat = world().exists<CrossingBoat>();
   const double side = target.pos.x > world().room().size.x / 2 ? 1 : -1;
-  const double dir = boat ? world().find<island_obj_g5_boat>()->move_direction : 1;
+  const double dir = boat ? world().find<CrossingBoat>()->move_direction : 1;
   target.pos.y += target.move_out_speed_y;
   if (target.move_out_speed_y < 1 && !boat) target.move_out_speed_y += sinking_gain;
   target.pos.x += passing_slide * side;
@@ -132,7 +132,7 @@ void island_obj_g5_ship::target_move_out(NavigationTarget& target) {
   target.scale.y += line_speed * passing_growth;
 }
 
-void island_obj_g5_ship::stop() {
+void Ship::stop() {
   if (!move_is) return;
   if (lever) lever->stop();
   braking.start(1);
@@ -143,15 +143,15 @@ void island_obj_g5_ship::stop() {
   move_is = false;
 }
 
-void island_obj_g5_ship::slow_down() {
+void Ship::slow_down() {
   if (line_speed <= 0) return;
   line_speed = std::max(0.0, line_speed - braking_step);
-  if (island_obj_g5_control* control = controller(); control && control->target) move(*control->target);
+  if (Voyage* control = controller(); control && control->target) move(*control->target);
   if (line_speed > 0) return braking.start(1);
   silence(stopping);
 }
 
-void island_obj_g5_ship::start() {
+void Ship::start() {
   if (move_is) return;
   braking.stop();
   if (lever) lever->start();
@@ -163,24 +163,24 @@ void island_obj_g5_ship::start() {
   move_is = true;
 }
 
-void island_obj_g5_ship::speed_up() {
+void Ship::speed_up() {
   if (line_speed < top_speed) {
     line_speed = std::min(top_speed, line_speed + 0.001 / world().room().speed);
-    if (island_obj_g5_control* control = controller(); control && control->target) move(*control->target);
+    if (Voyage* control = controller(); control && control->target) move(*control->target);
   }
   if (line_speed < top_speed) return accelerating.start(1);
   silence(starting);
   start_noise();
 }
 
-void island_obj_g5_ship::start_noise() {
+void Ship::start_noise() {
   silence(noise);
   noise = sndPlay(path(sounds, "gc_cabin_noize"), {.loop = true});
 }
 
 // Rocking, and the cabin's own sounds.
 
-void island_obj_g5_ship::on_step() {
+void Ship::on_step() {
   if (free_move_count == free_rotate_size) free_rotate_direction = -free_rotate_direction;
   if (free_move_count == 2 * free_rotate_size) free_move_count = 0;
   ++free_move_count;
@@ -192,36 +192,36 @@ void island_obj_g5_ship::on_step() {
   ++free_wave_count;
 }
 
-void island_obj_g5_ship::wave(double d) {
+void Ship::wave(double d) {
   const double dy = bob_share * d;
-  if (cabine) cabine->pos.y += dy;
+  if (cabin) cabin->pos.y += dy;
   if (beep) beep->pos.y += dy;
   if (lever) lever->pos.y += dy;
   if (wheel) wheel->pos.y += dy;
 }
 
-bool island_obj_g5_ship::horn_sounding() const { return horn && horn->sound; }
+bool Ship::horn_sounding() const { return horn && horn->sound; }
 
-void island_obj_g5_ship::sound_horn() {
+void Ship::sound_horn() {
   if (horn_sounding()) return;
-  horn = sndPlay(checked_cabine.signal_sound);
+  horn = sndPlay(cabin_record.signal_sound);
 }
 
-void island_obj_g5_ship::beep_first_computer() {
-  first_computer.start(seconds(checked_cabine.computer_period));
+void Ship::beep_first_computer() {
+  first_computer.start(seconds(cabin_record.computer_period));
   if (const auto beep_sound = sndPlay(path(sounds, "gc_computer_1"))) beep_sound->sound.set_gain(computer_gain);
 }
 
-void island_obj_g5_ship::beep_second_computer() {
+void Ship::beep_second_computer() {
   second_computer.start(seconds(CabinRecord::background_period));
   if (const auto beep_sound = sndPlay(path(sounds, "gc_computer_2"))) beep_sound->sound.set_gain(computer_gain);
 }
 
-void island_obj_g5_ship::restart_radio() {
-  if (checked_cabine.radio_period > 0) radio.start(seconds(checked_cabine.radio_period));
+void Ship::restart_radio() {
+  if (cabin_record.radio_period > 0) radio.start(seconds(cabin_record.radio_period));
 }
 
-void island_obj_g5_ship::play_radio() {
+void Ship::play_radio() {
   restart_radio();
   if (const auto chatter = sndPlay(path(sounds, "gc_radio"))) chatter->sound.set_gain(radio_gain);
 }

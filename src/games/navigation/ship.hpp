@@ -10,14 +10,16 @@
 /// moves the whole sea sideways; the ship's speed makes what lies ahead grow.
 namespace wf::navigation {
 
-class island_obj_g5_control;
+class Voyage;
 
-class island_obj_g5_ship final : public GameObject {
+class Ship final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "island_obj_g5_ship";
+
   static constexpr double top_speed = 0.00105;
   static constexpr double normal_turn = 19;
 
-  CabinRecord checked_cabine;
+  CabinRecord cabin_record;
   bool rotate = false;
   double rotate_speed = normal_turn;
   double ship_rotate_speed = normal_turn;
@@ -31,10 +33,10 @@ class island_obj_g5_ship final : public GameObject {
   int free_wave_size = 115;
   double speed_wave_animation = 0.05;
 
-  Ref<island_obj_g5_cabine> cabine;
-  Ref<island_obj_g5_wheel> wheel;
-  Ref<island_obj_g5_beep> beep;
-  Ref<island_obj_g5_lever> lever;
+  Ref<Cabin> cabin;
+  Ref<ShipWheel> wheel;
+  Ref<Horn> beep;
+  Ref<Throttle> lever;
 
   /// 1 steers left and moves the sea right; -1 the other way. Nothing while a turn is under way.
   void turn(int direction);
@@ -64,7 +66,7 @@ class island_obj_g5_ship final : public GameObject {
   void beep_second_computer();
   void play_radio();
   void restart_radio();
-  island_obj_g5_control* controller() const;
+  Voyage* controller() const;
   void start_noise();
   static void silence(Ref<obj_snd>& sound);
 
@@ -75,12 +77,12 @@ class island_obj_g5_ship final : public GameObject {
   Ref<obj_snd> turning;
   Ref<obj_snd> horn;
 
-  Timer turn_timer{this, &island_obj_g5_ship::turn_step};
-  Timer braking{this, &island_obj_g5_ship::slow_down};
-  Timer accelerating{this, &island_obj_g5_ship::speed_up};
-  Timer first_computer{this, &island_obj_g5_ship::beep_first_computer};
-  Timer second_computer{this, &island_obj_g5_ship::beep_second_computer};
-  Timer radio{this, &island_obj_g5_ship::play_radio};
+  Timer turn_timer{this, &Ship::turn_step};
+  Timer braking{this, &Ship::slow_down};
+  Timer accelerating{this, &Ship::speed_up};
+  Timer first_computer{this, &Ship::beep_first_computer};
+  Timer second_computer{this, &Ship::beep_second_computer};
+  Timer radio{this, &Ship::play_radio};
 };
 
 }  // namespace wf::navigation

@@ -37,34 +37,34 @@ Sprite port_picture(const GameObject& object) {
   return object.loadSprite("island_game/boats/background/port.json", "spr_port");
 }
 
-island_obj_g5_control* NavigationTarget::controller() const { return world().find<island_obj_g5_control>().get(); }
+Voyage* NavigationTarget::controller() const { return world().find<Voyage>().get(); }
 
 // Barriers.
 
-void island_obj_g5_barrier::on_create() {
-  island_obj_g5_control* control = controller();
-  if (!control || control->barr_list.empty()) return destroy();
-  control->kabina_help_shows = 0;
-  name = control->barr_list.front();
+void Barrier::on_create() {
+  Voyage* control = controller();
+  if (!control || control->barrier_names.empty()) return destroy();
+  control->hands_shown = 0;
+  name = control->barrier_names.front();
   type = barrier_type(name);
   set_sprite(control->barriers_sprites_map[name]);
   scale = {0, 0};
-  barrier_fog = create<island_obj_game_static>(pos + fog_offset, fog_depth);
+  barrier_fog = create<StillPicture>(pos + fog_offset, fog_depth);
   barrier_fog->scale = {0, 0};
   barrier_fog->f_static_sprite_set(control->barriers_sprites_map[name + "_fog"], colours::white);
   reset_fog();
-  control->barr_list.erase(control->barr_list.begin());
+  control->barrier_names.erase(control->barrier_names.begin());
   move_out_speed_y = barrier_sinking;
 }
 
-void island_obj_g5_barrier::reset_fog() {
+void Barrier::reset_fog() {
   barrier_fog->alpha = fog_alpha;
   barrier_fog->y_correction = fog_rise;
 }
 
-void island_obj_g5_barrier::on_step() {
+void Barrier::on_step() {
   if (!barrier_fog) return;
-  island_obj_game_static& fog = *barrier_fog;
+  TintedPicture& fog = *barrier_fog;
   fog.pos = {pos.x, pos.y - fog.y_correction};
   fog.y_correction += fog_rise;
   fog.scale = scale * 2;
@@ -73,18 +73,18 @@ void island_obj_g5_barrier::on_step() {
 
 // Boats.
 
-double island_obj_g5_boat::entering_speed() const { return 2 + std::abs(screen().view_x) / 150; }
+double CrossingBoat::entering_speed() const { return 2 + std::abs(screen().view_x) / 150; }
 
-void island_obj_g5_boat::come_in_again() {
+void CrossingBoat::come_in_again() {
   pos = {start_x, boat_y};
   scale = {boat_start_scale * move_direction, boat_start_scale};
   line_speed = entering_speed();
   v_move_out = false;
 }
 
-void island_obj_g5_boat::on_create() {
-  island_obj_g5_control* control = controller();
-  if (control) control->kabina_help_shows = 0;
+void CrossingBoat::on_create() {
+  Voyage* control = controller();
+  if (control) control->hands_shown = 0;
   const double view_x = screen().view_x;
   const double centre = world().room().size.x / 2;
   start_x = random().chance(0.5) ? boat_left_start + view_x : boat_right_start - view_x;
@@ -99,7 +99,7 @@ void island_obj_g5_boat::on_create() {
   move_out_speed_y = 0;
 }
 
-void island_obj_g5_boat::on_step() {
+void CrossingBoat::on_step() {
   const double view_x = std::abs(screen().view_x);
   const double from_middle = std::abs(world().room().size.x / 2 - pos.x);
   if (!v_move_out && from_middle < boat_rest_reach) {
@@ -114,7 +114,7 @@ void island_obj_g5_boat::on_step() {
   pos.x += line_speed * move_direction;
 }
 
-void island_obj_g5_boat::move_out() {
+void CrossingBoat::move_out() {
   if (std::abs(world().room().size.x / 2 - pos.x) >= boat_hearing_reach) return;
   line_speed = leaving_speed;
   v_move_out = true;
@@ -123,7 +123,7 @@ void island_obj_g5_boat::move_out() {
 
 // The port.
 
-void island_obj_g5_port::on_create() {
+void Port::on_create() {
   set_sprite(port_picture(*this));
   scale = {port_start_scale, port_start_scale};
   figure.play("animation");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_object.hpp"
+#include "engine/world/kind.hpp"
 
 /// What comes towards the ship over the sea: barriers to steer round, boats to hoot away, and at last the port. Their
 /// size is how near they are; the ship grows them as it advances and carries them aside as it turns.
@@ -11,10 +12,10 @@ namespace wf::navigation {
 /// The port that a voyage ends in.
 Sprite port_picture(const GameObject& object);
 
-class island_obj_g5_control;
+class Voyage;
 
 /// A plain picture with a tint: a barrier's fog, and the sea's layers.
-class island_obj_game_static : public GameObject {
+class TintedPicture : public GameObject {
  public:
   void f_static_sprite_set(Sprite picture, Colour colour) {
     set_sprite(std::move(picture));
@@ -29,8 +30,20 @@ class island_obj_game_static : public GameObject {
   }
 };
 
-/// The same, for a picture that moves.
-class island_obj_game_static_anim final : public island_obj_game_static {};
+/// Every tinted picture answers to the name of the still one.
+inline const KindFamily tinted_pictures{typeid(TintedPicture), "island_obj_game_static"};
+
+/// A picture that stands still: a barrier's fog.
+class StillPicture final : public TintedPicture {
+ public:
+  static constexpr std::string_view known_as = "island_obj_game_static";
+};
+
+/// The same, for a picture that moves: the sea's waves and its band of haze.
+class MovingPicture final : public TintedPicture {
+ public:
+  static constexpr std::string_view known_as = "island_obj_game_static_anim";
+};
 
 /// What the controller and the ship ask of every target.
 class NavigationTarget : public GameObject {
@@ -45,13 +58,15 @@ class NavigationTarget : public GameObject {
   bool is_boat() const { return type == "7"; }
 
  protected:
-  island_obj_g5_control* controller() const;
+  Voyage* controller() const;
 };
 
 /// A mountain, a reef or an island, with a fog that lifts off it as it comes out of the haze.
-class island_obj_g5_barrier final : public NavigationTarget {
+class Barrier final : public NavigationTarget {
  public:
-  Ref<island_obj_game_static> barrier_fog;
+  static constexpr std::string_view known_as = "island_obj_g5_barrier";
+
+  Ref<TintedPicture> barrier_fog;
   std::string name;  ///< as the controller's list of barriers has it
 
   /// The fog gathers on it again, as when it first shows.
@@ -64,8 +79,10 @@ class island_obj_g5_barrier final : public NavigationTarget {
 };
 
 /// A boat that swims across the ship's way and waits there until the horn sends it on.
-class island_obj_g5_boat final : public NavigationTarget {
+class CrossingBoat final : public NavigationTarget {
  public:
+  static constexpr std::string_view known_as = "island_obj_g5_boat";
+
   static constexpr double leaving_speed = 8.65;
 
   double start_x = 0;
@@ -85,7 +102,10 @@ class island_obj_g5_boat final : public NavigationTarget {
 };
 
 /// The port, far off at the start, which the ship sails into at the end.
-class island_obj_g5_port final : public NavigationTarget {
+class Port final : public NavigationTarget {
+ public:
+  static constexpr std::string_view known_as = "island_obj_g5_port";
+
  private:
   void on_create() override;
 };

@@ -13,16 +13,16 @@ constexpr double complaint_delay = 0.2;
 
 }  // namespace
 
-void island_obj_g5_wheel::on_create() {
+void ShipWheel::on_create() {
   set_sprite(loadSprite(path(art, fmt::format("cabina/wheel_{}.png", variant)), "spr_cab_wheel"));
 }
 
-void island_obj_g5_wheel::turn() {
-  if (const auto ship = world().find<island_obj_g5_ship>()) rotate_direction = ship->rotate_direction;
+void ShipWheel::turn() {
+  if (const auto ship = world().find<Ship>()) rotate_direction = ship->rotate_direction;
   spin_step.start(wheel_step_frames);
 }
 
-void island_obj_g5_wheel::wrong_turn(int direction, double speed, double length, double default_length) {
+void ShipWheel::wrong_turn(int direction, double speed, double length, double default_length) {
   rotate_direction = direction;
   current_rotate_speed = speed;
   current_rotate_length = length;
@@ -31,7 +31,7 @@ void island_obj_g5_wheel::wrong_turn(int direction, double speed, double length,
   complaint.start(seconds(complaint_delay));
 }
 
-void island_obj_g5_wheel::spin() {
+void ShipWheel::spin() {
   rotate = true;
   if (current_rotate_length <= -default_rotate_length) {
     rotate_per_alarm = -rotate_per_alarm;
@@ -40,9 +40,9 @@ void island_obj_g5_wheel::spin() {
   if (current_rotate_length > default_rotate_length) {
     rotate_per_alarm = -rotate_per_alarm;
     current_rotate_speed = default_rotate_speed;
-    const auto* control = world().find<island_obj_g5_control>().get();
-    auto* ship = world().find<island_obj_g5_ship>().get();
-    if (control && ship && world().exists<island_obj_g5_port>()) {
+    const auto* control = world().find<Voyage>().get();
+    auto* ship = world().find<Ship>().get();
+    if (control && ship && world().exists<Port>()) {
       default_rotate_length = ship->rotate_speed * turn_share;
     }
     current_rotate_length = default_rotate_length;
@@ -55,6 +55,6 @@ void island_obj_g5_wheel::spin() {
   angle += (default_rotate_length - std::abs(current_rotate_length)) * rotate_direction;
 }
 
-void island_obj_g5_wheel::complain() { sndPlay("island_game/sound/option/gc_drag_start"); }
+void ShipWheel::complain() { sndPlay("island_game/sound/option/gc_drag_start"); }
 
 }  // namespace wf::navigation

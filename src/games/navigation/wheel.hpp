@@ -7,12 +7,14 @@
 namespace wf::navigation {
 
 /// Spins with every turn, and jerks when the child swipes the wrong way.
-class island_obj_g5_wheel final : public GameObject {
+class ShipWheel final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "island_obj_g5_wheel";
+
   /// How far it turns for each step of the ship's turn.
   static constexpr double turn_share = 1.1;
 
-  island_obj_g5_wheel(std::string variant, double rotate_length, int direction)
+  ShipWheel(std::string variant, double rotate_length, int direction)
       : default_rotate_length(rotate_length),
         current_rotate_length(rotate_length),
         rotate_direction(direction),
@@ -37,8 +39,8 @@ class island_obj_g5_wheel final : public GameObject {
   void complain();
 
   std::string variant;
-  Timer spin_step{this, &island_obj_g5_wheel::spin};
-  Timer complaint{this, &island_obj_g5_wheel::complain};
+  Timer spin_step{this, &ShipWheel::spin};
+  Timer complaint{this, &ShipWheel::complain};
 };
 
 }  // namespace wf::navigation

@@ -69,11 +69,11 @@ void HelpHand::on_step() {
     }
   }
   if (tapping && alpha >= 1) {
-    const auto [shown, held] = act_list.at(act_idx);
+    const auto [shown, held] = act_list.at(act_index);
     frame = shown;
     if (++act_counter > held) {
       act_counter = 0;
-      if (++act_idx >= act_list.size()) {
+      if (++act_index >= act_list.size()) {
         tapping = false;
         hide = true;
       }
@@ -94,7 +94,7 @@ void HelpHand::on_step() {
 void HelpHand::act() {
   if (setup.click) {
     act_list = in_tutorial() ? tutorial_taps : plain_taps;
-    act_idx = 0;
+    act_index = 0;
     act_counter = 0;
     tapping = true;
   } else if (setup.on_target) {
@@ -172,19 +172,19 @@ void Spotlight::set_start_parameters(Vec2 position, double strength, double mini
 }
 
 void Spotlight::idle() {
-  circle_radius = circle_radius_start + breath(curv_pos) / 5;
-  curv_pos += breath_step;
-  if (curv_pos > 1) curv_pos -= 1;
+  circle_radius = circle_radius_start + breath(breath_phase) / 5;
+  breath_phase += breath_step;
+  if (breath_phase > 1) breath_phase -= 1;
 }
 
 void Spotlight::on_step() {
   switch (state) {
     case State::nothing: break;
     case State::circle_narrow_down:
-      if (curv_pos_start < 1) {
+      if (fade_in_share < 1) {
         idle();
-        curv_pos_start = std::min(curv_pos_start + circle_fade_in, 1.0);
-        alpha = alpha_draw_c * curv_pos_start;
+        fade_in_share = std::min(fade_in_share + circle_fade_in, 1.0);
+        alpha = alpha_draw_c * fade_in_share;
       } else {
         state = State::idle_circle;
       }

@@ -49,7 +49,7 @@ class HelpHand final : public RaceObject<> {
   bool hide = false;
   bool move_target = false;
   int waited = 0;
-  std::size_t act_idx = 0;
+  std::size_t act_index = 0;
   int act_counter = 0;
   bool tapping = false;
   int frame = 0;
@@ -90,8 +90,8 @@ class Spotlight final : public RaceObject<> {
   void idle();
 
   bool refused = false;
-  double curv_pos = 0;
-  double curv_pos_start = 0;
+  double breath_phase = 0;
+  double fade_in_share = 0;
 };
 
 /// A new help hand; a solo one first removes the others.

@@ -8,10 +8,10 @@
 namespace wf {
 
 void add_puzzles_rooms(World& world) {
-  add_game_room<puzzles::obj_puzle_controll>(world, rm_puzzle);
+  add_game_room<puzzles::TownPuzzle>(world, rm_puzzle);
   add_game_room<railway_puzzle::PuzzleRoomOpener>(world, rm_game_puzzle);
-  add_game_room<island_puzzle::obj_island_pzl_controller>(world, island_rm_gm_puzzle);
-  add_game_room<island_puzzle::island_obj_d_pzl_controller>(world, island_rm_gm_double_puzzle);
+  add_game_room<island_puzzle::SingleDockPuzzle>(world, island_rm_gm_puzzle);
+  add_game_room<island_puzzle::DoubleDockPuzzle>(world, island_rm_gm_double_puzzle);
 }
 
 }  // namespace wf

@@ -13,7 +13,7 @@
 namespace wf::fuelling {
 namespace {
 
-island_obj_fuel_controller& fuel(Driver& game) { return *game.world().find<island_obj_fuel_controller>(); }
+BoatFuelling& fuel(Driver& game) { return *game.world().find<BoatFuelling>(); }
 
 /// A returning child, whom the quay no longer shows how it is done.
 void has_been_here(Driver& game) {
@@ -32,8 +32,8 @@ void await_boat(Driver& game) {
   game.wait_until([&] { return fuel(game).trans->docked(); }, 200, "the boat");
 }
 
-Ref<island_obj_fuel_pistol> nozzle_of(Driver& game, bool right) {
-  for (const auto& nozzle : fuel(game).obj_pistol) {
+Ref<BoatNozzle> nozzle_of(Driver& game, bool right) {
+  for (const auto& nozzle : fuel(game).nozzles) {
     if (nozzle && (nozzle->my_col == fuel(game).true_col) == right) return nozzle;
   }
   return {};
@@ -41,7 +41,7 @@ Ref<island_obj_fuel_pistol> nozzle_of(Driver& game, bool right) {
 
 std::vector<Colour> offered(Driver& game) {
   std::vector<Colour> colours;
-  for (const auto& nozzle : fuel(game).obj_pistol) {
+  for (const auto& nozzle : fuel(game).nozzles) {
     if (nozzle) colours.push_back(nozzle->my_col);
   }
   return colours;
@@ -56,7 +56,7 @@ TEST(IslandBoatFuel, EveryStageFuelsItsBoatAndGoesOnToTheWash) {
       for (int stage = 0; stage < island_size[static_cast<std::size_t>(island)]; ++stage) {
         SCOPED_TRACE(testing::Message() << "island " << island << ", stage " << stage);
         fuel_at(game, island, stage);
-        const BoatTank tank = fuel(game).bak_pos;
+        const BoatTank tank = fuel(game).tank_pos;
         EXPECT_NE(tank, BoatTank{}) << fuel(game).boat << " has its own tank";
         EXPECT_EQ(std::ranges::count(offered(game), fuel(game).true_col), 1);
         game.play();
@@ -74,7 +74,7 @@ TEST(IslandBoatFuel, OnlyTheRightColourTakesHoldAndOnlyWithin100Px) {
   await_boat(game);
   const Vec2 tank = fuel(game).tank();
 
-  const Ref<island_obj_fuel_pistol> wrong = nozzle_of(game, false);
+  const Ref<BoatNozzle> wrong = nozzle_of(game, false);
   game.down(wrong->grip());
   game.glide(tank + wrong->grip() - wrong->pos);
   game.wait(10);
@@ -85,7 +85,7 @@ TEST(IslandBoatFuel, OnlyTheRightColourTakesHoldAndOnlyWithin100Px) {
   game.wait(20);
   EXPECT_NEAR(distance(wrong->pos, wrong->start_pos()), 0, 1);
 
-  const Ref<island_obj_fuel_pistol> right = nozzle_of(game, true);
+  const Ref<BoatNozzle> right = nozzle_of(game, true);
   game.down(right->grip());
   const Vec2 held = right->grip() - right->pos;
   game.glide(tank + held + Vec2{100.5, 0});
@@ -96,8 +96,8 @@ TEST(IslandBoatFuel, OnlyTheRightColourTakesHoldAndOnlyWithin100Px) {
   EXPECT_TRUE(right->placed);
   game.wait_until([&] { return right->in_tank; }, 100, "the nozzle in the tank");
   game.up();
-  EXPECT_EQ(fuel(game).fuel_etap, 1);
-  for (const auto& nozzle : fuel(game).obj_pistol) EXPECT_FALSE(nozzle && nozzle->mt_enable);
+  EXPECT_EQ(fuel(game).fuel_step, 1);
+  for (const auto& nozzle : fuel(game).nozzles) EXPECT_FALSE(nozzle && nozzle->mt_enable);
 }
 
 TEST(IslandBoatFuel, EachPushFillsAStepOfTheColumnAndTheLastSendsTheBoatAway) {
@@ -107,23 +107,23 @@ TEST(IslandBoatFuel, EachPushFillsAStepOfTheColumnAndTheLastSendsTheBoatAway) {
   ASSERT_EQ(fuel(game).boat, "g31");
   ASSERT_EQ(fuel(game).tap_cnt, 2);
   await_boat(game);
-  const Ref<island_obj_fuel_pistol> right = nozzle_of(game, true);
+  const Ref<BoatNozzle> right = nozzle_of(game, true);
   game.drag(right->grip(), right->grip() - right->pos + fuel(game).tank());
-  game.wait_until([&] { return !fuel(game).obj_nasos->locked; }, 100, "the handle ready");
+  game.wait_until([&] { return !fuel(game).handle->locked; }, 100, "the handle ready");
 
   std::vector<std::string> column;
   for (int push = 1; push <= 2; ++push) {
-    column.emplace_back(fuel(game).obj_station->figure.animation());
-    game.tap(island_obj_fuel_nasos::press_point);
-    column.emplace_back(fuel(game).obj_station->figure.animation());
-    game.wait_until([&] { return !fuel(game).obj_nasos->locked || fuel(game).all_pushed(); }, 100, "the push");
+    column.emplace_back(fuel(game).column->figure.animation());
+    game.tap(PumpHandle::press_point);
+    column.emplace_back(fuel(game).column->figure.animation());
+    game.wait_until([&] { return !fuel(game).handle->locked || fuel(game).all_pushed(); }, 100, "the push");
     game.wait(25);
   }
-  column.emplace_back(fuel(game).obj_station->figure.animation());
+  column.emplace_back(fuel(game).column->figure.animation());
   EXPECT_THAT(column, testing::ElementsAre("s2_idle_1", "s2_action_1", "s2_idle_2", "s2_action_2", "s2_idle_3"));
   EXPECT_EQ(fuel(game).trans->figure.animation(), "dock_swimout_3");
-  game.tap(island_obj_fuel_nasos::press_point);  // too late: the handle is shut
-  EXPECT_EQ(fuel(game).fuel_etap, 3);
+  game.tap(PumpHandle::press_point);  // too late: the handle is shut
+  EXPECT_EQ(fuel(game).fuel_step, 3);
   game.until(island_rm_gm_wash);
   expect_clean(game);
 }
@@ -133,19 +133,19 @@ TEST(IslandBoatFuel, AfterTheNozzleTheHintPointsAtTheHandleAloneAndATapThereIsAP
   has_been_here(game);
   fuel_at(game, 5, 0);  // a boat whose lowest nozzle is filled
   await_boat(game);
-  const Ref<island_obj_fuel_pistol> right = nozzle_of(game, true);
+  const Ref<BoatNozzle> right = nozzle_of(game, true);
   game.drag(right->grip(), right->grip() - right->pos + fuel(game).tank());
   game.wait_until([&] { return bool(game.world().find<island_obj_hnd>()); }, 700, "the hint");
   const Vec2 pointed = game.world().find<island_obj_hnd>()->pos;
-  EXPECT_TRUE(fuel(game).obj_nasos->box().contains(pointed)) << "the hand points at the handle";
-  for (const auto& nozzle : fuel(game).obj_pistol) {
+  EXPECT_TRUE(fuel(game).handle->box().contains(pointed)) << "the hand points at the handle";
+  for (const auto& nozzle : fuel(game).nozzles) {
     if (nozzle && nozzle != right) {
       EXPECT_FALSE(nozzle->box().contains(pointed)) << "and at no nozzle";
     }
   }
-  ASSERT_FALSE(fuel(game).obj_nasos->locked);
+  ASSERT_FALSE(fuel(game).handle->locked);
   game.tap(pointed);
-  EXPECT_EQ(fuel(game).fuel_etap, 2);
+  EXPECT_EQ(fuel(game).fuel_step, 2);
 }
 
 TEST(IslandBoatFuel, TheNozzlesOfferedFollowTheirCountAndTheBoatsFuel) {
@@ -165,7 +165,7 @@ TEST(IslandBoatFuel, TheNozzlesOfferedFollowTheirCountAndTheBoatsFuel) {
     SCOPED_TRACE(testing::Message() << c.nozzles << " nozzles");
     fuel_at(game, c.island, c.stage, {.fuel_pistol_cnt = c.nozzles});
     EXPECT_EQ(offered(game), c.colours);
-    EXPECT_EQ(fuel(game).obj_station->figure.animation(), fmt::format("s{}_idle_1", fuel(game).tap_cnt));
+    EXPECT_EQ(fuel(game).column->figure.animation(), fmt::format("s{}_idle_1", fuel(game).tap_cnt));
   }
 }
 
@@ -174,7 +174,7 @@ TEST(IslandBoatFuel, TheFirstVisitIsShownAndCountsOnceTheBoatHasSwumOff) {
   fuel_at(game, 0, 0);
   ASSERT_TRUE(fuel(game).tutorial);
   // Left alone, the hand brings the nozzle in and makes the first push; the child makes the others.
-  game.wait_until([&] { return fuel(game).fuel_etap == 2; }, 400, "the shown push");
+  game.wait_until([&] { return fuel(game).fuel_step == 2; }, 400, "the shown push");
   EXPECT_TRUE(island_get_tutor(game.world(), IslandTutorial::fuel)) << "not done until the boat has left";
   game.play();
   EXPECT_EQ(game.room(), island_rm_gm_wash.name);
@@ -186,9 +186,9 @@ TEST(IslandBoatFuel, ADemonstrationCutShortSendsItsNozzleHome) {
   Driver game;
   fuel_at(game, 0, 0);
   await_boat(game);
-  const Ref<island_obj_fuel_pistol> right = nozzle_of(game, true);
+  const Ref<BoatNozzle> right = nozzle_of(game, true);
   game.wait_until([&] { return right->guided() && distance(right->pos, right->start_pos()) > 150; }, 100, "the carry");
-  const Ref<island_obj_fuel_pistol> wrong = fuel(game).obj_pistol[2];  // the lowest, well away from the carried one
+  const Ref<BoatNozzle> wrong = fuel(game).nozzles[2];  // the lowest, well away from the carried one
   game.down(wrong->grip());
   game.wait(2);
   ASSERT_TRUE(wrong->md);
@@ -212,7 +212,7 @@ TEST(IslandBoatFuel, TheMiddleHoseBendsFurtherAtTheTankOfABoatWhoseRigAsksAndThe
     Driver game;
     has_been_here(game);
     fuel_at(game, c.island, c.stage);
-    const auto& nozzles = fuel(game).obj_pistol;
+    const auto& nozzles = fuel(game).nozzles;
     ASSERT_TRUE(nozzles[0] && nozzles[1] && nozzles[2]);
     EXPECT_EQ(nozzles[1]->bend.first_max, c.middle_first);
     EXPECT_EQ(nozzles[1]->bend.second_max, c.middle_second);
@@ -253,7 +253,7 @@ TEST(IslandBoatFuel, OnlyTheDevelopersKeysLayAHosesPointUnderThePointerAndItStay
       has_been_here(game);
       fuel_at(game, 0, 0);
       await_boat(game);
-      const Ref<island_obj_hose> hose = game.world().find<island_obj_hose>();
+      const Ref<NozzleHose> hose = game.world().find<NozzleHose>();
       const HoseCurve before = hose->curve();
       const Vec2 pointer{600, 200};
       game.move(pointer);

@@ -79,13 +79,13 @@ std::string first_rig(World& world) {
 }
 
 /// The first stage's fuelling, entered with Shift held: on the desktop, its tank editor.
-island_obj_fuel_controller& enter_holding_shift(Driver& game) {
+BoatFuelling& enter_holding_shift(Driver& game) {
   game.world();
   game.platform().input.key_down(Key::shift);
   game.go_to(island_rm_gm_fuel, 0, 0);
   game.platform().input.key_up(Key::shift);
   game.wait();
-  return *game.world().find<island_obj_fuel_controller>();
+  return *game.world().find<BoatFuelling>();
 }
 
 TEST(IslandBoatTankEditor, WritesTheMarkedTankIntoTheBoatsRigAndFuelsBoatsThereFromThenOn) {
@@ -98,10 +98,10 @@ TEST(IslandBoatTankEditor, WritesTheMarkedTankIntoTheBoatsRigAndFuelsBoatsThereF
     const std::string original = R"({"vehicle": {"games": {"cabin": {"kind": "wood"}}}})";
     ASSERT_TRUE(sources.write(rig_path, original));
     const BoatTank shipped = island_get_bak_position(game.world(), key);
-    island_obj_fuel_controller& fuel = enter_holding_shift(game);
+    BoatFuelling& fuel = enter_holding_shift(game);
     ASSERT_EQ(fuel.dev_mode, build == Build::desktop);
     if (build == Build::desktop) {
-      fuel.obj_pistol[0]->pos = moved.tank + island_obj_fuel_controller::boat_lift;
+      fuel.nozzles[0]->pos = moved.tank + BoatFuelling::boat_lift;
       game.key(Key::digit_6);
     }
     game.key(Key::f);
@@ -124,7 +124,7 @@ TEST(IslandBoatTankEditor, ARigThatCannotBeReadIsLeftAloneAndSaysSo) {
   Driver game({.build = Build::desktop, .project = project.path()});
   const std::string key = first_key(game.world());
   const BoatTank shipped = island_get_bak_position(game.world(), key);
-  island_obj_fuel_controller& fuel = enter_holding_shift(game);
+  BoatFuelling& fuel = enter_holding_shift(game);
   game.key(Key::f);
   EXPECT_FALSE(Folder(project.path()).exists(first_rig(game.world())));
   EXPECT_THAT(fuel.dev_message, HasSubstr("cannot be read; nothing was written"));

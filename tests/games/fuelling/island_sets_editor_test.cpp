@@ -76,7 +76,7 @@ struct EditorGame {
   TemporaryFolder project;
   WritableFolder sources;
   std::optional<Driver> game;
-  Ref<island_obj_fuel_dev> editor;
+  Ref<ColourSetsEditor> editor;
 };
 
 TEST(IslandSetsEditor, FlipsAStageAndWritesTheWholeTableOnlyOnTheDevelopersBuild) {

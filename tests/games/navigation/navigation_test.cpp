@@ -27,7 +27,7 @@ void tutorials_done(Driver& game) {
 
 /// Enters the cabin from town at that island's stage within the island event, over a sea of those targets, handed
 /// over as the router does; without the slide, so that the voyage's own timing starts with the room.
-Ref<island_obj_g5_control> set_sail(Driver& game, std::string_view sea, int island = 0, int stage = 0) {
+Ref<Voyage> set_sail(Driver& game, std::string_view sea, int island = 0, int stage = 0) {
   game.wait_until([&] { return game.settled(); }, Driver::usual_wait, "a room to sail from");
   World& world = game.world();
   if (!enter_island_stage(world, island_rm_g5_cabine, island, stage)) game.fail("no such stage of the island");
@@ -35,23 +35,23 @@ Ref<island_obj_g5_control> set_sail(Driver& game, std::string_view sea, int isla
   world.state<IslandScenario>().navigation_ppk_info = std::string(sea);
   room_goto_ext(world, island_rm_g5_cabine, Transition::none);
   game.until(island_rm_g5_cabine);
-  return game.await<island_obj_g5_control>();
+  return game.await<Voyage>();
 }
 
 constexpr double centre = 512;
 constexpr Vec2 swipe_start{420, 430};
 
 /// Waits until the ship has stopped before the barrier in its way.
-void await_barrier(Driver& game, const Ref<island_obj_g5_control>& cabin) {
+void await_barrier(Driver& game, const Ref<Voyage>& cabin) {
   game.wait_until([&] { return cabin->target_side != 0 && !cabin->ship->move_is && !cabin->ship->rotate; }, 2000,
                   "a barrier in the way");
 }
 
 /// Plays as the child would until the condition holds: a swipe away from each barrier, the horn for each boat.
-void steer_until(Driver& game, const Ref<island_obj_g5_control>& cabin, const std::function<bool()>& done) {
+void steer_until(Driver& game, const Ref<Voyage>& cabin, const std::function<bool()>& done) {
   for (int frames = 0; !done(); frames += 5) {
     if (frames > 20000) game.fail("the ship never got there");
-    const auto boat = game.world().find<island_obj_g5_boat>();
+    const auto boat = game.world().find<CrossingBoat>();
     const bool turning = cabin->ship->rotate || cabin->ship->wheel->rotate;
     if (cabin->target_side != 0 && !turning) {
       game.drag(swipe_start, swipe_start + Vec2{160.0 * cabin->target_side, 0}, 6);
@@ -145,7 +145,7 @@ TEST(Cabin, TheWheelAndTheThrottleStandWhollyInViewOnEveryScreen) {
     SCOPED_TRACE(testing::Message() << "at " << size);
     Driver game(voyage_launch(size));
     tutorials_done(game);
-    const Ref<island_obj_g5_control> cabin = set_sail(game, "pp");
+    const Ref<Voyage> cabin = set_sail(game, "pp");
     game.wait(60);  // the cabin rocks
     const Rect seen = game.world().state<Screen>().view();
     for (const std::string_view variant : {"wheel", "throttle"}) {
@@ -196,21 +196,21 @@ TEST(Voyage, LeftAloneTheFirstTwoVoyagesSteerAndHootThemselvesIntoPortAndPayOnce
           SCOPED_TRACE(testing::Message() << "voyage " << stage + 1);
           const int before = coins(game);
           game.go_to(island_rm_g5_cabine, 0, stage);
-          const auto cabin = game.await<island_obj_g5_control>();
+          const auto cabin = game.await<Voyage>();
           // The router's letters give way to the tutorials' seas.
-          EXPECT_EQ(cabin->targets_arr, stage == 0 ? "p" : "pk");
+          EXPECT_EQ(cabin->targets_to_come, stage == 0 ? "p" : "pk");
           bool pointed_at_first = false;
           bool pointed_later = false;
           bool turned_yellow = false;
           bool horn_pulsed = false;
           game.wait_until(
               [&] {
-                if (const auto arrows = game.world().find<island_obj_kabina_strelki>()) {
+                if (const auto arrows = game.world().find<ConsoleArrows>()) {
                   const bool pointing = arrows->figure.animation() != "idle";
                   (cabin && cabin->target_count == 0 ? pointed_at_first : pointed_later) |= pointing;
                   turned_yellow |= arrows->tint == Colour{255, 255, 0};
                 }
-                if (const auto horn = game.world().find<island_obj_g5_beep>()) horn_pulsed |= horn->lt_blink;
+                if (const auto horn = game.world().find<Horn>()) horn_pulsed |= horn->lt_blink;
                 return game.in_room(rm_main_menu) && game.settled();
               },
               20000, "the port");
@@ -282,7 +282,7 @@ TEST(Voyage, EveryBarrierStandsOnItsWaterlineWhereItIsPlaced) {
     const auto cabin = set_sail(game, "ppp");
     for (int barrier = 0; barrier < 3; ++barrier) {
       await_barrier(game, cabin);
-      const auto target = cabin->target.as<island_obj_g5_barrier>();
+      const auto target = cabin->target.as<Barrier>();
       ASSERT_TRUE(target);
       seen.insert(target->name);
       const Rect box = target->box();
@@ -366,7 +366,7 @@ TEST(Voyage, TheShipApproachesBrakesTurnsAndSpeedsUpAtItsOwnPace) {
   };
   frames_until([&] { return cabin->target->visible; });
   EXPECT_NEAR(frames_until([&] { return !ship->move_is; }), 470, 2) << "the approach to the first barrier";
-  EXPECT_NEAR(cabin->target->nearness(), island_obj_g5_control::default_distance_to_target, 0.001);
+  EXPECT_NEAR(cabin->target->nearness(), Voyage::default_distance_to_target, 0.001);
   // Under way at 0.85 of top speed, it brakes by a sixtieth of 0.001 in each frame.
   EXPECT_EQ(frames_until([&] { return ship->line_speed == 0; }), 54);
   EXPECT_GT(cabin->target->nearness(), 0.44);
@@ -386,7 +386,7 @@ TEST(Voyage, TheShipApproachesBrakesTurnsAndSpeedsUpAtItsOwnPace) {
   EXPECT_NEAR(game.frame() - turned, 20 + 76, 1) << "a third of a second, then 38 steps";
   EXPECT_DOUBLE_EQ(cabin->sea_1->pos.x - sea_x, -361.0 * side);
   // Under way again once the barrier is passed, the ship gathers speed after a second, by as much in each frame.
-  game.wait_until([&] { return ship->line_speed >= island_obj_g5_ship::top_speed; });
+  game.wait_until([&] { return ship->line_speed >= Ship::top_speed; });
   EXPECT_NEAR(game.frame() - started, 60 + 63, 1);
 
   // From top speed the stop before the next barrier takes 63 frames.
@@ -452,7 +452,7 @@ TEST(Voyage, ABoatWaitsJustBeforeTheMiddleUntilTheHornSendsItOnForGood) {
     const auto cabin = set_sail(game, "kkk");
     for (int boat_number = 0; boat_number < 3; ++boat_number) {
       game.wait_until([&] { return cabin->target && cabin->target->is_boat() && cabin->target->visible; });
-      const auto boat = cabin->target.as<island_obj_g5_boat>();
+      const auto boat = cabin->target.as<CrossingBoat>();
       EXPECT_NEAR(boat->line_speed, 2 + std::abs(game.world().state<Screen>().view_x) / 150, 1e-9);
       const bool widest = size.width == 2500;
       EXPECT_EQ(std::abs(boat->pos.x - centre) >= 710, widest);
@@ -465,16 +465,16 @@ TEST(Voyage, ABoatWaitsJustBeforeTheMiddleUntilTheHornSendsItOnForGood) {
       EXPECT_LE((centre - boat->pos.x) * boat->move_direction, 15);
       // The ship comes on until the boat is as near as a barrier would be, and waits there.
       game.wait_until([&] { return !cabin->ship->move_is; }, 1000, "the ship to stop");
-      EXPECT_NEAR(boat->nearness(), island_obj_g5_control::default_distance_to_target, 0.05);
+      EXPECT_NEAR(boat->nearness(), Voyage::default_distance_to_target, 0.05);
       EXPECT_EQ(boat->line_speed, 0);
 
-      const int horns = game.heard(cabin->ship->checked_cabine.signal_sound);
+      const int horns = game.heard(cabin->ship->cabin_record.signal_sound);
       game.tap({790, 200});
       game.tap({790, 200});
-      EXPECT_EQ(game.heard(cabin->ship->checked_cabine.signal_sound), horns + 1);
+      EXPECT_EQ(game.heard(cabin->ship->cabin_record.signal_sound), horns + 1);
       EXPECT_TRUE(boat->v_move_out);
       game.wait_until([&] { return !boat || cabin->target.get() != boat.get(); }, 1000, "the boat gone");
-      EXPECT_TRUE(!boat || boat->line_speed == island_obj_g5_boat::leaving_speed);
+      EXPECT_TRUE(!boat || boat->line_speed == CrossingBoat::leaving_speed);
     }
     expect_clean(game);
   }
@@ -485,7 +485,7 @@ TEST(Voyage, GoesOnAfterAPauseInMidSteerAndAMonkey) {
   tutorials_done(game);
   const auto enter = [&] { set_sail(game, "pkp"); };
   enter();
-  await_barrier(game, game.world().find<island_obj_g5_control>());
+  await_barrier(game, game.world().find<Voyage>());
   game.down(swipe_start);
   game.move(swipe_start + Vec2{30, 0});
   city_games::pause_in_mid_touch(game);

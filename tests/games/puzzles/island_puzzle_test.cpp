@@ -395,7 +395,7 @@ TEST(IslandLayoutEditor, WritesTheMovedPlacesIntoTheBoatsRigOnlyOnTheDevelopersB
       EXPECT_EQ(sources.read(rig_path()).value(), original);
       continue;
     }
-    const Ref<obj_island_pzl_el_dev> crane = game.world().find<obj_island_pzl_el_dev>();
+    const Ref<SinglePlaceMarker> crane = game.world().find<SinglePlaceMarker>();
     game.tap(crane->pos);
     game.key(Key::right);
     game.key(Key::digit_3);
@@ -410,8 +410,8 @@ TEST(IslandLayoutEditor, APlaceIsChosenByAPressAndOnlyTheChosenOneMovesOrTakesAL
   BareGame game(bare_room, {.build = Build::desktop});
   World& world = game.world();
   const auto marker = [&](Vec2 at, char letter, const std::string& boat) {
-    const auto made = world.create<island_obj_d_pzl_el_dev>(
-        at, 0, 0, letter, boat, loadSprite(world, slot_path(boat, 0)), loadSprite(world, part_path(boat, 0)));
+    const auto made = world.create<DoublePlaceMarker>(at, 0, 0, letter, boat, loadSprite(world, slot_path(boat, 0)),
+                                                      loadSprite(world, part_path(boat, 0)));
     made->set_depth_value(1);
     return made;
   };

@@ -7,10 +7,10 @@ namespace {
 constexpr int reward = 10;  // for a new player, whose two workshops are swapped
 constexpr int idle_wait = 5 * 30 + 5;
 
-int free_slots(Driver& game) { return game.world().count<obj_puzle_el>(); }
+int free_slots(Driver& game) { return game.world().count<TownSlot>(); }
 
-Ref<obj_puzle_part> place_top_part(Driver& game) {
-  const Ref<obj_puzle_part> part = top_part(game.world()).as<obj_puzle_part>();
+Ref<TownPart> place_top_part(Driver& game) {
+  const Ref<TownPart> part = top_part(game.world()).as<TownPart>();
   game.drag(part->pos, part->first_slot()->pos);
   game.wait(5);
   EXPECT_TRUE(part->placed);
@@ -38,7 +38,7 @@ TEST(TownPuzzle, PauseWorksInEveryPhase) {
       },
       [](Driver& game) {
         while (top_part(game.world())) place_top_part(game);
-        game.wait_until([&] { return game.world().find<obj_puzle_ts>()->driving_off(); });
+        game.wait_until([&] { return game.world().find<LiftedVehicle>()->driving_off(); });
       },
   };
   expect_pause_works(rm_puzzle, reward, moments);
@@ -51,27 +51,27 @@ TEST(TownPuzzle, IsWonWithAnEmptyPose) { expect_won_with_an_empty_pose(rm_puzzle
 TEST(TownPuzzle, TheTutorialPlacesOnePartAndHintsOnlyShow) {
   Driver game;
   game.go_to(rm_puzzle, vehicles::dumper);
-  const auto taught = watch_hand(game, idle_wait).as<obj_puzle_part>();
+  const auto taught = watch_hand(game, idle_wait).as<TownPart>();
   EXPECT_TRUE(taught->placed);
   EXPECT_TRUE(setting(game, keys::puzzle_tutorial));
 
   for (int hint = 0; hint < 2; ++hint) {
-    const auto shown = watch_hand(game, idle_wait).as<obj_puzle_part>();
+    const auto shown = watch_hand(game, idle_wait).as<TownPart>();
     EXPECT_EQ(shown->pos, shown->bar_place);
     EXPECT_EQ(free_slots(game), 5);
   }
   place_top_part(game);
   game.restart();
   game.go_to(rm_puzzle, vehicles::dumper);
-  EXPECT_FALSE(watch_hand(game, 2 * idle_wait).as<obj_puzle_part>()->placed);
+  EXPECT_FALSE(watch_hand(game, 2 * idle_wait).as<TownPart>()->placed);
 }
 
 TEST(TownPuzzle, ATutorialThatFindsAPartHeldComesSoonAfterItsReturn) {
   Driver game;
   game.go_to(rm_puzzle, vehicles::dumper);
-  const Ref<obj_puzle_part> part = top_part(game.world()).as<obj_puzle_part>();
+  const Ref<TownPart> part = top_part(game.world()).as<TownPart>();
   game.down(part->pos);
-  game.world().find<obj_puzzle_help_controller>()->start_tutorial();
+  game.world().find<TownPuzzleHints>()->start_tutorial();
   game.up();
   game.wait(15);
   EXPECT_FALSE(game.world().exists<obj_drag_hand>());
@@ -82,12 +82,12 @@ TEST(TownPuzzle, ATutorialThatFindsAPartHeldComesSoonAfterItsReturn) {
 TEST(TownPuzzle, AGrabSendsAHintedPartBackButLeavesAPlacedOne) {
   Driver game;
   game.go_to(rm_puzzle, vehicles::dumper);
-  const Ref<obj_puzle_part> taught = top_part(game.world()).as<obj_puzle_part>();
+  const Ref<TownPart> taught = top_part(game.world()).as<TownPart>();
   const Vec2 slot = taught->first_slot()->pos;
   game.wait_until([&] { return taught->placed; });
   game.wait(3);
   ASSERT_TRUE(game.world().exists<obj_drag_hand>());
-  const Ref<obj_puzle_part> hinted = top_part(game.world()).as<obj_puzle_part>();
+  const Ref<TownPart> hinted = top_part(game.world()).as<TownPart>();
   game.tap(hinted->pos);
   EXPECT_EQ(taught->pos, slot);
 
@@ -100,8 +100,8 @@ TEST(TownPuzzle, HintsGoOnAfterTheBarsLowestPartIsPlaced) {
   Driver game;
   game.go_to(rm_puzzle, vehicles::flatbed_truck);
   while (free_slots(game) > 2) place_top_part(game);
-  Ref<obj_puzle_part> lowest;
-  for (obj_puzle_part& part : game.world().all<obj_puzle_part>()) lowest = &part;
+  Ref<TownPart> lowest;
+  for (TownPart& part : game.world().all<TownPart>()) lowest = &part;
   game.drag(lowest->pos, lowest->first_slot()->pos);
   EXPECT_EQ(watch_hand(game, idle_wait), top_part(game.world()));
 }
@@ -118,7 +118,7 @@ TEST(TownPuzzle, APartIsPulledInOrSnapsOrFliesBackByItsDistance) {
     game.go_to(rm_puzzle, vehicles::dumper);
     constexpr int tipper = 5;
     while (top_part(game.world())->ind != tipper) place_top_part(game);
-    const Ref<obj_puzle_part> part = top_part(game.world()).as<obj_puzle_part>();
+    const Ref<TownPart> part = top_part(game.world()).as<TownPart>();
     game.down(part->pos);
     game.move(part->first_slot()->pos - Vec2{drop.away, 0});
     EXPECT_EQ(part->busy, drop.pulled_in);
@@ -138,7 +138,7 @@ TEST(TownPuzzle, AHeldPartStaysInViewAndClearOfTheBanner) {
         const Screen& screen = game.world().state<Screen>();
         game.wait_until([&] { return screen.banner_endX > 215; }, 600, "a banner");
         game.go_to(rm_puzzle, vehicles::dumper);
-        const Ref<obj_puzle_part> part = top_part(game.world()).as<obj_puzle_part>();
+        const Ref<TownPart> part = top_part(game.world()).as<TownPart>();
         game.down(part->pos);
         game.move(screen.view().top_left() + Vec2{215, 0});
         EXPECT_NEAR(part->box().top, screen.view_y + screen.banner_endY, 1);

@@ -16,7 +16,7 @@
 namespace wf::island_wash {
 namespace {
 
-using wash = island_obj_wash_controller;
+using wash = BoatWash;
 
 /// The boats that the island's stages bring to the wash.
 std::vector<std::string> washed_boats(World& world) {
@@ -41,7 +41,7 @@ void enter_full_wash(Driver& game) {
   game.wait_until(
       [&] {
         const auto controller = game.world().find<wash>();
-        return controller && !controller->short_moika && game.settled();
+        return controller && !controller->short_wash && game.settled();
       },
       Driver::usual_wait, "the full wash");
 }
@@ -59,9 +59,9 @@ TEST(IslandWashArms, ReachEnoughOfEveryBoatAlsoBeneathTheBanner) {
     Ref<WashArm> arm;
     double least;  // percent of the boat
   };
-  const Arm arms[] = {{world.create<island_obj_wash_foam>(wash::boat_place, 0, Ref<wash>()), 90},
-                      {world.create<island_obj_wash_brush>(wash::boat_place, 0, Ref<wash>()), 90},
-                      {world.create<island_obj_wash_water>(wash::boat_place, 0, Ref<wash>()), 80}};
+  const Arm arms[] = {{world.create<FoamArm>(wash::boat_place, 0, Ref<wash>()), 90},
+                      {world.create<BrushArm>(wash::boat_place, 0, Ref<wash>()), 90},
+                      {world.create<WaterArm>(wash::boat_place, 0, Ref<wash>()), 80}};
   game.wait_until([&] { return std::ranges::all_of(arms, [](const Arm& each) { return each.arm->mt_enable; }); }, 60,
                   "the arms in");
   for (const std::string& code : every_boat(world)) {
@@ -71,7 +71,7 @@ TEST(IslandWashArms, ReachEnoughOfEveryBoatAlsoBeneathTheBanner) {
     for (const Arm& each : arms) {
       const ArmTraits& traits = each.arm->traits;
       std::vector<bool> reached(cells.size());
-      const double grip = island_obj_wash_helper_controller::hand_from.x - traits.rest_x;
+      const double grip = BoatWashHints::hand_from.x - traits.rest_x;
       for (double x = traits.min_x; x <= std::min(traits.max_x, view_right - grip); x += 10) {
         for (double y = traits.touch_top; y <= traits.touch_bottom; y += 6) {
           each.arm->place({x, y}, x - traits.banner_margin < banner_width);
@@ -100,12 +100,12 @@ TEST(IslandWash, EveryBoatIsWashedShortAndFull) {
         const auto controller = game.world().find<wash>();
         ASSERT_TRUE(controller);
         EXPECT_EQ(controller->boat_code, boat_key(name));
-        EXPECT_EQ(controller->short_moika, short_wash);
+        EXPECT_EQ(controller->short_wash, short_wash);
         const RoomId voyage = game.world().room_named(island_rm_g5_cabine.name) ? island_rm_g5_cabine : rm_main_menu;
         bool brushed = false;
         game.frame_runner = [&](World& world) {
           world.run_frame();
-          brushed = brushed || world.exists<island_obj_wash_brush>();
+          brushed = brushed || world.exists<BrushArm>();
         };
         game.play();
         game.frame_runner = &World::run_frame;
@@ -123,7 +123,7 @@ TEST(IslandWash, TheArmsShowThemselvesOnTheFirstWashAndItsFlagIsSavedAsTheBoatLe
   World& world = game.world();
   ASSERT_TRUE(island_get_tutor(world, IslandTutorial::wash));
 
-  const auto foam = game.await<island_obj_wash_foam>(600);
+  const auto foam = game.await<FoamArm>(600);
   game.wait_until([&] { return foam->amd && foam->alpha_hand >= 1; }, 300, "the hand on the foam arm");
   game.wait_until([&] { return !foam->amd; }, 300, "the end of the demonstration");
   const auto controller = world.find<wash>();
@@ -133,7 +133,7 @@ TEST(IslandWash, TheArmsShowThemselvesOnTheFirstWashAndItsFlagIsSavedAsTheBoatLe
   std::optional<bool> pending_lowering, pending_leaving;
   game.frame_runner = [&](World& running) {
     running.run_frame();
-    const auto boat = running.find<island_obj_wash_trans>();
+    const auto boat = running.find<WashedBoat>();
     if (!boat) return;
     const std::string_view now = boat->figure.animation();
     if (now.starts_with("dock_liftdown")) pending_lowering = island_get_tutor(running, IslandTutorial::wash);
@@ -147,10 +147,10 @@ TEST(IslandWash, TheArmsShowThemselvesOnTheFirstWashAndItsFlagIsSavedAsTheBoatLe
 
   // The next wash needs no showing.
   game.go_to(island_rm_gm_wash, 2, 1);
-  const auto next = game.await<island_obj_wash_foam>(600);
+  const auto next = game.await<FoamArm>(600);
   game.wait_until([&] { return next->ready(); }, 300, "the foam arm ready");
   EXPECT_FALSE(next->amd);
-  EXPECT_TRUE(world.find<island_obj_wash_helper_controller>()->waiting()) << "its idle hint is on its way";
+  EXPECT_TRUE(world.find<BoatWashHints>()->waiting()) << "its idle hint is on its way";
   expect_clean(game);
 }
 
@@ -158,17 +158,17 @@ TEST(IslandWash, AnIdleArmGetsADragHintUntilItIsTaken) {
   Driver game;
   island_complate_tutor(game.world(), IslandTutorial::wash);
   game.go_to(island_rm_gm_wash, 1, 0);
-  const auto foam = game.await<island_obj_wash_foam>(600);
+  const auto foam = game.await<FoamArm>(600);
   game.wait_until([&] { return foam->ready(); }, 300, "the foam arm ready");
   for (int hint = 0; hint < 2; ++hint) {
     const auto hand = game.await<island_obj_hnd>(5 * 30 + 2);
-    EXPECT_EQ(hand->pos, island_obj_wash_helper_controller::hand_from);
-    EXPECT_EQ(hand->end_point, island_obj_wash_helper_controller::hand_to);
+    EXPECT_EQ(hand->pos, BoatWashHints::hand_from);
+    EXPECT_EQ(hand->end_point, BoatWashHints::hand_to);
     game.wait_until([&] { return !hand; }, 300, "the hand gone");
   }
   game.await<island_obj_hnd>(5 * 30 + 2);
   game.wait(12);
-  game.down(island_obj_wash_helper_controller::hand_from);
+  game.down(BoatWashHints::hand_from);
   EXPECT_TRUE(foam->md);
   EXPECT_FALSE(game.world().exists<island_obj_hnd>()) << "a hand on its way goes when the child takes the arm";
   game.wait(10 * 30);
@@ -194,14 +194,14 @@ TEST(IslandWash, AGoalReachedByTheHandOrABoatWithNothingToWashMovesOn) {
       }
       controller->soap_prog = static_cast<int>(controller->ds_soap_list.size() - left);
     }
-    const auto foam = game.await<island_obj_wash_foam>(600);
+    const auto foam = game.await<FoamArm>(600);
     game.wait_until([&] { return !foam; }, 600, "the foam arm gone by itself");
-    EXPECT_EQ(controller->wash_etap, wash::Phase::rinse);
+    EXPECT_EQ(controller->phase, wash::Phase::rinse);
     if (empty) {
       // With nothing to wash, every arm goes by itself and the boat swims on.
       game.wait_until([&] { return !game.in_room(island_rm_gm_wash); }, 1500, "the wash over untouched");
     } else {
-      EXPECT_TRUE(game.await<island_obj_wash_water>(60));
+      EXPECT_TRUE(game.await<WaterArm>(60));
     }
     expect_clean(game);
   }
@@ -209,18 +209,18 @@ TEST(IslandWash, AGoalReachedByTheHandOrABoatWithNothingToWashMovesOn) {
 
 /// A wash past its tutorial at island 0 stage 1, soaped all over by hand and with its water arm ready: gives the
 /// controller and the water arm.
-std::pair<Ref<wash>, Ref<island_obj_wash_water>> soaped_with_the_water_ready(Driver& game) {
+std::pair<Ref<wash>, Ref<WaterArm>> soaped_with_the_water_ready(Driver& game) {
   island_complate_tutor(game.world(), IslandTutorial::wash);
   game.go_to(island_rm_gm_wash, 0, 1);
   const auto controller = game.world().find<wash>();
-  const auto foam = game.await<island_obj_wash_foam>(600);
+  const auto foam = game.await<FoamArm>(600);
   game.wait_until([&] { return foam->ready(); }, 300, "the foam arm ready");
   for (SoapCell& cell : controller->ds_soap_list) cell.state = SoapCell::State::soaped;
   controller->soap_prog = static_cast<int>(controller->ds_soap_list.size());
-  game.down(island_obj_wash_helper_controller::hand_from);
+  game.down(BoatWashHints::hand_from);
   game.wait(2);
   game.up();
-  const auto water = game.await<island_obj_wash_water>(300);
+  const auto water = game.await<WaterArm>(300);
   game.wait_until([&] { return water->ready(); }, 300, "the water arm ready");
   return {controller, water};
 }
@@ -233,13 +233,13 @@ TEST(IslandWash, AHeldWaterArmIsTakenFortyFiveFramesAfterItsGoal) {
     controller->ds_soap_list[cell].state = SoapCell::State::rinsed;
   }
   controller->end_wash_prog = static_cast<int>(controller->ds_soap_list.size());
-  game.down(island_obj_wash_helper_controller::hand_from);
+  game.down(BoatWashHints::hand_from);
   game.wait_until([&] { return water->out; }, 10, "the goal");
   game.wait(44);
   EXPECT_TRUE(water->md) << "held on after the goal";
   game.wait(1);
   EXPECT_FALSE(water->md) << "taken away";
-  EXPECT_EQ(controller->wash_etap, wash::Phase::done);
+  EXPECT_EQ(controller->phase, wash::Phase::done);
   game.up();
   game.play();
   expect_clean(game);
@@ -248,10 +248,10 @@ TEST(IslandWash, AHeldWaterArmIsTakenFortyFiveFramesAfterItsGoal) {
 TEST(IslandWash, AnArmHeldThroughThePauseIsLetGoAndAWashLeftFromThePauseKeepsItsTutorial) {
   Driver game;
   game.go_to(island_rm_gm_wash, 1, 2);
-  const auto foam = game.await<island_obj_wash_foam>(600);
+  const auto foam = game.await<FoamArm>(600);
   game.wait_until([&] { return foam->ready() && std::abs(foam->pos.x - foam->traits.rest_x) < 1; }, 900,
                   "the foam arm back at rest after its demonstration");
-  game.down(island_obj_wash_helper_controller::hand_from);
+  game.down(BoatWashHints::hand_from);
   game.glide({600, 300}, 10);
   ASSERT_TRUE(foam->md);
   pause_and_choose<obj_pBack>(game, island_rm_gm_wash, Pausing::by_button);
@@ -267,10 +267,10 @@ TEST(IslandWash, AnArmHeldThroughThePauseIsLetGoAndAWashLeftFromThePauseKeepsIts
 /// lost or kept, the arm is let go. Gives the screen of the frame after.
 std::vector<std::uint8_t> rinse_through_a_system_pause(Driver& game, bool surface_lost) {
   const auto [controller, water] = soaped_with_the_water_ready(game);
-  game.down(island_obj_wash_helper_controller::hand_from);
+  game.down(BoatWashHints::hand_from);
   game.glide({600, 300}, 20);
   game.up();  // which keeps a copy of the surface
-  game.down(island_obj_wash_helper_controller::hand_from);
+  game.down(BoatWashHints::hand_from);
   game.wait(3);
 
   if (surface_lost) controller->surf.reset();

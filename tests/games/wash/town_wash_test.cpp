@@ -14,7 +14,7 @@ constexpr int idle_wait = 5 * 30;
 
 /// Three lazy sweeps, after which the finger is still down.
 void foam(Driver& game) {
-  game.down(game.await<obj_gwash_pistol>()->pos);
+  game.down(game.await<FoamPistol>()->pos);
   for (const Vec2 corner : {Vec2{920, 170}, {300, 170}, {300, 290}, {920, 290}, {920, 410}, {300, 410}}) {
     game.glide(corner, 20);
   }
@@ -27,10 +27,10 @@ Ref<Kind> await_running(Driver& game) {
   return tool;
 }
 
-Ref<obj_shetka> reach_brush(Driver& game) {
+Ref<RailBrush> reach_brush(Driver& game) {
   foam(game);
   game.up();
-  return await_running<obj_shetka>(game);
+  return await_running<RailBrush>(game);
 }
 
 void there_and_back(Driver& game, const Ref<RailTool>& tool) {
@@ -40,9 +40,9 @@ void there_and_back(Driver& game, const Ref<RailTool>& tool) {
   game.up();
 }
 
-Ref<obj_watergun> reach_water_gun(Driver& game) {
+Ref<RailWaterGun> reach_water_gun(Driver& game) {
   there_and_back(game, reach_brush(game));
-  return await_running<obj_watergun>(game);
+  return await_running<RailWaterGun>(game);
 }
 
 void pull_halfway(Driver& game, const Ref<RailTool>& tool) {
@@ -60,13 +60,13 @@ TEST(TownWash, IsReachedFromTheTown) {
 
 TEST(TownWash, PauseWorksInEveryPhase) {
   const Moment moments[] = {
-      [](Driver& game) { game.down(game.await<obj_gwash_pistol>()->pos); },
+      [](Driver& game) { game.down(game.await<FoamPistol>()->pos); },
       foam,
       [](Driver& game) { pull_halfway(game, reach_brush(game)); },
       [](Driver& game) { pull_halfway(game, reach_water_gun(game)); },
       [](Driver& game) {
         there_and_back(game, reach_water_gun(game));
-        game.wait_until([&] { return game.world().find<obj_wash_ts>()->driving_off(); });
+        game.wait_until([&] { return game.world().find<CarWashVehicle>()->driving_off(); });
       },
   };
   expect_pause_works(rm_wash, reward, moments);
@@ -79,7 +79,7 @@ TEST(TownWash, ThreeSweepsFoamAnyVehicle) {
   for (const VehicleType type : vehicles::all) {
     game.go_to(rm_wash, type);
     foam(game);
-    EXPECT_TRUE(game.world().exists<obj_shetka>()) << get_transport_name(game.world(), type);
+    EXPECT_TRUE(game.world().exists<RailBrush>()) << get_transport_name(game.world(), type);
     game.up();
   }
 }
@@ -93,25 +93,25 @@ TEST(TownWash, LeftAloneItShowsEachTutorialAndThenHints) {
     EXPECT_EQ(setting(game, flag), still_due);
     for (int hint = 0; hint < 2; ++hint) EXPECT_FALSE(watch_hand(game, idle_wait + 30));
   };
-  expect_lesson(game.await<obj_gwash_pistol>(), keys::wash_tutorial_pistol, true);
+  expect_lesson(game.await<FoamPistol>(), keys::wash_tutorial_pistol, true);
   const auto brush = reach_brush(game);
   EXPECT_FALSE(setting(game, keys::wash_tutorial_pistol));
   expect_lesson(brush, keys::wash_tutorial_brush, false);
   there_and_back(game, brush);
-  expect_lesson(await_running<obj_watergun>(game), keys::wash_tutorial_watergun, false);
+  expect_lesson(await_running<RailWaterGun>(game), keys::wash_tutorial_watergun, false);
 }
 
 TEST(TownWash, TheBrushIsStillShownAfterALongFoaming) {
   Driver game;
   game.go_to(rm_wash);
-  const auto pistol = game.await<obj_gwash_pistol>();
+  const auto pistol = game.await<FoamPistol>();
   game.down(pistol->pos);
   for (int step = 0; !pistol->finish; ++step) game.move({920.0 - step % 32 * 20, 170.0 + step / 32 % 3 * 120});
   game.move({1000, 100});
   game.wait(idle_wait + 10);
   ASSERT_TRUE(pistol->md);
   game.up();
-  EXPECT_TRUE(watch_hand(game, idle_wait).as<obj_shetka>());
+  EXPECT_TRUE(watch_hand(game, idle_wait).as<RailBrush>());
 }
 
 TEST(TownWash, ABrushLetGoInATutorialStaysInReach) {
@@ -120,7 +120,7 @@ TEST(TownWash, ABrushLetGoInATutorialStaysInReach) {
   game.go_to(rm_wash);
   game.await<obj_drag_hand>();  // the pistol's tutorial, which the child cuts short
   const auto brush = reach_brush(game);
-  ASSERT_TRUE(game.world().find<obj_wash_help_controller>()->is_tutorial);
+  ASSERT_TRUE(game.world().find<CarWashHints>()->is_tutorial);
   pull_halfway(game, brush);
   game.up();
   game.wait(idle_wait);
@@ -132,7 +132,7 @@ TEST(TownWash, NoHandComesForAToolThatHasGone) {
   Driver game;
   game.go_to(rm_wash);
   there_and_back(game, reach_water_gun(game));
-  ASSERT_TRUE(game.world().find<obj_wash_controll>()->until_water_gun_help.running());
+  ASSERT_TRUE(game.world().find<CarWash>()->until_water_gun_help.running());
   while (game.in_room(rm_wash)) {
     ASSERT_FALSE(game.world().exists<obj_drag_hand>());
     game.wait();
@@ -143,14 +143,14 @@ TEST(TownWash, NoHandComesForAToolThatHasGone) {
 TEST(TownWash, IsWonWithAnEmptyPose) { expect_won_with_an_empty_pose(rm_wash, reward); }
 
 TEST(TownWash, TheCarryingHintTakesAToolThereAndBackUntilTheChildHasFoamed) {
-  for (const auto mode : {wash_help::Mode::carry, wash_help::Mode::touch}) {
+  for (const auto mode : {CarryingHint::Mode::carry, CarryingHint::Mode::touch}) {
     SCOPED_TRACE(static_cast<int>(mode));
     Driver game;
     game.put("setting.json", "wash_tutorial_pistol", "false");
     game.go_to(rm_wash);
-    const auto pistol = game.await<obj_gwash_pistol>();
+    const auto pistol = game.await<FoamPistol>();
     const Vec2 home = pistol->pos;
-    const auto show = [&] { return game.world().create<wash_help>(home, 0, pistol, Vec2{700, 220}, mode); };
+    const auto show = [&] { return game.world().create<CarryingHint>(home, 0, pistol, Vec2{700, 220}, mode); };
     const auto hand = show();
     game.wait(35);
     EXPECT_NEAR(pistol->pos.x, 700, 1);
@@ -158,7 +158,7 @@ TEST(TownWash, TheCarryingHintTakesAToolThereAndBackUntilTheChildHasFoamed) {
     EXPECT_FALSE(hand);
     EXPECT_FALSE(pistol->md);
     EXPECT_NEAR(pistol->pos.x, home.x, 1);
-    EXPECT_EQ(static_cast<bool>(show()), mode == wash_help::Mode::carry) << "only a touch makes foam";
+    EXPECT_EQ(static_cast<bool>(show()), mode == CarryingHint::Mode::carry) << "only a touch makes foam";
     expect_clean(game);
   }
 }
@@ -197,7 +197,7 @@ TEST(TownWash, DevelopersCanPutOffTheHelpAndPickFromABar) {
              world.state<BarStates>().wash_bar_state);
   game.key(Key::up);
   game.until(rm_wash);
-  EXPECT_EQ(game.await<obj_wash_ts>()->transport, other);
+  EXPECT_EQ(game.await<CarWashVehicle>()->transport, other);
   expect_clean(game);
 }
 
@@ -220,8 +220,8 @@ TEST(TownWash, MudFoamAndWetShineLieOnTheVehicleOnly) {
   for (const VehicleType type : {vehicles::concrete_pump, vehicles::mini_lift}) {
     SCOPED_TRACE(get_transport_name(game.world(), type));
     game.go_to(rm_wash, type);
-    game.world().destroy_all<obj_gwash_pistol>();
-    const auto vehicle = game.await<obj_wash_ts>();
+    game.world().destroy_all<FoamPistol>();
+    const auto vehicle = game.await<CarWashVehicle>();
     const auto picture = [&](double dirt_x, double soap_x) {
       vehicle->coat.dirt_x = dirt_x;
       vehicle->coat.soap_x = soap_x;

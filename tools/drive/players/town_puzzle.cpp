@@ -5,7 +5,7 @@ namespace wf::players {
 
 void town_puzzle(Driver& game) {
   using namespace puzzles;
-  const Ref<obj_puzle_controll> puzzle = game.await<obj_puzle_controll>();
+  const Ref<TownPuzzle> puzzle = game.await<TownPuzzle>();
   while (const Ref<BarPart> part = top_part(game.world())) {
     if (!puzzle->help_controller->is_tutorial) game.drag(part->pos, part->first_slot()->pos);
     game.wait(5);

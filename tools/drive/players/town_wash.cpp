@@ -11,7 +11,7 @@ using namespace wash;
 constexpr int sweep_frames = 30;
 
 /// Lazy sweeps from side to side, each lower than the last.
-void foam(Driver& game, const Ref<obj_gwash_pistol>& pistol) {
+void foam(Driver& game, const Ref<FoamPistol>& pistol) {
   game.down(pistol->pos);
   bool leftward = true;
   for (const double height : {170, 290, 410, 230, 350}) {
@@ -35,7 +35,7 @@ void pull(Driver& game, const RailTool& tool) {
 
 void town_wash(Driver& game) {
   while (game.in_room(rm_wash)) {
-    const auto pistol = game.world().find<obj_gwash_pistol>();
+    const auto pistol = game.world().find<FoamPistol>();
     const auto rail_tool = game.world().find<RailTool>();
     if (pistol && !pistol->following()) {
       foam(game, pistol);

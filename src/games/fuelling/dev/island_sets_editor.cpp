@@ -63,12 +63,12 @@ SetsSource with_island_sets(std::string_view source, const IslandSets& sets) {
   return {fmt::format("{}", fmt::join(lines, "\n")), {}};
 }
 
-Ref<island_obj_fuel_dev> island_fuel_dev_for(World& world, int dev_tap_cnt) {
+Ref<ColourSetsEditor> island_fuel_dev_for(World& world, int dev_tap_cnt) {
   if (!world.desktop() || !world.key_held(Key::shift)) return {};
-  return world.create<island_obj_fuel_dev>({}, depth_in_front, dev_tap_cnt);
+  return world.create<ColourSetsEditor>({}, depth_in_front, dev_tap_cnt);
 }
 
-void island_obj_fuel_dev::on_create() {
+void ColourSetsEditor::on_create() {
   // A developer's tool: on a phone it would only be in the way.
   if (!world().desktop()) return destroy();
   depth = depth_in_front;
@@ -77,36 +77,34 @@ void island_obj_fuel_dev::on_create() {
   close();
 }
 
-void island_obj_fuel_dev::close() {
+void ColourSetsEditor::close() {
   wind = false;
   pos = {view().right - from_right, middle_y};
   mask = Mask::box({-half, -half, half, half});
 }
 
-void island_obj_fuel_dev::open() {
+void ColourSetsEditor::open() {
   wind = true;
   pos = view().centre();
   mask = Mask::box(view().moved(-pos));
 }
 
-Rect island_obj_fuel_dev::close_box() const {
-  return {view().right - side, view().top, view().right, view().top + side};
-}
-Rect island_obj_fuel_dev::save_box() const { return close_box().moved({-side, 0}); }
-Rect island_obj_fuel_dev::island_box() const { return Rect::at(view().top_left(), {side, side}); }
+Rect ColourSetsEditor::close_box() const { return {view().right - side, view().top, view().right, view().top + side}; }
+Rect ColourSetsEditor::save_box() const { return close_box().moved({-side, 0}); }
+Rect ColourSetsEditor::island_box() const { return Rect::at(view().top_left(), {side, side}); }
 
-Rect island_obj_fuel_dev::tap_count_box(int count) const {
+Rect ColourSetsEditor::tap_count_box(int count) const {
   const double top = pos.y + half * static_cast<double>(std::ranges::find(tap_counts, count) - tap_counts.begin());
   return {pos.x - half, top, pos.x + half, top + half};
 }
 
-Rect island_obj_fuel_dev::island_choice_box(int island) const {
+Rect ColourSetsEditor::island_choice_box(int island) const {
   const int per_column = std::max(1, floor_to_int((view().height() - side) / side));
   const Vec2 corner = view().top_left() + Vec2{side * (island / per_column), side * (1 + island % per_column)};
   return Rect::at(corner, {side, side});
 }
 
-Rect island_obj_fuel_dev::card(int stage) const {
+Rect ColourSetsEditor::card(int stage) const {
   Vec2 corner = view().top_left() + first_card;
   for (int before = 0; before < stage; ++before) {
     corner.x += card_step;
@@ -115,7 +113,7 @@ Rect island_obj_fuel_dev::card(int stage) const {
   return Rect::at(corner, {side, side});
 }
 
-std::optional<int> island_obj_fuel_dev::pointed_choice() const {
+std::optional<int> ColourSetsEditor::pointed_choice() const {
   if (drop_ == DropDown::tap_counts) {
     for (const int count : tap_counts) {
       if (tap_count_box(count).contains(pointer())) return count;
@@ -129,13 +127,13 @@ std::optional<int> island_obj_fuel_dev::pointed_choice() const {
   return {};
 }
 
-void island_obj_fuel_dev::on_step() {
+void ColourSetsEditor::on_step() {
   if (md && drop_ != DropDown::none) {
     if (const auto pointed = pointed_choice()) drop_selected_ = pointed;
   }
 }
 
-void island_obj_fuel_dev::on_press() {
+void ColourSetsEditor::on_press() {
   md = true;
   drop_selected_.reset();
   if (!wind) {
@@ -158,7 +156,7 @@ void island_obj_fuel_dev::on_press() {
   }
 }
 
-void island_obj_fuel_dev::on_release() {
+void ColourSetsEditor::on_release() {
   if (!md) return;
   md = false;
   if (drop_ == DropDown::tap_counts) dev_tap_cnt = drop_selected_.value_or(tap_counts.front());
@@ -166,7 +164,7 @@ void island_obj_fuel_dev::on_release() {
   drop_ = DropDown::none;
 }
 
-void island_obj_fuel_dev::save() {
+void ColourSetsEditor::save() {
   const auto refuse = [&](std::string why) {
     said = "Not saved: " + why;
     sd(world(), said);
@@ -186,7 +184,7 @@ void island_obj_fuel_dev::save() {
   sd(world(), fmt::format("save island_get_fuel_color_num(): {}", fmt::join(rows, " / ")));
 }
 
-void island_obj_fuel_dev::on_draw_end(Canvas& canvas) {
+void ColourSetsEditor::on_draw_end(Canvas& canvas) {
   if (wind) {
     draw_open(canvas);
   } else {
@@ -194,7 +192,7 @@ void island_obj_fuel_dev::on_draw_end(Canvas& canvas) {
   }
 }
 
-void island_obj_fuel_dev::draw_closed(Canvas& canvas) const {
+void ColourSetsEditor::draw_closed(Canvas& canvas) const {
   const Rect square = Rect::at(pos - Vec2{half, half}, {side, side});
   canvas.fill(square, {colours::white});
   canvas.outline(square, {colours::black});
@@ -209,7 +207,7 @@ void island_obj_fuel_dev::draw_closed(Canvas& canvas) const {
   }
 }
 
-void island_obj_fuel_dev::draw_open(Canvas& canvas) const {
+void ColourSetsEditor::draw_open(Canvas& canvas) const {
   canvas.fill(view(), {grey});
   for (const auto& [box, text] : {std::pair{close_box(), std::string("X")},
                                   {save_box(), std::string("Save")},
@@ -232,7 +230,7 @@ void island_obj_fuel_dev::draw_open(Canvas& canvas) const {
   }
 }
 
-void island_obj_fuel_dev::draw_card(Canvas& canvas, int stage) const {
+void ColourSetsEditor::draw_card(Canvas& canvas, int stage) const {
   const auto island = static_cast<std::size_t>(isl_selected);
   const auto at = static_cast<std::size_t>(stage);
   const int variant = arr_combs[island][at];

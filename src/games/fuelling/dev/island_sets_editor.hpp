@@ -26,9 +26,11 @@ SetsSource with_island_sets(std::string_view source, const IslandSets& sets);
 /// For developers: which of its two colour sets the boat fuelling offers at each stage of an island, to be flipped
 /// and written into the table's source. Closed, it is a small square at the right: its upper half picks how many
 /// presses the pedal takes, its lower half opens it over the whole screen.
-class island_obj_fuel_dev final : public mtObj {
+class ColourSetsEditor final : public mtObj {
  public:
-  explicit island_obj_fuel_dev(int dev_tap_cnt) : dev_tap_cnt(dev_tap_cnt) {}
+  static constexpr std::string_view known_as = "island_obj_fuel_dev";
+
+  explicit ColourSetsEditor(int dev_tap_cnt) : dev_tap_cnt(dev_tap_cnt) {}
 
   int dev_tap_cnt;  ///< the presses that the boat fuelling is to take
   /// The colour of the boat fuelling's first nozzle, while it has one: the current stage's card shows it.
@@ -74,6 +76,6 @@ class island_obj_fuel_dev final : public mtObj {
 };
 
 /// On the developer's build with Shift held, the editor over the boat fuelling that is starting.
-Ref<island_obj_fuel_dev> island_fuel_dev_for(World& world, int dev_tap_cnt);
+Ref<ColourSetsEditor> island_fuel_dev_for(World& world, int dev_tap_cnt);
 
 }  // namespace wf::fuelling

@@ -11,13 +11,13 @@ std::string boat_file(std::string_view boat, std::string_view file) {
   return fmt::format("island_game/boats/animation/{}/{}", boat, file);
 }
 
-void island_obj_fuel_trans::on_create() {
+void FuelledBoat::on_create() {
   set_sprite(loadSprite(boat_file(game->boat, game->boat + "_dock_1.json"), "spr_boat_animation"));
 }
 
-void island_obj_fuel_trans::play(std::string_view animation) { play_together(*this, cap, animation); }
+void FuelledBoat::play(std::string_view animation) { play_together(*this, cap, animation); }
 
-void island_obj_fuel_trans::on_animation_end() {
+void FuelledBoat::on_animation_end() {
   const std::string_view playing = figure.animation();
   if (playing == "dock_swimin_3") {
     play("dock_idle_3");

@@ -7,15 +7,17 @@
 
 namespace wf::fuelling {
 
-class island_obj_fuel_controller;
+class BoatFuelling;
 
 /// A file of that boat's animations at the quay.
 std::string boat_file(std::string_view boat, std::string_view file);
 
 /// The boat, and the cap of its tank that rides with it.
-class island_obj_fuel_trans final : public GameObject {
+class FuelledBoat final : public GameObject {
  public:
-  island_obj_fuel_trans(island_obj_fuel_controller* game, Ref<obj_empty> cap) : game(game), cap(std::move(cap)) {}
+  static constexpr std::string_view known_as = "island_obj_fuel_trans";
+
+  FuelledBoat(BoatFuelling* game, Ref<obj_empty> cap) : game(game), cap(std::move(cap)) {}
 
   void play(std::string_view animation);
   bool docked() const { return figure.animation() == "dock_idle_3"; }
@@ -24,7 +26,7 @@ class island_obj_fuel_trans final : public GameObject {
   void on_create() override;
   void on_animation_end() override;
 
-  Ref<island_obj_fuel_controller> game;
+  Ref<BoatFuelling> game;
   Ref<obj_empty> cap;
 };
 

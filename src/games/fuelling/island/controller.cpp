@@ -17,7 +17,7 @@ namespace wf::fuelling {
 namespace {
 
 constexpr Vec2 scene_centre{512, 288};
-constexpr Vec2 boat_place = Vec2{450, 308} + island_obj_fuel_controller::boat_lift;
+constexpr Vec2 boat_place = Vec2{450, 308} + BoatFuelling::boat_lift;
 constexpr double boat_scale = 0.9;
 constexpr double nozzle_x = 770;
 constexpr std::array<double, 3> nozzle_depths{13, 11, 9};
@@ -49,7 +49,7 @@ constexpr int nozzle_moved_retry = 2;     // frames
 
 }  // namespace
 
-void island_obj_fuel_controller::on_create() {
+void BoatFuelling::on_create() {
   dev_mode = world().key_held(Key::shift);
   const IslandScenario& scenario = world().state<IslandScenario>();
   const bool one_nozzle = scenario.fuel_pistol_cnt == 1;
@@ -57,21 +57,21 @@ void island_obj_fuel_controller::on_create() {
   one_pistol_tutor = one_nozzle && tutorial;
 
   boat = boat_key(island_get_trans_name(world()));
-  bak_pos = island_get_bak_position(world(), boat);
-  true_col = bak_pos.colour;
-  tap_cnt = std::clamp(bak_pos.presses, 2, 5);
+  tank_pos = island_get_bak_position(world(), boat);
+  true_col = tank_pos.colour;
+  tap_cnt = std::clamp(tank_pos.presses, 2, 5);
   dev_tap_cnt = tap_cnt;
   if (dev_mode) dev_editor = island_fuel_dev_for(world(), dev_tap_cnt);
   if (scenario.fuel_tap_cnt != -1) tap_cnt = scenario.fuel_tap_cnt;
   sndPlay(fmt::format("island_game/sound/dock_in/{}_dock_in", boat));
 
   const std::string_view arrival = dev_mode ? "dock_idle_3" : "dock_swimin_3";
-  krishka =
+  tank_cap =
       island_create_obj_sprite(world(), "fuel_krishka_anim", boat_file(boat, "kruishka.json"), boat_place, cap_depth);
-  krishka->scale = both(boat_scale);
-  krishka->figure.play(arrival);
+  tank_cap->scale = both(boat_scale);
+  tank_cap->figure.play(arrival);
   for (const std::string_view slot : {"color_k1", "color_k2"})
-    krishka->figure.set_slot_colour(slot, shown_colour(true_col));
+    tank_cap->figure.set_slot_colour(slot, shown_colour(true_col));
   sun_anim = island_create_obj_sprite(world(), "fx_sun", "island_game/dock/new_fuel/fx_sun.json",
                                       tank() + glint_from_tank, glint_depth);
   sun_anim->scale = both(glint_scale);
@@ -79,10 +79,10 @@ void island_obj_fuel_controller::on_create() {
   // Half-way to white, so that even the darkest fuel shines.
   sun_anim->tint = mix(shown_colour(true_col), colours::white, 0.5);
   island_create_obj_sprite(world(), "spr_dock_back", "island_game/dock/bg_tech_back.json", scene_centre, back_depth);
-  obj_station = create<island_obj_fuel_station>(scene_centre, station_depth, this);
-  obj_nasos = create<island_obj_fuel_nasos>(scene_centre, pedal_depth, this);
+  column = create<PumpColumn>(scene_centre, station_depth, this);
+  handle = create<PumpHandle>(scene_centre, pedal_depth, this);
   island_create_obj_sprite(world(), "spr_dock_front", "island_game/dock/bg_tech_fg.json", scene_centre, front_depth);
-  trans = create<island_obj_fuel_trans>(boat_place, boat_depth, this, krishka);
+  trans = create<FuelledBoat>(boat_place, boat_depth, this, tank_cap);
   trans->scale = both(boat_scale);
   trans->figure.play(arrival);
   create<obj_PauseBtn>(pause_place);
@@ -101,8 +101,8 @@ void island_obj_fuel_controller::on_create() {
   if (dev_mode) filled[0] = true;
   for (std::size_t row = 0; row < 3; ++row) {
     if (!filled[row]) continue;
-    auto& nozzle = obj_pistol[row] = create<island_obj_fuel_pistol>({nozzle_x, pistol_y_pos[row]}, nozzle_depths[row],
-                                                                    this, static_cast<int>(row), colours[row]);
+    auto& nozzle = nozzles[row] = create<BoatNozzle>({nozzle_x, pistol_y_pos[row]}, nozzle_depths[row], this,
+                                                     static_cast<int>(row), colours[row]);
     island_create_obj_sprite(world(), "spr_stoika_fuel", "island_game/dock/new_fuel/spr_stoika.png",
                              {stand_x, stand_y[row]}, nozzle_depths[row] - 1)
         ->scale = both(stand_scale);
@@ -119,20 +119,20 @@ void island_obj_fuel_controller::on_create() {
   }
 }
 
-void island_obj_fuel_controller::dev_choose_colour(int index) {
+void BoatFuelling::dev_choose_colour(int index) {
   dev_active_color = index;
   const Colour fuel = fuel_colors.at(static_cast<std::size_t>(index));
   for (const std::string_view slot : {"color_k1", "color_k2"})
-    krishka->figure.set_slot_colour(slot, shown_colour(fuel));
-  for (const auto& nozzle : obj_pistol) {
+    tank_cap->figure.set_slot_colour(slot, shown_colour(fuel));
+  for (const auto& nozzle : nozzles) {
     if (nozzle) nozzle->figure.set_slot_colour("color", shown_colour(fuel));
   }
   if (dev_editor) dev_editor->dev_active_color = fuel;
 }
 
-void island_obj_fuel_controller::boat_docked() {
+void BoatFuelling::boat_docked() {
   if (sun_anim) sun_anim->alpha = 1;
-  for (const auto& nozzle : obj_pistol) {
+  for (const auto& nozzle : nozzles) {
     if (nozzle) nozzle->mt_enable = true;
   }
   if (dev_mode) return;
@@ -140,28 +140,28 @@ void island_obj_fuel_controller::boat_docked() {
   hint_timer.start(seconds(plain_first_wait));
 }
 
-void island_obj_fuel_controller::nozzle_taken() {
+void BoatFuelling::nozzle_taken() {
   hint_timer.stop();
   // The hands first: a hand that goes stops what it carried, which then sets off home.
   for (island_obj_hnd& hand : world().all<island_obj_hnd>()) hand.dismiss();
-  for (const auto& nozzle : obj_pistol) {
+  for (const auto& nozzle : nozzles) {
     if (nozzle && !nozzle->md) nozzle->drop_from_hand();
   }
 }
 
-void island_obj_fuel_controller::nozzle_in() {
-  obj_nasos->open();
-  fuel_etap = 1;
+void BoatFuelling::nozzle_in() {
+  handle->open();
+  fuel_step = 1;
   rearm_hint();
 }
 
-void island_obj_fuel_controller::column_full_step() {
-  for (const auto& nozzle : obj_pistol) {
+void BoatFuelling::column_full_step() {
+  for (const auto& nozzle : nozzles) {
     if (nozzle) nozzle->retire();
   }
 }
 
-void island_obj_fuel_controller::boat_gone() {
+void BoatFuelling::boat_gone() {
   for (obj_PauseBtn& button : world().all<obj_PauseBtn>()) button.destroy();
   if (tutorial) {
     island_complate_tutor(world(), one_pistol_tutor ? IslandTutorial::single_nozzle_fuel : IslandTutorial::fuel);
@@ -170,20 +170,20 @@ void island_obj_fuel_controller::boat_gone() {
   island_next_game(world());
 }
 
-void island_obj_fuel_controller::rearm_hint() {
+void BoatFuelling::rearm_hint() {
   if (dev_mode) return;
-  if (fuel_etap == 0) return hint_timer.start(tutorial ? guided_nozzle_wait : seconds(idle_wait));
-  if (fuel_etap == 1 && tutorial && !tutor_nasos_pumped) return hint_timer.start(seconds(guided_push_wait));
+  if (fuel_step == 0) return hint_timer.start(tutorial ? guided_nozzle_wait : seconds(idle_wait));
+  if (fuel_step == 1 && tutorial && !tutor_pumped) return hint_timer.start(seconds(guided_push_wait));
   hint_timer.start(seconds(idle_wait));
 }
 
-void island_obj_fuel_controller::hint() {
+void BoatFuelling::hint() {
   if (all_pushed() || !trans->docked()) return;
-  if (fuel_etap == 0) {
-    for (const auto& nozzle : obj_pistol) {
+  if (fuel_step == 0) {
+    for (const auto& nozzle : nozzles) {
       if (nozzle && distance(nozzle->pos, nozzle->start_pos()) > 1) return hint_timer.start(nozzle_moved_retry);
     }
-    for (const auto& nozzle : obj_pistol) {
+    for (const auto& nozzle : nozzles) {
       if (!nozzle || nozzle->my_col != true_col) continue;
       auto hand = create<island_obj_hnd>(nozzle->pos + hand_from_nozzle);
       hand->type = island_obj_hnd::Type::drug;
@@ -193,23 +193,23 @@ void island_obj_fuel_controller::hint() {
         nozzle->guide_begin();
       } else {
         hand->end_point = tank();
-        hand->callback_ev = {this, &island_obj_fuel_controller::rearm_hint};
+        hand->callback_ev = {this, &BoatFuelling::rearm_hint};
       }
     }
     return;
   }
   // The handle is the next act only once it can take a push: not while it swings open or back.
-  if (obj_nasos->locked) return hint_timer.start(nozzle_moved_retry);
-  auto hand = create<island_obj_hnd>(island_obj_fuel_nasos::press_point);
-  if (fuel_etap == 1 && tutorial && !tutor_nasos_pumped) {
-    tutor_nasos_pumped = true;
-    obj_nasos->mt_enable = true;
-    hand->click_ev = {obj_nasos.get(), &island_obj_fuel_nasos::push};
+  if (handle->locked) return hint_timer.start(nozzle_moved_retry);
+  auto hand = create<island_obj_hnd>(PumpHandle::press_point);
+  if (fuel_step == 1 && tutorial && !tutor_pumped) {
+    tutor_pumped = true;
+    handle->mt_enable = true;
+    hand->click_ev = {handle.get(), &PumpHandle::push};
   }
   rearm_hint();
 }
 
-void island_obj_fuel_controller::on_key(Key key) {
+void BoatFuelling::on_key(Key key) {
   if (key == Key::down) return island_next_game(world());
   if (!dev_mode) return;
   constexpr std::array digits{Key::digit_1, Key::digit_2, Key::digit_3, Key::digit_4, Key::digit_5, Key::digit_6};
@@ -220,8 +220,8 @@ void island_obj_fuel_controller::on_key(Key key) {
     return;
   }
   if (digit < static_cast<long>(digits.size())) return dev_choose_colour(static_cast<int>(digit));
-  if (key == Key::f && obj_pistol[0]) {
-    const BoatTank row{.tank = obj_pistol[0]->pos - boat_lift,
+  if (key == Key::f && nozzles[0]) {
+    const BoatTank row{.tank = nozzles[0]->pos - boat_lift,
                        .colour = fuel_colors.at(static_cast<std::size_t>(dev_active_color)),
                        .presses = dev_editor ? dev_editor->dev_tap_cnt : dev_tap_cnt};
     dev_message = save_boat_tank(world(), boat, row);
@@ -229,7 +229,7 @@ void island_obj_fuel_controller::on_key(Key key) {
   }
 }
 
-void island_obj_fuel_controller::on_draw(Canvas& canvas) {
+void BoatFuelling::on_draw(Canvas& canvas) {
   if (!dev_mode) return;
   const double bottom = world().room().size.y;
   canvas.debug_text(boat, {520, bottom - 50});

@@ -17,8 +17,10 @@
 namespace wf::fuelling {
 
 /// The game: the boat's arrival, the nozzles on their stands, the pushes, the hints, and the developers' keys.
-class island_obj_fuel_controller final : public GameObject {
+class BoatFuelling final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "island_obj_fuel_controller";
+
   static constexpr std::array<double, 3> pistol_y_pos{233, 325, 417};
   /// The boat floats this much higher than its table row says, so that its hull stays above the bottom edge of a
   /// wide screen; the tank goes up with it.
@@ -27,26 +29,26 @@ class island_obj_fuel_controller final : public GameObject {
   bool dev_mode = false;
   bool tutorial = false;  ///< the first visit's guided play
   bool one_pistol_tutor = false;
-  int fuel_etap = 0;  ///< 0 no nozzle in; 1 in; k + 1 after k pushes
+  int fuel_step = 0;  ///< 0 no nozzle in; 1 in; k + 1 after k pushes
   int tap_cnt = 3;
   int dev_tap_cnt = 3;  ///< the pushes that the developers' key F writes into the table
   std::string boat;     ///< the boat's key
-  BoatTank bak_pos;
+  BoatTank tank_pos;
   Colour true_col;
-  bool tutor_nasos_pumped = false;
-  int dev_active_color = 0;             ///< the developers' choice among the six fuels
-  Ref<island_obj_fuel_dev> dev_editor;  ///< the island colour sets' editor, over the quay
+  bool tutor_pumped = false;
+  int dev_active_color = 0;          ///< the developers' choice among the six fuels
+  Ref<ColourSetsEditor> dev_editor;  ///< the island colour sets' editor, over the quay
   std::string dev_message;
 
-  Ref<obj_empty> krishka;
+  Ref<obj_empty> tank_cap;
   Ref<obj_empty> sun_anim;
-  Ref<island_obj_fuel_station> obj_station;
-  Ref<island_obj_fuel_nasos> obj_nasos;
-  Ref<island_obj_fuel_trans> trans;
-  std::array<Ref<island_obj_fuel_pistol>, 3> obj_pistol;
+  Ref<PumpColumn> column;
+  Ref<PumpHandle> handle;
+  Ref<FuelledBoat> trans;
+  std::array<Ref<BoatNozzle>, 3> nozzles;
 
-  bool all_pushed() const { return fuel_etap - 1 >= tap_cnt; }
-  Vec2 tank() const { return bak_pos.tank + boat_lift; }
+  bool all_pushed() const { return fuel_step - 1 >= tap_cnt; }
+  Vec2 tank() const { return tank_pos.tank + boat_lift; }
 
   void boat_docked();
   void nozzle_taken();
@@ -64,7 +66,7 @@ class island_obj_fuel_controller final : public GameObject {
   void hint();
   void dev_choose_colour(int index);
 
-  Timer hint_timer{this, &island_obj_fuel_controller::hint};
+  Timer hint_timer{this, &BoatFuelling::hint};
 };
 
 }  // namespace wf::fuelling

@@ -14,17 +14,17 @@ constexpr double flow_per_frame = 0.05;
 
 }  // namespace
 
-island_obj_hose::island_obj_hose(Ref<island_obj_fuel_pistol> nozzle)
+NozzleHose::NozzleHose(Ref<BoatNozzle> nozzle)
     : ToolHose(nozzle, "spr_g3_hose", hose_width, Hose::Form::flowing), nozzle(std::move(nozzle)) {}
 
-void island_obj_hose::on_step() {
+void NozzleHose::on_step() {
   if (flowing) shift += flow_per_frame;
   if (nozzle && nozzle->in_tank) activated = true;
   if (nozzle && !nozzle->in_tank && !nozzle->placed) activated = false, flowing = false;
   if (nozzle) tune();
 }
 
-void island_obj_hose::tune() {
+void NozzleHose::tune() {
   constexpr std::array keys{Key::digit_1, Key::digit_2, Key::digit_3};
   const Vec2 pointer = world().touch_pos(0);
   for (std::size_t point = 0; point < keys.size(); ++point) {
@@ -44,14 +44,14 @@ void island_obj_hose::tune() {
   }
 }
 
-HoseCurve island_obj_hose::curve() const { return laid(tuned); }
+HoseCurve NozzleHose::curve() const { return laid(tuned); }
 
-HoseCurve island_obj_hose::laid(const std::array<Vec2, 3>& moved) const {
+HoseCurve NozzleHose::laid(const std::array<Vec2, 3>& moved) const {
   const auto& bend = nozzle->bend;
   const double near = nozzle->nearness();
   const Vec2 first = bend.first_min + (bend.first_max - bend.first_min) * near;
   const Vec2 second = bend.second_min + (bend.second_max - bend.second_min) * near;
-  const Vec2 anchor = nozzle->pos + polar(hose_reach, nozzle->angle + island_obj_fuel_pistol::hose_turn);
+  const Vec2 anchor = nozzle->pos + polar(hose_reach, nozzle->angle + BoatNozzle::hose_turn);
   const Vec2 p1 = anchor + first + moved[0];
   const Vec2 p3 = hose_far_end + moved[2];
   const Vec2 p2 = Vec2{(p1.x + p3.x) / 2 + second.x, p1.y + second.y} + moved[1];

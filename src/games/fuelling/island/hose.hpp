@@ -11,9 +11,11 @@ namespace wf::fuelling {
 ///
 /// For developers tuning its bends: while 1, 2 or 3 is held, the curve's first, middle or far point follows the
 /// pointer, and when the key comes up the log says where the point now lies from where the bend would put it.
-class island_obj_hose final : public ToolHose {
+class NozzleHose final : public ToolHose {
  public:
-  explicit island_obj_hose(Ref<island_obj_fuel_pistol> nozzle);
+  static constexpr std::string_view known_as = "island_obj_hose";
+
+  explicit NozzleHose(Ref<BoatNozzle> nozzle);
 
   bool activated = false;  ///< its nozzle is in the tank
   /// How far the developer has moved each of the curve's three points from where the bend puts them.
@@ -31,7 +33,7 @@ class island_obj_hose final : public ToolHose {
   /// The curve as the bend alone lays it, and as the tuning moves it: each point follows the ones before.
   HoseCurve laid(const std::array<Vec2, 3>& moved) const;
 
-  Ref<island_obj_fuel_pistol> nozzle;
+  Ref<BoatNozzle> nozzle;
   bool flowing = false;
   std::array<bool, 3> tuning{};
 };

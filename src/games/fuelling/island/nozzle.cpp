@@ -22,7 +22,7 @@ constexpr double cut_below_tank = 20;
 constexpr double cut_border = 10;
 constexpr Vec2 pointer_above_tank{0, -50};
 
-constexpr DockingTool::Rules nozzle_rules{.docking_distance = island_obj_fuel_pistol::takes_hold_within,
+constexpr DockingTool::Rules nozzle_rules{.docking_distance = BoatNozzle::takes_hold_within,
                                           .docking_speed = insert_speed,
                                           .return_speed = home_speed,
                                           .hanging_up_speed = home_speed * 0.2,
@@ -35,10 +35,10 @@ constexpr DockingTool::Rules nozzle_rules{.docking_distance = island_obj_fuel_pi
 
 }  // namespace
 
-island_obj_fuel_pistol::island_obj_fuel_pistol(island_obj_fuel_controller* game, int ind, Colour my_col)
+BoatNozzle::BoatNozzle(BoatFuelling* game, int ind, Colour my_col)
     : DockingTool(nozzle_rules), ind(ind), my_col(my_col), game(game) {}
 
-void island_obj_fuel_pistol::on_create() {
+void BoatNozzle::on_create() {
   set_sprite(loadSprite("island_game/dock/new_fuel/pistol.json", "spr_gas_pistol"));
   figure.play("idle_0");
   figure.set_slot_colour("color", shown_colour(my_col));
@@ -50,30 +50,30 @@ void island_obj_fuel_pistol::on_create() {
     pos = game->tank();
     if (!is_marker()) move_to(start_pos(), home_speed * 0.1);
   }
-  create<island_obj_hose>(pos, depth + 1, Ref<island_obj_fuel_pistol>(this));
+  create<NozzleHose>(pos, depth + 1, Ref<BoatNozzle>(this));
 }
 
-Vec2 island_obj_fuel_pistol::grip() const { return pos + polar(grip_along, angle + hose_turn); }
+Vec2 BoatNozzle::grip() const { return pos + polar(grip_along, angle + hose_turn); }
 
-Vec2 island_obj_fuel_pistol::docked_place() const { return game->tank(); }
+Vec2 BoatNozzle::docked_place() const { return game->tank(); }
 
-std::optional<Vec2> island_obj_fuel_pistol::wanted_at() const {
+std::optional<Vec2> BoatNozzle::wanted_at() const {
   return my_col == game->true_col ? std::optional(game->tank()) : std::nullopt;
 }
 
-double island_obj_fuel_pistol::nearness() const {
+double BoatNozzle::nearness() const {
   const double whole = distance(start_pos(), game->tank());
   return whole > 0 ? 1 - std::clamp(distance(pos, game->tank()) / whole, 0.0, 1.0) : 1;
 }
 
-void island_obj_fuel_pistol::on_taken() {
+void BoatNozzle::on_taken() {
   depth = held_depth;
   game->nozzle_taken();
 }
 
-bool island_obj_fuel_pistol::is_marker() const { return game->dev_mode && ind == 0; }
+bool BoatNozzle::is_marker() const { return game->dev_mode && ind == 0; }
 
-void island_obj_fuel_pistol::on_step() {
+void BoatNozzle::on_step() {
   if (is_marker()) {
     angle = tilt_at_tank;
     depth = dev_marker_depth;
@@ -89,23 +89,23 @@ void island_obj_fuel_pistol::on_step() {
   if (takes_hold_now()) take_hold();
 }
 
-bool island_obj_fuel_pistol::takes_hold_now() const {
+bool BoatNozzle::takes_hold_now() const {
   return !placed && !game->dev_mode && (md || guided()) && wanted_at() &&
          distance(pos, game->tank()) < takes_hold_within;
 }
 
-void island_obj_fuel_pistol::on_release() {
+void BoatNozzle::on_release() {
   // Let go in the very frame in which it came near enough: it takes hold all the same.
   if (md && takes_hold_now()) return take_hold();
   DockingTool::on_release();
 }
 
-void island_obj_fuel_pistol::take_hold() {
+void BoatNozzle::take_hold() {
   placed = true;
   busy = true;
   md = false;
   stop_guiding();
-  for (island_obj_fuel_pistol& nozzle : world().all<island_obj_fuel_pistol>()) nozzle.mt_enable = false;
+  for (BoatNozzle& nozzle : world().all<BoatNozzle>()) nozzle.mt_enable = false;
   if (game->sun_anim) game->sun_anim->alpha = 0;
   const Vec2 tank = game->tank();
   follow(Path({{pos, 0.3}, {tank + Vec2{0, -rise_over}, 0.4}}), insert_speed, [this, tank] {
@@ -114,32 +114,32 @@ void island_obj_fuel_pistol::take_hold() {
   });
 }
 
-void island_obj_fuel_pistol::on_docked() {
+void BoatNozzle::on_docked() {
   in_tank = true;
   sd(world(), "pistol_placed bak");
   game->nozzle_in();
 }
 
-void island_obj_fuel_pistol::on_missed() {
+void BoatNozzle::on_missed() {
   DockingTool::on_missed();
   game->rearm_hint();
 }
 
-void island_obj_fuel_pistol::on_all_home() {
+void BoatNozzle::on_all_home() {
   sd(world(), "pistol_placed station");
-  for (island_obj_fuel_pistol& nozzle : world().all<island_obj_fuel_pistol>()) {
-    nozzle.mt_enable = game->fuel_etap == 0 && !nozzle.placed;
+  for (BoatNozzle& nozzle : world().all<BoatNozzle>()) {
+    nozzle.mt_enable = game->fuel_step == 0 && !nozzle.placed;
   }
 }
 
-void island_obj_fuel_pistol::drop_from_hand() {
+void BoatNozzle::drop_from_hand() {
   if (!guided() || placed) return;
   stop_guiding();
   mt_enable = false;
   go_home();
 }
 
-void island_obj_fuel_pistol::retire() {
+void BoatNozzle::retire() {
   placed = false;
   in_tank = false;
   start_shader = false;
@@ -148,7 +148,7 @@ void island_obj_fuel_pistol::retire() {
   hang_up_home();
 }
 
-void island_obj_fuel_pistol::on_draw(Canvas& canvas) {
+void BoatNozzle::on_draw(Canvas& canvas) {
   const Rect seen = view();
   if (is_marker()) {
     const auto window =
@@ -165,7 +165,7 @@ void island_obj_fuel_pistol::on_draw(Canvas& canvas) {
   draw_self(canvas);
 }
 
-void island_obj_fuel_pistol::on_draw_end(Canvas& canvas) {
+void BoatNozzle::on_draw_end(Canvas& canvas) {
   if (!game->tutorial || placed || my_col != game->true_col || !(md || guided())) return;
   canvas.draw(Figure(loadSprite("trains_game/ui/misc/spr_hand_point.png", "hand_for_point")),
               game->tank() + pointer_above_tank, {});

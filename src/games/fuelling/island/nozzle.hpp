@@ -7,13 +7,15 @@
 
 namespace wf::fuelling {
 
-class island_obj_fuel_controller;
+class BoatFuelling;
 
 /// One nozzle. The one of the boat's colour takes hold within 100 px of the tank, even while the finger moves on,
 /// rises over the opening and slides in; any other goes home when let go.
-class island_obj_fuel_pistol final : public DockingTool {
+class BoatNozzle final : public DockingTool {
  public:
-  island_obj_fuel_pistol(island_obj_fuel_controller* game, int ind, Colour my_col);
+  static constexpr std::string_view known_as = "island_obj_fuel_pistol";
+
+  BoatNozzle(BoatFuelling* game, int ind, Colour my_col);
 
   static constexpr double takes_hold_within = 100;
   /// How far its hose leaves it turned beyond its own tilt, in degrees.
@@ -63,7 +65,7 @@ class island_obj_fuel_pistol final : public DockingTool {
   bool takes_hold_now() const;
   void take_hold();
 
-  Ref<island_obj_fuel_controller> game;
+  Ref<BoatFuelling> game;
 };
 
 }  // namespace wf::fuelling

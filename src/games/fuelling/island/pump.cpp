@@ -12,7 +12,7 @@ namespace wf::fuelling {
 
 // The handle.
 
-void island_obj_fuel_nasos::on_create() {
+void PumpHandle::on_create() {
   set_sprite(loadSprite("island_game/dock/new_fuel/pedal.json", "spr_gas_nasos"));
   hose = island_create_obj_sprite(world(), "spr_hose_fuel", "island_game/dock/new_fuel/hose.json", pos, depth + 1);
   mt_enable = false;
@@ -20,23 +20,23 @@ void island_obj_fuel_nasos::on_create() {
   hold_together(*this, hose, false);
 }
 
-void island_obj_fuel_nasos::show(std::string_view animation) { play_together(*this, hose, animation); }
+void PumpHandle::show(std::string_view animation) { play_together(*this, hose, animation); }
 
-void island_obj_fuel_nasos::open() { show("open"); }
+void PumpHandle::open() { show("open"); }
 
-void island_obj_fuel_nasos::push() {
+void PumpHandle::push() {
   if (locked) return;
   locked = true;
-  game->tutor_nasos_pumped = true;
+  game->tutor_pumped = true;
   game->rearm_hint();
-  show(fmt::format("action_{}", game->fuel_etap));
-  game->obj_station->figure.play(fmt::format("s{}_action_{}", game->tap_cnt, game->fuel_etap));
-  ++game->fuel_etap;
-  for (island_obj_hose& line : world().all<island_obj_hose>()) line.pump();
+  show(fmt::format("action_{}", game->fuel_step));
+  game->column->figure.play(fmt::format("s{}_action_{}", game->tap_cnt, game->fuel_step));
+  ++game->fuel_step;
+  for (NozzleHose& line : world().all<NozzleHose>()) line.pump();
   sndPlay("island_game/sound/game/gc_fuel_pump_action");
 }
 
-void island_obj_fuel_nasos::on_animation_end() {
+void PumpHandle::on_animation_end() {
   const std::string_view playing = figure.animation();
   if (playing == "open") {
     show("idle_1");
@@ -57,15 +57,15 @@ void island_obj_fuel_nasos::on_animation_end() {
 
 // The glass column.
 
-void island_obj_fuel_station::on_create() {
+void PumpColumn::on_create() {
   set_sprite(loadSprite("island_game/dock/new_fuel/gasstation.json", "spr_gas_station"));
   if (world().state<IslandScenario>().fuel_pistol_cnt == 1) figure.set_skin("2");
   figure.play(fmt::format("s{}_idle_1", game->tap_cnt));
 }
 
-void island_obj_fuel_station::on_animation_end() {
+void PumpColumn::on_animation_end() {
   if (figure.animation().find("action") == std::string_view::npos) return;
-  figure.play(fmt::format("s{}_idle_{}", game->tap_cnt, game->fuel_etap));
+  figure.play(fmt::format("s{}_idle_{}", game->tap_cnt, game->fuel_step));
   if (game->all_pushed()) game->column_full_step();
 }
 

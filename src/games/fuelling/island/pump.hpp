@@ -6,12 +6,14 @@
 
 namespace wf::fuelling {
 
-class island_obj_fuel_controller;
+class BoatFuelling;
 
 /// The pump's handle. Shut until a nozzle is in; each push fills a step.
-class island_obj_fuel_nasos final : public mtObj {
+class PumpHandle final : public mtObj {
  public:
-  explicit island_obj_fuel_nasos(island_obj_fuel_controller* game) : game(game) {}
+  static constexpr std::string_view known_as = "island_obj_fuel_nasos";
+
+  explicit PumpHandle(BoatFuelling* game) : game(game) {}
 
   /// Where a hand shows a push.
   static constexpr Vec2 press_point{848, 452};
@@ -29,20 +31,22 @@ class island_obj_fuel_nasos final : public mtObj {
 
   void show(std::string_view animation);
 
-  Ref<island_obj_fuel_controller> game;
+  Ref<BoatFuelling> game;
   Ref<obj_empty> hose;
 };
 
 /// The pump's glass column.
-class island_obj_fuel_station final : public GameObject {
+class PumpColumn final : public GameObject {
  public:
-  explicit island_obj_fuel_station(island_obj_fuel_controller* game) : game(game) {}
+  static constexpr std::string_view known_as = "island_obj_fuel_station";
+
+  explicit PumpColumn(BoatFuelling* game) : game(game) {}
 
  private:
   void on_create() override;
   void on_animation_end() override;
 
-  Ref<island_obj_fuel_controller> game;
+  Ref<BoatFuelling> game;
 };
 
 }  // namespace wf::fuelling

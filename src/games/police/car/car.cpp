@@ -25,7 +25,7 @@ constexpr double wheel_radius = 20;  // not scaled
 constexpr std::array<Vec2, 2> wheel_pos{{{-60, -5}, {60, -5}}};
 constexpr double wheel_scale = 0.26;  // of the wheel's picture
 constexpr double torque = 28;
-constexpr double wspeed = 24;
+constexpr double wheel_speed = 24;
 constexpr Spring suspension{.frequency = 11, .damping_ratio = 0.32};
 constexpr Material road_wheel{.density = 0.2, .friction = 3, .group = track_group};
 constexpr Material anti_wheel{.density = 0.2, .friction = 30, .group = antiwheel_group};
@@ -154,10 +154,10 @@ void PoliceCar::build_wheels() {
     joint.enable_motor(motor);
   };
   // The names are the other way round: the wheel called back is the one in front, and it drives.
-  join(front_joint, front_wheel->body, -wspeed, false);
-  join(back_joint, back_wheel->body, wspeed, true);
-  join(front_counter_joint, front_counter_wheel->body, wspeed, false);
-  join(back_counter_joint, back_counter_wheel->body, -wspeed, true);
+  join(front_joint, front_wheel->body, -wheel_speed, false);
+  join(back_joint, back_wheel->body, wheel_speed, true);
+  join(front_counter_joint, front_counter_wheel->body, wheel_speed, false);
+  join(back_counter_joint, back_counter_wheel->body, -wheel_speed, true);
 }
 
 void PoliceCar::switch_off_motors() {

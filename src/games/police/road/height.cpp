@@ -14,13 +14,13 @@ double noise(std::int64_t i, std::uint64_t seed) {
   return 1 - v / 1073741824.0;
 }
 
-double qcurve(double t) { return t * t * t * (t * (6 * t - 15) + 10); }
+double quintic_ease(double t) { return t * t * t * (t * (6 * t - 15) + 10); }
 
 double nx_noise(std::int64_t x, int period, double high, double low, std::uint64_t seed) {
   const std::int64_t cell = x / period;
   const double within = static_cast<double>(x % period) / period;
   const double here = noise(cell, seed);
-  const double value = here + (noise(cell + 1, seed) - here) * qcurve(within);
+  const double value = here + (noise(cell + 1, seed) - here) * quintic_ease(within);
   return low + (high - low) * (value + 1) / 2;
 }
 

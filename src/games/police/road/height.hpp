@@ -9,7 +9,7 @@ namespace wf::police {
 /// A value in (-1, 1] for each whole number and seed, from integer arithmetic alone.
 double noise(std::int64_t i, std::uint64_t seed);
 /// Eases from 0 to 1, flat at both ends.
-double qcurve(double t);
+double quintic_ease(double t);
 /// Noise `period` columns wide, eased between whole periods: 1 gives `high`, -1 gives `low`.
 double nx_noise(std::int64_t x, int period, double high, double low, std::uint64_t seed);
 

@@ -75,7 +75,7 @@ void PlatformPiece::on_step() {
   } else if (!deactivate && distance(car->pos, pos) < watch_reach) {
     if (car->pos.x > prev_x) {
       prev_x = car->pos.x;
-    } else if (++prev_cnt > seconds(stuck_after)) {
+    } else if (++stalled_frames > seconds(stuck_after)) {
       return switch_section_off();
     }
   }
@@ -99,7 +99,7 @@ void PlatformPiece::on_draw(Canvas& canvas) {
   if (type == PlatformType::pillar) {
     const Vec2 size = sprite().size();
     const Vec2 corner = pos - size / 2 - Vec2{0, 1};
-    canvas.draw_part(sprite(), Rect::at({}, {size.x, size.y * draw_prc}), corner);
+    canvas.draw_part(sprite(), Rect::at({}, {size.x, size.y * shown_share}), corner);
     if (top_type != PillarTop::none) {
       const Sprite& cap =
           top_type == PillarTop::flat ? control.pictures.pillar_cap_flat : control.pictures.pillar_cap_slanted;

@@ -20,7 +20,7 @@ class PlatformPiece final : public RaceObject<> {
   bool jump_ramp = false;
   bool checked = false;
   bool deactivate = false;
-  double draw_prc = 1;
+  double shown_share = 1;
   PillarTop top_type = PillarTop::none;
   Body body;
 
@@ -38,7 +38,7 @@ class PlatformPiece final : public RaceObject<> {
   void switch_section_off();
 
   double prev_x = -1e9;
-  int prev_cnt = 0;
+  int stalled_frames = 0;
 };
 
 /// The platform piece nearest to a point.

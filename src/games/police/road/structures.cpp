@@ -135,7 +135,7 @@ void RoadBuilder::lay_platform() {
     for (int k = 0; k < count; ++k) {
       const auto pillar = piece(PlatformType::pillar, {above.pos.x, y + pillar_below + pillar_height / 2 + 200 * k});
       if (k == 0) pillar->top_type = cap;
-      if (k == count - 1 && rest > 0) pillar->draw_prc = rest / pillar_height;
+      if (k == count - 1 && rest > 0) pillar->shown_share = rest / pillar_height;
     }
   };
   const auto plates = [&](double first_x) {

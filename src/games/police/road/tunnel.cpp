@@ -41,7 +41,7 @@ void TunnelCover::build() {
   const double whole = full_length();
   const double end = race().pictures.cover_loose_end.width();
   const double h = race().pictures.cover_middle.height();
-  xoffset = whole;
+  slide_offset = whole;
   const double s = left ? -1 : 1;
   mask = Mask::box(left ? Rect{-whole, 0, 0, h} : Rect{0, 0, whole, h});
   body = physics().add_body({.motion = Motion::fixed, .pos = pos});
@@ -58,7 +58,7 @@ bool TunnelCover::crossed_by(double x, double top, double bottom) const {
 }
 
 void TunnelCover::on_room_start() {
-  if (resuming_from_pause() && !active && xoffset > 0) build();
+  if (resuming_from_pause() && !active && slide_offset > 0) build();
 }
 
 void TunnelCover::on_step() {
@@ -72,8 +72,8 @@ void TunnelCover::on_step() {
     body.reset();
     body_removed = true;
   }
-  if (xoffset > 0 && (!left || car->pos.x > pos.x - opens_within)) {
-    xoffset -= slide;
+  if (slide_offset > 0 && (!left || car->pos.x > pos.x - opens_within)) {
+    slide_offset -= slide;
     if (!snd_open) snd_open = control.sounds.play(RaceSound::tunnel_open);
   }
   if (car->pos.x > pos.x && car->in_tunnel != left) car->in_tunnel = control.car_in_tunnel = left;
@@ -89,11 +89,11 @@ void TunnelCover::on_draw(Canvas& canvas) {
     const Sprite& piece = i == 0            ? control.pictures.cover_fixed_end
                           : i == length - 1 ? control.pictures.cover_loose_end
                                             : control.pictures.cover_middle;
-    const double reach = i == 0 ? 0 : std::clamp(xoffset, end, end + middle * (i - 1));
+    const double reach = i == 0 ? 0 : std::clamp(slide_offset, end, end + middle * (i - 1));
     canvas.draw(piece, {pos.x - g * reach, pos.y}, mirrored);
   }
   canvas.draw(control.pictures.gear, {pos.x - g * gear_offset, pos.y + gear_below},
-              {.scale = {g, 1}, .angle = xoffset});
+              {.scale = {g, 1}, .angle = slide_offset});
   draw_body(canvas, body);
 }
 

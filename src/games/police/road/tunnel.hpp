@@ -19,7 +19,7 @@ class TunnelCover final : public RaceObject<> {
 
   const bool left;  ///< the entry, which reaches to the left of its fixed end
   bool active = false;
-  double xoffset = 0;
+  double slide_offset = 0;
   Body body;
 
   void build();

@@ -247,11 +247,11 @@ void DockPuzzle::show_hint_for(const Ref<IslandPart>& part, Vec2 target, bool ca
 
 // One boat.
 
-bool obj_island_pzl_controller::tutorial_due() {
+bool SingleDockPuzzle::tutorial_due() {
   return island_get_tutor(world(), IslandTutorial::puzzle) && world().state<IslandPosition>().island_cur_stage == 0;
 }
 
-void obj_island_pzl_controller::set_up_boats() {
+void SingleDockPuzzle::set_up_boats() {
   std::string key = boat_key(island_get_trans_name(world()));
   if (dev_mode && world().key_held(Key::control)) {
     // Only a boat's key and a suffix of small letters may name the folders that the editor reads and writes.
@@ -259,24 +259,24 @@ void obj_island_pzl_controller::set_up_boats() {
     const std::string first = boat_key(island_get_trans_name(world(), 0, 0));
     if (const auto name = device.prompt("boat name", first); name && valid_boat_key(*name)) key = *name;
     if (const auto suffix = device.prompt("scenar string", "_double"); suffix && valid_suffix(*suffix)) {
-      scenar_str = *suffix;
+      layout_suffix = *suffix;
     }
   }
   constexpr Vec2 lift_from_boat{-70, 0};
   const VehicleEntry* own = island_boat_of_key(world(), key);
   Boat& boat = boats.emplace_back();
   boat.name = key;
-  boat.key = key + scenar_str;
+  boat.key = key + layout_suffix;
   const Vec2 place = island_single_boat_place(world());
   boat.lift_pos = place + lift_from_boat;
   boat.pos = place + (own ? own->point("island.puzzle.shift").value_or(Vec2{}) : Vec2{});
   boat.skeleton = loadSprite(skeleton_path(key), "spr_boat_animation");
-  boat.contour = loadSprite(contour_path(key, scenar_str), "spr_boat_contour");
+  boat.contour = loadSprite(contour_path(key, layout_suffix), "spr_boat_contour");
   measure(boat, boat.pos);
   boat.rows = island_get_puzzle_pack(world(), boat.key);
 }
 
-void obj_island_pzl_controller::set_up_scenery() {
+void SingleDockPuzzle::set_up_scenery() {
   constexpr double house_depth = 20;
   constexpr double back_depth = 21;
   constexpr Vec2 house_place{973, 288};
@@ -288,9 +288,9 @@ void obj_island_pzl_controller::set_up_scenery() {
 
 // Two boats.
 
-bool island_obj_d_pzl_controller::tutorial_due() { return island_get_tutor(world(), IslandTutorial::double_puzzle); }
+bool DoubleDockPuzzle::tutorial_due() { return island_get_tutor(world(), IslandTutorial::double_puzzle); }
 
-void island_obj_d_pzl_controller::set_up_boats() {
+void DoubleDockPuzzle::set_up_boats() {
   const auto stage = double_puzzle_boats(world());
   constexpr double depths[] = {14, 17};
   constexpr double lift_depths[] = {15, 18};
@@ -312,7 +312,7 @@ void island_obj_d_pzl_controller::set_up_boats() {
   }
 }
 
-void island_obj_d_pzl_controller::set_up_scenery() {
+void DoubleDockPuzzle::set_up_scenery() {
   struct Scenery {
     std::string_view name, path;
     Vec2 at;

@@ -118,9 +118,11 @@ class DockPuzzle : public PuzzleBoard {
 };
 
 /// One boat, on the dock's lift.
-class obj_island_pzl_controller final : public DockPuzzle {
+class SingleDockPuzzle final : public DockPuzzle {
  public:
-  std::string scenar_str;  ///< a suffix of the layout's key, which only the editor sets
+  static constexpr std::string_view known_as = "obj_island_pzl_controller";
+
+  std::string layout_suffix;  ///< a suffix of the layout's key, which only the editor sets
 
  private:
   void set_up_boats() override;
@@ -132,7 +134,10 @@ class obj_island_pzl_controller final : public DockPuzzle {
 };
 
 /// Two boats at once, one in front and one behind it, from one mixed bar.
-class island_obj_d_pzl_controller final : public DockPuzzle {
+class DoubleDockPuzzle final : public DockPuzzle {
+ public:
+  static constexpr std::string_view known_as = "island_obj_d_pzl_controller";
+
  private:
   void set_up_boats() override;
   void set_up_scenery() override;

@@ -25,61 +25,61 @@ double depth_of_kind(std::span<const LayoutRow> by_picture, int ind) {
 
 }  // namespace
 
-void obj_puzle_controll::on_create() {
+void TownPuzzle::on_create() {
   random().reseed();
-  help_controller = create<obj_puzzle_help_controller>(pos, depth);
+  help_controller = create<TownPuzzleHints>(pos, depth);
   bar = create<PartsBar>(pos, depth, PartsBar::Entry::already_open);
-  vehicle = create<obj_puzle_ts>({}, vehicle_depth, get_transport(world()));
+  vehicle = create<LiftedVehicle>({}, vehicle_depth, get_transport(world()));
   std::vector<LayoutRow> by_picture = get_puzzle_pack(world(), vehicle->transport);
   std::ranges::reverse(by_picture);
   lay_out_slots(by_picture);
   fill_bar(by_picture);
 }
 
-Sprite obj_puzle_controll::picture(std::string_view kind, std::size_t number) const {
+Sprite TownPuzzle::picture(std::string_view kind, std::size_t number) const {
   return loadSprite(fmt::format("{}{}_{}.png", get_transport_puzzle(world(), vehicle->transport).path, kind, number));
 }
 
-void obj_puzle_controll::lay_out_slots(std::span<const LayoutRow> by_picture) {
+void TownPuzzle::lay_out_slots(std::span<const LayoutRow> by_picture) {
   for (std::size_t number = 0; number < by_picture.size(); ++number) {
     const LayoutRow& row = by_picture[number];
-    create<obj_puzle_el>(vehicle->pos + row.offset, row.depth + slot_depth, row.ind, picture("part_place", number));
+    create<TownSlot>(vehicle->pos + row.offset, row.depth + slot_depth, row.ind, picture("part_place", number));
   }
 }
 
-void obj_puzle_controll::fill_bar(std::span<const LayoutRow> by_picture) {
+void TownPuzzle::fill_bar(std::span<const LayoutRow> by_picture) {
   std::vector<std::size_t> order(by_picture.size());
   std::iota(order.begin(), order.end(), 0);
   random().shuffle(order);
   Vec2 place = view().top_left() + PartsBar::first_place;
   for (const std::size_t number : order) {
     const int ind = by_picture[number].ind;
-    create<obj_puzle_part>(place, 0, this, ind, picture("part", number), depth_of_kind(by_picture, ind) + placed_depth);
+    create<TownPart>(place, 0, this, ind, picture("part", number), depth_of_kind(by_picture, ind) + placed_depth);
     place.y += bar_spacing();
   }
 }
 
-double obj_puzle_controll::bar_spacing() const { return PartsBar::spacing * screen().game_height / ref_height; }
+double TownPuzzle::bar_spacing() const { return PartsBar::spacing * screen().game_height / ref_height; }
 
-void obj_puzle_controll::part_placed(BarPart& part) {
+void TownPuzzle::part_placed(BarPart& part) {
   help_controller->part_placed();
-  for (obj_puzle_part& other : world().all<obj_puzle_part>()) {
+  for (TownPart& other : world().all<TownPart>()) {
     if (!other.busy && other.bar_place.y > part.bar_place.y) other.move_up(bar_spacing());
   }
-  if (std::ranges::all_of(world().all<obj_puzle_part>(), &obj_puzle_part::busy)) until_finish.start(admiring_frames);
+  if (std::ranges::all_of(world().all<TownPart>(), &TownPart::busy)) until_finish.start(admiring_frames);
 }
 
-void obj_puzle_controll::finish() {
+void TownPuzzle::finish() {
   bar->bar_hide = true;
   close_and_block_bar(world());
   vehicle->lower({this, [this] { finish_town_game(world()); }});
 }
 
-void obj_puzle_controll::on_draw(Canvas& canvas) {
+void TownPuzzle::on_draw(Canvas& canvas) {
   // Developers see the corner that a banner would take.
   if (world().desktop()) canvas.fill(Rect::at(view().top_left(), desktop_banner), {colours::black, 0.5});
 }
 
-void obj_puzle_controll::on_room_end() { reset_bar_state(world(), &BarStates::puzzle_bar_state); }
+void TownPuzzle::on_room_end() { reset_bar_state(world(), &BarStates::puzzle_bar_state); }
 
 }  // namespace wf::puzzles

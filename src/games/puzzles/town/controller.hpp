@@ -11,9 +11,11 @@ namespace wf::puzzles {
 
 /// The town's assembly hall. The child drags a vehicle's parts from the bar on the left onto its contour; then the
 /// lift sinks and the vehicle drives off.
-class obj_puzle_controll final : public PuzzleBoard {
+class TownPuzzle final : public PuzzleBoard {
  public:
-  Ref<obj_puzzle_help_controller> help_controller;
+  static constexpr std::string_view known_as = "obj_puzle_controll";
+
+  Ref<TownPuzzleHints> help_controller;
 
  private:
   bool parts_free() const override { return !help_controller->is_tutorial; }
@@ -34,9 +36,9 @@ class obj_puzle_controll final : public PuzzleBoard {
   double bar_spacing() const;
   void finish();
 
-  Ref<obj_puzle_ts> vehicle;
+  Ref<LiftedVehicle> vehicle;
   Ref<PartsBar> bar;
-  Timer until_finish{this, &obj_puzle_controll::finish};
+  Timer until_finish{this, &TownPuzzle::finish};
 };
 
 }  // namespace wf::puzzles

@@ -7,33 +7,33 @@ constexpr double tutorial_retry_seconds = 0.7;
 
 }  // namespace
 
-void obj_puzzle_help_controller::drag_begins(const BarPart& grabbed) {
+void TownPuzzleHints::drag_begins(const BarPart& grabbed) {
   until_tutorial.stop();
   idle_hint.stop();
   if (const auto other = taken_over<BarPart>(grabbed)) other->put_back();
 }
 
-void obj_puzzle_help_controller::released() {
+void TownPuzzleHints::released() {
   if (!is_tutorial) rearm(idle_hint);
 }
 
-void obj_puzzle_help_controller::part_returned() {
+void TownPuzzleHints::part_returned() {
   wait = any_part_held(world());
   if (is_tutorial) return until_tutorial.start(seconds(tutorial_retry_seconds));
   rearm(idle_hint);
 }
 
-void obj_puzzle_help_controller::part_placed() {
+void TownPuzzleHints::part_placed() {
   is_tutorial = false;
   part_returned();
 }
 
-void obj_puzzle_help_controller::end_tutorial_for_good() {
+void TownPuzzleHints::end_tutorial_for_good() {
   is_tutorial = false;
   if (saves().setting.get(keys::puzzle_tutorial)) saves().setting.store(keys::puzzle_tutorial, false);
 }
 
-void obj_puzzle_help_controller::carry(BarPart& part, const Callback& take, const Callback& drop) {
+void TownPuzzleHints::carry(BarPart& part, const Callback& take, const Callback& drop) {
   const auto release = [this, drop] {
     let_go();  // or a grab while the hand is fading would send even a placed part back to the bar
     drop();
@@ -43,7 +43,7 @@ void obj_puzzle_help_controller::carry(BarPart& part, const Callback& take, cons
       DragHint{.drag_instance = &part, .target = part.first_slot()->pos, .on_down = take, .on_up = {this, release}});
 }
 
-void obj_puzzle_help_controller::start_tutorial() {
+void TownPuzzleHints::start_tutorial() {
   if (!saves().setting.get(keys::puzzle_tutorial)) return rearm(idle_hint);
   is_tutorial = true;
   const Ref<BarPart> part = top_part(world());
@@ -51,7 +51,7 @@ void obj_puzzle_help_controller::start_tutorial() {
   carry(*part, {part.get(), &Guided::guide_begin}, {part.get(), &Guided::guide_end});
 }
 
-void obj_puzzle_help_controller::show_hint() {
+void TownPuzzleHints::show_hint() {
   const Ref<BarPart> part = top_part(world());
   if (!part || !hint_allowed()) return;
   const auto put_back = [this, part] {

@@ -7,8 +7,10 @@ namespace wf::puzzles {
 
 /// On a first visit a hand puts one part in for the child. After that, whenever nothing happens, a hand carries a
 /// part to its slot and lets it jump back.
-class obj_puzzle_help_controller final : public HelpController {
+class TownPuzzleHints final : public HelpController {
  public:
+  static constexpr std::string_view known_as = "obj_puzzle_help_controller";
+
   /// Shows the tutorial if that is still due, and otherwise starts the idle hints.
   void start_tutorial();
 
@@ -27,8 +29,8 @@ class obj_puzzle_help_controller final : public HelpController {
   /// Has the hand carry a part to its slot.
   void carry(BarPart& part, const Callback& take, const Callback& drop);
 
-  Timer until_tutorial{this, &obj_puzzle_help_controller::start_tutorial};
-  Timer idle_hint{this, &obj_puzzle_help_controller::show_hint};
+  Timer until_tutorial{this, &TownPuzzleHints::start_tutorial};
+  Timer idle_hint{this, &TownPuzzleHints::show_hint};
 };
 
 }  // namespace wf::puzzles

@@ -20,7 +20,7 @@ constexpr BarPart::Rules town_rules{.pull_in_distance = 120,
 
 }  // namespace
 
-obj_puzle_part::obj_puzle_part(obj_puzle_controll* puzzle, int ind, Sprite picture, double tar_depth)
+TownPart::TownPart(TownPuzzle* puzzle, int ind, Sprite picture, double tar_depth)
     : BarPart(puzzle, town_rules, ind, std::move(picture), tar_depth) {}
 
 }  // namespace wf::puzzles

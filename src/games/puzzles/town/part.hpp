@@ -5,12 +5,14 @@
 
 namespace wf::puzzles {
 
-class obj_puzle_controll;
+class TownPuzzle;
 
 /// A piece of the town's vehicle. A held piece near a slot of its kind is drawn into it.
-class obj_puzle_part final : public BarPart {
+class TownPart final : public BarPart {
  public:
-  obj_puzle_part(obj_puzle_controll* puzzle, int ind, Sprite picture, double tar_depth);
+  static constexpr std::string_view known_as = "obj_puzle_part";
+
+  TownPart(TownPuzzle* puzzle, int ind, Sprite picture, double tar_depth);
 };
 
 }  // namespace wf::puzzles

@@ -5,8 +5,10 @@
 namespace wf::puzzles {
 
 /// The outline of a missing part, on the vehicle's contour.
-class obj_puzle_el final : public PartSlot {
+class TownSlot final : public PartSlot {
  public:
+  static constexpr std::string_view known_as = "obj_puzle_el";
+
   using PartSlot::PartSlot;
 };
 

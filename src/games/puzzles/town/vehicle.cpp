@@ -13,7 +13,7 @@ constexpr double sinking_distance = 33;
 
 }  // namespace
 
-void obj_puzle_ts::on_create() {
+void LiftedVehicle::on_create() {
   pos = get_transport_position(world(), transport);
   spr_lift = loadSprite("game_puzzle/puzzle_lift.png", "spr_lift");
   spr_contour = get_transport_contour(world(), transport);
@@ -21,28 +21,28 @@ void obj_puzle_ts::on_create() {
   scale = both(get_scale_ts(*this, transport));
 }
 
-void obj_puzle_ts::lower(Callback when_gone) {
+void LiftedVehicle::lower(Callback when_gone) {
   on_gone = std::move(when_gone);
   state = State::sinking;
   motor = snd("gc_platform_down");
 }
 
-void obj_puzle_ts::on_step() {
+void LiftedVehicle::on_step() {
   if (state != State::sinking) return;
   sunk += sinking_speed;
   pos.y += sinking_speed;
-  for (obj_puzle_part& part : world().all<obj_puzle_part>()) part.pos.y += sinking_speed;
+  for (TownPart& part : world().all<TownPart>()) part.pos.y += sinking_speed;
   if (at_least(sunk, sinking_distance)) come_alive();
 }
 
-void obj_puzle_ts::come_alive() {
+void LiftedVehicle::come_alive() {
   state = State::down;
   motor.stop();
-  world().destroy_all<obj_puzle_part>();
+  world().destroy_all<TownPart>();
   drive_off(on_gone);
 }
 
-void obj_puzle_ts::on_draw(Canvas& canvas) {
+void LiftedVehicle::on_draw(Canvas& canvas) {
   {
     const auto clipped = canvas.clip(above_floor);
     canvas.draw(spr_lift, lift_place + Vec2{0, sunk});

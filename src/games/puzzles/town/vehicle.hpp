@@ -5,8 +5,10 @@
 namespace wf::puzzles {
 
 /// The lift, and the vehicle on it: only a contour until its parts are all in and the lift has sunk.
-class obj_puzle_ts final : public TownVehicle {
+class LiftedVehicle final : public TownVehicle {
  public:
+  static constexpr std::string_view known_as = "obj_puzle_ts";
+
   using TownVehicle::TownVehicle;
 
   /// Sinks with the parts. Then the real vehicle takes their place and drives off.

@@ -133,7 +133,7 @@ void WashArm::on_press() {
 void WashArm::on_step() {
   // The finger that held it was lifted while the game was away.
   if (system_pauses.resumed(world())) release();
-  if (out && ++prinuditelno_zabrat_igrushku_u_rebenka_int >= goal_grace_frames) release();
+  if (out && ++frames_past_goal >= goal_grace_frames) release();
   if (!show_hand && alpha_hand > 0) alpha_hand = std::max(0.0, alpha_hand - hand_fade);
 
   if (md) {
@@ -168,13 +168,13 @@ void WashArm::sway() {
     bone_angle += (band.centre_angle - bone_angle) / 10;
     return;
   }
-  if (bol) {
-    if (beyond(bone_value, band.out_step, band.out_limit)) bol = false;
+  if (swaying_out) {
+    if (beyond(bone_value, band.out_step, band.out_limit)) swaying_out = false;
     bone_value += band.out_step;
     bone_angle += (band.out_angle - bone_angle) * sway_turn;
   }
-  if (!bol) {
-    if (beyond(bone_value, band.back_step, band.back_limit)) bol = true;
+  if (!swaying_out) {
+    if (beyond(bone_value, band.back_step, band.back_limit)) swaying_out = true;
     bone_value += band.back_step;
     bone_angle += (band.back_angle - bone_angle) * sway_turn;
   }

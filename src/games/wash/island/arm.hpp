@@ -13,7 +13,7 @@ namespace wf::island_wash {
 struct Sway {
   double low, high;             ///< the band
   double centre, centre_angle;  ///< where a value outside it is eased back to
-  double out_step, out_limit;   ///< while `bol` is set
+  double out_step, out_limit;   ///< while `swaying_out` is set
   double out_angle;
   double back_step, back_limit;  ///< while it is clear
   double back_angle;
@@ -50,11 +50,11 @@ class WashArm : public mtObj {
   bool amd = false;  ///< a hand shows the arm at work
   bool out = false;  ///< the goal is reached; it goes at its next rest
   bool leaving = false;
-  int prinuditelno_zabrat_igrushku_u_rebenka_int = 0;  ///< frames since the goal
+  int frames_past_goal = 0;  ///< frames since the goal
   bool show_hand = false;
   double alpha_hand = 0;
-  bool bol = false;
-  double bone_value = 0;  ///< the tool bone's working copy
+  bool swaying_out = false;  ///< the bone walks out; back while it is clear
+  double bone_value = 0;     ///< the tool bone's working copy
   double bone_angle = 0;
   Vec2 start_move_pos, end_move_pos;  ///< of the demonstration: arm x and bone value
   double mdx = 0;
@@ -77,13 +77,13 @@ class WashArm : public mtObj {
   virtual bool covers(Vec2 point) const = 0;
 
  protected:
-  WashArm(const ArmTraits& traits, Ref<island_obj_wash_controller> wash) : traits(traits), wash(std::move(wash)) {}
+  WashArm(const ArmTraits& traits, Ref<BoatWash> wash) : traits(traits), wash(std::move(wash)) {}
 
   /// Where a demonstrating hand takes the foam and the water arms along the boat, and how fast.
   static constexpr double demo_x = 640;
   static constexpr double demo_x_step = 7;
 
-  Ref<island_obj_wash_controller> wash;
+  Ref<BoatWash> wash;
   Ref<obj_snd> move_snd, plain, over;
   std::optional<Placement> rest_bone;
   SystemPauseWatch system_pauses;

@@ -57,33 +57,32 @@ ParticleType brush_fleck(const Sprite& picture) {
 
 }  // namespace
 
-island_obj_wash_brush::island_obj_wash_brush(Ref<island_obj_wash_controller> wash)
-    : WashArm(brush_arm, std::move(wash)) {}
+BrushArm::BrushArm(Ref<BoatWash> wash) : WashArm(brush_arm, std::move(wash)) {}
 
-void island_obj_wash_brush::on_create() {
+void BrushArm::on_create() {
   WashArm::on_create();
-  trigger = create<island_obj_wash_brush_trigger>(pos, depth + 1);
+  trigger = create<BrushHead>(pos, depth + 1);
   flecks = create<Spray>(pos, depth + 1, this);
 }
 
-void island_obj_wash_brush::appeared() { set_volumes(1, 0); }
+void BrushArm::appeared() { set_volumes(1, 0); }
 
-void island_obj_wash_brush::goal_released() { figure.speed = 0; }
+void BrushArm::goal_released() { figure.speed = 0; }
 
-void island_obj_wash_brush::aim() {
+void BrushArm::aim() {
   trigger->pos = tool_pos() + polar(brush_reach, bone_angle);
   trigger->angle = bone_angle + brush_turn;
   head = trigger->shape();
 }
 
-bool island_obj_wash_brush::covers(Vec2 point) const { return head.contains(point); }
+bool BrushArm::covers(Vec2 point) const { return head.contains(point); }
 
-bool island_obj_wash_brush::spray() {
+bool BrushArm::spray() {
   aim();
   const Vec2 base = tool_pos();
   const ParticleType fleck = brush_fleck(loadSprite("island_game/wash/spr_wash-bubble-2.png", "spr_buble"));
   bool over_boat = false;
-  for (std::size_t index = 0; index < wash->ds_soap_list.size(); index += island_obj_wash_controller::sample_step) {
+  for (std::size_t index = 0; index < wash->ds_soap_list.size(); index += BoatWash::sample_step) {
     SoapCell& cell = wash->ds_soap_list[index];
     if (!covers(cell.corner)) continue;
     over_boat = true;
@@ -93,8 +92,8 @@ bool island_obj_wash_brush::spray() {
     }
     if (cell.state != State::soaped) continue;
     cell.state = State::brushed;
-    if (one_in(random(), brush_bubble_odds)) create<island_obj_wash_bubl>(cell.corner, wash->depth - 1);
-    wash->brush_prog += static_cast<int>(island_obj_wash_controller::sample_step);
+    if (one_in(random(), brush_bubble_odds)) create<Bubble>(cell.corner, wash->depth - 1);
+    wash->brush_prog += static_cast<int>(BoatWash::sample_step);
     if (amd) scrub();
   }
   reach_goal_if(wash->brush_prog);
@@ -102,7 +101,7 @@ bool island_obj_wash_brush::spray() {
   return over_boat;
 }
 
-void island_obj_wash_brush::scrub() {
+void BrushArm::scrub() {
   if (!wash->surf || !trigger) return;
   const std::optional<Rect> box = head.box();
   if (!box) return;
@@ -119,14 +118,14 @@ void island_obj_wash_brush::scrub() {
   });
 }
 
-bool island_obj_wash_brush::demo_step() {
+bool BrushArm::demo_step() {
   end_move_pos = {pos.x, start_move_pos.y + brush_demo_reach};
   bone_value = approach(bone_value, end_move_pos.y, brush_demo_step);
   bone_angle += (brush_demo_angle - bone_angle) / 10;
   return bone_value == end_move_pos.y;
 }
 
-void island_obj_wash_brush::gone() {
+void BrushArm::gone() {
   trigger.destroy();
   if (wash) wash->brush_done();
 }

@@ -6,9 +6,11 @@
 namespace wf::island_wash {
 
 /// Scrubs the soap into foam with its turning round brush. Only in the full wash.
-class island_obj_wash_brush final : public WashArm {
+class BrushArm final : public WashArm {
  public:
-  explicit island_obj_wash_brush(Ref<island_obj_wash_controller> wash);
+  static constexpr std::string_view known_as = "island_obj_wash_brush";
+
+  explicit BrushArm(Ref<BoatWash> wash);
 
  private:
   void aim() override;
@@ -24,7 +26,7 @@ class island_obj_wash_brush final : public WashArm {
   /// Wipes the soap stamps away under the brush, down to the foam beneath.
   void scrub();
 
-  Ref<island_obj_wash_brush_trigger> trigger;
+  Ref<BrushHead> trigger;
   Shape head;
   Ref<Spray> flecks;
 };

@@ -6,31 +6,31 @@
 
 namespace wf::island_wash {
 
-void island_obj_wash_bubl::on_create() {
+void Bubble::on_create() {
   set_sprite(loadSprite("island_game/dock/washing.json", "spr_washing"));
   scale = both(0.7);
-  anm = random().chance(0.5) ? "action_2" : "action_4";
-  figure.play(anm + "_1");
+  pop_animation = random().chance(0.5) ? "action_2" : "action_4";
+  figure.play(pop_animation + "_1");
   figure.speed = 0;
   alpha = 0;
   until_shown.start(random().whole(1, 31));
 }
 
-void island_obj_wash_bubl::burst(double speed) {
+void Bubble::burst(double speed) {
   burst_ = true;
   until_shown.stop();
   alpha = 1;
   figure.speed = speed;
-  figure.play(anm + "_2");
+  figure.play(pop_animation + "_2");
 }
 
-void island_obj_wash_bubl::on_animation_end() {
-  if (figure.animation() == anm + "_2") return destroy();
+void Bubble::on_animation_end() {
+  if (figure.animation() == pop_animation + "_2") return destroy();
   if (one_in(random(), 4)) return burst(1);
-  figure.play(anm + "_1");
+  figure.play(pop_animation + "_1");
 }
 
-void island_obj_star_wash::on_create() {
+void Twinkle::on_create() {
   set_sprite(loadSprite("island_game/wash/spr_wash-star.png", "spr_star"));
   scale = both(0.5);
   alpha = 0;
@@ -38,12 +38,12 @@ void island_obj_star_wash::on_create() {
   until_grow.start(random().whole(1, 31));
 }
 
-void island_obj_star_wash::on_step() {
-  if (!bbol) return;
-  if (!bol) {
+void Twinkle::on_step() {
+  if (!waited) return;
+  if (!shrinking) {
     alpha = std::min(1.0, alpha + 0.1);
     scale += both(0.05);
-    if (scale.x >= 1 - 1e-9) bol = true;
+    if (scale.x >= 1 - 1e-9) shrinking = true;
     return;
   }
   alpha -= 0.1;

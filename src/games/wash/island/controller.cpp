@@ -52,9 +52,9 @@ Figure raised_boat(World& world, std::string_view code, std::string_view cache) 
 }
 
 std::vector<Vec2> cells_on(const Shape& boat) {
-  using wash = island_obj_wash_controller;
-  const CoverageGrid cells(boat, {0, 0, wash::columns * wash::ceil_size, wash::rows * wash::ceil_size},
-                           wash::ceil_size);
+  using wash = BoatWash;
+  const CoverageGrid cells(boat, {0, 0, wash::columns * wash::cell_size, wash::rows * wash::cell_size},
+                           wash::cell_size);
   std::vector<Vec2> corners;
   for (const GridPoint& point : cells.points()) corners.push_back(point.pos);
   return corners;
@@ -62,10 +62,10 @@ std::vector<Vec2> cells_on(const Shape& boat) {
 
 // The controller
 
-void island_obj_wash_controller::on_create() {
+void BoatWash::on_create() {
   system_pauses = SystemPauseWatch(world());
   tutorial = island_get_tutor(world(), IslandTutorial::wash);
-  short_moika = world().state<IslandScenario>().short_moika;
+  short_wash = world().state<IslandScenario>().short_moika;
   boat_code = boat_key(island_get_trans_name(world()));
   bubbles.start(first_bubbles);
 
@@ -78,22 +78,22 @@ void island_obj_wash_controller::on_create() {
   build_foam_layer(raised);
   soap_reach = reach_of_soap();
 
-  boat = create<island_obj_wash_trans>(boat_place, boat_depth, this, boat_code);
-  helper = create<island_obj_wash_helper_controller>({}, helper_depth);
-  lift = create<island_obj_wash_lift>(lift_place, lift_depth);
-  barrel = create<island_obj_wash_barrel>(boat_place, barrel_depth);
+  boat = create<WashedBoat>(boat_place, boat_depth, this, boat_code);
+  helper = create<BoatWashHints>({}, helper_depth);
+  lift = create<WashLift>(lift_place, lift_depth);
+  barrel = create<ToolTank>(boat_place, barrel_depth);
   island_create_obj_sprite(world(), "spr_dock_back", "island_game/dock/bg_tech_back.json", boat_place, dock_back_depth);
   island_create_obj_sprite(world(), "spr_dock_front", "island_game/dock/bg_tech_fg.json", boat_place, dock_front_depth);
 }
 
-void island_obj_wash_controller::build_cells() {
+void BoatWash::build_cells() {
   for (const Vec2 corner : cells_on(silhouette)) {
     ds_soap_list.push_back({corner, random().real(stamp_scale[0], stamp_scale[1]), 1.0 * random().whole(0, 360)});
   }
   random().shuffle(ds_soap_list);
 }
 
-void island_obj_wash_controller::build_foam_layer(const Figure& raised) {
+void BoatWash::build_foam_layer(const Figure& raised) {
   Graphics& graphics = world().graphics();
   Canvas& canvas = graphics.canvas();
   const Rect area = silhouette.box().value_or(Rect::around(boat_place, {1, 1}));
@@ -109,7 +109,7 @@ void island_obj_wash_controller::build_foam_layer(const Figure& raised) {
 /// Where soap can lie on the wash surface: on the boat, and as far beyond it as a stamp at its largest reaches from a
 /// cell, turned any way, with a clear pixel to spare for the filtering at its edges. All the rest of the surface
 /// stays clear.
-Rect island_obj_wash_controller::reach_of_soap() const {
+Rect BoatWash::reach_of_soap() const {
   const Sprite stamp = soap_stamp(*this);
   const Vec2 origin = stamp.origin();
   double reach = 0;
@@ -121,12 +121,12 @@ Rect island_obj_wash_controller::reach_of_soap() const {
   return soap.grown(reach * stamp_scale[1] + 2).within(surface_area);
 }
 
-bool island_obj_wash_controller::past(int progress, double percent) const {
+bool BoatWash::past(int progress, double percent) const {
   if (ds_soap_list.empty()) return true;
   return progress * 100.0 / static_cast<double>(ds_soap_list.size()) > percent;
 }
 
-StampLayer& island_obj_wash_controller::wash_surface() {
+StampLayer& BoatWash::wash_surface() {
   if (!surf) {
     Graphics& graphics = world().graphics();
     surf = StampLayer(graphics, surface_area);
@@ -139,18 +139,18 @@ StampLayer& island_obj_wash_controller::wash_surface() {
   return surf;
 }
 
-void island_obj_wash_controller::save_surface() {
+void BoatWash::save_surface() {
   if (surf) spr_surf_buffer = world().graphics().copy(surf.surface(), surface_area);
 }
 
-void island_obj_wash_controller::snapshot_surface() {
+void BoatWash::snapshot_surface() {
   wash_surface();
   spr_hide = std::move(surf);
   spr_alpha = 1;
   surf = StampLayer(world().graphics(), surface_area);
 }
 
-void island_obj_wash_controller::draw_stamps_into_surface() {
+void BoatWash::draw_stamps_into_surface() {
   Canvas& canvas = world().graphics().canvas();
   const Sprite stamp = soap_stamp(*this);
   wash_surface().paint(canvas, [&] {
@@ -160,17 +160,17 @@ void island_obj_wash_controller::draw_stamps_into_surface() {
   });
 }
 
-void island_obj_wash_controller::draw_foam_layer_into_surface(int times) {
+void BoatWash::draw_foam_layer_into_surface(int times) {
   Canvas& canvas = world().graphics().canvas();
   wash_surface().paint(canvas, [&] {
     for (int time = 0; time < times; ++time) spr_foam_.draw(canvas);
   });
 }
 
-void island_obj_wash_controller::foam_done() {
+void BoatWash::foam_done() {
   surf.reset();
-  if (short_moika) {
-    wash_etap = Phase::rinse;
+  if (short_wash) {
+    phase = Phase::rinse;
     for (std::size_t index = 0; index < ds_soap_list.size(); index += sample_step) {
       ds_soap_list[index].state = SoapCell::State::brushed;
     }
@@ -178,54 +178,54 @@ void island_obj_wash_controller::foam_done() {
     snapshot_surface();
     draw_foam_layer_into_surface(1);
     save_surface();
-    create<island_obj_wash_water>(boat_place, arm_depth, this);
+    create<WaterArm>(boat_place, arm_depth, this);
   } else {
-    wash_etap = Phase::brush;
+    phase = Phase::brush;
     for (SoapCell& cell : ds_soap_list) cell.state = SoapCell::State::soaped;
     draw_stamps_into_surface();
     save_surface();
-    create<island_obj_wash_brush>(boat_place, brush_depth, this);
+    create<BrushArm>(boat_place, brush_depth, this);
   }
   if (boat) boat->figure.play("dock_idle_4");
 }
 
-void island_obj_wash_controller::brush_done() {
+void BoatWash::brush_done() {
   snapshot_surface();
   draw_foam_layer_into_surface(2);
-  wash_etap = Phase::rinse;
+  phase = Phase::rinse;
   save_surface();
-  create<island_obj_wash_water>(boat_place, arm_depth, this);
+  create<WaterArm>(boat_place, arm_depth, this);
 }
 
-void island_obj_wash_controller::rinse_done() {
-  wash_etap = Phase::done;
+void BoatWash::rinse_done() {
+  phase = Phase::done;
   snapshot_surface();
   surf.reset();
 }
 
-void island_obj_wash_controller::bubble_round() {
+void BoatWash::bubble_round() {
   bubbles.start(seconds(1));
-  if (wash_etap != Phase::brush && wash_etap != Phase::rinse) return;
+  if (phase != Phase::brush && phase != Phase::rinse) return;
   for (const SoapCell& cell : ds_soap_list) {
     if (cell.state == SoapCell::State::brushed && one_in(random(), bubble_odds)) {
-      create<island_obj_wash_bubl>(cell.corner, depth - 1);
+      create<Bubble>(cell.corner, depth - 1);
     }
   }
 }
 
-void island_obj_wash_controller::after_system_pause() {
+void BoatWash::after_system_pause() {
   wash_surface();
   dlog(world(), "EU0");
 }
 
-void island_obj_wash_controller::on_step() {
+void BoatWash::on_step() {
   if (system_pauses.resumed(world())) after_system_pause();
-  if (spr_hide && spr_alpha > 0) spr_alpha -= short_moika ? short_fade : full_fade;
+  if (spr_hide && spr_alpha > 0) spr_alpha -= short_wash ? short_fade : full_fade;
   if (spr_hide && spr_alpha <= 0) spr_hide.reset();
 }
 
-void island_obj_wash_controller::on_draw(Canvas& canvas) {
-  switch (wash_etap) {
+void BoatWash::on_draw(Canvas& canvas) {
+  switch (phase) {
     case Phase::foam: {
       const Sprite stamp = soap_stamp(*this);
       for (const SoapCell& cell : ds_soap_list) {
@@ -247,12 +247,12 @@ void island_obj_wash_controller::on_draw(Canvas& canvas) {
 
 /// The surfaces span the room but hold soap only about the boat: drawn within that alone, a frame that changes them
 /// draws no more of the room again.
-void island_obj_wash_controller::draw_soap(Canvas& canvas, const StampLayer& layer, double alpha) const {
+void BoatWash::draw_soap(Canvas& canvas, const StampLayer& layer, double alpha) const {
   const auto about_the_boat = canvas.clip(soap_reach);
   layer.draw(canvas, {.alpha = alpha});
 }
 
-void island_obj_wash_controller::on_key(Key key) {
+void BoatWash::on_key(Key key) {
   if (key != Key::down) return;
   dlog(world(), "finish_wash");
   island_next_game(world());
@@ -260,12 +260,12 @@ void island_obj_wash_controller::on_key(Key key) {
 
 // The boat
 
-void island_obj_wash_trans::on_create() {
+void WashedBoat::on_create() {
   set_sprite(loadSprite(boat_skeleton(code), "spr_boat_animation"));
   figure.play("dock_swimin_2");
 }
 
-void island_obj_wash_trans::on_animation_end() {
+void WashedBoat::on_animation_end() {
   const std::string_view now = figure.animation();
   if (now == "dock_swimin_2") {
     figure.play("dock_liftup_1");
@@ -273,7 +273,7 @@ void island_obj_wash_trans::on_animation_end() {
     sndPlay("island_game/sound/game/gc_platform_up");
   } else if (now == "dock_liftup_1") {
     figure.play("dock_idle_5");
-    if (wash) create<island_obj_wash_foam>(island_obj_wash_controller::boat_place, arm_depth, wash);
+    if (wash) create<FoamArm>(BoatWash::boat_place, arm_depth, wash);
   } else if (now == "dock_liftdown" || now == "dock_liftdown_1") {
     world().destroy_all<obj_PauseBtn>();
     figure.play("dock_swimout_1");
@@ -284,18 +284,18 @@ void island_obj_wash_trans::on_animation_end() {
   }
 }
 
-void island_obj_wash_trans::lower() {
+void WashedBoat::lower() {
   if (!figure.play("dock_liftdown_1")) figure.play("dock_liftdown");
 }
 
-void island_obj_wash_trans::on_step() {
+void WashedBoat::on_step() {
   const std::string_view now = figure.animation();
   if (finished || (now != "dock_swimout_1" && now != "dock_swimout_2")) return;
   pos.x += swimming_speed;
   if (stern.beyond(*this, view().right)) finish();
 }
 
-void island_obj_wash_trans::finish() {
+void WashedBoat::finish() {
   if (finished) return;
   finished = true;
   figure.hold_last_frame();
@@ -305,19 +305,19 @@ void island_obj_wash_trans::finish() {
 
 // The lift and the barrel
 
-void island_obj_wash_lift::on_create() {
+void WashLift::on_create() {
   set_sprite(loadSprite(skeleton, "spr_dock_lift"));
   figure.play("idle_nolift");
 }
 
-void island_obj_wash_lift::on_animation_end() {
+void WashLift::on_animation_end() {
   if (figure.animation() == "liftup") figure.play("idle_lift");
   if (figure.animation() == "liftdown") figure.play("idle_nolift");
 }
 
-void island_obj_wash_barrel::on_create() { set_sprite(loadSprite("island_game/dock/barrel_.json", "spr_dock_barrel")); }
+void ToolTank::on_create() { set_sprite(loadSprite("island_game/dock/barrel_.json", "spr_dock_barrel")); }
 
-void island_obj_wash_barrel::on_animation_end() {
+void ToolTank::on_animation_end() {
   const std::string_view now = figure.animation();
   if (now == "foam_appear") figure.play("foam_idle");
   if (now == "water_appear") figure.play("water_idle");
@@ -326,7 +326,7 @@ void island_obj_wash_barrel::on_animation_end() {
 
 // The footprints
 
-void island_obj_wash_pena_trigger::on_create() {
+void SprayArea::on_create() {
   // A cone that widens away from the nozzle, and reaches a little behind it.
   constexpr double behind = 20, reach = 230, tip = 260;
   constexpr double near_half = 24, far_half = 105;
@@ -337,6 +337,6 @@ void island_obj_wash_pena_trigger::on_create() {
   mask = Mask::polygon(cone);
 }
 
-void island_obj_wash_brush_trigger::on_create() { mask = Mask::ellipse(Rect::around({}, both(2 * radius))); }
+void BrushHead::on_create() { mask = Mask::ellipse(Rect::around({}, both(2 * radius))); }
 
 }  // namespace wf::island_wash

@@ -13,10 +13,10 @@
 /// the island goes on to the voyage.
 namespace wf::island_wash {
 
-class island_obj_wash_helper_controller;
-class island_obj_wash_trans;
-class island_obj_wash_lift;
-class island_obj_wash_barrel;
+class BoatWashHints;
+class WashedBoat;
+class WashLift;
+class ToolTank;
 
 /// One cell of the wash grid that lies on the boat, by its top-left corner, with the soap stamp that shows on it.
 struct SoapCell {
@@ -39,9 +39,11 @@ std::vector<Vec2> cells_on(const Shape& boat);
 
 /// The wash's cells, the pictures of soap and foam on the boat, and its phases. The arms mark the cells and draw on
 /// the wash surface; the controller draws what the phase shows.
-class island_obj_wash_controller final : public GameObject {
+class BoatWash final : public GameObject {
  public:
-  static constexpr double ceil_size = 20;
+  static constexpr std::string_view known_as = "island_obj_wash_controller";
+
+  static constexpr double cell_size = 20;
   static constexpr int columns = 60;
   static constexpr int rows = 40;
   static constexpr Vec2 boat_place{512, 288};
@@ -55,22 +57,22 @@ class island_obj_wash_controller final : public GameObject {
   int soap_prog = 0;
   int brush_prog = 0;
   int end_wash_prog = 0;
-  Phase wash_etap = Phase::foam;
-  bool tutorial = false;    ///< the arms show themselves at work first
-  bool short_moika = true;  ///< without the brush
-  std::string boat_code;    ///< the boat's key
-  Shape silhouette;         ///< the boat raised on the lift
-  StampLayer surf;          ///< what the brush and the water wipe away
-  StampLayer spr_foam_;     ///< the soap's texture cut to the boat
-  StampLayer spr_hide;      ///< what there was before the last change of phase, fading
-  Rect soap_reach;          ///< of the room, beyond which the wash's surfaces stay clear
+  Phase phase = Phase::foam;
+  bool tutorial = false;   ///< the arms show themselves at work first
+  bool short_wash = true;  ///< without the brush
+  std::string boat_code;   ///< the boat's key
+  Shape silhouette;        ///< the boat raised on the lift
+  StampLayer surf;         ///< what the brush and the water wipe away
+  StampLayer spr_foam_;    ///< the soap's texture cut to the boat
+  StampLayer spr_hide;     ///< what there was before the last change of phase, fading
+  Rect soap_reach;         ///< of the room, beyond which the wash's surfaces stay clear
   double spr_alpha = 0;
   OwnedSprite spr_surf_buffer;
 
-  Ref<island_obj_wash_trans> boat;
-  Ref<island_obj_wash_lift> lift;
-  Ref<island_obj_wash_barrel> barrel;
-  Ref<island_obj_wash_helper_controller> helper;
+  Ref<WashedBoat> boat;
+  Ref<WashLift> lift;
+  Ref<ToolTank> barrel;
+  Ref<BoatWashHints> helper;
 
   /// Whether that much progress is above `percent` of the boat. A boat without cells is done at once.
   bool past(int progress, double percent) const;
@@ -101,17 +103,18 @@ class island_obj_wash_controller final : public GameObject {
   void bubble_round();
   void draw_stamps_into_surface();
 
-  Timer bubbles{this, &island_obj_wash_controller::bubble_round};
+  Timer bubbles{this, &BoatWash::bubble_round};
   SystemPauseWatch system_pauses;
 };
 
 /// The boat: it swims in, rides up on the lift, waits while it is washed, rides down and swims out to the right.
-class island_obj_wash_trans final : public GameObject {
+class WashedBoat final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "island_obj_wash_trans";
+
   static constexpr double swimming_speed = 3;
 
-  island_obj_wash_trans(Ref<island_obj_wash_controller> wash, std::string code)
-      : wash(std::move(wash)), code(std::move(code)), stern(this->code) {}
+  WashedBoat(Ref<BoatWash> wash, std::string code) : wash(std::move(wash)), code(std::move(code)), stern(this->code) {}
 
   /// The water arm has gone: down with the lift.
   void lower();
@@ -123,14 +126,16 @@ class island_obj_wash_trans final : public GameObject {
   void on_animation_end() override;
   void finish();
 
-  Ref<island_obj_wash_controller> wash;
+  Ref<BoatWash> wash;
   std::string code;
   SternWatch stern;
 };
 
 /// The platform under the boat.
-class island_obj_wash_lift final : public GameObject {
+class WashLift final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "island_obj_wash_lift";
+
   static constexpr std::string_view skeleton = "island_game/dock/bg_tech_lift.json";
 
  private:
@@ -139,8 +144,10 @@ class island_obj_wash_lift final : public GameObject {
 };
 
 /// The tank on the quay whose colour tells which tool is working: pink foam, or blue water.
-class island_obj_wash_barrel final : public GameObject {
+class ToolTank final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "island_obj_wash_barrel";
+
   void show(std::string_view animation) { figure.play(animation); }
 
  private:
@@ -149,8 +156,10 @@ class island_obj_wash_barrel final : public GameObject {
 };
 
 /// Draws nothing: its shape is where the foam arm's spray lands, moved and turned with the spray.
-class island_obj_wash_pena_trigger final : public GameObject {
+class SprayArea final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "island_obj_wash_pena_trigger";
+
   /// The spray leaves its origin toward this direction of its own, before it is turned.
   static constexpr double spray_direction = -130;
 
@@ -160,8 +169,10 @@ class island_obj_wash_pena_trigger final : public GameObject {
 };
 
 /// Draws nothing: its shape is the round head of the brush, which scrubs as it turns.
-class island_obj_wash_brush_trigger final : public GameObject {
+class BrushHead final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "island_obj_wash_brush_trigger";
+
   static constexpr double radius = 125;
 
  private:

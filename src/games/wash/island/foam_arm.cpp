@@ -47,39 +47,39 @@ ParticleType foam_bubble(const Sprite& picture, double direction) {
 
 }  // namespace
 
-island_obj_wash_foam::island_obj_wash_foam(Ref<island_obj_wash_controller> wash) : WashArm(foam_arm, std::move(wash)) {}
+FoamArm::FoamArm(Ref<BoatWash> wash) : WashArm(foam_arm, std::move(wash)) {}
 
-void island_obj_wash_foam::on_create() {
+void FoamArm::on_create() {
   WashArm::on_create();
-  trigger = create<island_obj_wash_pena_trigger>(pos, depth + 1);
+  trigger = create<SprayArea>(pos, depth + 1);
   bubbles = create<Spray>(pos, depth - 1, this);
 }
 
-void island_obj_wash_foam::appeared() {
+void FoamArm::appeared() {
   if (wash && wash->barrel) wash->barrel->show("foam_appear");
 }
 
-void island_obj_wash_foam::pressed() {
+void FoamArm::pressed() {
   if (wash && wash->barrel) wash->barrel->show("foam_action");
 }
 
-void island_obj_wash_foam::released_early() {
+void FoamArm::released_early() {
   if (wash && wash->barrel) wash->barrel->show("foam_idle");
 }
 
-void island_obj_wash_foam::goal_released() {
+void FoamArm::goal_released() {
   if (wash && wash->barrel) wash->barrel->show("foam_hide");
 }
 
-void island_obj_wash_foam::aim() {
+void FoamArm::aim() {
   trigger->pos = tool_pos() + polar(nozzle_reach, bone_angle);
   trigger->angle = bone_angle + foam_turn;
   cone = trigger->shape();
 }
 
-bool island_obj_wash_foam::covers(Vec2 point) const { return cone.contains(point); }
+bool FoamArm::covers(Vec2 point) const { return cone.contains(point); }
 
-bool island_obj_wash_foam::spray() {
+bool FoamArm::spray() {
   aim();
   const Vec2 nozzle = trigger->pos;
   bool over_boat = false;
@@ -102,19 +102,19 @@ bool island_obj_wash_foam::spray() {
   return over_boat;
 }
 
-bool island_obj_wash_foam::demo_step() {
+bool FoamArm::demo_step() {
   end_move_pos = {demo_x, start_move_pos.y + foam_demo_reach};
   pos.x = approach(pos.x, end_move_pos.x, demo_x_step);
   bone_value = approach(bone_value, end_move_pos.y, demo_x_step);
   return pos.x == end_move_pos.x;
 }
 
-void island_obj_wash_foam::demo_end() {
+void FoamArm::demo_end() {
   restart_from_setup();
   figure.play("jet_2");
 }
 
-void island_obj_wash_foam::gone() {
+void FoamArm::gone() {
   trigger.destroy();
   if (wash) wash->foam_done();
 }

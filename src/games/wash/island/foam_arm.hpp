@@ -6,9 +6,11 @@
 namespace wf::island_wash {
 
 /// Sprays soap over the boat from its nozzle.
-class island_obj_wash_foam final : public WashArm {
+class FoamArm final : public WashArm {
  public:
-  explicit island_obj_wash_foam(Ref<island_obj_wash_controller> wash);
+  static constexpr std::string_view known_as = "island_obj_wash_foam";
+
+  explicit FoamArm(Ref<BoatWash> wash);
 
  private:
   void aim() override;
@@ -23,7 +25,7 @@ class island_obj_wash_foam final : public WashArm {
   void demo_end() override;
   void gone() override;
 
-  Ref<island_obj_wash_pena_trigger> trigger;
+  Ref<SprayArea> trigger;
   Shape cone;
   Ref<Spray> bubbles;
 };

@@ -5,7 +5,7 @@
 
 namespace wf::island_wash {
 
-void island_obj_wash_helper_controller::taken() {
+void BoatWashHints::taken() {
   idle.stop();
   std::vector<Ref<island_obj_hnd>> hands;
   for (island_obj_hnd& hand : world().all<island_obj_hnd>()) hands.emplace_back(&hand);
@@ -14,12 +14,12 @@ void island_obj_wash_helper_controller::taken() {
   }
 }
 
-void island_obj_wash_helper_controller::show_hint() {
+void BoatWashHints::show_hint() {
   if (!world().exists<WashArm>()) return;
   const auto hand = create<island_obj_hnd>(hand_from);
   hand->type = island_obj_hnd::Type::drug;
   hand->end_point = hand_to;
-  hand->callback_ev = {this, &island_obj_wash_helper_controller::rearm};
+  hand->callback_ev = {this, &BoatWashHints::rearm};
 }
 
 }  // namespace wf::island_wash

@@ -6,8 +6,10 @@ namespace wf::island_wash {
 
 /// Shows the drag that works the waiting arm, five seconds after the child last let it be, and again five seconds
 /// after each hand has gone.
-class island_obj_wash_helper_controller final : public GameObject {
+class BoatWashHints final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "island_obj_wash_helper_controller";
+
   static constexpr Vec2 hand_from{900, 268};
   static constexpr Vec2 hand_to = hand_from + Vec2{-300, 170};
   static constexpr double idle_seconds = 5;
@@ -22,7 +24,7 @@ class island_obj_wash_helper_controller final : public GameObject {
   void on_draw(Canvas& /*canvas*/) override {}
   void show_hint();
 
-  Timer idle{this, &island_obj_wash_helper_controller::show_hint};
+  Timer idle{this, &BoatWashHints::show_hint};
 };
 
 }  // namespace wf::island_wash

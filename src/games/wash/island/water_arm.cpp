@@ -39,53 +39,52 @@ constexpr double rinse_burst_speed = 2.5;
 
 }  // namespace
 
-island_obj_wash_water::island_obj_wash_water(Ref<island_obj_wash_controller> wash)
-    : WashArm(water_arm, std::move(wash)) {}
+WaterArm::WaterArm(Ref<BoatWash> wash) : WashArm(water_arm, std::move(wash)) {}
 
-Vec2 island_obj_wash_water::target() const { return tool_pos() + polar(jet_length, bone_angle - 90); }
+Vec2 WaterArm::target() const { return tool_pos() + polar(jet_length, bone_angle - 90); }
 
-void island_obj_wash_water::appeared() {
+void WaterArm::appeared() {
   if (wash && wash->barrel) wash->barrel->show("water_appear");
 }
 
-void island_obj_wash_water::pressed() {
+void WaterArm::pressed() {
   if (wash && wash->barrel) wash->barrel->show("water_action");
 }
 
-void island_obj_wash_water::let_go() {
+void WaterArm::let_go() {
   figure.play("jet_3");
   restart_from_setup();
 }
 
-void island_obj_wash_water::released_early() {
+void WaterArm::released_early() {
   if (wash && wash->barrel) wash->barrel->show("water_idle");
 }
 
-void island_obj_wash_water::goal_released() {
+void WaterArm::goal_released() {
   if (!wash) return;
   if (wash->barrel) wash->barrel->show("water_hide");
   wash->rinse_done();
-  for (std::size_t index = 0; index < wash->ds_soap_list.size(); index += island_obj_wash_controller::sample_step) {
-    if (one_in(random(), rinse_star_odds)) create<island_obj_star_wash>(wash->ds_soap_list[index].corner, -11);
+  for (std::size_t index = 0; index < wash->ds_soap_list.size(); index += BoatWash::sample_step) {
+    if (one_in(random(), rinse_star_odds)) create<Twinkle>(wash->ds_soap_list[index].corner, -11);
   }
-  for (island_obj_wash_bubl& bubble : world().all<island_obj_wash_bubl>()) {
+  for (Bubble& bubble : world().all<Bubble>()) {
     if (!bubble.bursting()) bubble.burst(rinse_burst_speed);
   }
 }
 
-bool island_obj_wash_water::spray() {
+bool WaterArm::spray() {
   const Vec2 jet = target();
   bool over_boat = false;
-  for (std::size_t index = 0; index < wash->ds_soap_list.size(); index += island_obj_wash_controller::sample_step) {
+  for (std::size_t index = 0; index < wash->ds_soap_list.size(); index += BoatWash::sample_step) {
     SoapCell& cell = wash->ds_soap_list[index];
     if (!covers(cell.corner)) continue;
     over_boat = true;
     if (cell.state != State::brushed) continue;
     cell.state = State::rinsed;
-    if (one_in(random(), water_star_odds)) create<island_obj_star_wash>(cell.corner, -11);
-    wash->end_wash_prog += static_cast<int>(island_obj_wash_controller::sample_step);
+    if (one_in(random(), water_star_odds)) create<Twinkle>(cell.corner, -11);
+    wash->end_wash_prog += static_cast<int>(BoatWash::sample_step);
   }
-  for (island_obj_wash_bubl& bubble : world().all<island_obj_wash_bubl>()) {
+  for (Bubble& bubble : world().all<Bubble>()) {
     if (!bubble.bursting() && distance(bubble.pos, jet) <= jet_radius) bubble.burst(water_burst_speed);
   }
   if (wash->surf) {
@@ -101,19 +100,19 @@ bool island_obj_wash_water::spray() {
   return over_boat;
 }
 
-bool island_obj_wash_water::demo_step() {
+bool WaterArm::demo_step() {
   end_move_pos = {demo_x, start_move_pos.y + water_demo_reach};
   pos.x = approach(pos.x, end_move_pos.x, demo_x_step);
   bone_value = approach(bone_value, end_move_pos.y, demo_x_step);
   return pos.x == end_move_pos.x;
 }
 
-void island_obj_wash_water::demo_end() {
+void WaterArm::demo_end() {
   alpha_hand = water_hand_after;
   figure.play("jet_3");
 }
 
-void island_obj_wash_water::gone() {
+void WaterArm::gone() {
   if (!wash) return;
   if (wash->boat) wash->boat->lower();
   if (wash->lift) wash->lift->figure.play("liftdown");

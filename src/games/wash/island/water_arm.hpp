@@ -5,12 +5,14 @@
 namespace wf::island_wash {
 
 /// Rinses the foam off with its jet, and lowers the boat when the boat is clean.
-class island_obj_wash_water final : public WashArm {
+class WaterArm final : public WashArm {
  public:
+  static constexpr std::string_view known_as = "island_obj_wash_water";
+
   static constexpr double jet_length = 350;
   static constexpr double jet_radius = 70;
 
-  explicit island_obj_wash_water(Ref<island_obj_wash_controller> wash);
+  explicit WaterArm(Ref<BoatWash> wash);
 
   /// Where the jet lands.
   Vec2 target() const;

@@ -15,7 +15,7 @@ constexpr double speed = 15;
 
 }  // namespace
 
-void wash_help::on_create() {
+void CarryingHint::on_create() {
   dress_as_hand(*this);
   alpha = 1;
   depth = hand_depth;
@@ -23,20 +23,20 @@ void wash_help::on_create() {
   for (WashTool& tool : world().all<WashTool>()) {
     if (tool.kind != Tool::pistol) tool.mt_enable = true;
     if (!tool.md) continue;
-    world().destroy_all<wash_help>();
-    world().find<obj_wash_controll>()->until_pistol_help.stop();
+    world().destroy_all<CarryingHint>();
+    world().find<CarWash>()->until_pistol_help.stop();
   }
   if (world().state<TownVisit>().help_destr) destroy();
 }
 
-void wash_help::on_destroy() {
-  if (const auto pistol = world().find<obj_gwash_pistol>()) pistol->mt_enable = true;
+void CarryingHint::on_destroy() {
+  if (const auto pistol = world().find<FoamPistol>()) pistol->mt_enable = true;
 }
 
-void wash_help::take() {
-  if (!idd) return;
-  idd->depth = carried_depth;
-  if (mode == Mode::touch) idd->md = true;
+void CarryingHint::take() {
+  if (!carried) return;
+  carried->depth = carried_depth;
+  if (mode == Mode::touch) carried->md = true;
   carrying = true;
   figure.frame = hand_pressing;
   move_to(target, speed, [this] {
@@ -45,20 +45,20 @@ void wash_help::take() {
   });
 }
 
-void wash_help::on_step() {
-  if (!idd) return destroy();
+void CarryingHint::on_step() {
+  if (!carried) return destroy();
   if (mode == Mode::touch) {
-    idd->mt_mouse = pos;
-  } else if (carrying && !idd->busy) {
-    idd->pos = pos;
+    carried->mt_mouse = pos;
+  } else if (carrying && !carried->busy) {
+    carried->pos = pos;
   }
 }
 
-void wash_help::put_back() {
+void CarryingHint::put_back() {
   destroy();
-  if (!idd) return;
-  if (!idd->busy) idd->move_to(start_pos(), speed);
-  idd->md = false;
+  if (!carried) return;
+  if (!carried->busy) carried->move_to(start_pos(), speed);
+  carried->md = false;
 }
 
 }  // namespace wf::wash

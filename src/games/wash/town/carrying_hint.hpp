@@ -6,15 +6,17 @@ namespace wf::wash {
 
 /// A simpler hint than the hint controller's, which the wash does not use at present: a hand takes a tool to a target,
 /// and the tool glides back. It stays away from a child who is at work or has foamed before.
-class wash_help final : public GameObject {
+class CarryingHint final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "wash_help";
+
   enum class Mode {
     carry,  ///< it moves the tool itself
     touch,  ///< it holds the tool as a finger would
   };
 
-  wash_help(Ref<WashTool> idd, Vec2 target, Mode mode = Mode::carry)
-      : idd(std::move(idd)), target(target), mode(mode) {}
+  CarryingHint(Ref<WashTool> carried, Vec2 target, Mode mode = Mode::carry)
+      : carried(std::move(carried)), target(target), mode(mode) {}
 
  private:
   void on_create() override;
@@ -26,12 +28,12 @@ class wash_help final : public GameObject {
   void take();
   void put_back();
 
-  Ref<WashTool> idd;
+  Ref<WashTool> carried;
   Vec2 target;
   Mode mode;
   bool carrying = false;
-  Timer until_take{this, &wash_help::take};
-  Timer until_put_back{this, &wash_help::put_back};
+  Timer until_take{this, &CarryingHint::take};
+  Timer until_put_back{this, &CarryingHint::put_back};
 };
 
 }  // namespace wf::wash

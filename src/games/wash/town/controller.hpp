@@ -6,10 +6,12 @@
 namespace wf::wash {
 
 /// The town's car wash. The child foams the muddy vehicle, scrubs it and rinses it; then it sparkles and drives off.
-class obj_wash_controll final : public GameObject {
+class CarWash final : public GameObject {
  public:
-  Ref<obj_wash_help_controller> help_controller;
-  Ref<obj_wash_ts> vehicle;
+  static constexpr std::string_view known_as = "obj_wash_controll";
+
+  Ref<CarWashHints> help_controller;
+  Ref<CarWashVehicle> vehicle;
 
   // Each tool calls for what comes after it.
   void bring_brush();
@@ -26,7 +28,7 @@ class obj_wash_controll final : public GameObject {
   void on_create() override;
   void finish();
 
-  Timer until_finish{this, &obj_wash_controll::finish};
+  Timer until_finish{this, &CarWash::finish};
 };
 
 }  // namespace wf::wash

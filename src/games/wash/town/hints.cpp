@@ -10,14 +10,14 @@ SaveKey<bool> tutorial_due(Tool kind) {
 
 }  // namespace
 
-Ref<WashTool> obj_wash_help_controller::in_service(Tool kind) const {
+Ref<WashTool> CarWashHints::in_service(Tool kind) const {
   for (WashTool& tool : world().all<WashTool>()) {
     if (tool.kind == kind && !tool.busy) return &tool;
   }
   return {};
 }
 
-void obj_wash_help_controller::start_help(Tool kind) {
+void CarWashHints::start_help(Tool kind) {
   const Ref<WashTool> tool = in_service(kind);
   if (!tool) return;
   if (!saves().setting.get(tutorial_due(kind))) return rearm(idle_timer(kind));
@@ -25,7 +25,7 @@ void obj_wash_help_controller::start_help(Tool kind) {
   if (!wait && !tool->md) demonstrate(*tool);
 }
 
-void obj_wash_help_controller::demonstrate(WashTool& tool) {
+void CarWashHints::demonstrate(WashTool& tool) {
   const auto end = [this, &tool] {
     is_tutorial = false;
     let_go();
@@ -39,7 +39,7 @@ void obj_wash_help_controller::demonstrate(WashTool& tool) {
                                .on_up = {&tool, end}});
 }
 
-void obj_wash_help_controller::show_hint(Tool kind) {
+void CarWashHints::show_hint(Tool kind) {
   const Ref<WashTool> tool = in_service(kind);
   if (!hint_allowed() || !tool || tool->md) return;
   wait = true;
@@ -50,13 +50,13 @@ void obj_wash_help_controller::show_hint(Tool kind) {
   show_hand(tool->pos, DragHint{.target = tool->pos + tool->hint_stroke(), .on_up = {this, again}});
 }
 
-void obj_wash_help_controller::tool_taken(Tool kind) {
+void CarWashHints::tool_taken(Tool kind) {
   wait = true;
   idle_timer(kind).stop();
   stop_hand();
 }
 
-void obj_wash_help_controller::tool_back(Tool kind) {
+void CarWashHints::tool_back(Tool kind) {
   if (is_tutorial) return start_help(kind);
   rearm(idle_timer(kind));
 }

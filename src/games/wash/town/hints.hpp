@@ -9,8 +9,10 @@ namespace wf::wash {
 
 /// Teaches the car wash without words. On a first visit a hand carries each tool a little way; after that, a hand
 /// points the way whenever the child leaves a tool alone.
-class obj_wash_help_controller final : public HelpController {
+class CarWashHints final : public HelpController {
  public:
+  static constexpr std::string_view known_as = "obj_wash_help_controller";
+
   /// Shows the tool's tutorial if that is still due, and otherwise starts its idle hints.
   void start_help(Tool kind);
 

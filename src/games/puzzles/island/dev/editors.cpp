@@ -98,10 +98,10 @@ void PartPlaceMarker::on_draw(Canvas& canvas) {
   draw_text_outline_t(canvas, pos, fmt::format("{}", depth_value()), colours::red, colours::white);
 }
 
-void obj_island_pzl_controller::start_editor() {
+void SingleDockPuzzle::start_editor() {
   const Boat& boat = boats.front();
   for (const Entry& entry : el_ds) {
-    const auto marker = create<obj_island_pzl_el_dev>(
+    const auto marker = create<SinglePlaceMarker>(
         entry.slot->pos, 0, entry.row.ind, entry.slot->sprite(),
         loadSprite(part_path(boat.key, entry.row.ind), fmt::format("spr_boat_part_{}", entry.row.ind)));
     marker->set_depth_value(static_cast<int>(entry.row.depth));
@@ -119,7 +119,7 @@ void SingleLayoutEditor::save() {
   if (!project) return report(world(), "the layout cannot be written: the game was not started from its sources");
   const auto& boat = puzzle->boats.front();
   std::vector<puzzles::LayoutRow> rows;
-  for (const obj_island_pzl_el_dev& marker : world().all<obj_island_pzl_el_dev>()) {
+  for (const SinglePlaceMarker& marker : world().all<SinglePlaceMarker>()) {
     rows.push_back({marker.ind, marker.pos - boat.contour_centre, double(marker.depth_value())});
   }
   const auto folders = project->list(boats_source);
@@ -129,7 +129,7 @@ void SingleLayoutEditor::save() {
   const std::string path = fmt::format("{}{}/{}", boats_source, *folder, rig_name);
   const auto text = project->read(path);
   if (!text) return report(world(), fmt::format("{} could not be read, and nothing was written", path));
-  const RigRows changed = rig_with_rows(*text, puzzle->scenar_str, rows);
+  const RigRows changed = rig_with_rows(*text, puzzle->layout_suffix, rows);
   if (!changed.error.empty()) return report(world(), fmt::format("{} was left as it was: {}", path, changed.error));
   if (const WriteResult written = project->write(path, changed.text); !written) {
     return report(world(), fmt::format("{} could not be written: {}", path, written.error));
@@ -163,14 +163,14 @@ RigRows rig_with_rows(std::string_view rig, std::string_view suffix, const std::
 
 // The double puzzle's boats.
 
-void island_obj_d_pzl_controller::start_editor() {
+void DoubleDockPuzzle::start_editor() {
   x_bar = 0;
-  create<island_obj_d_pzl_dev>(view().top_left(), panel_depth, this);
+  create<DoubleLayoutPanel>(view().top_left(), panel_depth, this);
 }
 
-void island_obj_d_pzl_dev::on_create() { mask = Mask::box({0, 0, DockPuzzle::bar_width, view().height()}); }
+void DoubleLayoutPanel::on_create() { mask = Mask::box({0, 0, DockPuzzle::bar_width, view().height()}); }
 
-void island_obj_d_pzl_dev::on_press() {
+void DoubleLayoutPanel::on_press() {
   pre_pos = mt_mouse;
   md = true;
   for (int boat = 0; boat < 2; ++boat) {
@@ -182,7 +182,7 @@ void island_obj_d_pzl_dev::on_press() {
   }
 }
 
-void island_obj_d_pzl_dev::on_step() {
+void DoubleLayoutPanel::on_step() {
   for (auto& boat : puzzle->boats) {
     const double offset = boat.lift_pos.x - boat.pos.x;
     if (md && move_obj == (&boat - puzzle->boats.data())) boat.pos += mt_mouse - pre_pos;
@@ -199,16 +199,16 @@ void island_obj_d_pzl_dev::on_step() {
   pre_pos = mt_mouse;
 }
 
-void island_obj_d_pzl_dev::on_release() {
+void DoubleLayoutPanel::on_release() {
   md = false;
   move_obj = sc_ch = sm_ch = -1;
 }
 
-void island_obj_d_pzl_dev::on_key(Key key) {
+void DoubleLayoutPanel::on_key(Key key) {
   if (key == Key::f) save();
 }
 
-void island_obj_d_pzl_dev::on_draw(Canvas& canvas) {
+void DoubleLayoutPanel::on_draw(Canvas& canvas) {
   canvas.fill({pos.x, pos.y, pos.x + DockPuzzle::bar_width, pos.y + view().height()}, {colours::black, panel_alpha});
   for (int boat = 0; boat < 2; ++boat) {
     const Controls controls{pos, boat};
@@ -231,7 +231,7 @@ void island_obj_d_pzl_dev::on_draw(Canvas& canvas) {
   if (world().key_held(Key::shift)) draw_guides(canvas);
 }
 
-void island_obj_d_pzl_dev::draw_guides(Canvas& canvas) const {
+void DoubleLayoutPanel::draw_guides(Canvas& canvas) const {
   constexpr double ghost_alpha = 0.7;
   constexpr double ghost_below_lift = 170;
   constexpr double ghost_border = 5;
@@ -254,7 +254,7 @@ void island_obj_d_pzl_dev::draw_guides(Canvas& canvas) const {
   canvas.line({DockPuzzle::bar_width, 0}, {DockPuzzle::bar_width, room.y}, guide, guide_width);
 }
 
-void island_obj_d_pzl_dev::save() {
+void DoubleLayoutPanel::save() {
   WritableFolder* project = world().platform().project;
   if (!project) return report(world(), "the table cannot be written: the game was not started from its sources");
   const auto text = project->read(double_table_source);

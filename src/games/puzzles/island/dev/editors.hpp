@@ -14,8 +14,8 @@
 namespace wf::island_puzzle {
 
 class DockPuzzle;
-class obj_island_pzl_controller;
-class island_obj_d_pzl_controller;
+class SingleDockPuzzle;
+class DoubleDockPuzzle;
 
 /// A part's place as an editor shows it: its slot's outline, which a press chooses (tinted red) and drags, the
 /// arrows move a unit at a time and the keys 1 to 6 give its stacking layer. With Ctrl held it shows its part over the
@@ -41,17 +41,20 @@ class PartPlaceMarker : public obj_drag {
 };
 
 /// A place of a part, as the single puzzle's editor shows it.
-class obj_island_pzl_el_dev final : public PartPlaceMarker {
+class SinglePlaceMarker final : public PartPlaceMarker {
  public:
-  obj_island_pzl_el_dev(int ind, Sprite outline, Sprite part)
-      : PartPlaceMarker(ind, std::move(outline), std::move(part)) {}
+  static constexpr std::string_view known_as = "obj_island_pzl_el_dev";
+
+  SinglePlaceMarker(int ind, Sprite outline, Sprite part) : PartPlaceMarker(ind, std::move(outline), std::move(part)) {}
 };
 
 /// A place of a part of one of the double puzzle's two boats. The double boats' places are laid out with the single
 /// puzzle's editor, so the double one makes none of these.
-class island_obj_d_pzl_el_dev final : public PartPlaceMarker {
+class DoublePlaceMarker final : public PartPlaceMarker {
  public:
-  island_obj_d_pzl_el_dev(int ind, char type, std::string boat_name, Sprite outline, Sprite part)
+  static constexpr std::string_view known_as = "island_obj_d_pzl_el_dev";
+
+  DoublePlaceMarker(int ind, char type, std::string boat_name, Sprite outline, Sprite part)
       : PartPlaceMarker(ind, std::move(outline), std::move(part)), type(type), boat_name(std::move(boat_name)) {}
 
   const char type;  ///< 'A' the front boat, 'B' the back one
@@ -61,19 +64,21 @@ class island_obj_d_pzl_el_dev final : public PartPlaceMarker {
 /// Writes the single puzzle's places, when F is pressed.
 class SingleLayoutEditor final : public GameObject {
  public:
-  explicit SingleLayoutEditor(Ref<obj_island_pzl_controller> puzzle) : puzzle(std::move(puzzle)) {}
+  explicit SingleLayoutEditor(Ref<SingleDockPuzzle> puzzle) : puzzle(std::move(puzzle)) {}
 
  private:
   void on_key(Key key) override;
   void save();
 
-  Ref<obj_island_pzl_controller> puzzle;
+  Ref<SingleDockPuzzle> puzzle;
 };
 
 /// The double puzzle's panel along the left edge.
-class island_obj_d_pzl_dev final : public mtObj {
+class DoubleLayoutPanel final : public mtObj {
  public:
-  explicit island_obj_d_pzl_dev(Ref<island_obj_d_pzl_controller> puzzle) : puzzle(std::move(puzzle)) {}
+  static constexpr std::string_view known_as = "island_obj_d_pzl_dev";
+
+  explicit DoubleLayoutPanel(Ref<DoubleDockPuzzle> puzzle) : puzzle(std::move(puzzle)) {}
 
  private:
   void on_create() override;
@@ -86,7 +91,7 @@ class island_obj_d_pzl_dev final : public mtObj {
   void draw_guides(Canvas& canvas) const;
   void save();
 
-  Ref<island_obj_d_pzl_controller> puzzle;
+  Ref<DoubleDockPuzzle> puzzle;
   int move_obj = -1;  ///< the boat being moved
   int sc_ch = -1;     ///< the boat whose scale knob is held
   int sm_ch = -1;     ///< the boat whose lift knob is held

@@ -9,7 +9,7 @@ namespace wf::wash {
 /// first vehicle of the vehicle bar, if the room has one.
 class DevOverlay final : public GameObject {
  public:
-  explicit DevOverlay(Ref<obj_wash_controll> wash) : wash(std::move(wash)) {}
+  explicit DevOverlay(Ref<CarWash> wash) : wash(std::move(wash)) {}
 
  private:
   static constexpr Vec2 panel{320, 60};
@@ -24,7 +24,7 @@ class DevOverlay final : public GameObject {
     canvas.fill(Rect::at({view().left, view().bottom - panel.y}, panel), {colours::black, 0.5});
   }
 
-  Ref<obj_wash_controll> wash;
+  Ref<CarWash> wash;
 };
 
 }  // namespace wf::wash

@@ -32,26 +32,26 @@ constexpr int bubbles_a_frame = 40;  // of each of the two swirls
 
 }  // namespace
 
-void obj_g2_foamTriangle::on_create() {
+void FoamCone::on_create() {
   mask = Mask::polygon(cone_outline);
   angle = cone_angle;
   scale = both(0.3);
   visible = false;
 }
 
-void obj_g2_foamTriangle::aim(Vec2 at) {
+void FoamCone::aim(Vec2 at) {
   const bool still = at == std::exchange(pos, at);
   scale = both(std::min(still ? scale.x + cone_growth : std::max(scale.x - cone_growth, 1.0), widest_cone));
 }
 
-void obj_gwash_pistol::on_create() {
+void FoamPistol::on_create() {
   depth = pistol_depth;
   set_sprite(loadSprite("game_wash/pistolet.png", "spr_gwash_pistol"));
-  create<obj_hose_wash>(pos, depth + 1, this);
+  create<PistolHose>(pos, depth + 1, this);
   spray = create<Spray>(pos, depth - 1, this);
 }
 
-void obj_gwash_pistol::on_press() {
+void FoamPistol::on_press() {
   if (busy || following() || md) return;
   md = true;
   stop_guiding();
@@ -63,7 +63,7 @@ void obj_gwash_pistol::on_press() {
   saves().setting.store(keys::wash_tutorial_pistol, false);
 }
 
-void obj_gwash_pistol::on_release() {
+void FoamPistol::on_release() {
   if (!md) return;
   if (finish) return leave();
   md = false;
@@ -72,9 +72,9 @@ void obj_gwash_pistol::on_release() {
   go_home(flying_speed);
 }
 
-void obj_gwash_pistol::on_guide_end() { go_home(speed_after_tutorial); }
+void FoamPistol::on_guide_end() { go_home(speed_after_tutorial); }
 
-void obj_gwash_pistol::on_step() {
+void FoamPistol::on_step() {
   if (md) {
     pos = mt_mouse + grab_offset;
   } else if (!busy && !guided()) {
@@ -82,21 +82,21 @@ void obj_gwash_pistol::on_step() {
   }
 }
 
-void obj_gwash_pistol::bob() {
+void FoamPistol::bob() {
   const double step = bobbing_down ? bob_step : -bob_step;
   pos.y += step;
   bob_offset += step;
   if (at_least(std::abs(bob_offset), bob_reach)) bobbing_down = bob_offset < 0;
 }
 
-void obj_gwash_pistol::on_end_step() {
+void FoamPistol::on_end_step() {
   if (!working()) return;
   screen_limitations(BannerCorner::top_left);
   blow_bubbles();
   foam();
 }
 
-void obj_gwash_pistol::blow_bubbles() {
+void FoamPistol::blow_bubbles() {
   for (const auto& [direction, turn] : {std::pair{Spread{150, 270}, 2.0}, {Spread{160, 280}, -2.0}}) {
     spray->particles.burst_along({.sprite = builtin("spr_g2_buble"),
                                   .life = {5, 15},
@@ -111,8 +111,8 @@ void obj_gwash_pistol::blow_bubbles() {
   }
 }
 
-void obj_gwash_pistol::foam() {
-  if (!cone) cone = create<obj_g2_foamTriangle>(pos + muzzle);
+void FoamPistol::foam() {
+  if (!cone) cone = create<FoamCone>(pos + muzzle);
   cone->aim(pos + muzzle);
   const double share = wash->vehicle->prog_set(cone->shape());
 
@@ -121,22 +121,22 @@ void obj_gwash_pistol::foam() {
   }
   if (at_least(share, enough) && !std::exchange(finish, true)) wash->bring_brush();
   if (at_least(share, all_over)) {
-    wash->vehicle->llist.mark_all();
+    wash->vehicle->fine_grid.mark_all();
     leave();
   }
 }
 
-void obj_gwash_pistol::go_home(double speed) {
+void FoamPistol::go_home(double speed) {
   move_to(start_pos(), speed, [this] { wash->help_controller->tool_back(kind); });
 }
 
-void obj_gwash_pistol::leave() {
+void FoamPistol::leave() {
   busy = true;
   md = false;
   stop_guiding();
   cone.destroy();
   soap_s.stop();
-  world().find<obj_shetka>()->spin_up_soon();
+  world().find<RailBrush>()->spin_up_soon();
   wash->help_controller->stop_hand();
   move_to(pos + way_out, flying_speed, [this] {
     destroy();
@@ -144,13 +144,13 @@ void obj_gwash_pistol::leave() {
   });
 }
 
-void obj_hose_wash::on_step() {
+void PistolHose::on_step() {
   // Its tap is above the room, so on a wide screen it would still cross a corner after the pistol has left.
   constexpr double fade_step = 0.2;
   if (target && target->box().left > view().right) alpha = approach(alpha, 0, fade_step);
 }
 
-HoseCurve obj_hose_wash::curve() const {
+HoseCurve PistolHose::curve() const {
   constexpr Vec2 socket{35, 80};
   constexpr Vec2 tap{980, -120};
   const Vec2 start = target->pos + socket;

@@ -6,8 +6,10 @@
 namespace wf::wash {
 
 /// The unseen shape in front of the pistol in which foam lands. It widens while it is held still.
-class obj_g2_foamTriangle final : public GameObject {
+class FoamCone final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "obj_g2_foamTriangle";
+
   void aim(Vec2 at);
 
  private:
@@ -15,9 +17,11 @@ class obj_g2_foamTriangle final : public GameObject {
 };
 
 /// The foam pistol, which the child sweeps freely over the vehicle.
-class obj_gwash_pistol final : public WashTool {
+class FoamPistol final : public WashTool {
  public:
-  explicit obj_gwash_pistol(Ref<obj_wash_controll> wash) : WashTool(Tool::pistol, std::move(wash)) {}
+  static constexpr std::string_view known_as = "obj_gwash_pistol";
+
+  explicit FoamPistol(Ref<CarWash> wash) : WashTool(Tool::pistol, std::move(wash)) {}
 
   bool finish = false;  ///< there is foam enough: it leaves when it is let go
 
@@ -42,13 +46,15 @@ class obj_gwash_pistol final : public WashTool {
   double bob_offset = 0;
   bool bobbing_down = false;
   Sound soap_s;
-  Ref<obj_g2_foamTriangle> cone;
+  Ref<FoamCone> cone;
 };
 
 /// The pistol's hose, which hangs from above the screen and sags the more, the lower the pistol is.
-class obj_hose_wash final : public ToolHose {
+class PistolHose final : public ToolHose {
  public:
-  explicit obj_hose_wash(Ref<Instance> pistol) : ToolHose(std::move(pistol), "spr_hose_wash", 20) {}
+  static constexpr std::string_view known_as = "obj_hose_wash";
+
+  explicit PistolHose(Ref<Instance> pistol) : ToolHose(std::move(pistol), "spr_hose_wash", 20) {}
 
   HoseCurve curve() const override;
 

@@ -81,7 +81,7 @@ void RailTool::on_press() {
 
 void RailTool::on_release() {
   if (!std::exchange(md, false)) return;
-  obj_wash_help_controller& help = *wash->help_controller;
+  CarWashHints& help = *wash->help_controller;
   help.wait = false;
   if (help.is_tutorial) return go_home();
   help.tool_back(kind);
@@ -102,7 +102,7 @@ void RailTool::work() {
     on_swept(reached);
   }
 
-  CoverageGrid& points = wash->vehicle->llist_big;
+  CoverageGrid& points = wash->vehicle->coarse_grid;
   const double share = points.share();
   points.mark([this](Vec2 point) { return point.x < pos.x - build.lag; });
   on_progress(share);
@@ -123,14 +123,14 @@ void RailTool::leave() {
   move_to({exit_x, pos.y}, build.leaving_speed, [this] { on_left(); });
 }
 
-obj_shetka::obj_shetka(Ref<obj_wash_controll> wash)
+RailBrush::RailBrush(Ref<CarWash> wash)
     : RailTool(
           Tool::brush, std::move(wash),
           {"game_wash/wash_brush.json", "spr_brush", /*depth=*/-99, /*lead=*/60, /*lag=*/10, /*leaving_speed=*/15}) {}
 
-void obj_shetka::on_swept(double edge) {
+void RailBrush::on_swept(double edge) {
   Coat& coat = wash->vehicle->coat;
-  coat.dirtw_x = edge;
+  coat.dirt_end_x = edge;
   if (stage == Pass::out) coat.dirt_x = coat.soap_x = edge;
 
   const Vec2 top = pos + Vec2{-20, -200};
@@ -139,8 +139,8 @@ void obj_shetka::on_swept(double edge) {
   spray->particles.burst_along(floating_bubble(loadSprite("game_wash/soap_bubble.png")), top, bottom, 3);
 }
 
-void obj_shetka::on_progress(double share) {
-  obj_wash_ts& vehicle = *wash->vehicle;
+void RailBrush::on_progress(double share) {
+  CarWashVehicle& vehicle = *wash->vehicle;
   vehicle.suds.wipe_left_of(pos.x + brush_reach);
   if (at_least(share, understood) && saves().setting.get(keys::wash_tutorial_brush)) {
     wash->help_controller->is_tutorial = false;
@@ -152,33 +152,33 @@ void obj_shetka::on_progress(double share) {
   }
 }
 
-void obj_shetka::on_left() {
+void RailBrush::on_left() {
   destroy();
   wash->bring_water_gun();
 }
 
-obj_watergun::obj_watergun(Ref<obj_wash_controll> wash)
+RailWaterGun::RailWaterGun(Ref<CarWash> wash)
     : RailTool(
           Tool::water_gun, std::move(wash),
           {"game_wash/wash_water.json", "spr_watergun", /*depth=*/-120, /*lead=*/0, /*lag=*/0, /*leaving_speed=*/20}) {}
 
-void obj_watergun::on_guide_end() {
+void RailWaterGun::on_guide_end() {
   RailTool::on_guide_end();
   saves().setting.store(keys::wash_tutorial_watergun, false);
 }
 
-void obj_watergun::on_press() {
+void RailWaterGun::on_press() {
   wash->until_pistol_help.stop();
   RailTool::on_press();
 }
 
-void obj_watergun::on_end_step() {
+void RailWaterGun::on_end_step() {
   if (!running()) return;
   const ParticleType drop = water_drop(loadSprite("game_wash/water_drop.png"));
   for (const std::string_view nozzle : nozzles) spray->particles.burst(drop, bone_pos(nozzle), md ? 4 : 2);
 }
 
-void obj_watergun::on_swept(double edge) {
+void RailWaterGun::on_swept(double edge) {
   Coat& coat = wash->vehicle->coat;
   coat.soap_xa = edge;
   if (stage == Pass::out) coat.soap_x = edge;
@@ -190,17 +190,17 @@ void obj_watergun::on_swept(double edge) {
                            .gravity = {0, 1},
                            .size = {0.1, 0.28},
                            .alphas = {1, 1, 0}};
-  for (const GridPoint& point : wash->vehicle->llist.points()) {
+  for (const GridPoint& point : wash->vehicle->fine_grid.points()) {
     if (std::abs(point.pos.x - edge) < splash_reach && random().chance(0.4)) {
       spray->particles.burst(fleck, point.pos, 1);
     }
   }
 }
 
-void obj_watergun::on_progress(double share) {
+void RailWaterGun::on_progress(double share) {
   if (at_least(share, 1)) wash->vehicle->coat.soap_x = ref_width;
 }
 
-void obj_watergun::on_left() { wash->sparkle(); }
+void RailWaterGun::on_left() { wash->sparkle(); }
 
 }  // namespace wf::wash

@@ -29,8 +29,7 @@ class RailTool : public WashTool {
     double leaving_speed;
   };
 
-  RailTool(Tool kind, Ref<obj_wash_controll> wash, const Build& build)
-      : WashTool(kind, std::move(wash)), build(build) {}
+  RailTool(Tool kind, Ref<CarWash> wash, const Build& build) : WashTool(kind, std::move(wash)), build(build) {}
 
   /// Starts it, with these looping sounds.
   void run(std::initializer_list<std::string_view> sounds);
@@ -62,9 +61,11 @@ class RailTool : public WashTool {
 };
 
 /// The spinning brush. On its way out it whips the suds into foam, and on its way back it takes the mud away.
-class obj_shetka final : public RailTool {
+class RailBrush final : public RailTool {
  public:
-  explicit obj_shetka(Ref<obj_wash_controll> wash);
+  static constexpr std::string_view known_as = "obj_shetka";
+
+  explicit RailBrush(Ref<CarWash> wash);
 
   void spin_up_soon() { until_spinning.start(seconds(0.5)); }
 
@@ -77,9 +78,11 @@ class obj_shetka final : public RailTool {
 };
 
 /// The water gun. On its way out it thins the foam, and on its way back it rinses it off.
-class obj_watergun final : public RailTool {
+class RailWaterGun final : public RailTool {
  public:
-  explicit obj_watergun(Ref<obj_wash_controll> wash);
+  static constexpr std::string_view known_as = "obj_watergun";
+
+  explicit RailWaterGun(Ref<CarWash> wash);
 
   void on_guide_begin() override { stop_guiding(); }  // the hand only carries it: it works under a finger alone
   void on_guide_end() override;

@@ -6,7 +6,7 @@
 
 namespace wf::wash {
 
-class obj_wash_controll;
+class CarWash;
 
 enum class Tool { pistol, brush, water_gun };
 
@@ -21,11 +21,11 @@ class WashTool : public mtObj, public Guided {
   virtual Vec2 tutorial_stroke() const = 0;
 
  protected:
-  WashTool(Tool kind, Ref<obj_wash_controll> wash) : kind(kind), wash(std::move(wash)) {}
+  WashTool(Tool kind, Ref<CarWash> wash) : kind(kind), wash(std::move(wash)) {}
 
   bool working() const { return md || guided(); }
 
-  Ref<obj_wash_controll> wash;
+  Ref<CarWash> wash;
   Ref<Spray> spray;
 };
 

@@ -44,7 +44,7 @@ void Coat::start_rinse() {
 
 void Coat::draw(Canvas& canvas) const {
   draw_between(canvas, dirt_, dirt_x, ref_width, mud_alpha);
-  draw_between(canvas, dirt_, 0, dirtw_x, mud_alpha);
+  draw_between(canvas, dirt_, 0, dirt_end_x, mud_alpha);
   if (!rinsing_) return draw_between(canvas, soap_, 0, soap_x, 1);
   draw_between(canvas, water_, 0, soap_x, wetness_);
   draw_between(canvas, soap_, soap_x, ref_width, 1);

@@ -11,10 +11,10 @@ namespace wf::wash {
 class Coat {
  public:
   // The edges, as x in the room.
-  double dirt_x = 0;   ///< mud shows to the right of this
-  double dirtw_x = 0;  ///< and to the left of this
-  double soap_x = 0;   ///< thick foam shows to the left of this; in the rinse, to the right
-  double soap_xa = 0;  ///< in the rinse, thinned foam shows to the left of this
+  double dirt_x = 0;      ///< mud shows to the right of this
+  double dirt_end_x = 0;  ///< and to the left of this
+  double soap_x = 0;      ///< thick foam shows to the left of this; in the rinse, to the right
+  double soap_xa = 0;     ///< in the rinse, thinned foam shows to the left of this
 
   Coat() = default;
   /// For the vehicle as it stands, within `area`, with a splash of mud at each of the points plus `mud_offset`.

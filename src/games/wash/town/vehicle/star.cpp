@@ -12,7 +12,7 @@ constexpr int longest_delay = 30;
 
 }  // namespace
 
-void obj_star_wash::on_create() {
+void VehicleTwinkle::on_create() {
   set_sprite(loadSprite("game_wash/spr_wash-star.png", "spr_star"));
   scale = both(least_scale);
   alpha = 0;
@@ -22,7 +22,7 @@ void obj_star_wash::on_create() {
   delay.start(random().whole(0, longest_delay));
 }
 
-void obj_star_wash::on_step() {
+void VehicleTwinkle::on_step() {
   if (delay.running()) return;
   alpha = approach(alpha, fading ? 0 : 1, alpha_step);
   scale = both(approach(scale.x, fading ? least_scale : 1, scale_step));

@@ -23,7 +23,7 @@ Rect snapped(const Rect& box) {
 
 }  // namespace
 
-void obj_wash_ts::on_create() {
+void CarWashVehicle::on_create() {
   depth = vehicle_depth;
   stand_on(ground);
   show_skeleton();
@@ -31,18 +31,18 @@ void obj_wash_ts::on_create() {
 
   silhouette = {Mask::of(figure, solid), placement()};
   const Rect area = placement().to_room(grid_area.moved(-pos));
-  llist = CoverageGrid(silhouette, area, fine_step);
-  llist_big = CoverageGrid(silhouette, area, coarse_step);
+  fine_grid = CoverageGrid(silhouette, area, fine_step);
+  coarse_grid = CoverageGrid(silhouette, area, coarse_step);
 
   const Rect body = silhouette.box().value_or(Rect::at(pos, {}));
-  coat = Coat(*this, snapped(body.grown(coat_margin).within(coat_limit)), llist_big.points(),
+  coat = Coat(*this, snapped(body.grown(coat_margin).within(coat_limit)), coarse_grid.points(),
               town_vehicle(world(), transport).point("wash.mud").value_or(Vec2{}));
 }
 
-double obj_wash_ts::prog_set(const Shape& cone, Marking mode) {
-  const double share = llist.share();
-  if (mode == Marking::dry && !llist.points().empty() && llist.points().back().done) llist.mark_all();
-  llist.mark([&](Vec2 point) {
+double CarWashVehicle::prog_set(const Shape& cone, Marking mode) {
+  const double share = fine_grid.share();
+  if (mode == Marking::dry && !fine_grid.points().empty() && fine_grid.points().back().done) fine_grid.mark_all();
+  fine_grid.mark([&](Vec2 point) {
     if (!cone.contains(point)) return false;
     if (mode == Marking::dry) return true;
     world().state<TownVisit>().help_destr = true;
@@ -52,7 +52,7 @@ double obj_wash_ts::prog_set(const Shape& cone, Marking mode) {
   return share;
 }
 
-void obj_wash_ts::glitter(int frames) {
+void CarWashVehicle::glitter(int frames) {
   coat.dry_within(frames);
   const ParticleType twinkle{.sprite = loadSprite("game_wash/spr_wash-star.png", "spr_star"),
                              .life = {0.4 * frames, 1.6 * frames},
@@ -63,17 +63,17 @@ void obj_wash_ts::glitter(int frames) {
                              .spin = {-3, 3},
                              .alphas = {0, 1, 1, 0}};
   const auto twinkles = create<Spray>(pos, depth - 1, this);
-  for (const GridPoint& point : llist.points()) {
+  for (const GridPoint& point : fine_grid.points()) {
     if (random().chance(twinkle_chance)) twinkles->particles.burst(twinkle, point.pos, 1);
   }
 }
 
-void obj_wash_ts::on_step() {
+void CarWashVehicle::on_step() {
   coat.step();
   suds.step();
 }
 
-void obj_wash_ts::on_draw(Canvas& canvas) {
+void CarWashVehicle::on_draw(Canvas& canvas) {
   TownVehicle::on_draw(canvas);
   coat.draw(canvas);
   suds.draw(canvas, builtin("spr_g2_buble"));

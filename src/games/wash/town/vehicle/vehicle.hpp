@@ -7,12 +7,14 @@
 namespace wf::wash {
 
 /// The vehicle in the car wash, with all that lies on it.
-class obj_wash_ts final : public TownVehicle {
+class CarWashVehicle final : public TownVehicle {
  public:
+  static constexpr std::string_view known_as = "obj_wash_ts";
+
   using TownVehicle::TownVehicle;
 
-  CoverageGrid llist;      ///< fine, for the foam
-  CoverageGrid llist_big;  ///< coarse, for the brush and the water gun
+  CoverageGrid fine_grid;    ///< fine, for the foam
+  CoverageGrid coarse_grid;  ///< coarse, for the brush and the water gun
   Coat coat;
   Suds suds;
   Shape silhouette;
