@@ -2,10 +2,16 @@
 
 namespace wf {
 
-void StampLayer::cut_to(Canvas& canvas, const StampLayer& shape, std::span<const Vec2> shifts) {
+void StampLayer::cut_to(Canvas& canvas, const StampLayer& shape, std::span<const Vec2> shifts,
+                        const std::optional<Rect>& within) {
   const auto into = canvas.target(surface_, corner_);
-  const auto cut = canvas.blend(Blend::keep);
-  for (const Vec2 shift : shifts) canvas.draw(shape.surface_, shape.corner_ + shift);
+  const auto cut_all = [&] {
+    const auto cut = canvas.blend(Blend::keep);
+    for (const Vec2 shift : shifts) canvas.draw(shape.surface_, shape.corner_ + shift);
+  };
+  if (!within) return cut_all();
+  const auto part = canvas.clip(*within);
+  cut_all();
 }
 
 void StampLayer::stamp(Canvas& canvas, const Rect& ellipse, double strength) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/graphics/canvas.hpp"
@@ -28,8 +29,10 @@ class StampLayer {
     const auto into = canvas.target(surface_, corner_);
     draw();
   }
-  /// Keeps only what lies under the other layer, as it would be drawn at each of the shifts.
-  void cut_to(Canvas& canvas, const StampLayer& shape, std::span<const Vec2> shifts);
+  /// Keeps only what lies under the other layer, as it would be drawn at each of the shifts; within that part of the
+  /// room alone, if given one.
+  void cut_to(Canvas& canvas, const StampLayer& shape, std::span<const Vec2> shifts,
+              const std::optional<Rect>& within = {});
   /// Sets an ellipse of the layer to that strength, whatever was there before.
   void stamp(Canvas& canvas, const Rect& ellipse, double strength);
 

@@ -139,5 +139,62 @@ TEST(KeptScreenTest, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
   }
 }
 
+/// A surface drawn on between frames is drawn again about what was drawn on it alone, upright or turned, with or
+/// without a shader that reads it in place; the window shows the same as when each frame is drawn whole.
+TEST(KeptScreenTest, ASurfaceDrawnOnIsDrawnAgainOnlyWhereItChanged) {
+  constexpr int frames = 6;
+  // A blue dab goes onto the surface in each frame, at another place each time.
+  const auto dab = [](int frame) { return Rect::at({10.0 + 30 * frame, 40}, {8, 8}); };
+  const auto scene = [](Studio& studio, const Surface& surface, int frame) {
+    studio.frame([&](Canvas& canvas) {
+      canvas.fill({0, 0, 200, 100}, {colours::grey});
+      canvas.draw(surface, {0, 0}, {.alpha = 0.8});
+      const auto window = canvas.shader("shd_window", {{"v_rect", Rect{0, 60, 200, 100}}});
+      canvas.draw(surface, {2, 58}, {.angle = frame >= 4 ? 3.0 : 0.0});
+    });
+  };
+  const auto prepare = [](Studio& studio) {
+    studio.put("shaders/shd_window.frag",
+               "#pragma drawn_within v_rect\nuniform vec4 v_rect;\n"
+               "void main() { frag_colour = texture(u_texture, v_uv) * v_colour; }\n");
+    Surface surface = studio.graphics.make_surface({200, 60});
+    {
+      Canvas& canvas = studio.graphics.canvas();
+      const auto into = canvas.target(surface, {});
+      canvas.fill({0, 0, 200, 60}, {colours::white, 0.5});
+    }
+    return surface;
+  };
+  const auto dab_on = [&](Studio& studio, Surface& surface, int frame) {
+    Canvas& canvas = studio.graphics.canvas();
+    const auto into = canvas.target(surface, {});
+    canvas.fill(dab(frame), {colours::blue});
+  };
+
+  std::vector<std::vector<std::uint8_t>> step_by_step;
+  std::vector<double> drawn_again;
+  {
+    Studio studio(Rendering::each_frame);
+    Surface surface = prepare(studio);
+    for (int frame = 0; frame < frames; ++frame) {
+      dab_on(studio, surface, frame);
+      scene(studio, surface, frame);
+      step_by_step.push_back(studio.graphics.read_screen().pixels);
+      drawn_again.push_back(studio.graphics.counts().drawn_over);
+    }
+  }
+  for (int frame = 1; frame < frames; ++frame) {
+    Studio studio(Rendering::each_frame);
+    Surface surface = prepare(studio);
+    for (int earlier = 0; earlier <= frame; ++earlier) dab_on(studio, surface, earlier);
+    scene(studio, surface, frame);
+    EXPECT_EQ(studio.graphics.read_screen().pixels, step_by_step[frame]) << "frame " << frame;
+  }
+  // Upright, a dab draws again a few squares of the window, where a whole surface drawn again would be more than half
+  // of it; once the lower one is turned, all that it covers is drawn again.
+  for (int frame = 1; frame < 4; ++frame) EXPECT_LT(drawn_again[frame], 0.2) << "frame " << frame;
+  EXPECT_GT(drawn_again[4], 0.3);
+}
+
 }  // namespace
 }  // namespace wf

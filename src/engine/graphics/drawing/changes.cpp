@@ -6,6 +6,7 @@
 #include <limits>
 #include <numeric>
 
+#include "engine/graphics/drawing/layer.hpp"
 #include "engine/graphics/gl/shader.hpp"
 
 namespace wf {
@@ -98,6 +99,40 @@ std::vector<bool> kept_in_order(const std::vector<int>& matches) {
 
 double area(const Rect& rect) { return rect.width() * rect.height(); }
 
+const Layer* layer_of(const Batch& batch) {
+  return batch.mesh ? nullptr : dynamic_cast<const Layer*>(batch.source.sheet);
+}
+
+/// Where the part of a picture, from 0 to 1 across it, lands in the pixels of a quad of six vertices drawn from it as
+/// the canvas draws one: none if the piece is not such a quad.
+std::optional<Rect> landing(std::span<const PackedVertex> quad, const Rect& part, Vec2 view_corner, Vec2 scale) {
+  if (quad.size() != piece_vertices) return {};
+  const auto place = [&](const PackedVertex& vertex) { return (Vec2{vertex.x, vertex.y} - view_corner) * scale; };
+  const auto uv = [](const PackedVertex& vertex) { return Vec2{vertex.u, vertex.v}; };
+  // The place is an affine map of the uv, from the first triangle.
+  const Vec2 along_u = uv(quad[1]) - uv(quad[0]);
+  const Vec2 along_v = uv(quad[2]) - uv(quad[0]);
+  const double det = along_u.x * along_v.y - along_u.y * along_v.x;
+  if (std::abs(det) < 1e-9) return {};
+  const Vec2 to_u = place(quad[1]) - place(quad[0]);
+  const Vec2 to_v = place(quad[2]) - place(quad[0]);
+  const auto mapped = [&](Vec2 point) {
+    const Vec2 d = point - uv(quad[0]);
+    const double a = (d.x * along_v.y - d.y * along_v.x) / det;
+    const double b = (along_u.x * d.y - along_u.y * d.x) / det;
+    return place(quad[0]) + to_u * a + to_v * b;
+  };
+  // Both triangles must lie on that map.
+  for (const PackedVertex& vertex : quad) {
+    if (distance(mapped(uv(vertex)), place(vertex)) > 0.01) return {};
+  }
+  Rect box = Rect::at(mapped(part.top_left()), {});
+  for (const Vec2 corner : {Vec2{part.right, part.top}, part.bottom_right(), Vec2{part.left, part.bottom}}) {
+    box = box.joined(Rect::at(mapped(corner), {}));
+  }
+  return box;
+}
+
 }  // namespace
 
 std::vector<FrameChanges::Piece> FrameChanges::pieces_of(const DisplayList& list, PixelSize size,
@@ -154,10 +189,13 @@ std::vector<FrameChanges::Piece> FrameChanges::pieces_of(const DisplayList& list
   return pieces;
 }
 
-bool FrameChanges::same(const Frame& before, const Piece& was, const DisplayList& now, const Piece& is) {
+bool FrameChanges::same(const Frame& before, const Piece& was, const DisplayList& now, const Piece& is,
+                        bool from_any_layer) {
   const Batch& old_batch = before.list.batches[was.batch];
   const Batch& new_batch = now.batches[is.batch];
-  if (!(old_batch.source == new_batch.source) || old_batch.mesh != new_batch.mesh ||
+  Source old_source = old_batch.source;
+  if (from_any_layer) old_source.sheet = new_batch.source.sheet;
+  if (!(old_source == new_batch.source) || old_batch.mesh != new_batch.mesh ||
       !same_settings(before.list.settings[old_batch.settings], now.settings[new_batch.settings])) {
     return false;
   }
@@ -197,12 +235,16 @@ FrameChanges::Found FrameChanges::compare(const DisplayList& list, PixelSize siz
     }
   }
 
+  std::vector<std::optional<Rect>> changed_parts(now.pieces.size());
+  match_painted_surfaces(now, taken, matches, changed_parts);
+
   const std::vector<bool> kept = kept_in_order(matches);
   std::vector<bool> old_kept(last_.pieces.size(), false);
   std::vector<Rect> changed;
   for (std::size_t piece = 0; piece < now.pieces.size(); ++piece) {
     if (kept[piece]) {
       old_kept[matches[piece]] = true;
+      if (changed_parts[piece]) changed.push_back(*changed_parts[piece]);
     } else {
       changed.push_back(now.pieces[piece].box);
     }
@@ -216,6 +258,50 @@ FrameChanges::Found FrameChanges::compare(const DisplayList& list, PixelSize siz
                 area(picture);
   last_ = std::move(now);
   return found;
+}
+
+/// A surface drawn on since it was last drawn is another layer, which goes on from the one drawn then. Drawn from
+/// alike, it shows otherwise only where it was drawn on, as long as the drawing reads each of its pixels in place.
+void FrameChanges::match_painted_surfaces(const Frame& now, std::vector<bool>& taken, std::vector<int>& matches,
+                                          std::vector<std::optional<Rect>>& changed_parts) const {
+  std::vector<std::pair<std::uint64_t, int>> old_surfaces;  // the layer's number, and its piece
+  for (std::size_t piece = 0; piece < last_.pieces.size(); ++piece) {
+    if (taken[piece]) continue;
+    if (const Layer* layer = layer_of(last_.list.batches[last_.pieces[piece].batch])) {
+      old_surfaces.emplace_back(layer->number(), static_cast<int>(piece));
+    }
+  }
+  if (old_surfaces.empty()) return;
+  const Rect picture{0, 0, 1.0 * now.size.width, 1.0 * now.size.height};
+  for (std::size_t piece = 0; piece < now.pieces.size(); ++piece) {
+    const Piece& is = now.pieces[piece];
+    if (matches[piece] >= 0 || is.first < 0) continue;
+    const Batch& batch = now.list.batches[is.batch];
+    const Layer* layer = layer_of(batch);
+    if (!layer) continue;
+    const Settings& settings = now.list.settings[batch.settings];
+    if (settings.effect && !settings.effect->shader->reads_in_place()) continue;
+    for (const auto& [number, old] : old_surfaces) {
+      if (taken[old]) continue;
+      const std::optional<Rect> painted = layer->changed_since(number);
+      if (!painted || !same(last_, last_.pieces[old], now.list, is, true)) continue;
+      const int count = std::min(piece_vertices, batch.first + batch.count - is.first);
+      const Vec2 scale = Vec2{picture.width(), picture.height()} / settings.view.size();
+      // A pixel more on every side, for the filtering that reads its neighbours.
+      const Rect part = painted->grown(1);
+      const Vec2 size = layer->cell_size();
+      const std::optional<Rect> lands =
+          landing(std::span(now.list.vertices).subspan(is.first, count),
+                  {part.left / size.x, part.top / size.y, part.right / size.x, part.bottom / size.y},
+                  settings.view.top_left(), scale);
+      if (!lands) continue;
+      taken[old] = true;
+      matches[piece] = old;
+      const Rect box = lands->grown(reach).within(is.box);
+      changed_parts[piece] = painted->width() > 0 && painted->height() > 0 ? std::optional(box) : std::nullopt;
+      break;
+    }
+  }
 }
 
 double FrameChanges::drawn_over(std::span<const Rect> parts) const {

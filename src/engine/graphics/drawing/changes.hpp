@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,7 +49,13 @@ class FrameChanges {
   };
 
   static std::vector<Piece> pieces_of(const DisplayList& list, PixelSize size, std::vector<Rect>& batch_boxes);
-  static bool same(const Frame& before, const Piece& was, const DisplayList& now, const Piece& is);
+  /// Whether the two draw alike; `from_any_layer` takes them as alike also where they draw from two layers.
+  static bool same(const Frame& before, const Piece& was, const DisplayList& now, const Piece& is,
+                   bool from_any_layer = false);
+  /// Matches pieces that draw a surface drawn on since the last frame, as they were drawn then, to their old pieces;
+  /// each gives where it now draws otherwise.
+  void match_painted_surfaces(const Frame& now, std::vector<bool>& taken, std::vector<int>& matches,
+                              std::vector<std::optional<Rect>>& changed_parts) const;
 
   Frame last_;
 };

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/graphics/drawing/display_list.hpp"
 
 namespace wf {
@@ -52,8 +56,22 @@ class Layer final : public Sheet {
   /// Whether so much waits here that it had better be rendered than kept.
   bool overdue() const;
 
+  /// Tells the layer apart from every other one made in this run, as its address may not once it is gone.
+  std::uint64_t number() const { return number_; }
+  /// Where, in its units, this layer may show otherwise than the earlier one of that number, from which it goes on;
+  /// none if it does not go on from that one, or from too far back.
+  std::optional<Rect> changed_since(std::uint64_t earlier) const;
+
  private:
+  /// An earlier layer that this one goes on from, and what was drawn over it before the next one took over.
+  struct Forebear {
+    std::uint64_t number;
+    std::optional<Rect> drawn;  // in the layer's units
+  };
+
   void wait_for(const Sheet* sheet);
+  /// What its own list draws, in its units.
+  std::optional<Rect> own_drawing() const;
 
   PixelSize pixels_;
   Alpha alpha_;
@@ -62,6 +80,9 @@ class Layer final : public Sheet {
   int backlog_ = 1;
   gl::Texture texture_;
   std::weak_ptr<gl::Texture> heir_;  // takes over a frame's texture
+  std::uint64_t number_;
+  std::vector<Forebear> forebears_;       // the nearest last
+  std::optional<Rect> rendered_drawing_;  // what the list drew, once it is gone
 };
 
 struct SurfaceData {

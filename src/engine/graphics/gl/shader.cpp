@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <cctype>
 
 #include "engine/graphics/pictures/load_error.hpp"
 
@@ -89,6 +90,33 @@ std::string Shader::pragma_argument(std::string_view pragma) const {
   const std::size_t from = start + pragma.size();
   const std::size_t end = fragment_->find_first_of(" \t\r\n", from);
   return fragment_->substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+/// Every texture is read by `texture(SAMPLER, v_uv)`, and by none of the other ways of reading one.
+bool Shader::reads_only_at_its_uv() const {
+  if (!fragment_) return true;
+  const std::string& source = *fragment_;
+  for (std::size_t at = source.find("tex"); at != std::string::npos; at = source.find("tex", at + 1)) {
+    const bool inside_a_name =
+        at > 0 && (std::isalnum(static_cast<unsigned char>(source[at - 1])) != 0 || source[at - 1] == '_');
+    if (inside_a_name) continue;
+    std::size_t end = at;
+    while (end < source.size() && (std::isalnum(static_cast<unsigned char>(source[end])) != 0 || source[end] == '_')) {
+      ++end;
+    }
+    const std::string_view word = std::string_view(source).substr(at, end - at);
+    if (word.starts_with("texel") || (word.starts_with("texture") && word != "texture")) return false;
+    if (word != "texture") continue;
+    const std::size_t close = source.find(')', end);
+    if (close == std::string::npos) return false;
+    std::string_view call = std::string_view(source).substr(end, close - end);
+    while (!call.empty() && std::isspace(static_cast<unsigned char>(call.back())) != 0) call.remove_suffix(1);
+    if (!call.ends_with("v_uv") || call.find(',') == std::string_view::npos) return false;
+    std::string_view place = call.substr(call.rfind(',') + 1);
+    while (!place.empty() && std::isspace(static_cast<unsigned char>(place.front())) != 0) place.remove_prefix(1);
+    if (place != "v_uv") return false;
+  }
+  return true;
 }
 
 const Shader::Program& Shader::program(bool alpha_test) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "campaigns/island/router.hpp"
 #include "campaigns/island/sprites.hpp"
 #include "core/helpers/log.hpp"
@@ -27,6 +29,7 @@ constexpr double dock_front_depth = -50;
 constexpr double helper_depth = -100;
 constexpr double arm_depth = -40;
 constexpr double brush_depth = -140;
+/// Of the room, where the wash's surfaces may lie.
 constexpr Rect surface_area{0, 0, 1024, 1024};
 
 constexpr int first_bubbles = 180;
@@ -65,7 +68,7 @@ std::vector<Vec2> cells_on(const Shape& boat) {
 void BoatWash::on_create() {
   system_pauses = SystemPauseWatch(world());
   tutorial = island_get_tutor(world(), IslandTutorial::wash);
-  short_wash = world().state<IslandScenario>().short_moika;
+  short_wash = world().state<IslandScenario>().short_wash;
   boat_code = boat_key(island_get_trans_name(world()));
   bubbles.start(first_bubbles);
 
@@ -76,6 +79,10 @@ void BoatWash::on_create() {
   silhouette = Shape{Mask::of(raised, 0, Placement{boat_place}), {}};
   build_cells();
   build_foam_layer(raised);
+  const Sprite stamp = soap_stamp(*this);
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{stamp.width(), 0}, Vec2{0, stamp.height()}, stamp.size()}) {
+    stamp_reach = std::max(stamp_reach, distance(corner, stamp.origin()));
+  }
   soap_reach = reach_of_soap();
 
   boat = create<WashedBoat>(boat_place, boat_depth, this, boat_code);
@@ -106,19 +113,14 @@ void BoatWash::build_foam_layer(const Figure& raised) {
   spr_foam_.cut_to(canvas, boat_shape, in_place);
 }
 
-/// Where soap can lie on the wash surface: on the boat, and as far beyond it as a stamp at its largest reaches from a
-/// cell, turned any way, with a clear pixel to spare for the filtering at its edges. All the rest of the surface
-/// stays clear.
+/// Where soap can lie: on the boat, and as far beyond it as a stamp at its largest reaches from a cell, turned any way,
+/// with a clear pixel to spare for the filtering at the surfaces' edges. It ends on whole units of the room, so that
+/// the surfaces' pixels lie where they would on a surface over all of it.
 Rect BoatWash::reach_of_soap() const {
-  const Sprite stamp = soap_stamp(*this);
-  const Vec2 origin = stamp.origin();
-  double reach = 0;
-  for (const Vec2 corner : {Vec2{0, 0}, Vec2{stamp.width(), 0}, Vec2{0, stamp.height()}, stamp.size()}) {
-    reach = std::max(reach, distance(corner, origin));
-  }
   Rect soap = silhouette.box().value_or(Rect::around(boat_place, {1, 1}));
   for (const SoapCell& cell : ds_soap_list) soap = soap.joined(Rect::around(cell.corner, {}));
-  return soap.grown(reach * stamp_scale[1] + 2).within(surface_area);
+  soap = soap.grown(stamp_reach * stamp_scale[1] + 2).within(surface_area);
+  return {std::floor(soap.left), std::floor(soap.top), std::ceil(soap.right), std::ceil(soap.bottom)};
 }
 
 bool BoatWash::past(int progress, double percent) const {
@@ -129,10 +131,11 @@ bool BoatWash::past(int progress, double percent) const {
 StampLayer& BoatWash::wash_surface() {
   if (!surf) {
     Graphics& graphics = world().graphics();
-    surf = StampLayer(graphics, surface_area);
+    surf = StampLayer(graphics, soap_reach);
+    soap_stamped_.assign(ds_soap_list.size(), false);
     if (spr_surf_buffer) {
       Canvas& canvas = graphics.canvas();
-      surf.paint(canvas, [&] { canvas.draw(spr_surf_buffer.get(), surface_area.top_left()); });
+      surf.paint(canvas, [&] { canvas.draw(spr_surf_buffer.get(), soap_reach.top_left()); });
       dlog(world(), "reloaded surf");
     }
   }
@@ -140,14 +143,44 @@ StampLayer& BoatWash::wash_surface() {
 }
 
 void BoatWash::save_surface() {
-  if (surf) spr_surf_buffer = world().graphics().copy(surf.surface(), surface_area);
+  if (surf) spr_surf_buffer = world().graphics().copy(surf.surface(), Rect::at({}, soap_reach.size()));
 }
 
 void BoatWash::snapshot_surface() {
   wash_surface();
   spr_hide = std::move(surf);
   spr_alpha = 1;
-  surf = StampLayer(world().graphics(), surface_area);
+  surf = StampLayer(world().graphics(), soap_reach);
+}
+
+/// The stamps lie on one another in the order of the cells, whenever each was soaped. So the box that the new stamps
+/// cover is cleared and stamped again, with all the soaped cells that reach into it, in their order.
+void BoatWash::stamp_new_soap() {
+  StampLayer& layer = wash_surface();
+  const auto reach_of = [&](const SoapCell& cell) {
+    return Rect::around(cell.corner, both(2 * stamp_reach * cell.scale));
+  };
+  std::optional<Rect> fresh;
+  for (std::size_t index = 0; index < ds_soap_list.size(); ++index) {
+    const SoapCell& cell = ds_soap_list[index];
+    if (cell.state != SoapCell::State::soaped || soap_stamped_[index]) continue;
+    soap_stamped_[index] = true;
+    fresh = fresh ? fresh->joined(reach_of(cell)) : reach_of(cell);
+  }
+  if (!fresh) return;
+  const Rect box =
+      Rect{std::floor(fresh->left), std::floor(fresh->top), std::ceil(fresh->right), std::ceil(fresh->bottom)}.grown(2);
+  Canvas& canvas = world().graphics().canvas();
+  const Sprite stamp = soap_stamp(*this);
+  layer.paint(canvas, [&] {
+    const auto within = canvas.clip(box);
+    canvas.clear(colours::black, 0);
+    for (std::size_t index = 0; index < ds_soap_list.size(); ++index) {
+      const SoapCell& cell = ds_soap_list[index];
+      if (!soap_stamped_[index] || !reach_of(cell).overlaps(box)) continue;
+      canvas.draw(stamp, cell.corner, {.scale = both(cell.scale), .angle = cell.angle});
+    }
+  });
 }
 
 void BoatWash::draw_stamps_into_surface() {
@@ -226,15 +259,12 @@ void BoatWash::on_step() {
 
 void BoatWash::on_draw(Canvas& canvas) {
   switch (phase) {
-    case Phase::foam: {
-      const Sprite stamp = soap_stamp(*this);
-      for (const SoapCell& cell : ds_soap_list) {
-        if (cell.state == SoapCell::State::soaped) {
-          canvas.draw(stamp, cell.corner, {.scale = both(cell.scale), .angle = cell.angle});
-        }
-      }
+    case Phase::foam:
+      // Each stamp goes into the surface as its cell is soaped, and is not drawn again with every frame.
+      if (soap_prog == 0) break;
+      stamp_new_soap();
+      draw_soap(canvas, surf);
       break;
-    }
     case Phase::brush:
       spr_foam_.draw(canvas);
       draw_soap(canvas, wash_surface());
@@ -245,10 +275,7 @@ void BoatWash::on_draw(Canvas& canvas) {
   if (spr_hide && spr_alpha > 0) draw_soap(canvas, spr_hide, spr_alpha);
 }
 
-/// The surfaces span the room but hold soap only about the boat: drawn within that alone, a frame that changes them
-/// draws no more of the room again.
 void BoatWash::draw_soap(Canvas& canvas, const StampLayer& layer, double alpha) const {
-  const auto about_the_boat = canvas.clip(soap_reach);
   layer.draw(canvas, {.alpha = alpha});
 }
 

@@ -58,14 +58,14 @@ class BoatWash final : public GameObject {
   int brush_prog = 0;
   int end_wash_prog = 0;
   Phase phase = Phase::foam;
-  bool tutorial = false;   ///< the arms show themselves at work first
+  bool tutorial = false;    ///< the arms show themselves at work first
   bool short_wash = true;  ///< without the brush
-  std::string boat_code;   ///< the boat's key
-  Shape silhouette;        ///< the boat raised on the lift
-  StampLayer surf;         ///< what the brush and the water wipe away
-  StampLayer spr_foam_;    ///< the soap's texture cut to the boat
-  StampLayer spr_hide;     ///< what there was before the last change of phase, fading
-  Rect soap_reach;         ///< of the room, beyond which the wash's surfaces stay clear
+  std::string boat_code;    ///< the boat's key
+  Shape silhouette;         ///< the boat raised on the lift
+  StampLayer surf;          ///< the foam's stamps as they land; then what the brush and the water wipe away
+  StampLayer spr_foam_;     ///< the soap's texture cut to the boat
+  StampLayer spr_hide;      ///< what there was before the last change of phase, fading
+  Rect soap_reach;          ///< of the room: all that the wash's surfaces cover, as soap lies within it alone
   double spr_alpha = 0;
   OwnedSprite spr_surf_buffer;
 
@@ -98,11 +98,15 @@ class BoatWash final : public GameObject {
   void build_foam_layer(const Figure& raised);
   Rect reach_of_soap() const;
   void draw_soap(Canvas& canvas, const StampLayer& layer, double alpha = 1) const;
+  /// In the foam phase: stamps the cells soaped since the last frame into the wash surface.
+  void stamp_new_soap();
   /// Back from a system pause: a wash surface lost with the graphics card's memory is made again from its last copy.
   void after_system_pause();
   void bubble_round();
   void draw_stamps_into_surface();
 
+  double stamp_reach = 0;           ///< from a stamp's origin to its furthest corner, unscaled
+  std::vector<bool> soap_stamped_;  ///< by cell, in the foam phase: its stamp is in the wash surface
   Timer bubbles{this, &BoatWash::bubble_round};
   SystemPauseWatch system_pauses;
 };

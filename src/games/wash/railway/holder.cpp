@@ -199,25 +199,39 @@ void obj_g2_bubleholder::build(Canvas& canvas) {
   wet_.cut_to(canvas, shape_, in_place);
 }
 
-void obj_g2_bubleholder::stamp_foam(Canvas& canvas, const FoamRecord& foam) {
+Rect obj_g2_bubleholder::stamp_foam(Canvas& canvas, const FoamRecord& foam) {
   const Sprite suds = loadSprite("trains_game/wash/spr_g2_soapsuds.png", "spr_g2_soapsuds");
   const Look look{.scale = both(foam_scale * foam.scale), .angle = foam.angle, .alpha = foam_alpha, .frame = 0};
   canvas.draw(suds, foam.at, look);
   canvas.draw(suds, foam.at + foam.second, look);
+  // However it is turned, a stamp reaches no further from its origin than its furthest corner.
+  double reach = 0;
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{suds.width(), 0}, Vec2{0, suds.height()}, suds.size()}) {
+    reach = std::max(reach, distance(corner, suds.origin()));
+  }
+  const Vec2 reaches = both(2 * reach * foam_scale * foam.scale);
+  return Rect::around(foam.at, reaches).joined(Rect::around(foam.at + foam.second, reaches));
 }
 
 void obj_g2_bubleholder::on_draw(Canvas& canvas) {
   // Back from a system pause, the layers may be gone from the graphics card: they are made again from their stamps.
   if (system_pauses_.resumed(world()) || !shape_ || !dirt_and_foam_ || !wet_) build(canvas);
+  // The new foam alone is cut to the vehicle: what lay there before has been cut already, and the window then draws
+  // that part of the layer alone again.
+  std::optional<Rect> fresh;
   if (foam_drawn_ < foam_.size()) {
     dirt_and_foam_.paint(canvas, [&] {
-      for (; foam_drawn_ < foam_.size(); ++foam_drawn_) stamp_foam(canvas, foam_[foam_drawn_]);
+      for (; foam_drawn_ < foam_.size(); ++foam_drawn_) {
+        const Rect reach = stamp_foam(canvas, foam_[foam_drawn_]);
+        fresh = fresh ? fresh->joined(reach) : reach;
+      }
     });
-    cut_due_ = true;
   }
+  constexpr Vec2 in_place[] = {{0, 0}};
   if (std::exchange(cut_due_, false)) {
-    constexpr Vec2 in_place[] = {{0, 0}};
     dirt_and_foam_.cut_to(canvas, shape_, in_place);
+  } else if (fresh) {
+    dirt_and_foam_.cut_to(canvas, shape_, in_place, fresh->grown(2));
   }
 
   switch (state) {

@@ -115,7 +115,8 @@ class obj_g2_bubleholder final : public GameObject {
 
   Rect layer_area() const { return area.grown(margin); }
   void build(Canvas& canvas);
-  void stamp_foam(Canvas& canvas, const FoamRecord& foam);
+  /// Whose box it returns, in the room.
+  Rect stamp_foam(Canvas& canvas, const FoamRecord& foam);
   void draw_striped(Canvas& canvas, const StampLayer& layer, bool inverse, double alpha) const;
 
   static constexpr double margin = 20;
