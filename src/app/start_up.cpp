@@ -27,7 +27,7 @@ constexpr std::string_view first_start_marker = "first_start.txt";
 constexpr int frames_between_steps = 10;
 constexpr double seconds_between_first_steps = 3;
 
-void startupset(World& world) {
+void prepare_services(World& world) {
   world.platform().device.keep_awake();
   world.state<Saves>();
   world.state<TrainsData>();
@@ -43,9 +43,9 @@ class obj_start final : public GameObject {
  private:
   void on_create() override {
     dlog(world(), "[DEBUG]: OBJ_START CREATE");
-    startupset(world());
+    prepare_services(world());
     create<obj_age_input_controller>();
-    create<obj_metrica_controller>();
+    create<BannerCounter>();
     create<obj_downloader>();
     if (world().desktop()) return start_at_once();
 
@@ -92,7 +92,7 @@ class obj_start final : public GameObject {
   void make_ads() {
     before_leaving.start(wait());
     create<mediation>();
-    create<obj_vantel_control>();
+    create<PromotionScheduler>();
     if (world().platform().services.ads.serves()) create<obj_ad_screen>();
   }
 

@@ -13,7 +13,7 @@ constexpr int frames_before_next_pick = 5;
 bool playable(const World& world, Pack pack) {
   const auto has = [&](auto... rooms) { return (world.room_named(rooms.name).has_value() && ...); };
   switch (pack) {
-    case Pack::game_policeracing: return has(rm_race);
+    case Pack::police_game: return has(rm_race);
     case Pack::trains_game: return has(rm_game_puzzle, rm_game_stock, rm_gm_building, rm_game_driver, rm_game_wash);
     case Pack::island_game: return has(island_rm_gm_puzzle, island_rm_gm_fuel, island_rm_gm_wash, island_rm_g5_cabine);
   }

@@ -288,7 +288,7 @@ void obj_driver_controller::scene_animation_end(obj_driver_entity& scene) {
       scene.figure.play(animation + std::string(back_suffix));
     } else {
       sndPlay(driver_sound("driver_finish"));
-      door_choosed = true;
+      door_chosen = true;
       TrainsData& record = world().state<TrainsData>();
       record.driver_tutor = false;
       record.set_json();
@@ -351,7 +351,7 @@ void obj_driver_controller::offer_button() {
   button_hint.start(seconds(button_hint_every));
   if (true_button().active) return;
   helper_click(world(), true_button().pos);
-  if (door_choosed) return;
+  if (door_chosen) return;
   pointer_can_show = true;
   pointer_time.start(seconds(pointer_seconds));
   voicePlay("help/ph_help_drive");

@@ -32,7 +32,7 @@ class obj_driver_controller final : public GameObject {
   Ref<obj_snd> engine_sound;
   bool engine_high_speed = false;
   bool need_stop = false;      ///< the train has reached the fork
-  bool door_choosed = false;   ///< the right door has been chosen
+  bool door_chosen = false;    ///< the right door has been chosen
   int panel_figure_index = 0;  ///< the shape that the panel shows while the train drives
   int figure_color_index = 0;
   double figure_scale = 1;

@@ -176,7 +176,7 @@ TEST(TrainDriver, AWrongDoorBacksTheTrainOutAndOnlyTheRightOneOpens) {
 
   game.wait_until([&] { return cab->depo_obj->figure.animation().ends_with("_back") && !cab->buttons[0]->active; });
   EXPECT_TRUE(heard_since(game, 0, "lets/ph_lets_drive_wrong_1") || heard_since(game, 0, "lets/ph_lets_drive_wrong_2"));
-  EXPECT_FALSE(cab->door_choosed);
+  EXPECT_FALSE(cab->door_chosen);
   EXPECT_EQ(game.get("trains_data.json").at("driver_tutor"), 1);
 
   game.tap(button_to(*cab, true).pos);

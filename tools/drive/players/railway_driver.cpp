@@ -13,7 +13,7 @@ void play_train_driver(Driver& game) {
   game.wait_until([&] { return !cab || lever->need_stop; }, Driver::usual_game, "the depot");
   game.up();
   // Then the button on the side of the door that has the panel's shape, once it can be pressed.
-  while (cab && !cab->door_choosed) {
+  while (cab && !cab->door_chosen) {
     const std::size_t side = cab->doors[0] == cab->true_figure ? 0 : 1;
     const obj_driver_btn& button = *cab->buttons.at(side);
     if (button.mt_enable && !button.active) game.tap(button.pos);
