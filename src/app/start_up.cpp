@@ -44,7 +44,7 @@ class obj_start final : public GameObject {
   void on_create() override {
     dlog(world(), "[DEBUG]: OBJ_START CREATE");
     prepare_services(world());
-    create<obj_age_input_controller>();
+    create<ConsentListener>();
     create<BannerCounter>();
     create<obj_downloader>();
     if (world().desktop()) return start_at_once();

@@ -87,9 +87,9 @@ TEST(AgeGate, StandsBeforeTheTownUntilAYearIsConfirmed) {
       return std::ranges::count(game.happenings(), value, &Happening::value);
     };
     game.until(rm_age_input);
-    game.tap(game.world().find<obj_age_input_confirm>()->pos);
+    game.tap(game.world().find<ConfirmYearButton>()->pos);
     game.wait(15);
-    const auto wheel = game.world().find<obj_age_input_list>();
+    const auto wheel = game.world().find<YearWheel>();
     game.tap(ok);
     game.tap(field + Vec2{0, tap_offset});
     game.wait(5);
@@ -98,7 +98,7 @@ TEST(AgeGate, StandsBeforeTheTownUntilAYearIsConfirmed) {
     game.wait(15);
     EXPECT_EQ(wheel->age(), tap_offset < 0 ? 13 : 14);
     game.tap(ok);
-    game.tap(game.world().find<obj_age_input_confirm>()->pos);
+    game.tap(game.world().find<ConfirmYearButton>()->pos);
     game.until(rm_main_menu);
     EXPECT_FALSE(game.world().mixer().find(snd_menu_bg).paused());
     EXPECT_EQ(sent(std::string(R"({"age_gate":{"adult":")") + adult + R"("}})"), 1);
