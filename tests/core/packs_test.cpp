@@ -100,7 +100,7 @@ TEST_F(Packs, OneWhoseRoomsTheProgramLacksIsNotReady) {
   Driver roomless({.assets = source.path()}, Rendering::never, [](World& world) {
     world.add_room({rm_race});
     world.add_room({rm_game_puzzle});
-    world.create<obj_downloader>();
+    world.create<PackDownloader>();
   });
   const auto& status = roomless.world().state<LoadStatus>();
   EXPECT_TRUE(status.ready(Pack::police_game) && !status.ready(Pack::trains_game));
