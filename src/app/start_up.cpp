@@ -27,7 +27,7 @@ constexpr std::string_view first_start_marker = "first_start.txt";
 constexpr int frames_between_steps = 10;
 constexpr double seconds_between_first_steps = 3;
 
-void startupset(World& world) {
+void prepare_services(World& world) {
   world.platform().device.keep_awake();
   world.state<Saves>();
   world.state<TrainsData>();
@@ -39,20 +39,23 @@ void ask_before_quitting(World& world) {
 }
 
 /// Plays the logo, makes the services in their order, and leads on to the town or the choice of a language.
-class obj_start final : public GameObject {
+class StartUp final : public GameObject {
+ public:
+  static constexpr std::string_view known_as = "obj_start";
+
  private:
   void on_create() override {
     dlog(world(), "[DEBUG]: OBJ_START CREATE");
-    startupset(world());
-    create<obj_age_input_controller>();
-    create<obj_metrica_controller>();
-    create<obj_downloader>();
+    prepare_services(world());
+    create<ConsentListener>();
+    create<BannerCounter>();
+    create<PackDownloader>();
     if (world().desktop()) return start_at_once();
 
     set_sprite(builtin("spr_start_logo"));
     snd("snd_start_logo");
     assets_init = world().platform().build != Build::android;
-    world().platform().services.await_assets_copy(Callback(this, &obj_start::take_assets));
+    world().platform().services.await_assets_copy(Callback(this, &StartUp::take_assets));
     if (!sprite()) on_animation_end();
   }
 
@@ -84,7 +87,7 @@ class obj_start final : public GameObject {
     create<obj_mtPool>();
     create<obj_bg>({}, 0, ask_before_quitting);
     create<hub::obj_notification_controller>();
-    create<obj_sound_control>();
+    create<MusicControl>();
     if (world().desktop()) create<obj_dev_functions>();
     before_ads.start(wait());
   }
@@ -92,8 +95,8 @@ class obj_start final : public GameObject {
   void make_ads() {
     before_leaving.start(wait());
     create<mediation>();
-    create<obj_vantel_control>();
-    if (world().platform().services.ads.serves()) create<obj_ad_screen>();
+    create<PromotionScheduler>();
+    if (world().platform().services.ads.serves()) create<AdScreen>();
   }
 
   void leave() {
@@ -109,13 +112,13 @@ class obj_start final : public GameObject {
   bool assets_init = true;
   bool start_optimize = false;  ///< an Android device's first start, which is given longer between the steps
   bool logo_over = false;
-  Timer before_ads{this, &obj_start::make_ads};
-  Timer before_leaving{this, &obj_start::leave};
+  Timer before_ads{this, &StartUp::make_ads};
+  Timer before_leaving{this, &StartUp::leave};
 };
 
 void enter_start_room(World& world) {
   setup_view_start(world);
-  world.create<obj_start>(ref_centre);
+  world.create<StartUp>(ref_centre);
 }
 
 }  // namespace

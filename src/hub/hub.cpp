@@ -20,7 +20,7 @@ constexpr double interface_depth = -13000;
 void enter_town(World& world) {
   if (redirect_to_age_gate(world)) return;
   world.create<hub::obj_main_menu_ctrl>();
-  world.create<obj_btnParental>({}, interface_depth);
+  world.create<ParentsButton>({}, interface_depth);
   add_language_button(world);
   world.create<hub::obj_main_menu_coin_indicator>({}, interface_depth);
   if (world.desktop()) world.create<hub::obj_main_menu_dev_keys>();

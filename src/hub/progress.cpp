@@ -26,6 +26,6 @@ bool car_drag_tutorial_due(World& world) {
          tutor_stage(world) == TutorStage::done;
 }
 
-bool dialog_open(World& world) { return world.exists<obj_dlg>() || world.exists<obj_captcha>(); }
+bool dialog_open(World& world) { return world.exists<obj_dlg>() || world.exists<Captcha>(); }
 
 }  // namespace wf::hub

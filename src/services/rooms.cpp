@@ -8,7 +8,7 @@ namespace {
 
 void enter_age_gate(World& world) {
   world.create<obj_empty>(ref_centre, 1, loadSprite(world, "background/bg_age_gate.png"));
-  world.create<obj_age_input_window>({512, 287}, -1);
+  world.create<AgeWindow>({512, 287}, -1);
 }
 
 }  // namespace

@@ -40,8 +40,7 @@ class BakedAssets : public testing::Test {
 };
 
 constexpr std::string_view town = "town";
-constexpr std::array packs{pack_name(Pack::trains_game), pack_name(Pack::island_game),
-                           pack_name(Pack::game_policeracing)};
+constexpr std::array packs{pack_name(Pack::trains_game), pack_name(Pack::island_game), pack_name(Pack::police_game)};
 
 bool is_language(const std::string& folder) { return fs::is_directory(default_assets_folder() / folder / "voice"); }
 

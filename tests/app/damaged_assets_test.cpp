@@ -94,13 +94,13 @@ const Case cases[] = {
     {Pack::island_game, "island_game/sound/game/gc_fuel_pump_action.ogg", cut,
      [](Driver& game) { game.go_to(island_rm_gm_fuel, 0, 0); }, Outcome::won},
     // The police race's first level.
-    {Pack::game_policeracing, "game_policeracing/race/road.meta", nulled, [](Driver& game) { game.go_to(rm_race, 1); },
+    {Pack::police_game, "game_policeracing/race/road.meta", nulled, [](Driver& game) { game.go_to(rm_race, 1); },
      Outcome::won},
-    {Pack::game_policeracing, "game_policeracing/race/police.json", cut, [](Driver& game) { game.go_to(rm_race, 1); },
+    {Pack::police_game, "game_policeracing/race/police.json", cut, [](Driver& game) { game.go_to(rm_race, 1); },
      Outcome::given_up},
-    {Pack::game_policeracing, "game_policeracing/race/police_wheel.png", cut,
-     [](Driver& game) { game.go_to(rm_race, 1); }, Outcome::won},
-    {Pack::game_policeracing, "game_policeracing/sounds/snd_race_robber_catch.ogg", cut,
+    {Pack::police_game, "game_policeracing/race/police_wheel.png", cut, [](Driver& game) { game.go_to(rm_race, 1); },
+     Outcome::won},
+    {Pack::police_game, "game_policeracing/sounds/snd_race_robber_catch.ogg", cut,
      [](Driver& game) { game.go_to(rm_race, 1); }, Outcome::won},
 };
 

@@ -53,18 +53,18 @@ Vec2 position_of(World& world) {
 
 // The railway wash, which shows each of its three tools in turn.
 
-Ref<obj_g2_foamgun_lt> gun(World& world) { return world.find<obj_g2_foamgun_lt>(); }
-Ref<obj_g2_brush_lt> brush(World& world) { return world.find<obj_g2_brush_lt>(); }
-Ref<obj_g2_water_figater_lt> sprayer(World& world) { return world.find<obj_g2_water_figater_lt>(); }
+Ref<DemonstratedFoamGun> gun(World& world) { return world.find<DemonstratedFoamGun>(); }
+Ref<DemonstratedBrush> brush(World& world) { return world.find<DemonstratedBrush>(); }
+Ref<DemonstratedSprayer> sprayer(World& world) { return world.find<DemonstratedSprayer>(); }
 
 void enter_wash(Driver& game) { game.go_to(rm_game_wash, 0, 1); }
 
 /// Waits for the gun's demonstration to be over, and foams the rest of the vehicle by touch.
 void foam_after_the_demonstration(Driver& game) {
   enter_wash(game);
-  const auto foam_gun = game.await<obj_g2_foamgun_lt>();
+  const auto foam_gun = game.await<DemonstratedFoamGun>();
   game.wait_until([&] { return foam_gun->demonstrated() && !foam_gun->demo.running(); }, 900, "the gun shown");
-  const Rect vehicle = game.world().find<obj_g2_bubleholder>()->area;
+  const Rect vehicle = game.world().find<FoamHolder>()->area;
   game.down(foam_gun->pos);
   for (int sweep = 0; sweep < 40 && foam_gun && !foam_gun->busy; ++sweep) {
     const double y = vehicle.top + vehicle.height() * ((sweep * 5) % 11) / 10.0;
@@ -83,7 +83,7 @@ void brush_after_the_demonstration(Driver& game) {
   game.glide({StrokeTool::maxx, stroke_brush->pos.y}, 20);
   game.glide({StrokeTool::minx, stroke_brush->pos.y}, 20);
   game.up();
-  game.await<obj_g2_water_figater_lt>(600);
+  game.await<DemonstratedSprayer>(600);
 }
 
 // Welding, which shows the torch, the grinder and the right bulb.
@@ -182,12 +182,11 @@ const Demonstration demonstrations[] = {
     {"RailwayColourFuelling", rm_game_color_fuel, [](Driver& game) { game.go_to(rm_game_color_fuel, 0, 0); },
      any_guided, guided_one},
     {"RailwayWashGun", rm_game_wash, enter_wash, [](World& world) { return gun(world) && gun(world)->demo.running(); },
-     position_of<obj_g2_foamgun_lt>},
+     position_of<DemonstratedFoamGun>},
     {"RailwayWashBrush", rm_game_wash, foam_after_the_demonstration,
-     [](World& world) { return brush(world) && brush(world)->demo.status > 0; }, position_of<obj_g2_brush_lt>},
+     [](World& world) { return brush(world) && brush(world)->demo.status > 0; }, position_of<DemonstratedBrush>},
     {"RailwayWashSprayer", rm_game_wash, brush_after_the_demonstration,
-     [](World& world) { return sprayer(world) && sprayer(world)->demo.running(); },
-     position_of<obj_g2_water_figater_lt>},
+     [](World& world) { return sprayer(world) && sprayer(world)->demo.running(); }, position_of<DemonstratedSprayer>},
     {"StationBuilding", rm_gm_building, [](Driver& game) { game.go_to(rm_gm_building, 6, 12); },
      [](World& world) { return world.exists<obj_hand_tr>(); }, position_of<obj_hand_tr>},
     {"RailwayPuzzle", rm_game_puzzle, [](Driver& game) { game.go_to(rm_game_puzzle, 6, 12); },
@@ -234,7 +233,7 @@ std::vector<std::string> astray(World& world) {
       note(part, "not in the bar");
     }
   }
-  for (const obj_g2_foamgun_lt& foam_gun : world.all<obj_g2_foamgun_lt>()) {
+  for (const DemonstratedFoamGun& foam_gun : world.all<DemonstratedFoamGun>()) {
     if (!foam_gun.md && !foam_gun.busy && !foam_gun.demo.running() && distance(foam_gun.pos, foam_gun.home) > 10) {
       note(foam_gun, "not at home");
     }

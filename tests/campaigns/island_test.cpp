@@ -55,7 +55,7 @@ TEST(IslandRouter, EachScenarioEntersItsGameWithItsSettings) {
     game.until(rm_main_menu);
     game.go_to(island_rm_gm_wash, 0, 1);
     game.world().state<IslandScenario>() = {};
-    island_goto_scenar_game(game.world(), entered.scenario);
+    island_play_scenario(game.world(), entered.scenario);
     game.until(entered.room);
     const IslandScenario& now = game.world().state<IslandScenario>();
     EXPECT_EQ(now.fuel_pistol_cnt, entered.settings.fuel_pistol_cnt);
@@ -70,7 +70,7 @@ TEST(IslandRouter, AKindThatNamesNoGameStaysWhereItIs) {
   Driver game = island_game();
   game.go_to(island_rm_gm_fuel, 0, 0);
   const int entries = game.count(Happening::Type::room);
-  island_goto_scenar_game(game.world(), {"ship"});
+  island_play_scenario(game.world(), {"ship"});
   game.wait(30);
   EXPECT_EQ(game.count(Happening::Type::room), entries);
 }

@@ -184,7 +184,7 @@ TEST_F(RailwayRouter, TakesTheBranchForAMissingRowWhenATableIsSilentOrTheStageUn
 TEST_F(RailwayRouter, SwitchesTakeTheDriverAndWeldingOffTheRouteOrPlayOnlyTheClips) {
   connect_neighbour_tables(world());
   struct Case {
-    bool only_moovies_mode;
+    bool clips_only;
     bool driver_enable;
     bool welding_visible;
     RoomId after_clip;
@@ -193,7 +193,7 @@ TEST_F(RailwayRouter, SwitchesTakeTheDriverAndWeldingOffTheRouteOrPlayOnlyTheCli
   for (const Case& switches : {Case{true, true, true, rm_gm_building}, Case{false, false, true, rm_game_welding},
                                Case{false, false, false, rm_game_wash}}) {
     world().state<Switches>() = {.ad = false,
-                                 .only_moovies_mode = switches.only_moovies_mode,
+                                 .clips_only = switches.clips_only,
                                  .driver_enable = switches.driver_enable,
                                  .welding_visible = switches.welding_visible};
     game.go_to(rm_gm_building, 0, 5);

@@ -9,21 +9,21 @@
 namespace wf {
 namespace {
 
-std::vector<Ref<obj_oblako>> clouds_of(World& world) {
-  std::vector<Ref<obj_oblako>> clouds;
-  for (obj_oblako& cloud : world.all<obj_oblako>()) clouds.emplace_back(&cloud);
+std::vector<Ref<DriftingCloud>> clouds_of(World& world) {
+  std::vector<Ref<DriftingCloud>> clouds;
+  for (DriftingCloud& cloud : world.all<DriftingCloud>()) clouds.emplace_back(&cloud);
   return clouds;
 }
 
 TEST(RailwayScenery, CloudsDriftInARowOfDifferentNeighboursAndComeRoundBehindTheLast) {
   BareGame game;
   World& world = game.world();
-  bg_spawn_oblaka(world, {.row_height = 90});
+  spawn_clouds(world, {.row_height = 90});
   const auto clouds = clouds_of(world);
   ASSERT_EQ(clouds.size(), 8);
   double right_of_last = -100;  // as if a cloud ended there, a margin before the first
   for (std::size_t i = 0; i < clouds.size(); ++i) {
-    const obj_oblako& cloud = *clouds[i];
+    const DriftingCloud& cloud = *clouds[i];
     EXPECT_NE(cloud.sprite(), clouds[i == 0 ? 1 : i - 1]->sprite());
     EXPECT_NEAR(cloud.pos.x - cloud.drawn_size().x / 2, right_of_last + 100, 1e-9);
     EXPECT_EQ(cloud.scale, both(1.2));
@@ -47,8 +47,8 @@ TEST(RailwayScenery, CloudsDriftInARowOfDifferentNeighboursAndComeRoundBehindThe
 TEST(RailwayScenery, ACloudComesRoundOutOfSightWhenTheRowIsStillFarLeft) {
   BareGame game;
   World& world = game.world();
-  const auto leaving = world.create<obj_oblako>({-500, 80});
-  const auto ahead = world.create<obj_oblako>({400, 80});
+  const auto leaving = world.create<DriftingCloud>({-500, 80});
+  const auto ahead = world.create<DriftingCloud>({400, 80});
   for (const auto& cloud : {leaving, ahead}) {
     cloud->set_sprite(loadSprite(world, "trains_game/oblaka/cloud_1_1.png", "cloud_1_1"));
     cloud->margin = 100;

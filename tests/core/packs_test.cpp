@@ -58,10 +58,10 @@ TEST(PackManifest, ListsSizesAndStillReadsThePacksInstalledBeforeThem) {
 TEST_F(Packs, AreInstalledInTurnOnceOnlineAndStay) {
   game.until(rm_main_menu);
   change_room();
-  EXPECT_FALSE(ready(Pack::game_policeracing));
+  EXPECT_FALSE(ready(Pack::police_game));
   game.device().connected = true;
   change_room();
-  EXPECT_TRUE(ready(Pack::game_policeracing) && ready(Pack::trains_game) && !ready(Pack::island_game));
+  EXPECT_TRUE(ready(Pack::police_game) && ready(Pack::trains_game) && !ready(Pack::island_game));
   game.restart();
   EXPECT_TRUE(ready(Pack::trains_game));
   EXPECT_EQ(game.platform().assets.read("trains_game/art/a.png"), "abc");
@@ -76,7 +76,7 @@ TEST_F(Packs, OneThatBeliesItsManifestLeavesNoTraceAndHoldsUpTheNext) {
   for (const char* second_file : {"art/b.png", "art/absent.png", "../trains_game/art/a.png", "link.png"}) {
     offer("game_policeracing", hash_of_abc + " 3  art/a.png\n" + hash_of_abc + " 3  " + second_file + "\n");
     change_room();
-    EXPECT_FALSE(ready(Pack::game_policeracing) || ready(Pack::trains_game)) << second_file;
+    EXPECT_FALSE(ready(Pack::police_game) || ready(Pack::trains_game)) << second_file;
     EXPECT_FALSE(game.platform().assets.exists("game_policeracing/art/a.png")) << second_file;
   }
 }
@@ -84,13 +84,13 @@ TEST_F(Packs, OneThatBeliesItsManifestLeavesNoTraceAndHoldsUpTheNext) {
 TEST_F(Packs, APartOfOneIsNotReadyUntilItHasBeenInstalledAgain) {
   ASSERT_TRUE(WritableFolder(no_assets.path()).write("game_policeracing/stray.txt", "?"));
   game.until(rm_main_menu);
-  EXPECT_FALSE(ready(Pack::game_policeracing));
+  EXPECT_FALSE(ready(Pack::police_game));
   game.device().connected = true;
   change_room();
 
   ASSERT_TRUE(game.platform().saves.remove("packs/trains_game/art/a.png"));
   game.restart();
-  EXPECT_TRUE(ready(Pack::game_policeracing) && !ready(Pack::trains_game));
+  EXPECT_TRUE(ready(Pack::police_game) && !ready(Pack::trains_game));
   game.until(rm_main_menu);
   change_room();
   EXPECT_TRUE(ready(Pack::trains_game));
@@ -100,10 +100,10 @@ TEST_F(Packs, OneWhoseRoomsTheProgramLacksIsNotReady) {
   Driver roomless({.assets = source.path()}, Rendering::never, [](World& world) {
     world.add_room({rm_race});
     world.add_room({rm_game_puzzle});
-    world.create<obj_downloader>();
+    world.create<PackDownloader>();
   });
   const auto& status = roomless.world().state<LoadStatus>();
-  EXPECT_TRUE(status.ready(Pack::game_policeracing) && !status.ready(Pack::trains_game));
+  EXPECT_TRUE(status.ready(Pack::police_game) && !status.ready(Pack::trains_game));
 }
 
 TEST_F(Packs, TheLanguageDialogsRetryFetchesTheDevicesVoices) {

@@ -131,7 +131,7 @@ TEST(Gates, OpenEvenWithNoArtAtAll) {
 TEST(EndScreen, GoesOnWhileTheFoamCoversTheScreen) {
   BareGame game;
   const auto witness = game.world().create<Witness>();
-  const auto foam = game.world().create<obj_win_end>(ref_centre, 0, witness->note("next"));
+  const auto foam = game.world().create<FoamEnding>(ref_centre, 0, witness->note("next"));
   game.wait(61);
   EXPECT_THAT(witness->notes, ElementsAre(testing::Pair("next", 30)));
   EXPECT_FALSE(foam);

@@ -100,8 +100,8 @@ TEST_F(Events, EveryStreetGameCanBeReached) {
 
 TEST_F(Events, ThePoliceRaceIsBoughtOnce) {
   start(2, 44);
-  activate_event(world(), world().state<MapEvents>().first_of(EventType::policeracing));
-  const auto label = label_of(EventType::policeracing);
+  activate_event(world(), world().state<MapEvents>().first_of(EventType::police_race));
+  const auto label = label_of(EventType::police_race);
   guide.scroll_to(label->pos);
   guide.tap(label);
   EXPECT_TRUE(world().find<obj_main_menu_coin_indicator>()->blinking());
@@ -115,7 +115,7 @@ TEST_F(Events, ThePoliceRaceIsBoughtOnce) {
 
   game.restart();
   game.until(rm_main_menu);
-  install(Pack::game_policeracing);
+  install(Pack::police_game);
   game.visit(rm_race);
   EXPECT_EQ(saved("coin_cnt"), 0);
 }

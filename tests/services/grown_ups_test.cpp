@@ -16,12 +16,12 @@ using testing::ElementsAre;
 TEST(Captcha, OnlyTheRightAnswerLeadsToTheParentsRoom) {
   BareGame game(rm_main_menu);
   World& world = game.world();
-  world.create<obj_btnParental>({}, -13000);
+  world.create<ParentsButton>({}, -13000);
   const int instances = world.count<Instance>();
   const auto answer = [&](bool right) {
-    std::map<int, Ref<obj_capBtn>> buttons;
-    for (obj_capBtn& button : world.all<obj_capBtn>()) buttons[button.num] = &button;
-    auto correct = buttons.extract(world.find<obj_captcha>()->sum());
+    std::map<int, Ref<CaptchaAnswer>> buttons;
+    for (CaptchaAnswer& button : world.all<CaptchaAnswer>()) buttons[button.num] = &button;
+    auto correct = buttons.extract(world.find<Captcha>()->sum());
     ASSERT_TRUE(correct && buttons.size() == 3);
     game.press(right ? correct.mapped() : buttons.begin()->second);
   };
@@ -31,13 +31,13 @@ TEST(Captcha, OnlyTheRightAnswerLeadsToTheParentsRoom) {
                                             },
                                             [&] { game.press<obj_btn_close>(); }};
   for (const auto& refuse : refusals) {
-    game.press<obj_btnParental>();
-    ASSERT_TRUE(world.exists<obj_captcha>());
+    game.press<ParentsButton>();
+    ASSERT_TRUE(world.exists<Captcha>());
     refuse();
     EXPECT_TRUE(game.settled() && game.in_room(rm_main_menu));
     EXPECT_EQ(world.count<Instance>(), instances);
   }
-  game.press<obj_btnParental>();
+  game.press<ParentsButton>();
   answer(true);
   game.until(rm_parental, 20);
   game.key(Key::back);
@@ -55,9 +55,9 @@ TEST(Links, NeedANetworkAndASafeAddress) {
   EXPECT_EQ(game.get("setting.json")["rate"], 0);
 
   game.device().connected = true;
-  game.press<obj_rate_it>();
-  game.press<obj_btnOther>();
-  game.press<obj_privacy>();
+  game.press<RateButton>();
+  game.press<OtherGamesButton>();
+  game.press<PrivacyButton>();
   EXPECT_THAT(game.names(Happening::Type::link), ElementsAre(links.at("store"), testing::EndsWith("privacy.html")));
   EXPECT_EQ(game.count(Happening::Type::toast), 1);
   EXPECT_EQ(game.get("setting.json")["rate"], 1);
@@ -87,9 +87,9 @@ TEST(AgeGate, StandsBeforeTheTownUntilAYearIsConfirmed) {
       return std::ranges::count(game.happenings(), value, &Happening::value);
     };
     game.until(rm_age_input);
-    game.tap(game.world().find<obj_age_input_confirm>()->pos);
+    game.tap(game.world().find<ConfirmYearButton>()->pos);
     game.wait(15);
-    const auto wheel = game.world().find<obj_age_input_list>();
+    const auto wheel = game.world().find<YearWheel>();
     game.tap(ok);
     game.tap(field + Vec2{0, tap_offset});
     game.wait(5);
@@ -98,7 +98,7 @@ TEST(AgeGate, StandsBeforeTheTownUntilAYearIsConfirmed) {
     game.wait(15);
     EXPECT_EQ(wheel->age(), tap_offset < 0 ? 13 : 14);
     game.tap(ok);
-    game.tap(game.world().find<obj_age_input_confirm>()->pos);
+    game.tap(game.world().find<ConfirmYearButton>()->pos);
     game.until(rm_main_menu);
     EXPECT_FALSE(game.world().mixer().find(snd_menu_bg).paused());
     EXPECT_EQ(sent(std::string(R"({"age_gate":{"adult":")") + adult + R"("}})"), 1);

@@ -100,21 +100,21 @@ TEST(Promotion, ComesBackAfterItsPauseAndOpensOnlySafeLinks) {
       {"https://example.org/a?b=1", 1}, {"http://example.org", 0}, {"https://a/$(reboot)", 0}, {"--help", 0}};
   for (const auto& [link, opened] : links) {
     BareGame game(rm_main_menu, {.services = {.promotion = {{.link = link}}}});
-    const auto present = game.await<obj_vantel>(60);
+    const auto present = game.await<PromotionPresent>(60);
     game.wait(20);
     game.tap(present->pos);
     EXPECT_EQ(game.count(Happening::Type::link), opened) << link;
     game.wait_until([&] { return !present; }, 180);
     game.wait(290);
-    EXPECT_FALSE(game.world().exists<obj_vantel>());
-    game.await<obj_vantel>(20);
+    EXPECT_FALSE(game.world().exists<PromotionPresent>());
+    game.await<PromotionPresent>(20);
   }
 
   // While it plays an ad it opens nothing: the notice is a toast for the developer, and a log line for a player.
   for (const Build build : {Build::desktop, Build::player}) {
     BareGame game(rm_main_menu,
                   {.build = build, .services = {.promotion = {{.link = links[0].first, .playing = true}}}});
-    const auto present = game.await<obj_vantel>(60);
+    const auto present = game.await<PromotionPresent>(60);
     game.wait(20);
     const int lines = game.count(Happening::Type::log);
     game.tap(present->pos);

@@ -57,7 +57,7 @@ void enter_island(World& world, RoomId room, int island, int stage) {
   visit.enter_mode = EnterMode::tap;
   if (!enter_island_stage(world, room, island, stage)) return;
   if (const auto event = hub::event_beginning_in(world, island_puzzle_room(world))) hub::begin_event(world, *event);
-  island_goto_scenar_game(world, island_scenario_for(world, room));
+  island_play_scenario(world, island_scenario_for(world, room));
 }
 
 std::optional<RoomId> railway_next(World& world) {

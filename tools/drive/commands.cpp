@@ -25,8 +25,8 @@ std::string_view trimmed(std::string_view text) {
 constexpr std::pair<std::string_view, bool Switches::*> switches[] = {
     {"ad", &Switches::ad},
     {"gc_drag_fail_on", &Switches::gc_drag_fail_on},
-    {"vodila_walking", &Switches::vodila_walking},
-    {"only_moovies_mode", &Switches::only_moovies_mode},
+    {"vodila_walking", &Switches::walking_driver},
+    {"only_moovies_mode", &Switches::clips_only},
     {"enable_interactive_video", &Switches::enable_interactive_video},
     {"driver_enable", &Switches::driver_enable},
     {"welding_visible", &Switches::welding_visible},

@@ -112,10 +112,10 @@ void island_next_game(World& world) {
     dlog(world, fmt::format("the island has no room {}, and goes back to town", entered->name));
     return back_to_town(world);
   }
-  island_goto_scenar_game(world, next);
+  island_play_scenario(world, next);
 }
 
-void island_goto_scenar_game(World& world, const Scenario& scenario) {
+void island_play_scenario(World& world, const Scenario& scenario) {
   try {
     enter_game(world, scenario);
   } catch (const std::exception&) {

@@ -38,7 +38,7 @@ void island_next_game(World& world);
 std::optional<RoomId> next_room_island(World& world);
 /// Enters the game that the scenario names, with its settings. A kind that names no game does nothing; a scenario
 /// that lacks a value its kind needs ends the chain in town.
-void island_goto_scenar_game(World& world, const Scenario& scenario);
+void island_play_scenario(World& world, const Scenario& scenario);
 /// What the chain hands the game of that room: the scenario with which the router enters it.
 Scenario island_scenario_for(World& world, RoomId room);
 

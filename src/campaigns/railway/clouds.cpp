@@ -27,7 +27,7 @@ constexpr double behind_the_right_edge = 170;
 
 }  // namespace
 
-std::pair<Sprite, int> bg_oblaka_sprites(World& world, int set, std::optional<int> previous) {
+std::pair<Sprite, int> cloud_picture(World& world, int set, std::optional<int> previous) {
   const int before = previous.value_or(world.random().whole(1, picture_count));
   int number = world.random().whole(1, picture_count);
   if (number == before) number = before == picture_count ? 3 : number + 1;
@@ -36,15 +36,15 @@ std::pair<Sprite, int> bg_oblaka_sprites(World& world, int set, std::optional<in
   return {loadSprite(world, picture.path, picture.name), number};
 }
 
-void bg_spawn_oblaka(World& world, const CloudRow& row) {
+void spawn_clouds(World& world, const CloudRow& row) {
   const double top = world.state<Screen>().view_y;
   double left = 0;
   int previous = 1;
   for (int made = 0; made < row.count; ++made) {
-    auto [picture, number] = bg_oblaka_sprites(world, row.set, previous);
+    auto [picture, number] = cloud_picture(world, row.set, previous);
     previous = number;
     const double width = picture.width() * row.scale;
-    const auto cloud = world.create<obj_oblako>({left + width / 2, top + row.row_height}, row.depth);
+    const auto cloud = world.create<DriftingCloud>({left + width / 2, top + row.row_height}, row.depth);
     cloud->set_sprite(std::move(picture));
     cloud->scale = both(row.scale);
     cloud->pos.y -= world.random().real(0, row.spread);
@@ -52,12 +52,12 @@ void bg_spawn_oblaka(World& world, const CloudRow& row) {
     cloud->ypos = row.row_height;
     cloud->yrandom = row.spread;
     cloud->margin = row.margin;
-    cloud->nabor = row.set;
+    cloud->picture_set = row.set;
     left += width + row.margin;
   }
 }
 
-void obj_oblako::on_step() {
+void DriftingCloud::on_step() {
   if (pos.x + drawn_size().x / 2 > world().state<Screen>().view_x) {
     pos.x -= move_speed;
   } else {
@@ -65,15 +65,15 @@ void obj_oblako::on_step() {
   }
 }
 
-void obj_oblako::come_round() {
+void DriftingCloud::come_round() {
   // It joins the end of the row: behind the cloud that is furthest to the right.
   Vec2 last{};
-  for (const obj_oblako& cloud : world().all<obj_oblako>()) {
+  for (const DriftingCloud& cloud : world().all<DriftingCloud>()) {
     if (cloud.pos.x > last.x) last = {cloud.pos.x, cloud.drawn_size().x};
   }
   const Screen& screen = world().state<Screen>();
   pos.y = screen.view_y + ypos - world().random().real(0, yrandom);
-  auto [picture, number] = bg_oblaka_sprites(world(), nabor, last_int);
+  auto [picture, number] = cloud_picture(world(), picture_set, last_int);
   set_sprite(std::move(picture));
   last_int = number;
   const double behind_last = last.x + last.y / 2 + drawn_size().x / 2 + margin;

@@ -112,7 +112,7 @@ RoomId after_puzzle(World& world, Stage at, bool growing) {
 /// `next` is the stage after the one whose clip was just shown.
 RoomId after_station_clip(World& world, Stage next, bool replay) {
   const Switches& switches = world.state<Switches>();
-  if (switches.only_moovies_mode && next.stage < get_cnt_stages(world, next.building)) return rm_gm_building;
+  if (switches.clips_only && next.stage < get_cnt_stages(world, next.building)) return rm_gm_building;
   if (switches.driver_enable && is_driver_stage(world, next.building, next.stage)) return rm_game_driver;
   if (!switches.welding_visible) return rm_game_wash;
   // Even stages are welded when first played, odd ones when played again.

@@ -19,7 +19,7 @@ void obj_win_end_gate::on_create() {
   spr_gates = graphics.load_picture("UI/win_end/gates.png");
   need_show_inter = draw_particles = world().desktop() || interstitial_ready(world());
   if (!need_show_inter) return;
-  amim_particles = graphics.load_skeleton("UI/win_end/konf_BG.json");
+  confetti_skeleton = graphics.load_skeleton("UI/win_end/konf_BG.json");
   state = State::confetti;
 }
 
@@ -71,7 +71,7 @@ void obj_win_end_gate::on_draw_end(Canvas& canvas) {
 }
 
 void obj_win_end_gate::draw_confetti(Canvas& canvas) const {
-  const Figure burst(amim_particles.get(), "action_1", counter_particles_anim);
+  const Figure burst(confetti_skeleton.get(), "action_1", counter_particles_anim);
   canvas.draw(burst, world().camera.centre(), {.scale = both(camera_zoom())});
 }
 

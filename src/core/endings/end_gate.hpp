@@ -33,7 +33,7 @@ class obj_win_end_gate final : public GameObject {
   std::optional<RoomId> target_room;
   OwnedSprite frozen_frame;
   OwnedSprite spr_gates;
-  OwnedSprite amim_particles;
+  OwnedSprite confetti_skeleton;
   bool need_show_inter = false;
   bool draw_particles = false;
   int counter_particles_anim = 0;

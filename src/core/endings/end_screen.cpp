@@ -10,7 +10,7 @@ constexpr int covered_frame = 29;
 
 }  // namespace
 
-void obj_win_end::on_create() {
+void FoamEnding::on_create() {
   world().destroy_all<PauseScreen>();
   depth = screen_depth;
   foam = world().graphics().load_skeleton("UI/win_end/wash_screen.json");
@@ -18,7 +18,7 @@ void obj_win_end::on_create() {
   jingle = snd("snd_end");
 }
 
-void obj_win_end::on_step() {
+void FoamEnding::on_step() {
   if (held || figure.frame < covered_frame) return;
   held = true;
   jingle.pause();
@@ -26,7 +26,7 @@ void obj_win_end::on_step() {
   ad_break.begin(true);
 }
 
-void obj_win_end::go_on() {
+void FoamEnding::go_on() {
   jingle.resume();
   figure.speed = 1;
   next_stage();

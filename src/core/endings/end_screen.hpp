@@ -5,10 +5,11 @@
 namespace wf {
 
 /// An ending without gates: foam covers the screen, holds for an interstitial, and clears again.
-class obj_win_end final : public GameObject {
+class FoamEnding final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "obj_win_end";
   /// `next_stage` runs while the screen is covered.
-  explicit obj_win_end(Callback next_stage = {}) : next_stage(std::move(next_stage)) {}
+  explicit FoamEnding(Callback next_stage = {}) : next_stage(std::move(next_stage)) {}
 
  private:
   void on_create() override;

@@ -14,7 +14,7 @@ constexpr double scale_pressed = 0.8;
 constexpr double scale_release = 0.85;
 constexpr double scale_spd = 0.02;
 constexpr double alpha_spd = 0.1;
-constexpr double svfm_step = 0.5;
+constexpr double speed_step = 0.5;
 constexpr double full_move_speed = 100;
 constexpr double arrival_distance = 2;
 
@@ -56,7 +56,7 @@ bool obj_hand_tr::act(HandAction action) {
     case HandAction::fade_in: return fade_to(1, alpha_spd);
     case HandAction::press: figure.frame = hand_pressing; return squeeze_to(scale_pressed, scale_spd);
     case HandAction::release:
-      zakonchiv_path = true;
+      path_done = true;
       figure.frame = hand_open;
       return squeeze_to(scale_release, scale_spd / 2);
     case HandAction::move: return glide();
@@ -74,7 +74,7 @@ bool obj_hand_tr::squeeze_to(double goal, double step) {
 }
 
 bool obj_hand_tr::glide() {
-  spd_var_for_move += svfm_step;
+  spd_var_for_move += speed_step;
   // The share is of the way that is left, so the hand starts slowly and also slows into its target.
   pos = lerp(pos, target, easeSmooth(clamp01(spd_var_for_move / full_move_speed)));
   return distance(pos, target) < arrival_distance;

@@ -17,7 +17,7 @@ class obj_hand_tr : public Instance {
   bool run_hand = false;                  ///< set it once the list is filled
   Vec2 target;                            ///< where `move` goes
   int destroy_type = 0;                   ///< lets a game remove some hands and keep others
-  bool zakonchiv_path = false;            ///< it has come as far as a release
+  bool path_done = false;                 ///< it has come as far as a release
 
  protected:
   void on_create() override;

@@ -13,7 +13,7 @@ constexpr int frames_before_next_pick = 5;
 bool playable(const World& world, Pack pack) {
   const auto has = [&](auto... rooms) { return (world.room_named(rooms.name).has_value() && ...); };
   switch (pack) {
-    case Pack::game_policeracing: return has(rm_race);
+    case Pack::police_game: return has(rm_race);
     case Pack::trains_game: return has(rm_game_puzzle, rm_game_stock, rm_gm_building, rm_game_driver, rm_game_wash);
     case Pack::island_game: return has(island_rm_gm_puzzle, island_rm_gm_fuel, island_rm_gm_wash, island_rm_g5_cabine);
   }
@@ -22,10 +22,10 @@ bool playable(const World& world, Pack pack) {
 
 }  // namespace
 
-void obj_downloader::on_create() {
+void PackDownloader::on_create() {
   persistent = true;
   PackService& service = world().platform().services.packs;
-  service.on_event = Handler<const PackEvent&>(this, &obj_downloader::hear);
+  service.on_event = Handler<const PackEvent&>(this, &PackDownloader::hear);
   for (const Pack pack : for_load) {
     const std::string_view answer = service.remote_assets_check(pack_name(pack));
     const bool ready = answer == PackService::ready && playable(world(), pack);
@@ -34,7 +34,7 @@ void obj_downloader::on_create() {
   }
 }
 
-void obj_downloader::pick() {
+void PackDownloader::pick() {
   if (load || pick_timer.running() || start_timer.running() || world().in_room(rm_start)) return;
   const auto& status = world().state<LoadStatus>();
   const auto* missing =
@@ -44,7 +44,7 @@ void obj_downloader::pick() {
   start_timer.start(frames_before_request);
 }
 
-void obj_downloader::start_download() {
+void PackDownloader::start_download() {
   if (!world().platform().device.online()) to_download.reset();
   if (!to_download) return;
   const std::string_view name = pack_name(*to_download);
@@ -53,7 +53,7 @@ void obj_downloader::start_download() {
   sd(world(), answer, fmt::format("remote: {} content {} download", name, load ? "start" : "can't"));
 }
 
-void obj_downloader::hear(const PackEvent& event) {
+void PackDownloader::hear(const PackEvent& event) {
   if (event.status == PackEvent::Status::download) return;
   if (event.status == PackEvent::Status::complete) {
     if (!load) return;

@@ -9,7 +9,10 @@
 namespace wf {
 
 /// Learns which packs are present, and fetches the missing ones one at a time, starting after each room change.
-class obj_downloader final : public GameObject {
+class PackDownloader final : public GameObject {
+ public:
+  static constexpr std::string_view known_as = "obj_downloader";
+
  private:
   void on_create() override;
   void on_room_start() override { pick(); }
@@ -20,8 +23,8 @@ class obj_downloader final : public GameObject {
 
   bool load = false;  ///< a download is under way
   std::optional<Pack> to_download;
-  Timer start_timer{this, &obj_downloader::start_download};
-  Timer pick_timer{this, &obj_downloader::pick};
+  Timer start_timer{this, &PackDownloader::start_download};
+  Timer pick_timer{this, &PackDownloader::pick};
 };
 
 }  // namespace wf

@@ -7,9 +7,9 @@
 namespace wf {
 
 /// The games whose art and sound come in packs of their own, in the order in which they are fetched.
-enum class Pack { game_policeracing, trains_game, island_game };
+enum class Pack { police_game, trains_game, island_game };
 
-inline constexpr std::array for_load{Pack::game_policeracing, Pack::trains_game, Pack::island_game};
+inline constexpr std::array for_load{Pack::police_game, Pack::trains_game, Pack::island_game};
 
 constexpr std::string_view pack_name(Pack pack) {
   constexpr std::array names{"game_policeracing", "trains_game", "island_game"};

@@ -11,8 +11,8 @@ inline constexpr double time_pause_helper = 5;  ///< in a station's interactive 
 struct Switches {
   bool ad = true;                         ///< banners and interstitials may show, and games end behind the gates
   bool gc_drag_fail_on = true;            ///< a missed drop in a railway game makes a sound
-  bool vodila_walking = true;             ///< the driver walks beside the railway puzzle's vehicle
-  bool only_moovies_mode = false;         ///< the railway goes from one station stage straight to the next
+  bool walking_driver = true;             ///< the driver walks beside the railway puzzle's vehicle
+  bool clips_only = false;                ///< the railway goes from one station stage straight to the next
   bool enable_interactive_video = false;  ///< the station's interactive episodes
   bool driver_enable = true;              ///< the train driver's game is on the railway's route
   bool welding_visible = true;            ///< and so is welding

@@ -35,8 +35,8 @@ constexpr Flag flags[] = {
     {"first_run_tutor_welding", &TrainsData::first_run_tutor_welding, false},
     {"driver_tutor", &TrainsData::driver_tutor, false},
     {"fuel_color_tutor", &TrainsData::fuel_color_tutor, false},
-    {"ir_light_tutor_puzle", &TrainsData::ir_light_tutor_puzle, true},
-    {"ir_light_tutor_richag", &TrainsData::ir_light_tutor_richag, true},
+    {"ir_light_tutor_puzle", &TrainsData::piece_light_tutor_due, true},
+    {"ir_light_tutor_richag", &TrainsData::lever_light_tutor_due, true},
 };
 
 Json written_flag(bool set, bool cleared_as_false) {

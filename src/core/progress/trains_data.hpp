@@ -28,8 +28,8 @@ class TrainsData {
   bool first_run_tutor_welding = true;
   bool driver_tutor = true;
   bool fuel_color_tutor = true;
-  bool ir_light_tutor_puzle = true;
-  bool ir_light_tutor_richag = true;
+  bool piece_light_tutor_due = true;
+  bool lever_light_tutor_due = true;
 
   /// The door shapes, 0 to 5, of the last driver's game.
   std::array<std::optional<int>, 2> driver_last_figures;

@@ -2,13 +2,13 @@
 
 namespace wf {
 
-void obj_free_res::on_create() {
+void RoomReleaser::on_create() {
   persistent = true;
   last_frame = world().graphics().capture_frame();
   world().change_room(rm_free_res);
 }
 
-void obj_free_res::on_room_start() {
+void RoomReleaser::on_room_start() {
   if (sent_on) return destroy();
   if (world().in_room(rm_free_res)) {
     FreeRes(world());
@@ -19,14 +19,14 @@ void obj_free_res::on_room_start() {
   }
 }
 
-void obj_free_res::go_on() {
+void RoomReleaser::go_on() {
   sent_on = true;
   room_goto_ext(rmm, type);
   // A target that the world does not know must not leave the child in this empty room.
   if (!world().changing_room()) room_goto_ext(rm_main_menu);
 }
 
-void obj_free_res::on_draw(Canvas& canvas) {
+void RoomReleaser::on_draw(Canvas& canvas) {
   if (world().in_room(rm_free_res)) canvas.draw_stretched(last_frame.get(), world().camera);
 }
 

@@ -5,9 +5,10 @@
 namespace wf {
 
 /// Carries a change through the release room, where the old room's art is freed behind a still of its last frame.
-class obj_free_res final : public GameObject {
+class RoomReleaser final : public GameObject {
  public:
-  obj_free_res(RoomId target, Transition type) : rmm(target), type(type) {}
+  static constexpr std::string_view known_as = "obj_free_res";
+  RoomReleaser(RoomId target, Transition type) : rmm(target), type(type) {}
 
   /// True until it has asked for its target.
   bool pending() const { return !sent_on; }
@@ -22,7 +23,7 @@ class obj_free_res final : public GameObject {
   Transition type;
   OwnedSprite last_frame;
   bool sent_on = false;
-  Timer stay{this, &obj_free_res::go_on};
+  Timer stay{this, &RoomReleaser::go_on};
 };
 
 }  // namespace wf

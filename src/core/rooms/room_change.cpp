@@ -7,7 +7,7 @@
 namespace wf {
 namespace {
 
-bool release_pending(World& world) { return std::ranges::any_of(world.all<obj_free_res>(), &obj_free_res::pending); }
+bool release_pending(World& world) { return std::ranges::any_of(world.all<RoomReleaser>(), &RoomReleaser::pending); }
 
 /// Gates that have yet to open. Rising ones are only a picture, and hold nothing up.
 Ref<obj_win_end_gate> shut_gates(World& world) {
@@ -37,7 +37,7 @@ void room_goto_ext(World& world, RoomId room, Transition mode, Release free) {
   const bool releasing = world.in_room(rm_free_res);
   if (!releasing) flow.room_pre = world.room().id;
   if (free == Release::yes && !releasing) {
-    world.create<obj_free_res>({}, -1, room, mode);
+    world.create<RoomReleaser>({}, -1, room, mode);
     return;
   }
   world.change_room(room);
@@ -68,7 +68,7 @@ void disable_particles(World& world) {
 bool transition_running(World& world) { return world.exists<obj_swap_room>(); }
 
 bool change_under_way(World& world) {
-  return world.changing_room() || world.exists<obj_free_res>() || transition_running(world) || gates_showing(world);
+  return world.changing_room() || world.exists<RoomReleaser>() || transition_running(world) || gates_showing(world);
 }
 
 }  // namespace wf

@@ -26,7 +26,7 @@ inline constexpr SaveKey<int> menu_tutor_stage{"menu_tutor_stage", 0};
 inline constexpr SaveKey<int> coin_cnt{"coin_cnt", 0};
 inline constexpr SaveKey<int> unlocked_trains{"unlocked_trains", 0};
 inline constexpr SaveKey<int> unlocked_island{"unlocked_island", 0};
-inline constexpr SaveKey<int> unlocked_policeracing{"unlocked_policeracing", 0};
+inline constexpr SaveKey<int> unlocked_police_race{"unlocked_policeracing", 0};
 inline constexpr SaveKey<int> car_drag_tutor{"car_drag_tutor", 0};
 inline constexpr SaveKey<int> green_house_tutor{"green_house_tutor", 0};
 inline constexpr SaveKey<int> green_house_first_enter{"green_house_first_enter", 1};

@@ -15,7 +15,7 @@ constexpr int last_early_tutor_stage = 2;
 void complete_user_data(SaveMap& user_data, bool first_launch) {
   using namespace keys;
   user_data.complete(menu_unlock_stage, menu_tutor_stage, coin_cnt, unlocked_trains, unlocked_island,
-                     unlocked_policeracing, car_drag_tutor, green_house_tutor, green_house_first_enter);
+                     unlocked_police_race, car_drag_tutor, green_house_tutor, green_house_first_enter);
   if (!user_data.has(old_tutor_user.name)) {
     user_data.set(old_tutor_user, first_launch ? 0 : 1);
     if (!first_launch && user_data.get(menu_tutor_stage) > last_early_tutor_stage) {
@@ -38,7 +38,7 @@ bool is_plain_code(std::string_view code) {
 Saves::Saves(World& world)
     : setting(world.platform(), "setting.json"),
       user_data(world.platform(), "user_data.json"),
-      metrica(world.platform(), "metrica.json"),
+      analytics_marks(world.platform(), "metrica.json"),
       updMap(world.platform(), "upd.map"),
       policeracing_save(world.platform(), "policeracing_save.json"),
       island_data(world.platform(), "island_data.json"),
@@ -54,14 +54,15 @@ Saves::Saves(World& world)
   }
   setting.set(keys::run, run_count);
   complete_user_data(user_data, run_count == 1);
-  if (!metrica.loaded()) {
-    for (const std::string_view marker : first_time_markers) metrica.complete(SaveKey<bool>{marker});
+  if (!analytics_marks.loaded()) {
+    for (const std::string_view marker : first_time_markers) analytics_marks.complete(SaveKey<bool>{marker});
   }
   if (!updMap.loaded()) updMap.complete(keys::flexible_start, keys::last_showFlex);
   updMap.set(keys::immediate_start, 0);
   policeracing_save.complete(keys::race_tutorial, keys::level_save);
 
-  for (const SaveMap* map : {&setting, &user_data, &metrica, &updMap, &policeracing_save, &island_data}) map->save();
+  for (const SaveMap* map : {&setting, &user_data, &analytics_marks, &updMap, &policeracing_save, &island_data})
+    map->save();
 }
 
 void Saves::save_settings() {

@@ -25,7 +25,7 @@ struct Saves {
 
   SaveMap setting;
   SaveMap user_data;
-  SaveMap metrica;
+  SaveMap analytics_marks;
   SaveMap updMap;
   SaveMap policeracing_save;
   SaveMap island_data;

@@ -34,7 +34,7 @@ bool newer_version(std::string_view version, std::string_view than) {
 Installation::Installation(World& world) {
   SaveMap file(world.platform(), "ver.json");
   if (!file.loaded()) file.store(first_version, first_version.fallback);
-  metrica_status = newer_version(first_version.fallback, file.get(first_version)) ? "reinst" : "inst";
+  install_kind = newer_version(first_version.fallback, file.get(first_version)) ? "reinst" : "inst";
 }
 
 }  // namespace wf

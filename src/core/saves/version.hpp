@@ -14,7 +14,7 @@ struct Installation {
   explicit Installation(World& world);
 
   /// For analytics: "reinst" when the first launch on this device was of an older version, else "inst".
-  std::string_view metrica_status;
+  std::string_view install_kind;
 };
 
 }  // namespace wf

@@ -15,7 +15,7 @@ constexpr double game_priority = 0.85;
 
 }  // namespace
 
-void obj_sound_control::on_room_start() {
+void MusicControl::on_room_start() {
   const RoomId room = world().room().id;
   if (contains(neutral_rooms, room)) return;
   const bool in_game = !contains(menu_rooms, room);
@@ -29,7 +29,7 @@ void obj_sound_control::on_room_start() {
   }
 }
 
-void obj_sound_control::on_room_end() {
+void MusicControl::on_room_end() {
   if (!world().in_room(rm_pause)) ss_stop(world());
 }
 

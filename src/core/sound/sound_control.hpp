@@ -5,7 +5,10 @@
 namespace wf {
 
 /// Plays the town's tune or the games' tune by the kind of room, and stops a room's effects when it ends.
-class obj_sound_control final : public GameObject {
+class MusicControl final : public GameObject {
+ public:
+  static constexpr std::string_view known_as = "obj_sound_control";
+
  private:
   void on_create() override { persistent = true; }
   void on_room_start() override;

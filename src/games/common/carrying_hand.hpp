@@ -62,14 +62,14 @@ class CarryingHand : public obj_hand_tr {
   }
   void on_step() override {
     obj_hand_tr::on_step();
-    if (let_go_on == LetGo::on_opening && zakonchiv_path && holding() && !std::exchange(released, true)) {
+    if (let_go_on == LetGo::on_opening && path_done && holding() && !std::exchange(released, true)) {
       let_go(*id_item);
     }
   }
   void on_destroy() override {
     obj_hand_tr::on_destroy();
     if (!holding() || released) return;
-    if (let_go_on == LetGo::on_leaving && zakonchiv_path) return let_go(*id_item);
+    if (let_go_on == LetGo::on_leaving && path_done) return let_go(*id_item);
     drop(*id_item);
   }
 

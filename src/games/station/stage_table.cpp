@@ -72,7 +72,7 @@ std::map<std::pair<int, int>, StationClip> read_clips(World& world) {
 
 void make_decor(World& world, const Decor& decor) {
   if (const auto* clouds = std::get_if<CloudDecor>(&decor)) {
-    return bg_spawn_oblaka(world, {.row_height = clouds->y});
+    return spawn_clouds(world, {.row_height = clouds->y});
   }
   const auto& picture = std::get<PictureDecor>(decor);
   if (picture.animation.empty()) {

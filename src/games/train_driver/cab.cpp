@@ -11,44 +11,44 @@ constexpr double press_seconds = 0.5;
 
 }  // namespace
 
-void obj_driver_entity::on_animation_end() {
+void ScenePicture::on_animation_end() {
   if (is_main_anim && controller) controller->scene_animation_end(*this);
 }
 
-void obj_driver_lever::on_create() {
+void Throttle::on_create() {
   start_x = pos.x;
   end_x = start_x + travel;
 }
 
-void obj_driver_lever::on_press() {
+void Throttle::on_press() {
   grip = pos.x - mt_mouse.x;
   md = true;
   first_click = true;
   controller->lever_taken();
 }
 
-void obj_driver_lever::on_step() {
+void Throttle::on_step() {
   if (md) pos.x = std::clamp(mt_mouse.x + grip, start_x, end_x);
 }
 
-void obj_driver_lever::on_release() {
+void Throttle::on_release() {
   if (!md) return;
   md = false;
   controller->lever_released();
 }
 
-void obj_driver_lever::take_away() {
+void Throttle::take_away() {
   md = false;
   mt_enable = false;
   need_stop = true;
 }
 
-void obj_driver_btn::on_create() {
+void TurnButton::on_create() {
   set_sprite(spr_idle);
   mt_enable = false;
 }
 
-void obj_driver_btn::press(bool by_game) {
+void TurnButton::press(bool by_game) {
   first_click = true;
   click_by_helper = by_game;
   set_sprite(spr_pressed);
@@ -58,7 +58,7 @@ void obj_driver_btn::press(bool by_game) {
   if (!active) controller->turn(*this);
 }
 
-void obj_driver_btn::come_up() {
+void TurnButton::come_up() {
   set_sprite(spr_idle);
   for (const auto& button : controller->buttons) button->mt_enable = true;
 }

@@ -8,13 +8,14 @@
 /// and the two buttons that choose the way at the fork.
 namespace wf::driver {
 
-class obj_driver_controller;
+class DrivingController;
 
 /// A picture of the scene. The view through the windscreen is played at the train's speed while it is `movable`;
 /// the cab stands still around it.
-class obj_driver_entity final : public GameObject {
+class ScenePicture final : public GameObject {
  public:
-  explicit obj_driver_entity(Ref<obj_driver_controller> controller) : controller(std::move(controller)) {}
+  static constexpr std::string_view known_as = "obj_driver_entity";
+  explicit ScenePicture(Ref<DrivingController> controller) : controller(std::move(controller)) {}
 
   bool is_main_anim = false;  ///< the view, whose animations the game follows
   bool movable = false;       ///< played at the train's speed
@@ -22,15 +23,16 @@ class obj_driver_entity final : public GameObject {
  private:
   void on_animation_end() override;
 
-  Ref<obj_driver_controller> controller;
+  Ref<DrivingController> controller;
 };
 
 /// The throttle: the further right it is pushed, the faster the train goes. It stays where it is let go.
-class obj_driver_lever final : public mtObj {
+class Throttle final : public mtObj {
  public:
+  static constexpr std::string_view known_as = "obj_driver_lever";
   static constexpr double travel = 250;
 
-  explicit obj_driver_lever(Ref<obj_driver_controller> controller) : controller(std::move(controller)) {}
+  explicit Throttle(Ref<DrivingController> controller) : controller(std::move(controller)) {}
 
   double start_x = 0;
   double end_x = 0;
@@ -52,14 +54,15 @@ class obj_driver_lever final : public mtObj {
   void on_step() override;
   void on_release() override;
 
-  Ref<obj_driver_controller> controller;
+  Ref<DrivingController> controller;
   double grip = 0;  // from the finger to the lever
 };
 
 /// A button that turns the train left or right at the fork.
-class obj_driver_btn final : public mtObj {
+class TurnButton final : public mtObj {
  public:
-  obj_driver_btn(Ref<obj_driver_controller> controller, Sprite idle, Sprite pressed, std::string action)
+  static constexpr std::string_view known_as = "obj_driver_btn";
+  TurnButton(Ref<DrivingController> controller, Sprite idle, Sprite pressed, std::string action)
       : spr_idle(std::move(idle)),
         spr_pressed(std::move(pressed)),
         anim_action(std::move(action)),
@@ -80,8 +83,8 @@ class obj_driver_btn final : public mtObj {
   void on_press() override { press(false); }
   void come_up();
 
-  Ref<obj_driver_controller> controller;
-  Timer until_up{this, &obj_driver_btn::come_up};
+  Ref<DrivingController> controller;
+  Timer until_up{this, &TurnButton::come_up};
 };
 
 }  // namespace wf::driver

@@ -22,7 +22,7 @@ constexpr Vec2 scene_place{512, 288};
 constexpr Vec2 lever_place{713, 480};
 constexpr Vec2 left_button_place{116, 490};
 constexpr Vec2 right_button_place{282, 490};
-constexpr Vec2 panel_place = obj_driver_controller::panel_place;
+constexpr Vec2 panel_place = DrivingController::panel_place;
 constexpr double pointer_x = 512;
 constexpr double pointer_top = 370;
 constexpr double pointer_bottom = 390;
@@ -79,19 +79,19 @@ std::string driver_sound(std::string_view name) { return fmt::format("{}{}", sou
 
 }  // namespace
 
-bool obj_driver_controller::first_run() const { return world().state<TrainsData>().driver_tutor; }
+bool DrivingController::first_run() const { return world().state<TrainsData>().driver_tutor; }
 
-void obj_driver_controller::on_create() {
+void DrivingController::on_create() {
   depth = controller_depth;
   figure_color_index = first_figure_color;
   pointer_y = pointer_bottom;
   choose_doors();
   build_cab();
   panel_cycle.start(seconds(first_panel_change));
-  voicePlay(one_take(world(), "lets/ph_lets_drive_", 2), Callback{this, &obj_driver_controller::start_voice_spoken});
+  voicePlay(one_take(world(), "lets/ph_lets_drive_", 2), Callback{this, &DrivingController::start_voice_spoken});
 }
 
-void obj_driver_controller::choose_doors() {
+void DrivingController::choose_doors() {
   TrainsData& record = world().state<TrainsData>();
   doors = driver::choose_doors(random(), record.driver_last_figures);
   true_way_index = random().whole(0, 1);
@@ -102,16 +102,16 @@ void obj_driver_controller::choose_doors() {
   record.set_json();
 }
 
-void obj_driver_controller::build_cab() {
+void DrivingController::build_cab() {
   for (int shape = 0; shape < shape_count; ++shape) {
     panel_pictures.at(static_cast<std::size_t>(shape)) = loadSprite(door_shape(shape).picture);
   }
   pointer_picture = loadSprite(pointer_file);
 
-  lever = create<obj_driver_lever>(lever_place, control_depth, this);
+  lever = create<Throttle>(lever_place, control_depth, this);
   lever->set_sprite(loadSprite(lever_file));
 
-  depo_obj = create<obj_driver_entity>(scene_place, scene_depth, this);
+  depo_obj = create<ScenePicture>(scene_place, scene_depth, this);
   depo_obj->is_main_anim = true;
   depo_obj->movable = true;
   depo_obj->set_sprite(loadSprite(scene_file));
@@ -119,19 +119,19 @@ void obj_driver_controller::build_cab() {
   depo_obj->figure.speed = 0;
   show_doors();
 
-  const auto cab = create<obj_driver_entity>(scene_place, cab_depth, this);
+  const auto cab = create<ScenePicture>(scene_place, cab_depth, this);
   cab->set_sprite(loadSprite(cab_file));
 
   const auto button = [&](Vec2 at, std::string_view side, std::string action) {
     const auto picture = [&](int state) {
       return loadSprite(fmt::format("trains_game/driver/sprites/btn_{}_{}.png", side, state));
     };
-    return create<obj_driver_btn>(at, control_depth, this, picture(1), picture(2), std::move(action));
+    return create<TurnButton>(at, control_depth, this, picture(1), picture(2), std::move(action));
   };
   buttons = {button(left_button_place, "left", "turn_left"), button(right_button_place, "right", "turn_right")};
 }
 
-void obj_driver_controller::show_doors() {
+void DrivingController::show_doors() {
   Figure& scene = depo_obj->figure;
   for (const std::string& slot : every_door_slot()) scene.set_attachment(slot, "");
   const Side sides[] = {Side::left, Side::right};
@@ -142,7 +142,7 @@ void obj_driver_controller::show_doors() {
 
 // Driving.
 
-void obj_driver_controller::on_step() {
+void DrivingController::on_step() {
   drive();
   if (need_stop) roll_to_fork();
   if (depo_obj && depo_obj->figure.animation() == approach && !fork_reached && depo_obj->figure.frame >= fork_frame) {
@@ -152,7 +152,7 @@ void obj_driver_controller::on_step() {
   pulse_figure();
 }
 
-void obj_driver_controller::drive() {
+void DrivingController::drive() {
   lever_percent = lever->percent();
   const double before = current_speed;
   current_speed += (lever_percent / 100 - current_speed) * pull;
@@ -163,7 +163,7 @@ void obj_driver_controller::drive() {
   depo_obj->figure.speed = current_speed;
   if (before == 0 && current_speed > 0) {
     silence_engine();
-    engine_sound = sndPlay(driver_sound("driver_start"), Callback{this, &obj_driver_controller::start_engine_loop});
+    engine_sound = sndPlay(driver_sound("driver_start"), Callback{this, &DrivingController::start_engine_loop});
   }
   if ((current_speed > high_speed) != engine_high_speed) {
     engine_high_speed = current_speed > high_speed;
@@ -173,22 +173,22 @@ void obj_driver_controller::drive() {
   if (current_speed == 0) silence_engine();
 }
 
-void obj_driver_controller::play_engine() {
+void DrivingController::play_engine() {
   const std::string_view loop = engine_high_speed ? "driver_high_speed" : "driver_low_speed";
   engine_sound = sndPlay(driver_sound(loop), {.loop = true});
 }
 
-void obj_driver_controller::start_engine_loop() {
+void DrivingController::start_engine_loop() {
   engine_sound = {};
   play_engine();
 }
 
-void obj_driver_controller::silence_engine() {
+void DrivingController::silence_engine() {
   if (engine_sound) engine_sound->stop();
   engine_sound.destroy();
 }
 
-void obj_driver_controller::next_panel_figure() {
+void DrivingController::next_panel_figure() {
   if (need_stop) return;
   const int shown = panel_figure_index;
   while (panel_figure_index == shown) panel_figure_index = random().whole(0, shape_count - 1);
@@ -197,7 +197,7 @@ void obj_driver_controller::next_panel_figure() {
 
 // The fork.
 
-void obj_driver_controller::reach_fork() {
+void DrivingController::reach_fork() {
   fork_reached = true;
   silence_engine();
   if (first_run()) {
@@ -210,7 +210,7 @@ void obj_driver_controller::reach_fork() {
   lever->take_away();
 }
 
-void obj_driver_controller::roll_to_fork() {
+void DrivingController::roll_to_fork() {
   world().destroy_all<obj_helper_dnd>();
   if (lever->travel_finished) return;
   const Figure& scene = depo_obj->figure;
@@ -219,7 +219,7 @@ void obj_driver_controller::roll_to_fork() {
   lever->pos.x += (goal - lever->pos.x) * (resting ? to_rest : to_rolling);
 }
 
-void obj_driver_controller::stand_at_fork() {
+void DrivingController::stand_at_fork() {
   depo_obj->figure.hold_last_frame();
   depo_obj->movable = false;
   set_buttons(true);
@@ -232,13 +232,13 @@ void obj_driver_controller::stand_at_fork() {
   }
 }
 
-void obj_driver_controller::start_figure_pulse() {
+void DrivingController::start_figure_pulse() {
   figure_can_blink = true;
   figure_blink_way = -1;
   figure_pulse.start(seconds(figure_pulse_every));
 }
 
-void obj_driver_controller::pulse_figure() {
+void DrivingController::pulse_figure() {
   if (!figure_can_blink) return;
   figure_scale += pulse_step * figure_blink_way;
   if (figure_scale <= pulse_smallest) {
@@ -251,7 +251,7 @@ void obj_driver_controller::pulse_figure() {
   }
 }
 
-void obj_driver_controller::move_pointer() {
+void DrivingController::move_pointer() {
   if (!pointer_can_show) return;
   pointer_y += anim_down ? pointer_step : -pointer_step;
   if (pointer_y >= pointer_bottom) anim_down = false;
@@ -260,11 +260,11 @@ void obj_driver_controller::move_pointer() {
 
 // Choosing a door.
 
-void obj_driver_controller::set_buttons(bool enabled) {
+void DrivingController::set_buttons(bool enabled) {
   for (const auto& button : buttons) button->mt_enable = enabled;
 }
 
-void obj_driver_controller::turn(obj_driver_btn& button) {
+void DrivingController::turn(TurnButton& button) {
   pointer_can_show = false;
   if (!button.click_by_helper) stop_voices(world());
   game_press.stop();
@@ -274,7 +274,7 @@ void obj_driver_controller::turn(obj_driver_btn& button) {
   for (const auto& each : buttons) each->active = true;
 }
 
-void obj_driver_controller::scene_animation_end(obj_driver_entity& scene) {
+void DrivingController::scene_animation_end(ScenePicture& scene) {
   const std::string animation(scene.figure.animation());
   if (animation == track) {
     traveled_distance += scene.figure.frame_count();
@@ -288,7 +288,7 @@ void obj_driver_controller::scene_animation_end(obj_driver_entity& scene) {
       scene.figure.play(animation + std::string(back_suffix));
     } else {
       sndPlay(driver_sound("driver_finish"));
-      door_choosed = true;
+      door_chosen = true;
       TrainsData& record = world().state<TrainsData>();
       record.driver_tutor = false;
       record.set_json();
@@ -298,14 +298,14 @@ void obj_driver_controller::scene_animation_end(obj_driver_entity& scene) {
     scene.figure.hold_last_frame();
     for (const auto& button : buttons) button->active = false;
   } else if (animation.ends_with(open_suffix)) {
-    for (obj_driver_entity& picture : world().all<obj_driver_entity>()) picture.figure.hold_last_frame();
+    for (ScenePicture& picture : world().all<ScenePicture>()) picture.figure.hold_last_frame();
     next_game_trains(world());
   }
 }
 
 // Hints, and the first run.
 
-void obj_driver_controller::start_voice_spoken() {
+void DrivingController::start_voice_spoken() {
   if (first_run()) {
     lever_demonstration.start(seconds(after_start_voice));
   } else {
@@ -313,17 +313,17 @@ void obj_driver_controller::start_voice_spoken() {
   }
 }
 
-void obj_driver_controller::demonstrate_lever() {
+void DrivingController::demonstrate_lever() {
   if (lever->first_click) return lever_hint.start(seconds(lever_hint_every));
   if (lever->held()) return;
   hand_dnd(world(), lever->pos, lever->pos + Vec2{demonstration_offset, 0}, lever,
-           Callback{this, &obj_driver_controller::demonstration_gone}, drag_hand_depth);
+           Callback{this, &DrivingController::demonstration_gone}, drag_hand_depth);
   voicePlay("games/inf_game/ph_light_tutor_auto_move");
 }
 
-void obj_driver_controller::demonstration_gone() { lever_hint.start(seconds(lever_hint_every)); }
+void DrivingController::demonstration_gone() { lever_hint.start(seconds(lever_hint_every)); }
 
-void obj_driver_controller::offer_lever() {
+void DrivingController::offer_lever() {
   if (need_stop) return;
   lever_hint.start(seconds(lever_hint_every));
   if (lever->held() || lever->at_end()) return;
@@ -331,27 +331,27 @@ void obj_driver_controller::offer_lever() {
   voicePlay(lever->at_start() ? "games/inf_game/ph_light_tutor_move" : "games/inf_game/ph_light_tutor_move_max");
 }
 
-void obj_driver_controller::lever_taken() { world().destroy_all<obj_helper_dnd>(); }
+void DrivingController::lever_taken() { world().destroy_all<obj_helper_dnd>(); }
 
-void obj_driver_controller::lever_released() { lever_hint.start(seconds(lever_hint_every)); }
+void DrivingController::lever_released() { lever_hint.start(seconds(lever_hint_every)); }
 
-void obj_driver_controller::tutor_at_fork() {
+void DrivingController::tutor_at_fork() {
   voicePlay("help/ph_auto_light_tutor_drive_2");
   game_press.start(seconds(game_press_wait));
   button_hint.start(seconds(button_hint_after_tutor));
 }
 
-void obj_driver_controller::press_for_child() {
+void DrivingController::press_for_child() {
   if (std::ranges::any_of(buttons, [](const auto& button) { return button->first_click; })) return;
   helper_click(world(), true_button().pos);
   true_button().press(true);
 }
 
-void obj_driver_controller::offer_button() {
+void DrivingController::offer_button() {
   button_hint.start(seconds(button_hint_every));
   if (true_button().active) return;
   helper_click(world(), true_button().pos);
-  if (door_choosed) return;
+  if (door_chosen) return;
   pointer_can_show = true;
   pointer_time.start(seconds(pointer_seconds));
   voicePlay("help/ph_help_drive");
@@ -359,7 +359,7 @@ void obj_driver_controller::offer_button() {
 
 // The panel.
 
-void obj_driver_controller::on_draw(Canvas& canvas) {
+void DrivingController::on_draw(Canvas& canvas) {
   if (!need_stop) {
     canvas.draw(panel_pictures.at(static_cast<std::size_t>(panel_figure_index)), panel_place);
   } else {
@@ -369,9 +369,9 @@ void obj_driver_controller::on_draw(Canvas& canvas) {
   if (pointer_can_show) canvas.draw(pointer_picture, pointer_tip());
 }
 
-Vec2 obj_driver_controller::pointer_tip() const { return {pointer_x, pointer_y + fingertip_below}; }
+Vec2 DrivingController::pointer_tip() const { return {pointer_x, pointer_y + fingertip_below}; }
 
-void obj_driver_controller::on_key(Key key) {
+void DrivingController::on_key(Key key) {
   const int step = key == Key::left ? -1 : key == Key::right ? 1 : 0;
   if (step == 0) return;
   figure_color_index = (figure_color_index + step + shape_count) % shape_count;
@@ -379,7 +379,7 @@ void obj_driver_controller::on_key(Key key) {
 
 void add_driver_rooms(World& world) {
   world.add_room({.id = rm_game_driver, .enter = [](World& entered) {
-                    entered.create<obj_driver_controller>();
+                    entered.create<DrivingController>();
                     add_pause_button(entered);
                   }});
 }

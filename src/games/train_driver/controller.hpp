@@ -13,8 +13,9 @@ namespace wf::driver {
 /// a depot with two doors, each marked with a shape, and the cab's panel shows the shape to look for. The child turns
 /// left or right to the door with that shape: a wrong door backs the train out to choose again, the right one opens,
 /// and the railway's chain goes on.
-class obj_driver_controller final : public GameObject {
+class DrivingController final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "obj_driver_controller";
   static constexpr int max_distance = 204;  ///< frames of track before the train heads for the depot
   static constexpr double max_speed = 1;
   /// The middle of the cab's panel, where the shape to look for shows, and the radius of its round screen.
@@ -32,7 +33,7 @@ class obj_driver_controller final : public GameObject {
   Ref<obj_snd> engine_sound;
   bool engine_high_speed = false;
   bool need_stop = false;      ///< the train has reached the fork
-  bool door_choosed = false;   ///< the right door has been chosen
+  bool door_chosen = false;    ///< the right door has been chosen
   int panel_figure_index = 0;  ///< the shape that the panel shows while the train drives
   int figure_color_index = 0;
   double figure_scale = 1;
@@ -42,14 +43,14 @@ class obj_driver_controller final : public GameObject {
   double pointer_y = 0;
   bool anim_down = true;
 
-  Ref<obj_driver_entity> depo_obj;  ///< the view through the windscreen
-  Ref<obj_driver_lever> lever;
-  std::array<Ref<obj_driver_btn>, 2> buttons;  ///< left and right
+  Ref<ScenePicture> depo_obj;  ///< the view through the windscreen
+  Ref<Throttle> lever;
+  std::array<Ref<TurnButton>, 2> buttons;  ///< left and right
 
   /// The view has played an animation to its end.
-  void scene_animation_end(obj_driver_entity& scene);
+  void scene_animation_end(ScenePicture& scene);
   /// A button has been pressed while no turn is under way.
-  void turn(obj_driver_btn& button);
+  void turn(TurnButton& button);
   void lever_taken();
   void lever_released();
   /// Where the pointing hand's fingertip is while it bobs over the panel.
@@ -87,19 +88,19 @@ class obj_driver_controller final : public GameObject {
   void offer_button();
 
   void set_buttons(bool enabled);
-  obj_driver_btn& true_button() const { return *buttons.at(static_cast<std::size_t>(true_way_index)); }
+  TurnButton& true_button() const { return *buttons.at(static_cast<std::size_t>(true_way_index)); }
 
   std::array<Sprite, shape_count> panel_pictures;
   Sprite pointer_picture;
   bool fork_reached = false;
 
-  Timer panel_cycle{this, &obj_driver_controller::next_panel_figure};
-  Timer figure_pulse{this, &obj_driver_controller::start_figure_pulse};
-  Timer lever_demonstration{this, &obj_driver_controller::demonstrate_lever};
-  Timer lever_hint{this, &obj_driver_controller::offer_lever};
-  Timer fork_tutor{this, &obj_driver_controller::tutor_at_fork};
-  Timer button_hint{this, &obj_driver_controller::offer_button};
-  Timer game_press{this, &obj_driver_controller::press_for_child};
+  Timer panel_cycle{this, &DrivingController::next_panel_figure};
+  Timer figure_pulse{this, &DrivingController::start_figure_pulse};
+  Timer lever_demonstration{this, &DrivingController::demonstrate_lever};
+  Timer lever_hint{this, &DrivingController::offer_lever};
+  Timer fork_tutor{this, &DrivingController::tutor_at_fork};
+  Timer button_hint{this, &DrivingController::offer_button};
+  Timer game_press{this, &DrivingController::press_for_child};
   Timer pointer_time{this, [this] { pointer_can_show = false; }};
 };
 

@@ -9,7 +9,7 @@ namespace wf {
 
 void add_wash_rooms(World& world) {
   add_game_room<wash::CarWash>(world, rm_wash);
-  add_game_room<railway_wash::obj_wash_controler_generator>(world, rm_game_wash);
+  add_game_room<railway_wash::WashPicker>(world, rm_game_wash);
   add_game_room<island_wash::BoatWash>(world, island_rm_gm_wash);
 }
 

@@ -60,15 +60,15 @@ int step_number(std::string_view animation, std::string_view prefix) {
 
 // The tower's parts.
 
-bool obj_waterstation_anim::resting() const { return figure.animation().starts_with(idle); }
+bool StationPart::resting() const { return figure.animation().starts_with(idle); }
 
-void obj_waterstation_anim::next_step() {
+void StationPart::next_step() {
   if (now_action == last_step) return;
   ++now_action;
   figure.play(fmt::format("{}{}", step, now_action));
 }
 
-void obj_waterstation_anim::on_animation_end() {
+void StationPart::on_animation_end() {
   const int played = step_number(figure.animation(), step);
   if (played == 0) return;
   if (played == 1 && !pump_voice_say) {
@@ -81,12 +81,12 @@ void obj_waterstation_anim::on_animation_end() {
 
 // The locomotive.
 
-void obj_waterstation_train::leave() {
+void WateredTrain::leave() {
   // A locomotive that cannot be seen leaving has gone all the same, so that the game never waits for it in vain.
   if (!figure.play(leaving)) controller->train_gone();
 }
 
-void obj_waterstation_train::on_animation_end() {
+void WateredTrain::on_animation_end() {
   if (figure.animation() == arriving) {
     figure.play(waiting);
   } else if (figure.animation() == leaving) {
@@ -98,13 +98,11 @@ void obj_waterstation_train::on_animation_end() {
 
 // The game.
 
-bool obj_waterstation_controll::first_run() const {
-  return world().state<TrainsData>().first_run(RailwayGame::water_station);
-}
+bool WaterStation::first_run() const { return world().state<TrainsData>().first_run(RailwayGame::water_station); }
 
-double obj_waterstation_controll::idle_seconds() const { return first_run() ? lt_time_help : afk_time_help; }
+double WaterStation::idle_seconds() const { return first_run() ? lt_time_help : afk_time_help; }
 
-void obj_waterstation_controll::on_create() {
+void WaterStation::on_create() {
   depth = controller_depth;
   const Rect view = this->view();
   pos = view.top_left();
@@ -116,14 +114,14 @@ void obj_waterstation_controll::on_create() {
 
   create_obj_spr(world(), "trains_game/train_fuelling/rm2_2_2_gas_station_water_bg_0.png", "spr_waterstation_bg",
                  background_depth);
-  train = create<obj_waterstation_train>(centre, train_depth, this);
+  train = create<WateredTrain>(centre, train_depth, this);
   train->set_sprite(
       loadSprite(fmt::format("trains_game/transport/animations/{}_garage.json", machine_name), "anim_transport"));
   train->figure.play(arriving);
   play_engine("start");
 
   const auto part = [&](std::string_view file, std::string_view name) {
-    auto made = create<obj_waterstation_anim>(centre, tower_depth, this);
+    auto made = create<StationPart>(centre, tower_depth, this);
     made->set_sprite(loadSprite(fmt::format("trains_game/train_fuelling/animations/{}.json", file), name));
     made->figure.play(fmt::format("{}1", step));
     return made;
@@ -136,24 +134,24 @@ void obj_waterstation_controll::on_create() {
   time_spent_create(world(), anal_get_build_str(world()), anal_get_stage_str(world()), "level_6_water_refueling");
 }
 
-void obj_waterstation_controll::play_engine(std::string_view phase) {
+void WaterStation::play_engine(std::string_view phase) {
   const std::string sound = engine_sound(world().state<TrainsData>().curr_building, phase);
   if (!sound.empty()) sndPlay(fmt::format("trains_game/sounds/{}", sound));
 }
 
-void obj_waterstation_controll::speak_opening() {
+void WaterStation::speak_opening() {
   voice_start_gm(world(), OpeningLine::fuel, spoken_as(world(), machine_name));
   idle_hint.start(seconds(idle_seconds()));
 }
 
-bool obj_waterstation_controll::parts_rest_alike() const {
+bool WaterStation::parts_rest_alike() const {
   const auto all = parts();
   const std::string_view shown = all[0]->figure.animation();
   return shown.starts_with(idle) &&
          std::ranges::all_of(all, [&](const auto& part) { return part->figure.animation() == shown; });
 }
 
-void obj_waterstation_controll::pump(Vec2 at) {
+void WaterStation::pump(Vec2 at) {
   if (distance(at, pedal_place) > pedal_reach) return;
   if (std::ranges::all_of(parts(), [](const auto& part) { return part->now_action >= last_step; })) return;
   if (!lt_complete || !parts_rest_alike()) return;
@@ -162,26 +160,26 @@ void obj_waterstation_controll::pump(Vec2 at) {
   for (const auto& part : parts()) part->next_step();
 }
 
-void obj_waterstation_controll::first_step_done() {
+void WaterStation::first_step_done() {
   if (lt_complete) voicePlay(one_take(world(), "games/ph_lets_fuel_pump_", 2));
 }
 
-void obj_waterstation_controll::last_step_done() {
+void WaterStation::last_step_done() {
   end_minigame = true;
-  if (!std::exchange(molodec_played, true)) voice_inspiration(world());
+  if (!std::exchange(praise_played, true)) voice_inspiration(world());
   if (!std::ranges::all_of(parts(), [](const auto& part) { return part->figure.animation() == "idle_6"; })) return;
   train->leave();
   play_engine("end");
 }
 
-void obj_waterstation_controll::train_gone() {
+void WaterStation::train_gone() {
   TrainsData& record = world().state<TrainsData>();
   record.first_run_tutor.at(static_cast<std::size_t>(RailwayGame::water_station)) = false;
   record.set_json();
   next_game_trains(world());
 }
 
-void obj_waterstation_controll::hint() {
+void WaterStation::hint() {
   if (end_minigame) return;
   idle_hint.start(seconds(idle_seconds()));
   if (!std::ranges::all_of(parts(), [](const auto& part) { return part->resting(); })) return;
@@ -189,11 +187,11 @@ void obj_waterstation_controll::hint() {
     helper_click(world(), pedal_place);
     if (first_run()) voicePlay(one_take(world(), "games/ph_lets_fuel_pump_", 2));
   } else {
-    voicePlay(one_take(world(), "help/ph_light_tutor_water_", 2), Callback{this, &obj_waterstation_controll::show_how});
+    voicePlay(one_take(world(), "help/ph_light_tutor_water_", 2), Callback{this, &WaterStation::show_how});
   }
 }
 
-void obj_waterstation_controll::show_how() {
+void WaterStation::show_how() {
   lt_complete = true;
   mt_mouse = pedal_place;
   pump(mt_mouse);
@@ -202,7 +200,7 @@ void obj_waterstation_controll::show_how() {
 
 void add_water_station_rooms(World& world) {
   world.add_room({.id = rm_gm_waterstation, .enter = [](World& entered) {
-                    entered.create<obj_waterstation_controll>();
+                    entered.create<WaterStation>();
                     add_pause_button(entered);
                   }});
 }

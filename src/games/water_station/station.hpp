@@ -10,15 +10,16 @@
 /// after the last the locomotive leaves, and the chain goes on to the station.
 namespace wf::water_station {
 
-class obj_waterstation_controll;
+class WaterStation;
 
 inline constexpr int last_step = 6;
 
 /// One of the tower's three parts: the tower with its spout, the gauge, or the pedal. It plays a step, "action_1" to
 /// "action_6", and then rests in the matching "idle_".
-class obj_waterstation_anim final : public GameObject {
+class StationPart final : public GameObject {
  public:
-  explicit obj_waterstation_anim(Ref<obj_waterstation_controll> controller) : controller(std::move(controller)) {}
+  static constexpr std::string_view known_as = "obj_waterstation_anim";
+  explicit StationPart(Ref<WaterStation> controller) : controller(std::move(controller)) {}
 
   int now_action = 1;           ///< the step that it plays, or rests after
   bool pump_voice_say = false;  ///< the prompt to pump has been given, after the first step
@@ -30,39 +31,41 @@ class obj_waterstation_anim final : public GameObject {
  private:
   void on_animation_end() override;
 
-  Ref<obj_waterstation_controll> controller;
+  Ref<WaterStation> controller;
 };
 
 /// The locomotive: it rolls in, waits, and leaves once its tank is full.
-class obj_waterstation_train final : public GameObject {
+class WateredTrain final : public GameObject {
  public:
-  explicit obj_waterstation_train(Ref<obj_waterstation_controll> controller) : controller(std::move(controller)) {}
+  static constexpr std::string_view known_as = "obj_waterstation_train";
+  explicit WateredTrain(Ref<WaterStation> controller) : controller(std::move(controller)) {}
 
   void leave();
 
  private:
   void on_animation_end() override;
 
-  Ref<obj_waterstation_controll> controller;
+  Ref<WaterStation> controller;
 };
 
 /// Runs the game. It is touched anywhere on the screen, and counts only the presses on the pedal.
-class obj_waterstation_controll final : public mtObj {
+class WaterStation final : public mtObj {
  public:
+  static constexpr std::string_view known_as = "obj_waterstation_controll";
   static constexpr Vec2 pedal_place{865, 488};
   static constexpr double pedal_reach = 100;
 
   bool lt_complete = true;  ///< presses count; in the first run only once the game has shown how
   bool end_minigame = false;
-  bool molodec_played = false;
+  bool praise_played = false;
   std::string machine_name;
 
-  Ref<obj_waterstation_train> train;
-  Ref<obj_waterstation_anim> water_tower;
-  Ref<obj_waterstation_anim> indicator;
-  Ref<obj_waterstation_anim> pedal;
+  Ref<WateredTrain> train;
+  Ref<StationPart> water_tower;
+  Ref<StationPart> indicator;
+  Ref<StationPart> pedal;
 
-  std::array<Ref<obj_waterstation_anim>, 3> parts() const { return {water_tower, indicator, pedal}; }
+  std::array<Ref<StationPart>, 3> parts() const { return {water_tower, indicator, pedal}; }
 
   /// A part has played its first step: the child may pump now.
   void first_step_done();
@@ -84,8 +87,8 @@ class obj_waterstation_controll final : public mtObj {
   void hint();
   void show_how();
 
-  Timer opening{this, &obj_waterstation_controll::speak_opening};
-  Timer idle_hint{this, &obj_waterstation_controll::hint};
+  Timer opening{this, &WaterStation::speak_opening};
+  Timer idle_hint{this, &WaterStation::hint};
 };
 
 /// The room of the water station.

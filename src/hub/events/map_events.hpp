@@ -12,7 +12,7 @@
 /// The things that happen around town and ask for the child's help: a cat up a tree, a hole in the road, a train.
 namespace wf::hub {
 
-enum class EventType { cat_rescue, logs, race_to_shop, pit_repair, boxes, statue, policeracing, trains, island };
+enum class EventType { cat_rescue, logs, race_to_shop, pit_repair, boxes, statue, police_race, trains, island };
 
 /// What analytics calls it.
 std::string_view get_event_name(EventType type);

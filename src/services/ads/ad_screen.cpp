@@ -35,9 +35,9 @@ void draw_glow(Canvas& canvas, const Rect& inner, double width) {
 
 }  // namespace
 
-const AdService& obj_ad_screen::service() const { return world().platform().services.ads; }
+const AdService& AdScreen::service() const { return world().platform().services.ads; }
 
-void obj_ad_screen::on_step() {
+void AdScreen::on_step() {
   const bool playing = service().playing().has_value();
   clip_frame = playing ? clip_frame + 1 : 0;
   depth = playing ? in_front_of_the_gates : in_front_of_transitions;
@@ -45,7 +45,7 @@ void obj_ad_screen::on_step() {
 }
 
 // Ads lie over the finished frame and are no part of it, so no still under the gates or the pause holds one.
-void obj_ad_screen::on_present(Canvas& canvas, const Sprite& frame) {
+void AdScreen::on_present(Canvas& canvas, const Sprite& frame) {
   if (!service().banner_on_display() && !service().playing()) return;
   const PixelSize size = world().graphics().frame_size();
   const Rect picture = Rect::at({}, {static_cast<double>(size.width), static_cast<double>(size.height)});
@@ -54,7 +54,7 @@ void obj_ad_screen::on_present(Canvas& canvas, const Sprite& frame) {
   if (service().playing()) draw_clip(canvas, picture);
 }
 
-Rect obj_ad_screen::banner_place() const {
+Rect AdScreen::banner_place() const {
   const Vec2 size = world().state<BannerArea>().pixels;
   const Vec2 spare = Vec2{screen().display_w, screen().display_h} - size;
   switch (service().banner_position) {
@@ -65,7 +65,7 @@ Rect obj_ad_screen::banner_place() const {
   }
 }
 
-void obj_ad_screen::draw_banner(Canvas& canvas) const {
+void AdScreen::draw_banner(Canvas& canvas) const {
   const Rect banner = banner_place();
   const double unit = banner.width() / 320;
   const Rect frame = banner.grown(hard_edge * unit);
@@ -75,7 +75,7 @@ void obj_ad_screen::draw_banner(Canvas& canvas) const {
 }
 
 // The truck's way along the road shows how much of the clip is left.
-void obj_ad_screen::draw_clip(Canvas& canvas, const Rect& picture) const {
+void AdScreen::draw_clip(Canvas& canvas, const Rect& picture) const {
   const Placement stage{picture.centre(), both(1) / screen().units_per_pixel()};
   const double played = static_cast<double>(clip_frame) / AdService::frames_of_a_clip;
   canvas.fill(picture, {clip_background});

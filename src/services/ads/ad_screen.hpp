@@ -7,7 +7,10 @@ namespace wf {
 
 /// Shows, over everything, what the ad service has on display: the banner in its pale frame, and the demo clip.
 /// While a clip plays it takes every press.
-class obj_ad_screen final : public mtObj {
+class AdScreen final : public mtObj {
+ public:
+  static constexpr std::string_view known_as = "obj_ad_screen";
+
  private:
   void on_create() override { persistent = true; }
   void on_step() override;

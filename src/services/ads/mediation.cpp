@@ -29,7 +29,7 @@ constexpr double points_per_inch = 160;
 
 bool is_banner_room(const std::optional<RoomId>& room) { return room && wf::is_banner_room(*room); }
 
-obj_metrica_controller& counter(World& world) { return *world.find<obj_metrica_controller>(); }
+BannerCounter& counter(World& world) { return *world.find<BannerCounter>(); }
 
 }  // namespace
 

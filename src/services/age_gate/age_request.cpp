@@ -21,18 +21,18 @@ bool redirect_to_age_gate(World& world) {
   return true;
 }
 
-void obj_age_input_controller::on_create() {
+void ConsentListener::on_create() {
   persistent = true;
-  world().platform().services.ads.listen(Handler<const AdReport&>(this, &obj_age_input_controller::hear));
+  world().platform().services.ads.listen(Handler<const AdReport&>(this, &ConsentListener::hear));
 }
 
-void obj_age_input_controller::hear(const AdReport& report) {
+void ConsentListener::hear(const AdReport& report) {
   auto& state = world().state<AgeRequest>().show_age_window;
   if (report.kind == AdReport::Kind::age_gate && state == not_requested) state = requested;
   if (report.kind == AdReport::Kind::consent_get) report_consent_once();
 }
 
-void obj_age_input_controller::report_consent_once() {
+void ConsentListener::report_consent_once() {
   const Platform& platform = world().platform();
   if (platform.saves.read(consent_file) == consent_reported) return;
   send_event(world(), "ads_counter", "consent", platform.services.ads.consent());

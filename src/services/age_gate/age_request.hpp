@@ -15,7 +15,10 @@ struct AgeRequest {
 bool redirect_to_age_gate(World& world);
 
 /// Listens to the ad service's consent flow.
-class obj_age_input_controller final : public GameObject {
+class ConsentListener final : public GameObject {
+ public:
+  static constexpr std::string_view known_as = "obj_age_input_controller";
+
  private:
   void on_create() override;
   void hear(const AdReport& report);

@@ -24,7 +24,7 @@ constexpr Colour link_colour = Colour::packed(16762734);
 
 }  // namespace
 
-void obj_age_input_confirm::on_create() {
+void ConfirmYearButton::on_create() {
   btn_auto_align = false;
   set_sprite(builtin("spr_age_button"));
   text = text_to_sprite(world(), age_texts(world()).confirm, text_size);
@@ -32,40 +32,40 @@ void obj_age_input_confirm::on_create() {
   col = colours::black;
 }
 
-void obj_age_input_link::on_create() {
+void PrivacyLink::on_create() {
   text = text_to_sprite(world(), age_texts(world()).link, link_size, Lettering::link);
   set_sprite(text.get());
   tint = link_colour;
   pos = view().top_left() + Vec2{link_margin + sprite().origin().x, link_margin};
 }
 
-void obj_age_input_link::on_press() { scr_privacy(world()); }
+void PrivacyLink::on_press() { scr_privacy(world()); }
 
-void obj_age_input_window::on_create() {
+void AgeWindow::on_create() {
   world().mixer().pause_all();
   send_event(world(), "ads_counter", "age_gate", "age_request");
   set_sprite(builtin("spr_age_white_mask"));
   text_str = kav_resize(world(), text_size, age_texts(world()).prompt, Lettering::ordinary, prompt_box.x, prompt_box.y);
   year_text = birth_year_sprite(world(), age);
-  create<obj_age_input_confirm>(pos + confirm_place, depth - 1, Callback{this, &obj_age_input_window::confirm});
-  create<obj_age_input_link>({}, depth - 1);
+  create<ConfirmYearButton>(pos + confirm_place, depth - 1, Callback{this, &AgeWindow::confirm});
+  create<PrivacyLink>({}, depth - 1);
 }
 
-void obj_age_input_window::on_press() {
+void AgeWindow::on_press() {
   if (Rect::around(pos, year_field).contains(mt_mouse)) open_wheel();
 }
 
-void obj_age_input_window::open_wheel() {
-  if (world().exists<obj_age_input_list>()) return;
-  create<obj_age_input_list>(pos, depth - 2, age, Handler<int>{this, &obj_age_input_window::take_age});
+void AgeWindow::open_wheel() {
+  if (world().exists<YearWheel>()) return;
+  create<YearWheel>(pos, depth - 2, age, Handler<int>{this, &AgeWindow::take_age});
 }
 
-void obj_age_input_window::take_age(int years) {
+void AgeWindow::take_age(int years) {
   age = years;
   year_text = birth_year_sprite(world(), age);
 }
 
-void obj_age_input_window::confirm() {
+void AgeWindow::confirm() {
   if (!age) return open_wheel();
   world().platform().services.ads.set_user_age(*age);
   send_event(world(), "ads_counter", "age_gate", "age_input", *age);
@@ -74,9 +74,9 @@ void obj_age_input_window::confirm() {
   world().change_room(rm_main_menu);
 }
 
-void obj_age_input_window::on_step() { blink_c += blink_per_frame; }
+void AgeWindow::on_step() { blink_c += blink_per_frame; }
 
-void obj_age_input_window::on_draw(Canvas& canvas) {
+void AgeWindow::on_draw(Canvas& canvas) {
   draw_self(canvas);
   for (const double y : {-51.0, 50.0}) canvas.line(pos + Vec2{-80, y}, pos + Vec2{78, y}, {colours::black}, 5);
   canvas.draw(builtin("spr_age_select"), pos, {.alpha = age ? 1 : 0.5 + 0.5 * std::sin(blink_c)});

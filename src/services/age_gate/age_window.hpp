@@ -6,9 +6,10 @@
 
 namespace wf {
 
-class obj_age_input_confirm final : public obj_btn_text {
+class ConfirmYearButton final : public obj_btn_text {
  public:
-  explicit obj_age_input_confirm(Callback action) : obj_btn_text({}, std::move(action)) {}
+  static constexpr std::string_view known_as = "obj_age_input_confirm";
+  explicit ConfirmYearButton(Callback action) : obj_btn_text({}, std::move(action)) {}
 
  private:
   void on_create() override;
@@ -17,7 +18,10 @@ class obj_age_input_confirm final : public obj_btn_text {
 };
 
 /// Opens the privacy policy, with no captcha and no test of the network.
-class obj_age_input_link final : public mtObj {
+class PrivacyLink final : public mtObj {
+ public:
+  static constexpr std::string_view known_as = "obj_age_input_link";
+
  private:
   void on_create() override;
   void on_press() override;
@@ -26,7 +30,10 @@ class obj_age_input_link final : public mtObj {
 };
 
 /// Asks a grown-up for their year of birth, for the ad service. The only way on is to confirm one.
-class obj_age_input_window final : public mtObj {
+class AgeWindow final : public mtObj {
+ public:
+  static constexpr std::string_view known_as = "obj_age_input_window";
+
  private:
   void on_create() override;
   void on_press() override;

@@ -30,28 +30,28 @@ constexpr int frames_asleep = 5;
 
 }  // namespace
 
-void obj_age_input_btn::on_create() {
+void WheelButton::on_create() {
   const Sprite label = text.get();
   mask = Mask::box(Rect::at(-label.origin() - touch_margin, label.size() + touch_margin * 2));
   mt_enable = false;
   waking.start(frames_asleep);
 }
 
-void obj_age_input_btn::on_draw(Canvas& canvas) { canvas.draw(text.get(), pos, {.tint = label_blue}); }
+void WheelButton::on_draw(Canvas& canvas) { canvas.draw(text.get(), pos, {.tint = label_blue}); }
 
-obj_age_input_list::obj_age_input_list(std::optional<int> start_age, Handler<int> on_accepted)
+YearWheel::YearWheel(std::optional<int> start_age, Handler<int> on_accepted)
     : first_choose(!start_age),
       motion(total_years(), start_age.value_or(placeholder_row)),
       on_accepted(std::move(on_accepted)) {}
 
-int obj_age_input_list::total_years() const { return first_choose ? oldest + 1 : oldest; }
+int YearWheel::total_years() const { return first_choose ? oldest + 1 : oldest; }
 
-std::optional<int> obj_age_input_list::age_of(int row) const {
+std::optional<int> YearWheel::age_of(int row) const {
   if (!first_choose || row < placeholder_row) return row;
   return row == placeholder_row ? std::nullopt : std::optional(row - 1);
 }
 
-void obj_age_input_list::on_create() {
+void YearWheel::on_create() {
   set_sprite(builtin("spr_age_grey_mask"));
   const AgeTexts& texts = age_texts(world());
   text_year = text_to_sprite(world(), texts.year, heading_size);
@@ -63,14 +63,13 @@ void obj_age_input_list::on_create() {
   }
   cancel.get().set_origin({label_edge.x, cancel.get().origin().y - label_edge.y});
   ok.get().set_origin(Vec2{ok.get().width(), ok.get().origin().y} - label_edge);
-  create<obj_age_input_btn>(pos + cancel_place, depth - 1, std::move(cancel),
-                            Callback{this, &obj_age_input_list::destroy});
-  create<obj_age_input_btn>(pos + ok_place, depth - 1, std::move(ok), Callback{this, &obj_age_input_list::accept});
+  create<WheelButton>(pos + cancel_place, depth - 1, std::move(cancel), Callback{this, &YearWheel::destroy});
+  create<WheelButton>(pos + ok_place, depth - 1, std::move(ok), Callback{this, &YearWheel::accept});
 }
 
-void obj_age_input_list::on_destroy() { world().destroy_all<obj_age_input_btn>(); }
+void YearWheel::on_destroy() { world().destroy_all<WheelButton>(); }
 
-void obj_age_input_list::on_press() {
+void YearWheel::on_press() {
   if (md) {
     // A second finger takes the wheel over from where it is.
     prev_y = mt_mouse.y;
@@ -82,7 +81,7 @@ void obj_age_input_list::on_press() {
   }
 }
 
-void obj_age_input_list::on_step() {
+void YearWheel::on_step() {
   if (md) {
     motion.pull(std::exchange(prev_y, mt_mouse.y) - mt_mouse.y);
     scroll = scroll || distance(pressed_at, mt_mouse) > longest_tap;
@@ -90,18 +89,18 @@ void obj_age_input_list::on_step() {
   motion.roll();
 }
 
-void obj_age_input_list::on_release() {
+void YearWheel::on_release() {
   if (!std::exchange(md, false)) return;
   scroll ? motion.fling() : motion.tap(mt_mouse.y - pos.y);
 }
 
-void obj_age_input_list::accept() {
+void YearWheel::accept() {
   if (!at_rest() || !age()) return;
   on_accepted(*age());
   destroy();
 }
 
-void obj_age_input_list::on_draw(Canvas& canvas) {
+void YearWheel::on_draw(Canvas& canvas) {
   draw_self(canvas);
   canvas.draw(builtin("spr_age_window"), pos);
   canvas.draw(text_year.get(), pos + heading_place);
@@ -109,7 +108,7 @@ void obj_age_input_list::on_draw(Canvas& canvas) {
   for (const double y : {-41.0, 40.0}) canvas.line(pos + Vec2{-70, y}, pos + Vec2{68, y}, {colours::black}, 4);
 }
 
-void obj_age_input_list::draw_rows(Canvas& canvas) {
+void YearWheel::draw_rows(Canvas& canvas) {
   const int chosen = motion.row();
   const int first = std::max(0, chosen - rows_to_either_side);
   const int last = std::min(total_years(), chosen + rows_to_either_side);

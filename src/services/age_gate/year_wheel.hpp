@@ -9,9 +9,10 @@
 namespace wf {
 
 /// The wheel's OK or Cancel: a bare label that acts on the press.
-class obj_age_input_btn final : public mtObj {
+class WheelButton final : public mtObj {
  public:
-  obj_age_input_btn(OwnedSprite text, Callback action) : text(std::move(text)), action(std::move(action)) {}
+  static constexpr std::string_view known_as = "obj_age_input_btn";
+  WheelButton(OwnedSprite text, Callback action) : text(std::move(text)), action(std::move(action)) {}
 
  private:
   void on_create() override;
@@ -24,10 +25,11 @@ class obj_age_input_btn final : public mtObj {
 };
 
 /// The list of birth years that a grown-up drags, flings or taps, with the newest at the top.
-class obj_age_input_list final : public mtObj {
+class YearWheel final : public mtObj {
  public:
+  static constexpr std::string_view known_as = "obj_age_input_list";
   /// With no age to start on, it starts on a row of dashes that cannot be accepted.
-  obj_age_input_list(std::optional<int> start_age, Handler<int> on_accepted);
+  YearWheel(std::optional<int> start_age, Handler<int> on_accepted);
 
   /// The age of the row nearest to the middle.
   std::optional<int> age() const { return age_of(motion.row()); }

@@ -10,25 +10,25 @@ constexpr std::array format_names{"banner", "inter", "reward"};
 
 }  // namespace
 
-void obj_metrica_controller::before_banner() {
+void BannerCounter::before_banner() {
   banner_vis = true;
   send_ad_count(world(), "before_banner", ++banner_count);
 }
 
-void obj_metrica_controller::after_banner() {
+void BannerCounter::after_banner() {
   banner_vis = false;
   send_ad_count(world(), "after_banner", banner_count);
 }
 
-void obj_metrica_controller::show_banner() {
+void BannerCounter::show_banner() {
   if (banner_vis) send_ad_count(world(), "show_banner", banner_count);
 }
 
-void obj_metrica_controller::no_fill(AdFormat format) {
+void BannerCounter::no_fill(AdFormat format) {
   send_event(world(), "ads_counter", "no_fill", format_names.at(static_cast<std::size_t>(format)));
 }
 
-void obj_metrica_controller::on_step() {
+void BannerCounter::on_step() {
   if (!banner_vis || ++time_banner < frames_in_a_minute) return;
   time_banner = 0;
   send_ad_count(world(), "banner_show_time", ++banner_minute);

@@ -6,8 +6,10 @@
 namespace wf {
 
 /// Counts and reports the banner's showings and its time on screen.
-class obj_metrica_controller final : public GameObject {
+class BannerCounter final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "obj_metrica_controller";
+
   void before_banner();
   void after_banner();
   /// An impression; it counts only between the two above.

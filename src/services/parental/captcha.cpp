@@ -22,20 +22,20 @@ constexpr int answer_size = 56;
 
 }  // namespace
 
-void obj_capBtn::on_create() {
+void CaptchaAnswer::on_create() {
   btn_auto_align = false;
   set_sprite(loadSprite("menu/spr_btn_small.png", "spr_btn_captcha"));
   label = text_to_sprite(world(), std::to_string(num), answer_size);
   spr = label.get();
 }
 
-void obj_captcha::on_create() {
+void Captcha::on_create() {
   track_back_key = true;
   set_sprite(loadSprite("UI/spr_dlg_base.png", "spr_frame_captcha"));
   slate = loadSprite("UI/spr_captcha_greybase.png", "spr_podklad");
   scale = dialog_stage(world()).scale;
 
-  const Callback close{this, &obj_captcha::destroy};
+  const Callback close{this, &Captcha::destroy};
   const auto locker = create<obj_screen_locker>({}, 0, close);
   locker->depth = depth + 1;
   parts = {locker, add_close_button(*this, close)};
@@ -46,7 +46,7 @@ void obj_captcha::on_create() {
   offer_answers();
 }
 
-void obj_captcha::offer_answers() {
+void Captcha::offer_answers() {
   std::vector<int> answers{sum()};
   while (answers.size() < answer_count) answers.push_back(*irandom_ex(random(), largest_sum, answers));
   random().shuffle(answers);
@@ -54,31 +54,31 @@ void obj_captcha::offer_answers() {
   Vec2 place = first_answer;
   for (const int answer : answers) {
     const Callback choose{this, [this, answer] { check(answer); }};
-    const auto button = create<obj_capBtn>(placement().to_room(place), depth - 1, answer, choose);
+    const auto button = create<CaptchaAnswer>(placement().to_room(place), depth - 1, answer, choose);
     button->scale = scale;
     parts.emplace_back(button);
     place += answer_step;
   }
 }
 
-void obj_captcha::check(int answer) {
+void Captcha::check(int answer) {
   destroy();
   if (answer == sum()) on_solved();
 }
 
-void obj_captcha::on_destroy() {
+void Captcha::on_destroy() {
   for (const auto& part : parts) part.destroy();
 }
 
-void obj_captcha::on_draw(Canvas& canvas) {
+void Captcha::on_draw(Canvas& canvas) {
   draw_self(canvas);
   const Vec2 place = placement().to_room(task_place);
   canvas.draw(slate, place, {.scale = scale});
   canvas.draw(task.get(), place, {.scale = scale, .tint = label_colour});
 }
 
-Ref<obj_captcha> captcha(World& world, Callback on_solved, double depth) {
-  return world.create<obj_captcha>(world.camera.centre(), depth, std::move(on_solved));
+Ref<Captcha> captcha(World& world, Callback on_solved, double depth) {
+  return world.create<Captcha>(world.camera.centre(), depth, std::move(on_solved));
 }
 
 }  // namespace wf

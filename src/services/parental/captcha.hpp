@@ -7,9 +7,10 @@
 namespace wf {
 
 /// One of the captcha's four answers.
-class obj_capBtn final : public obj_btn {
+class CaptchaAnswer final : public obj_btn {
  public:
-  obj_capBtn(int num, Callback on_chosen) : obj_btn({}, std::move(on_chosen)), num(num) {}
+  static constexpr std::string_view known_as = "obj_capBtn";
+  CaptchaAnswer(int num, Callback on_chosen) : obj_btn({}, std::move(on_chosen)), num(num) {}
 
   const int num;
 
@@ -21,9 +22,10 @@ class obj_capBtn final : public obj_btn {
 
 /// A small sum that a grown-up can do and a small child cannot. The right answer runs `on_solved`; any other answer,
 /// the close button, a tap beside the window and the back key only close it.
-class obj_captcha final : public mtObj {
+class Captcha final : public mtObj {
  public:
-  explicit obj_captcha(Callback on_solved) : on_solved(std::move(on_solved)) {}
+  static constexpr std::string_view known_as = "obj_captcha";
+  explicit Captcha(Callback on_solved) : on_solved(std::move(on_solved)) {}
 
   int sum() const { return num1 + num2; }
 
@@ -45,6 +47,6 @@ class obj_captcha final : public mtObj {
 };
 
 /// Opens a captcha in the middle of the screen.
-Ref<obj_captcha> captcha(World& world, Callback on_solved, double depth = -200);
+Ref<Captcha> captcha(World& world, Callback on_solved, double depth = -200);
 
 }  // namespace wf

@@ -13,27 +13,27 @@ constexpr double captcha_depth = -15000;
 
 }  // namespace
 
-void obj_btnParental::on_create() {
+void ParentsButton::on_create() {
   btn_auto_align = false;
   set_sprite(builtin("spr_btn_parental"));
   keep_in_corner();
 }
 
-void obj_btnParental::on_press() {
+void ParentsButton::on_press() {
   if (!world().exists<obj_screen_locker>()) obj_btn::on_press();
 }
 
-void obj_btnParental::on_action() {
+void ParentsButton::on_action() {
   captcha(world(), {this, [this] { room_goto_ext(rm_parental); }}, captcha_depth);
 }
 
 // The camera may have moved again since this button's end step.
-void obj_btnParental::on_draw(Canvas& canvas) {
+void ParentsButton::on_draw(Canvas& canvas) {
   keep_in_corner();
   draw_self(canvas);
 }
 
-void obj_btnParental::keep_in_corner() {
+void ParentsButton::keep_in_corner() {
   const double zoom = world().state<TownZoom>().menu_zoom_size;
   scale = both(rest_scale * squeeze() * zoom);
   pos = world().camera.top_left() + from_corner * zoom;

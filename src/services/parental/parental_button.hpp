@@ -6,7 +6,10 @@ namespace wf {
 
 /// The grown-ups' button in the town's top-left corner. It keeps its place and size by itself, however the town is
 /// scrolled and zoomed, and leads through the captcha to the parents' room.
-class obj_btnParental final : public obj_btn {
+class ParentsButton final : public obj_btn {
+ public:
+  static constexpr std::string_view known_as = "obj_btnParental";
+
  private:
   void on_create() override;
   void on_press() override;

@@ -31,28 +31,28 @@ void LinkButton::on_action() {
   open_dialog(world(), DialogKind::no_inet);
 }
 
-obj_rate_it::obj_rate_it() : LinkButton("spr_btn_rate", scr_rate) {}
+RateButton::RateButton() : LinkButton("spr_btn_rate", scr_rate) {}
 
-void obj_rate_it::on_create() {
+void RateButton::on_create() {
   LinkButton::on_create();
   spr = spr_text(world(), SharedText::rate_us);
 }
 
-obj_btnOther::obj_btnOther() : LinkButton("spr_btn_other", open_other_games) {}
+OtherGamesButton::OtherGamesButton() : LinkButton("spr_btn_other", open_other_games) {}
 
-void obj_btnOther::on_create() {
+void OtherGamesButton::on_create() {
   LinkButton::on_create();
   spr = spr_text(world(), SharedText::other_games);
 }
 
-void obj_btnOther::on_draw(Canvas& canvas) {
+void OtherGamesButton::on_draw(Canvas& canvas) {
   draw_self(canvas);
   canvas.draw(spr, placement().to_room(other_games_label), {.scale = scale, .tint = col});
 }
 
-obj_privacy::obj_privacy() : LinkButton("spr_btn_privacy", scr_privacy) {}
+PrivacyButton::PrivacyButton() : LinkButton("spr_btn_privacy", scr_privacy) {}
 
-void obj_privacy::on_create() {
+void PrivacyButton::on_create() {
   LinkButton::on_create();
   label = kav_resize(world(), privacy_label_size, loc_text(world(), "privacy_policy"), Lettering::ordinary,
                      privacy_label_box.x, privacy_label_box.y);
@@ -62,10 +62,10 @@ void obj_privacy::on_create() {
 void enter_parental_room(World& world) {
   const bool with_privacy = world.platform().build != Build::ios;
   const Vec2 first = middle_board - board_step * (with_privacy ? 1 : 0.5);
-  world.create<obj_rate_it>(first, button_depth);
-  world.create<obj_btnOther>(first + board_step, button_depth);
-  if (with_privacy) world.create<obj_privacy>(first + board_step * 2, button_depth);
-  world.create<obj_btnBackParental>(back_place, button_depth);
+  world.create<RateButton>(first, button_depth);
+  world.create<OtherGamesButton>(first + board_step, button_depth);
+  if (with_privacy) world.create<PrivacyButton>(first + board_step * 2, button_depth);
+  world.create<ParentsBackButton>(back_place, button_depth);
   add_sound_switches(world);
 }
 

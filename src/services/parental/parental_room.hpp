@@ -18,26 +18,29 @@ class LinkButton : public obj_btn {
   void (*follow_link)(World&);
 };
 
-class obj_rate_it final : public LinkButton {
+class RateButton final : public LinkButton {
  public:
-  obj_rate_it();
+  static constexpr std::string_view known_as = "obj_rate_it";
+  RateButton();
 
  private:
   void on_create() override;
 };
 
-class obj_btnOther final : public LinkButton {
+class OtherGamesButton final : public LinkButton {
  public:
-  obj_btnOther();
+  static constexpr std::string_view known_as = "obj_btnOther";
+  OtherGamesButton();
 
  private:
   void on_create() override;
   void on_draw(Canvas& canvas) override;
 };
 
-class obj_privacy final : public LinkButton {
+class PrivacyButton final : public LinkButton {
  public:
-  obj_privacy();
+  static constexpr std::string_view known_as = "obj_privacy";
+  PrivacyButton();
 
  private:
   void on_create() override;
@@ -45,7 +48,10 @@ class obj_privacy final : public LinkButton {
   OwnedSprite label;
 };
 
-class obj_btnBackParental final : public BackToTownButton {};
+class ParentsBackButton final : public BackToTownButton {
+ public:
+  static constexpr std::string_view known_as = "obj_btnBackParental";
+};
 
 void enter_parental_room(World& world);
 

@@ -19,7 +19,7 @@ constexpr double between_checks = 5;
 
 }  // namespace
 
-void obj_vantel::on_create() {
+void PromotionPresent::on_create() {
   depth = icon_depth;
   set_sprite(builtin("spr_vantel_obj"));
   figure.play(arriving);
@@ -27,14 +27,14 @@ void obj_vantel::on_create() {
   life.start(seconds(promotion.life));
 }
 
-void obj_vantel::leave() { figure.play(leaving); }
+void PromotionPresent::leave() { figure.play(leaving); }
 
-void obj_vantel::on_animation_end() {
+void PromotionPresent::on_animation_end() {
   if (figure.animation() == leaving) destroy();
   if (figure.animation() == arriving) figure.play(waiting);
 }
 
-void obj_vantel::on_press() {
+void PromotionPresent::on_press() {
   constexpr std::string_view playing_notice = "IT IS PLAY ADS";
   const Platform& platform = world().platform();
   if (!promotion.playing) {
@@ -46,7 +46,7 @@ void obj_vantel::on_press() {
   }
 }
 
-void obj_vantel::on_draw(Canvas& canvas) {
+void PromotionPresent::on_draw(Canvas& canvas) {
   draw_self(canvas);
   const auto box = figure.bone("present", placement());
   if (!box || !spr_asset) return;
@@ -55,28 +55,28 @@ void obj_vantel::on_draw(Canvas& canvas) {
   canvas.draw(picture, box->pos, {.scale = box->scale * fit, .angle = box->angle});
 }
 
-void obj_vantel_control::on_create() {
+void PromotionScheduler::on_create() {
   persistent = true;
-  world().platform().services.store.initialise_promotion(Callback(this, &obj_vantel_control::hear_ready));
+  world().platform().services.store.initialise_promotion(Callback(this, &PromotionScheduler::hear_ready));
 }
 
-void obj_vantel_control::hear_ready() {
+void PromotionScheduler::hear_ready() {
   initialize = true;
   next_check.start(seconds(after_ready));
 }
 
-void obj_vantel_control::on_room_start() {
+void PromotionScheduler::on_room_start() {
   if (world().in_room(rm_main_menu)) next_check.start(seconds(after_entry));
 }
 
-void obj_vantel_control::check() {
+void PromotionScheduler::check() {
   const Platform& platform = world().platform();
   const auto& promotion = platform.services.store.promotion();
   if (!initialize || !world().in_room(rm_main_menu) || !platform.device.online() || !switches().ad || !promotion) {
     return next_check.start(seconds(between_checks));
   }
   const Callback rest{this, [this, pause = promotion->pause] { next_check.start(seconds(pause)); }};
-  create<obj_vantel>(world().room().size / 2, 0, *promotion, rest);
+  create<PromotionPresent>(world().room().size / 2, 0, *promotion, rest);
 }
 
 }  // namespace wf

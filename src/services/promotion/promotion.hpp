@@ -6,9 +6,11 @@
 namespace wf {
 
 /// A present that pops up in the town for a while. A tap on it opens the promoted game's page.
-class obj_vantel final : public mtObj {
+class PromotionPresent final : public mtObj {
  public:
-  obj_vantel(ServiceSettings::Promotion promotion, Callback on_gone)
+  static constexpr std::string_view known_as = "obj_vantel";
+
+  PromotionPresent(ServiceSettings::Promotion promotion, Callback on_gone)
       : promotion(std::move(promotion)), on_gone(std::move(on_gone)) {}
 
  private:
@@ -23,11 +25,14 @@ class obj_vantel final : public mtObj {
   ServiceSettings::Promotion promotion;
   Callback on_gone;
   OwnedSprite spr_asset;
-  Timer life{this, &obj_vantel::leave};
+  Timer life{this, &PromotionPresent::leave};
 };
 
 /// Decides when the present may appear: only in the town, online, with ads on and something to promote.
-class obj_vantel_control final : public GameObject {
+class PromotionScheduler final : public GameObject {
+ public:
+  static constexpr std::string_view known_as = "obj_vantel_control";
+
  private:
   void on_create() override;
   void on_room_start() override;
@@ -35,7 +40,7 @@ class obj_vantel_control final : public GameObject {
   void check();
 
   bool initialize = false;  ///< the service is ready
-  Timer next_check{this, &obj_vantel_control::check};
+  Timer next_check{this, &PromotionScheduler::check};
 };
 
 }  // namespace wf

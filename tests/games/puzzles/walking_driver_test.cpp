@@ -125,7 +125,7 @@ TEST(WalkingDriver, WithoutADriverTheVehicleSetsOffAtOnce) {
     SCOPED_TRACE(testing::Message() << "building " << at.building << " stage " << at.stage);
     Driver game = railway_game();
     first_run_done(game);
-    game.world().state<Switches>().vodila_walking = at.walking;
+    game.world().state<Switches>().walking_driver = at.walking;
     const std::string_view vehicle = get_lvl_transp(game.world(), at.building, at.stage, rm_game_puzzle);
     EXPECT_EQ(game.world().state<RailwayVehicles>().find(vehicle)->text("driver.skin").has_value(), at.driver);
     const std::int64_t last = assemble(game, at.building, at.stage);

@@ -225,7 +225,7 @@ class StationEpisodes : public StationClip {
  protected:
   StationEpisodes() {
     world().state<Switches>().enable_interactive_video = true;
-    record().ir_light_tutor_richag = record().ir_light_tutor_puzle = false;
+    record().lever_light_tutor_due = record().piece_light_tutor_due = false;
   }
 
   /// Notes the kinds of the episodes that have been seen.
@@ -271,8 +271,8 @@ TEST(StationEpisodesOnEveryScreen, StopTheWizardsClipsForALeverOrAPieceAndGoOnAf
                                                                   : std::set<std::string>{"piece"};
       EXPECT_EQ(seen, kind);
     }
-    EXPECT_FALSE(game.world().state<TrainsData>().ir_light_tutor_richag);
-    EXPECT_FALSE(game.world().state<TrainsData>().ir_light_tutor_puzle);
+    EXPECT_FALSE(game.world().state<TrainsData>().lever_light_tutor_due);
+    EXPECT_FALSE(game.world().state<TrainsData>().piece_light_tutor_due);
     expect_clean(game);
   }
 }

@@ -28,21 +28,21 @@ std::vector<std::pair<int, int>> driver_entries() {
   return entries;
 }
 
-Ref<obj_driver_controller> enter_cab(Driver& game) {
+Ref<DrivingController> enter_cab(Driver& game) {
   game.go_to(rm_game_driver, 6, 12);
-  return game.await<obj_driver_controller>();
+  return game.await<DrivingController>();
 }
 
 /// Pushes the throttle all the way and holds it until the train stands before the depot.
-void drive_to_depot(Driver& game, const Ref<obj_driver_controller>& cab) {
-  const Ref<obj_driver_lever> lever = cab->lever;
+void drive_to_depot(Driver& game, const Ref<DrivingController>& cab) {
+  const Ref<Throttle> lever = cab->lever;
   game.down(lever->pos);
   game.glide({lever->end_x, lever->pos.y});
   game.wait_until([&] { return lever->travel_finished; }, Driver::usual_game, "the depot");
   game.up();
 }
 
-obj_driver_btn& button_to(const obj_driver_controller& cab, bool right_door) {
+TurnButton& button_to(const DrivingController& cab, bool right_door) {
   return *cab.buttons.at(right_door ? static_cast<std::size_t>(cab.true_way_index)
                                     : static_cast<std::size_t>(1 - cab.true_way_index));
 }
@@ -123,7 +123,7 @@ TEST(TrainDriver, TheDoorsAreTwoNewShapesAndTheRightOneHasThePanelsShape) {
 TEST(TrainDriver, TheTrainGoesAsFastAsTheLeverSaysAndComesToRestWhenItIsBack) {
   Driver game;
   const auto cab = enter_cab(game);
-  const Ref<obj_driver_lever> lever = cab->lever;
+  const Ref<Throttle> lever = cab->lever;
   game.wait(20);
   EXPECT_EQ(cab->current_speed, 0);
   EXPECT_EQ(cab->depo_obj->figure.speed, 0);
@@ -134,7 +134,7 @@ TEST(TrainDriver, TheTrainGoesAsFastAsTheLeverSaysAndComesToRestWhenItIsBack) {
   EXPECT_EQ(cab->lever_percent, 100);
   game.wait(150);
   EXPECT_GT(cab->current_speed, 0.95);
-  EXPECT_LE(cab->depo_obj->figure.speed, obj_driver_controller::max_speed);
+  EXPECT_LE(cab->depo_obj->figure.speed, DrivingController::max_speed);
   EXPECT_GE(game.heard("trains_game/sounds/driver/driver_start"), 1);
   EXPECT_GE(game.heard("trains_game/sounds/driver/driver_high_speed"), 1);
 
@@ -176,7 +176,7 @@ TEST(TrainDriver, AWrongDoorBacksTheTrainOutAndOnlyTheRightOneOpens) {
 
   game.wait_until([&] { return cab->depo_obj->figure.animation().ends_with("_back") && !cab->buttons[0]->active; });
   EXPECT_TRUE(heard_since(game, 0, "lets/ph_lets_drive_wrong_1") || heard_since(game, 0, "lets/ph_lets_drive_wrong_2"));
-  EXPECT_FALSE(cab->door_choosed);
+  EXPECT_FALSE(cab->door_chosen);
   EXPECT_EQ(game.get("trains_data.json").at("driver_tutor"), 1);
 
   game.tap(button_to(*cab, true).pos);
@@ -191,7 +191,7 @@ TEST(TrainDriver, AWrongDoorBacksTheTrainOutAndOnlyTheRightOneOpens) {
 TEST(TrainDriver, TheFirstRunShowsTheLeverAndPressesTheRightButtonItself) {
   Driver game;
   const auto cab = enter_cab(game);
-  const Ref<obj_driver_lever> lever = cab->lever;
+  const Ref<Throttle> lever = cab->lever;
   // After the opening line the hand pulls the lever a fifth of the way, and the train starts slowly.
   game.wait_until([&] { return game.world().exists<obj_helper_dnd>(); });
   EXPECT_TRUE(heard_since(game, 0, "games/inf_game/ph_light_tutor_auto_move"));
@@ -225,8 +225,8 @@ TEST(TrainDriver, AtTheDepotTheHandPointsAtThePanelsShape) {
   for (int frame = 0; frame < 30 && cab->pointer_can_show; ++frame) {
     const Vec2 tip = cab->pointer_tip();
     SCOPED_TRACE(testing::Message() << "frame " << frame << ", fingertip at " << tip.x << ", " << tip.y);
-    EXPECT_LT(distance(tip, obj_driver_controller::panel_place), obj_driver_controller::panel_screen_radius);
-    EXPECT_LT(tip.y, obj_driver_controller::panel_place.y);
+    EXPECT_LT(distance(tip, DrivingController::panel_place), DrivingController::panel_screen_radius);
+    EXPECT_LT(tip.y, DrivingController::panel_place.y);
     game.wait(1);
   }
 }

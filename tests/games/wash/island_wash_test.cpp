@@ -37,7 +37,7 @@ std::vector<std::string> every_boat(World& world) {
 }
 
 void enter_full_wash(Driver& game) {
-  island_goto_scenar_game(game.world(), {"wash", "brush"});
+  island_play_scenario(game.world(), {"wash", "brush"});
   game.wait_until(
       [&] {
         const auto controller = game.world().find<wash>();

@@ -92,11 +92,11 @@ TEST(RailwayWash, EveryVehicleIsWashedAndTheChainEndsInTheTown) {
         SCOPED_TRACE(name);
         set_first_run(game, first);
         game.go_to(rm_game_wash, name);
-        const auto controller = game.world().find<obj_wash_controll_trains>();
+        const auto controller = game.world().find<RailwayWash>();
         ASSERT_TRUE(controller);
         EXPECT_EQ(controller->machine_name, name) << "the vehicle of the stage just built";
-        EXPECT_EQ(controller.as<obj_wash_controll_trains_lt>().get() != nullptr, first);
-        const auto holder = game.world().find<obj_g2_bubleholder>();
+        EXPECT_EQ(controller.as<DemonstratedWash>().get() != nullptr, first);
+        const auto holder = game.world().find<FoamHolder>();
         ASSERT_TRUE(holder);
         // The sprayer and the brush can end their pass at their left stop, and turn short of their right one.
         EXPECT_GE(holder->area.left + holder->area.width() / 10, StrokeTool::minx);
@@ -133,12 +133,12 @@ TEST(RailwayWash, TheFirstRunSpeaksAndShowsEachToolAndIsNotShownAgain) {
   set_first_run(game, true);
   game.go_to(rm_game_wash, 0, 1);
 
-  const auto gun = game.await<obj_g2_foamgun_lt>();
+  const auto gun = game.await<DemonstratedFoamGun>();
   const Vec2 home = gun->pos;
   watch_demonstration(game, gun);
   EXPECT_GT(game.heard("en/voice/help/ph_light_tutor_auto_1_wash"), 0);
   EXPECT_TRUE(gun->demonstrated());
-  const auto holder = game.world().find<obj_g2_bubleholder>();
+  const auto holder = game.world().find<FoamHolder>();
   EXPECT_GT(holder->zones.filled(), 0) << "the hand really sprays";
   game.wait_until([&] { return distance(gun->pos, home) < 11; }, 300, "the gun back home");
 
@@ -151,13 +151,13 @@ TEST(RailwayWash, TheFirstRunSpeaksAndShowsEachToolAndIsNotShownAgain) {
   }
   game.up();
 
-  const auto brush = game.await<obj_g2_brush_lt>();
+  const auto brush = game.await<DemonstratedBrush>();
   watch_demonstration(game, brush);
   EXPECT_GT(game.heard("en/voice/help/ph_light_tutor_auto_2_wash"), 0);
   EXPECT_LT(holder->stripes.values[0], 1) << "the hand really brushes";
   stroke(game, *brush);
 
-  const auto sprayer = game.await<obj_g2_water_figater_lt>();
+  const auto sprayer = game.await<DemonstratedSprayer>();
   watch_demonstration(game, sprayer);
   EXPECT_GT(game.heard("en/voice/help/ph_light_tutor_auto_3_wash"), 0);
   game.wait_until([&] { return sprayer->mt_enable && !sprayer->following(); }, 300, "the sprayer ready");
@@ -172,7 +172,7 @@ TEST(RailwayWash, PausesInMidDragAndIsWonAfterwards) {
   Driver game;
   set_first_run(game, false);
   game.go_to(rm_game_wash, 2, 3);
-  const auto gun = game.await<obj_g2_foamgun>();
+  const auto gun = game.await<FoamGun>();
   game.down(gun->pos);
   game.glide({600, 200}, 20);
   pause_and_choose<obj_pBack>(game, rm_game_wash, Pausing::by_button);
@@ -180,7 +180,7 @@ TEST(RailwayWash, PausesInMidDragAndIsWonAfterwards) {
 
   // In the brush's stroke.
   game.down(gun->pos);
-  const auto brush = game.await<obj_g2_brush>();
+  const auto brush = game.await<Brush>();
   for (int sweep = 0; sweep < 60 && gun; ++sweep) game.glide({sweep % 2 ? 900.0 : 500.0, 150.0 + sweep % 7 * 40}, 8);
   game.up();
   game.wait_until([&] { return !brush->busy; }, 600, "the brush in");
@@ -195,19 +195,19 @@ TEST(RailwayWash, PausesInMidDragAndIsWonAfterwards) {
 
 /// Holds the gun over the vehicle for a while, and waits until its bubbles have landed.
 void foam_a_little(Driver& game) {
-  const auto gun = game.await<obj_g2_foamgun>();
-  const auto holder = game.world().find<obj_g2_bubleholder>();
+  const auto gun = game.await<FoamGun>();
+  const auto holder = game.world().find<FoamHolder>();
   game.down(gun->pos);
   game.glide({holder->area.left + holder->area.width() / 2 + 94, holder->area.top + holder->area.height() / 2}, 10);
   game.wait(5);
   game.up();
-  game.wait_until([&] { return !game.world().exists<obj_g2_flyBuble>(); }, 120, "the bubbles to land");
+  game.wait_until([&] { return !game.world().exists<Bubble>(); }, 120, "the bubbles to land");
   ASSERT_GT(holder->zones.filled(), 0);
 }
 
 /// The vehicle's part of the screen, as it shows now.
 std::vector<std::uint8_t> vehicle_on_screen(Driver& game) {
-  const Rect area = game.world().find<obj_g2_bubleholder>()->area;
+  const Rect area = game.world().find<FoamHolder>()->area;
   const Image screen = game.screen();
   const Vec2 scale = Vec2{1.0 * screen.size.width, 1.0 * screen.size.height} / game.world().camera.size();
   std::vector<std::uint8_t> part;
@@ -228,8 +228,8 @@ TEST(RailwayWash, BackFromASystemPauseTheLayersAreDrawnAgainAsTheyWere) {
     set_first_run(game, false);
     game.go_to(rm_game_wash, 2, 3);
     foam_a_little(game);
-    const auto holder = game.world().find<obj_g2_bubleholder>();
-    if (brushing) holder->state = obj_g2_bubleholder::Phase::brush;
+    const auto holder = game.world().find<FoamHolder>();
+    if (brushing) holder->state = FoamHolder::Phase::brush;
     game.wait(2);
     const std::vector<std::uint8_t> before = vehicle_on_screen(game);
     game.world().report_system_pause();
@@ -248,7 +248,7 @@ TEST(RailwayWash, TheZoneCleanUpDriesAZoneAndItsFourNeighboursOnce) {
   Driver game;
   set_first_run(game, false);
   game.go_to(rm_game_wash, 2, 3);
-  const auto holder = game.world().find<obj_g2_bubleholder>();
+  const auto holder = game.world().find<FoamHolder>();
   const Vec2 middle = holder->area.centre();
   const auto [column, row] = holder->zones.zone_at(middle);
   const int filled = holder->zones.filled();
@@ -269,15 +269,15 @@ TEST(RailwayWash, ASecondHoseFollowsItsToolAndGoesAtTheFinish) {
   Driver game;
   set_first_run(game, false);
   game.go_to(rm_game_wash, 2, 3);
-  const auto gun = game.await<obj_g2_foamgun>();
-  const auto hose = game.world().create<obj_g2_hosew>({}, 0, gun);
+  const auto gun = game.await<FoamGun>();
+  const auto hose = game.world().create<TrailingHose>({}, 0, gun);
   game.wait();
   EXPECT_EQ(hose->pos, gun->pos);
   EXPECT_DOUBLE_EQ(hose->depth, gun->depth + 0.1);
   const HoseCurve curve = hose->curve();
   EXPECT_EQ(curve.p4, (Vec2{980, -120}));
   EXPECT_EQ(curve.p1, gun->pos);
-  game.world().find<obj_wash_controll_trains>()->finish();
+  game.world().find<RailwayWash>()->finish();
   EXPECT_FALSE(hose);
 }
 
@@ -288,13 +288,13 @@ TEST(RailwayWash, TheDevelopersKeysWorkOnlyOnTheirBuild) {
     Driver game({.build = build});
     set_first_run(game, false);
     game.go_to(rm_game_wash, 2, 3);
-    const auto controller = game.world().find<obj_wash_controll_trains>();
-    const auto holder = game.world().find<obj_g2_bubleholder>();
-    const auto hose = game.world().find<obj_wash_hose>();
+    const auto controller = game.world().find<RailwayWash>();
+    const auto holder = game.world().find<FoamHolder>();
+    const auto hose = game.world().find<GunHose>();
     const double hose_depth = hose->depth;
 
     game.key(Key::f5);
-    EXPECT_EQ(controller->fantom_pena, !heard) << "the ghost bubbles";
+    EXPECT_EQ(controller->ghost_bubbles, !heard) << "the ghost bubbles";
     game.key(Key::digit_3);
     EXPECT_EQ(holder->rinse_alpha, heard ? 0.3 : 1) << "the wet dirt under the sprayer";
     game.key(Key::digit_3);

@@ -35,20 +35,20 @@ constexpr WaterStop water_stops[] = {{0, 12, "bld_london/h13_engine_water"},
                                      {2, 12, "bld_western/h13_engine_water"},
                                      {4, 12, "bld_london/h13_engine_water"}};
 
-Ref<obj_waterstation_controll> enter_station(Driver& game, int building = 0, int stage = 12) {
+Ref<WaterStation> enter_station(Driver& game, int building = 0, int stage = 12) {
   game.go_to(rm_gm_waterstation, building, stage);
-  return game.await<obj_waterstation_controll>();
+  return game.await<WaterStation>();
 }
 
-bool all_rest(const obj_waterstation_controll& station) {
+bool all_rest(const WaterStation& station) {
   return std::ranges::all_of(station.parts(), [](const auto& part) { return part->resting(); });
 }
 
-void wait_for_rest(Driver& game, const Ref<obj_waterstation_controll>& station) {
+void wait_for_rest(Driver& game, const Ref<WaterStation>& station) {
   game.wait_until([&] { return all_rest(*station); }, Driver::usual_wait, "the tower at rest");
 }
 
-int step_of(const obj_waterstation_controll& station) { return station.water_tower->now_action; }
+int step_of(const WaterStation& station) { return station.water_tower->now_action; }
 
 int heard_starting(const Driver& game, std::string_view stem) {
   return static_cast<int>(std::ranges::count_if(game.happenings(), [&](const Recorded& each) {
@@ -91,7 +91,7 @@ TEST(WaterStation, NothingOfTheTowerRisesAboveTheTopEdgeOnAnyScreen) {
     std::vector<std::string> cut;
     game.frame_runner = [&](World& world) {
       world.run_frame();
-      const auto station = world.find<obj_waterstation_controll>();
+      const auto station = world.find<WaterStation>();
       if (!station) return;
       const auto parts = station->parts();
       for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -122,7 +122,7 @@ TEST(WaterStation, OnlyAPressOnTheRestingPedalPumps) {
     int frames_after_the_last;
     int step;  ///< of the parts, after it
   };
-  const Vec2 pedal = obj_waterstation_controll::pedal_place;
+  const Vec2 pedal = WaterStation::pedal_place;
   const Press presses[] = {
       {pedal + Vec2{104, 0}, 1, 1},  // beside the pedal
       {pedal + Vec2{72, 72}, 1, 1},  // just beyond its reach
@@ -170,7 +170,7 @@ TEST(WaterStation, LaterRunsPromptToPumpAndShowTheHandAloneWhenLeftIdle) {
   for (int hint = 0; hint < 2; ++hint) {
     const int voices = game.count(Happening::Type::sound);
     game.wait_until([&] { return game.world().exists<obj_hand_tr>(); }, game.world().seconds(9));
-    EXPECT_EQ(game.world().find<obj_hand_tr>()->pos, obj_waterstation_controll::pedal_place);
+    EXPECT_EQ(game.world().find<obj_hand_tr>()->pos, WaterStation::pedal_place);
     EXPECT_EQ(game.count(Happening::Type::sound), voices);
     game.wait_until([&] { return !game.world().exists<obj_hand_tr>(); });
   }
@@ -191,7 +191,7 @@ TEST(WaterStation, TheFirstRunWaitsForItsTutorAndThenPumpsOnceItself) {
     const auto station = enter_station(game);
     wait_for_rest(game, station);
     // Presses do not count yet, and the child is not asked to pump.
-    game.tap(obj_waterstation_controll::pedal_place);
+    game.tap(WaterStation::pedal_place);
     EXPECT_EQ(step_of(*station), 1);
     EXPECT_FALSE(station->lt_complete);
     EXPECT_EQ(heard_starting(game, "games/ph_lets_fuel_pump_"), 0);
@@ -204,7 +204,7 @@ TEST(WaterStation, TheFirstRunWaitsForItsTutorAndThenPumpsOnceItself) {
     EXPECT_EQ(heard_starting(game, "help/ph_light_tutor_water_"), form.setting == "lang" ? 0 : 1);
     // From then on the child's presses count.
     wait_for_rest(game, station);
-    game.tap(obj_waterstation_controll::pedal_place);
+    game.tap(WaterStation::pedal_place);
     EXPECT_EQ(step_of(*station), 3);
     expect_clean(game);
   }
@@ -215,7 +215,7 @@ TEST(WaterStation, GoesOnAfterAPauseInMidStep) {
   game.put("trains_data.json", "first_run_tutor", later_runs);
   const auto station = enter_station(game);
   wait_for_rest(game, station);
-  game.down(obj_waterstation_controll::pedal_place);
+  game.down(WaterStation::pedal_place);
   game.wait(10);
   const double frame = station->water_tower->figure.frame;
   city_games::pause_in_mid_touch(game);

@@ -7,12 +7,12 @@ namespace wf::players {
 
 void play_water_station(Driver& game) {
   using namespace water_station;
-  const Ref<obj_waterstation_controll> station = game.await<obj_waterstation_controll>();
+  const Ref<WaterStation> station = game.await<WaterStation>();
   // A press on the pedal whenever the tower rests after a step, until the tank is full.
   while (station && !station->end_minigame) {
     const auto parts = station->parts();
     if (std::ranges::all_of(parts, [](const auto& part) { return part && part->resting(); })) {
-      game.tap(obj_waterstation_controll::pedal_place);
+      game.tap(WaterStation::pedal_place);
     }
     game.wait(5);
   }

@@ -20,7 +20,7 @@ constexpr double slide_in_share = 0.2;
 constexpr double slide_out_share = 0.05;
 constexpr double slide_out_to = 300;  // beyond the view's width
 constexpr double out_of_sight = 200;
-constexpr double alpha_lever_koef = 0.1;
+constexpr double plain_fade_rate = 0.1;
 constexpr double first_hint_seconds = 2;
 
 }  // namespace
@@ -35,7 +35,7 @@ void obj_lever::on_create() {
 }
 
 void obj_lever::on_step() {
-  const double fade_step = get_alpha_koef();
+  const double fade_step = fade_rate();
   if (state == State::going) return go_out(fade_step);
   if (state == State::coming) return come_in(fade_step);
   if (md) follow_finger();
@@ -120,11 +120,11 @@ void obj_lever::go_out(double fade_step) {
   show_hide_obj(*this, width + slide_out_to, slide_out_share);
 }
 
-double obj_lever::get_alpha_koef() {
-  if (!controller->minigame_settings.fades_with_finger) return alpha_lever_koef;
+double obj_lever::fade_rate() {
+  if (!controller->minigame_settings.fades_with_finger) return plain_fade_rate;
   const double mouse_speed = distance(std::exchange(last_finger, mt_mouse), mt_mouse);
   sd(world(), fmt::format("Mouse Speed: {}", mouse_speed));
-  return alpha_lever_koef * mouse_speed * world().frame_time();
+  return plain_fade_rate * mouse_speed * world().frame_time();
 }
 
 }  // namespace wf

@@ -33,7 +33,7 @@ class obj_lever final : public mtObj {
   void slide_back();
   void come_in(double fade_step);
   void go_out(double fade_step);
-  double get_alpha_koef();
+  double fade_rate();
 
   Ref<obj_tracing_controller> controller;
   int point = 0;  ///< the vertex that it is heading for

@@ -126,7 +126,7 @@ void VehiclePuzzle::finish() {
   until_driver_gone.start(1);
   if (get_pzl_vodila(world(), machine_name, vehicle->pos)) {
     driver_walks();
-    if (!switches().vodila_walking) world().destroy_all<BoardingDriver>();
+    if (!switches().walking_driver) world().destroy_all<BoardingDriver>();
   }
 }
 

@@ -77,7 +77,7 @@ void make_entries(World& world, std::span<const SceneEntry> entries) {
 
 void build_lever_stage(EpisodeClip& controller, int stage) {
   World& world = controller.world();
-  if (world.state<TrainsData>().ir_light_tutor_richag) controller.lever_light_tutor = true;
+  if (world.state<TrainsData>().lever_light_tutor_due) controller.lever_light_tutor = true;
   const Rect shown = controller.view();
   if (stage == 0) {
     controller.curr_action = 3;
@@ -127,7 +127,7 @@ struct PieceEpisode {
 };
 
 constexpr SceneFile saddle{"trains_game/h1/building_int/section_1/stage_1_2.json", "stage_1_2_json_tr"};
-constexpr SceneFile samovar{"trains_game/h1/building_int/section_1/stage_1_3.json", "stage_1_3_json_tr"};
+constexpr SceneFile tea_urn{"trains_game/h1/building_int/section_1/stage_1_3.json", "stage_1_3_json_tr"};
 constexpr SceneFile first_car{"trains_game/h1/building_int/section_2/p2_stage1_g8.json", "p2_stage1_g8_json_tr"};
 constexpr SceneFile first_hall{"trains_game/h1/building_int/section_2/p2_stage1_vokzal.json",
                                "p2_stage1_vokzal_json_tr"};
@@ -149,8 +149,8 @@ const std::array<PieceEpisode, 2>* piece_episodes(int stage) {
       {{597, 321}, {{}, "el_man_pzl"}, {508, 366}, 50, saddle, {}, first_ground, "ch_contur"},
   }};
   static const std::array<PieceEpisode, 2> kettles{{
-      {{591, 316}, {kettle, {}, true, "SAMOVARholod_p1s3"}, {372, 371}, 100, samovar, {}, first_ground, "Ogon_2_p1s6"},
-      {{581, 322}, {{}, "el_shleif_machine"}, {205, 371}, 70, samovar, {}, first_ground, "5shlifMASHINKA_p1s3"},
+      {{591, 316}, {kettle, {}, true, "SAMOVARholod_p1s3"}, {372, 371}, 100, tea_urn, {}, first_ground, "Ogon_2_p1s6"},
+      {{581, 322}, {{}, "el_shleif_machine"}, {205, 371}, 70, tea_urn, {}, first_ground, "5shlifMASHINKA_p1s3"},
   }};
   static const std::array<PieceEpisode, 2> doors{{
       {{249, 381}, {old_door, {}, true, "DVER_old"}, {516, 399}, 100, first_car, first_hall, second_ground, "DVER_old", true},
@@ -181,7 +181,7 @@ constexpr std::string_view new_door = "DVER_old2";
 void build_piece_stage(EpisodeClip& controller, int stage) {
   World& world = controller.world();
   const bool first = controller.action_next_interactive == "action_2";
-  if (first && world.state<TrainsData>().ir_light_tutor_puzle) controller.piece_light_tutor = true;
+  if (first && world.state<TrainsData>().piece_light_tutor_due) controller.piece_light_tutor = true;
   controller.curr_action = first ? 2 : 3;
   const PieceEpisode& episode = (*piece_episodes(stage))[first ? 0 : 1];
 

@@ -146,8 +146,8 @@ void EpisodeClip::complete() {
     return leave_last_stage();
   }
   pzl_time_spent.destroy();
-  if (episode_kind == "richag") record.ir_light_tutor_richag = false;
-  if (episode_kind == "puzle") record.ir_light_tutor_puzle = false;
+  if (episode_kind == "richag") record.lever_light_tutor_due = false;
+  if (episode_kind == "puzle") record.piece_light_tutor_due = false;
   record.set_json();
   next_game_trains(world());
 }

@@ -122,7 +122,7 @@ void Lever::pass_stop() {
     if (controller && controller->lever_light_tutor) {
       controller->lever_light_tutor = false;
       TrainsData& record = world().state<TrainsData>();
-      record.ir_light_tutor_richag = false;
+      record.lever_light_tutor_due = false;
       record.set_json();
     }
     tutor_timer.stop();

@@ -30,52 +30,52 @@ constexpr double hint_reach = 180;
 
 // The vehicle and the hall
 
-VehicleStage obj_wash_trans::staging() const {
+VehicleStage WashedVehicle::staging() const {
   return {.vehicle = railway_vehicle(world(), name), .drive_off_animation = "wash_action"};
 }
 
-void obj_wash_trans::on_create() {
+void WashedVehicle::on_create() {
   show_skeleton();
   figure.speed = 0;
   if (figure.play("wash_action")) figure.frame = 0;
 }
 
-Shape obj_wash_trans::pose() const { return {Mask::of(figure, solid, placement()), {}}; }
+Shape WashedVehicle::pose() const { return {Mask::of(figure, solid, placement()), {}}; }
 
-void obj_wash_bg::on_create() { set_sprite(loadSprite("trains_game/wash/spr_wash_bg.png", "spr_wash_bg")); }
+void WashHall::on_create() { set_sprite(loadSprite("trains_game/wash/spr_wash_bg.png", "spr_wash_bg")); }
 
-void obj_wash_bg::on_draw(Canvas& canvas) {
+void WashHall::on_draw(Canvas& canvas) {
   draw_self(canvas);
-  if (draw_doski)
+  if (show_boards)
     canvas.draw(loadSprite("trains_game/wash/spr_wash_floor.png", "spr_wash_bg_doski"), pos + boards_offset);
 }
 
 // The controller
 
-void obj_wash_controler_generator::on_create() {
+void WashPicker::on_create() {
   if (world().state<TrainsData>().first_run_tutor[static_cast<std::size_t>(RailwayGame::wash)]) {
-    create<obj_wash_controll_trains_lt>(pos, depth);
+    create<DemonstratedWash>(pos, depth);
   } else {
-    create<obj_wash_controll_trains>(pos, depth);
+    create<PlainRailwayWash>(pos, depth);
   }
   destroy();
 }
 
-double obj_wash_controll_trains::hint_seconds() const { return afk_time_help; }
+double RailwayWash::hint_seconds() const { return afk_time_help; }
 
-void obj_wash_controll_trains::on_create() {
+void RailwayWash::on_create() {
   // The router has moved the record on past the stage that built the vehicle.
   const TrainsData& record = world().state<TrainsData>();
   // Entered before any stage was built, it washes the building's first vehicle.
   machine_name = get_lvl_transp(world(), record.curr_building, std::max(record.curr_stage - 1, 0));
-  const auto hall = create<obj_wash_bg>(stage_centre, background_depth);
-  hall->draw_doski = get_bg_doski_bool(world(), machine_name);
+  const auto hall = create<WashHall>(stage_centre, background_depth);
+  hall->show_boards = get_bg_doski_bool(world(), machine_name);
 
-  transport = create<obj_wash_trans>(stage_centre, vehicle_depth, machine_name);
+  transport = create<WashedVehicle>(stage_centre, vehicle_depth, machine_name);
   Shape pose = transport->pose();
   const Rect box = pose.box().value_or(Rect::at(stage_centre, {}));
-  holder = create<obj_g2_bubleholder>(transport->pos, holder_depth, this, transport, std::move(pose), box,
-                                      get_pena_fill_procent(world(), machine_name));
+  holder = create<FoamHolder>(transport->pos, holder_depth, this, transport, std::move(pose), box,
+                              foam_allowance(world(), machine_name));
 
   const Rect seen = view();
   const double margin = (seen.width() - box.width()) / 4;
@@ -87,31 +87,29 @@ void obj_wash_controll_trains::on_create() {
   when_scripted_hand_goes(world(), {this, [this] { rearm_hints(); }});
 }
 
-void obj_wash_controll_trains::make_tools(double gun_x, double brush_x) {
-  pistolet = create<obj_g2_foamgun>({gun_x, gun_y}, 0, this);
-  brush_wash = create<obj_g2_brush>({brush_x, brush_y}, 0, this);
+void RailwayWash::make_tools(double gun_x, double brush_x) {
+  foam_gun = create<PlainFoamGun>({gun_x, gun_y}, 0, this);
+  brush_wash = create<PlainBrush>({brush_x, brush_y}, 0, this);
 }
 
-Ref<obj_g2_water_figater> obj_wash_controll_trains::make_sprayer() {
-  return create<obj_g2_water_figater>(sprayer_start, sprayer_depth, this);
+Ref<WaterSprayer> RailwayWash::make_sprayer() { return create<PlainWaterSprayer>(sprayer_start, sprayer_depth, this); }
+
+void RailwayWash::opening_line() { voice_start_gm(world(), OpeningLine::wash, machine_name); }
+
+void RailwayWash::on_key(Key key) {
+  if (world().desktop() && key == Key::f5) ghost_bubbles = !ghost_bubbles;
 }
 
-void obj_wash_controll_trains::opening_line() { voice_start_gm(world(), OpeningLine::wash, machine_name); }
-
-void obj_wash_controll_trains::on_key(Key key) {
-  if (world().desktop() && key == Key::f5) fantom_pena = !fantom_pena;
-}
-
-Vec2 obj_wash_controll_trains::hint_target(Vec2 from) const {
+Vec2 RailwayWash::hint_target(Vec2 from) const {
   return {from.x > stage_centre.x ? from.x - hint_reach : from.x + hint_reach, from.y};
 }
 
-void obj_wash_controll_trains::hint() {
+void RailwayWash::hint() {
   rearm_hints();
   if (world().count<obj_hand_tr>() > 0) return;
-  switch (gameplay_etap) {
+  switch (current_phase) {
     case Phase::foam:
-      if (pistolet) helper_dnd(world(), pistolet->pos, foam_hint_target);
+      if (foam_gun) helper_dnd(world(), foam_gun->pos, foam_hint_target);
       break;
     case Phase::brush:
       if (brush_wash) helper_dnd(world(), brush_wash->pos, hint_target(brush_wash->pos));
@@ -123,21 +121,21 @@ void obj_wash_controll_trains::hint() {
   }
 }
 
-void obj_wash_controll_trains::brush_phase() { gameplay_etap = Phase::brush; }
+void RailwayWash::brush_phase() { current_phase = Phase::brush; }
 
-void obj_wash_controll_trains::bring_sprayer() {
-  for (obj_g2_bubleholder& layers : world().all<obj_g2_bubleholder>()) layers.start_rinse();
+void RailwayWash::bring_sprayer() {
+  for (FoamHolder& layers : world().all<FoamHolder>()) layers.start_rinse();
   sprayer = make_sprayer();
 }
 
-void obj_wash_controll_trains::spray_phase() {
-  gameplay_etap = Phase::spray;
+void RailwayWash::spray_phase() {
+  current_phase = Phase::spray;
   rearm_hints();
 }
 
-void obj_wash_controll_trains::set_off() {
-  world().destroy_all<obj_g2_hosew>();
-  world().destroy_all<obj_g2_bubleholder>();
+void RailwayWash::set_off() {
+  world().destroy_all<TrailingHose>();
+  world().destroy_all<FoamHolder>();
   if (transport) {
     transport->drive_off({this, [this] { next_game_trains(world()); }});
     sndPlay(std::string("trains_game/sounds/") + std::string(get_snd_engine_car(world(), machine_name)));
@@ -146,11 +144,11 @@ void obj_wash_controll_trains::set_off() {
   world().destroy_all<obj_time_spent>();
 }
 
-void obj_wash_controll_trains::finish() {
+void RailwayWash::finish() {
   set_off();
   praise();
 }
 
-void obj_wash_controll_trains::praise() { voice_inspiration(world()); }
+void RailwayWash::praise() { voice_inspiration(world()); }
 
 }  // namespace wf::railway_wash

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/sound/player.hpp"
+#include "engine/world/kind.hpp"
 #include "games/common/stage_vehicle.hpp"
 #include "games/wash/railway/holder.hpp"
 #include "games/wash/railway/tools.hpp"
@@ -10,9 +11,10 @@
 namespace wf::railway_wash {
 
 /// The vehicle of the stage, standing still in the first pose of its drive-off until it is clean.
-class obj_wash_trans final : public StageVehicle {
+class WashedVehicle final : public StageVehicle {
  public:
-  explicit obj_wash_trans(std::string name) : name(std::move(name)) {}
+  static constexpr std::string_view known_as = "obj_wash_trans";
+  explicit WashedVehicle(std::string name) : name(std::move(name)) {}
   const std::string name;
 
   /// Its silhouette as it stands, and the box of that in the room.
@@ -25,9 +27,10 @@ class obj_wash_trans final : public StageVehicle {
 };
 
 /// The wash hall, with a floor of boards under the vehicles that run on wheels.
-class obj_wash_bg final : public GameObject {
+class WashHall final : public GameObject {
  public:
-  bool draw_doski = true;
+  static constexpr std::string_view known_as = "obj_wash_bg";
+  bool show_boards = true;
 
  private:
   void on_create() override;
@@ -36,16 +39,16 @@ class obj_wash_bg final : public GameObject {
 
 /// The railway's wash. The vehicle of the stage just built is foamed, brushed and rinsed, and then drives off, which
 /// ends the railway's chain.
-class obj_wash_controll_trains : public GameObject {
+class RailwayWash : public GameObject {
  public:
   std::string machine_name;
-  bool fantom_pena = true;  ///< the gun also throws bubbles from its far side
-  enum class Phase { foam, brush, brush_done, spray } gameplay_etap = Phase::foam;
-  Ref<obj_wash_trans> transport;
-  Ref<obj_g2_foamgun> pistolet;
-  Ref<obj_g2_brush> brush_wash;
-  Ref<obj_g2_water_figater> sprayer;
-  Ref<obj_g2_bubleholder> holder;
+  bool ghost_bubbles = true;  ///< the gun also throws bubbles from its far side
+  enum class Phase { foam, brush, brush_done, spray } current_phase = Phase::foam;
+  Ref<WashedVehicle> transport;
+  Ref<FoamGun> foam_gun;
+  Ref<Brush> brush_wash;
+  Ref<WaterSprayer> sprayer;
+  Ref<FoamHolder> holder;
 
   Timer hint_timer{this, [this] { hint(); }};
 
@@ -64,7 +67,7 @@ class obj_wash_controll_trains : public GameObject {
   void on_key(Key key) override;
 
   virtual void make_tools(double gun_x, double brush_x);
-  virtual Ref<obj_g2_water_figater> make_sprayer();
+  virtual Ref<WaterSprayer> make_sprayer();
   /// What every finish does before the praise: the layers go, and the vehicle sets off.
   void set_off();
   virtual void opening_line();
@@ -75,11 +78,21 @@ class obj_wash_controll_trains : public GameObject {
   Timer until_opening{this, [this] { opening_line(); }};
 };
 
-/// The first railway wash: a hand shows each tool at work, and a voice tells what to do.
-class obj_wash_controll_trains_lt final : public obj_wash_controll_trains {
+/// Every wash's controller answers to the design's name of the plain one, from which the demonstrating one derives.
+inline const KindFamily railway_washes{typeid(RailwayWash), "obj_wash_controll_trains"};
+
+/// The wash as the child plays it once it has been shown.
+class PlainRailwayWash final : public RailwayWash {
  public:
+  static constexpr std::string_view known_as = "obj_wash_controll_trains";
+};
+
+/// The first railway wash: a hand shows each tool at work, and a voice tells what to do.
+class DemonstratedWash final : public RailwayWash {
+ public:
+  static constexpr std::string_view known_as = "obj_wash_controll_trains_lt";
   bool guidance_may_start = true;
-  std::array<bool, 3> first_helper_in_etap{true, true, true};
+  std::array<bool, 3> first_hint_in_phase{true, true, true};
   bool first_voice_played = false;
   Ref<obj_snd> voice_first_auto_lt;
 
@@ -92,7 +105,7 @@ class obj_wash_controll_trains_lt final : public obj_wash_controll_trains {
   void on_create() override;
   void on_key(Key key) override;
   void make_tools(double gun_x, double brush_x) override;
-  Ref<obj_g2_water_figater> make_sprayer() override;
+  Ref<WaterSprayer> make_sprayer() override;
   void opening_line() override;
   void hint() override;
   void foam_hint();
@@ -101,7 +114,10 @@ class obj_wash_controll_trains_lt final : public obj_wash_controll_trains {
 };
 
 /// Stands in the room and makes the controller: the demonstrating one while the wash has not yet been shown.
-class obj_wash_controler_generator final : public GameObject {
+class WashPicker final : public GameObject {
+ public:
+  static constexpr std::string_view known_as = "obj_wash_controler_generator";
+
  private:
   void on_create() override;
 };

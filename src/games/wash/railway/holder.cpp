@@ -22,7 +22,7 @@ constexpr double stripe_edge = 6;
 
 }  // namespace
 
-int get_pena_fill_procent(World& world, std::string_view vehicle) {
+int foam_allowance(World& world, std::string_view vehicle) {
   const VehicleEntry* entry = world.state<RailwayVehicles>().find(vehicle);
   return entry ? static_cast<int>(entry->number("wash.foam_allowance").value_or(0)) : 0;
 }
@@ -100,7 +100,7 @@ void Stripes::sweep(int stripe, double value) {
   previous_ = stripe;
 }
 
-void obj_g2_bubleholder::on_create() {
+void FoamHolder::on_create() {
   system_pauses_ = SystemPauseWatch(world());
   zones = FoamZones(pose, area);
   for (const Rect& zone : zones.inside()) {
@@ -115,54 +115,54 @@ void obj_g2_bubleholder::on_create() {
   }
 }
 
-void obj_g2_bubleholder::land(Vec2 at, Vec2 second_stamp, double bubble_scale, double bubble_angle, int frame) {
+void FoamHolder::land(Vec2 at, Vec2 second_stamp, double bubble_scale, double bubble_angle, int frame) {
   foam_.push_back({at, second_stamp, bubble_scale, bubble_angle, frame});
   zones.land(at);
   check_thresholds();
 }
 
-void obj_g2_bubleholder::on_step() {
+void FoamHolder::on_step() {
   // A vehicle without a picture has no zones, and so counts as foamed without a bubble landing on it.
   if (zones.count() == 0 && state == Phase::foam) check_thresholds();
 }
 
-void obj_g2_bubleholder::check_thresholds() {
+void FoamHolder::check_thresholds() {
   if (!wash) return;
   if (zones.past(brush_threshold, allowance)) {
-    for (obj_g2_brush& brush : world().all<obj_g2_brush>()) {
+    for (Brush& brush : world().all<Brush>()) {
       if (brush.spinning()) continue;
       wash->brush_phase();
       brush.spin_up();
-      for (obj_g2_foamgun& gun : world().all<obj_g2_foamgun>()) gun.busy = true;
+      for (FoamGun& gun : world().all<FoamGun>()) gun.busy = true;
     }
   }
   if (zones.past(gun_threshold, allowance)) {
-    for (obj_g2_foamgun& gun : world().all<obj_g2_foamgun>()) {
+    for (FoamGun& gun : world().all<FoamGun>()) {
       gun.busy = true;
       gun.force_release();
     }
   }
 }
 
-void obj_g2_bubleholder::sweep(StrokeTool& tool) {
+void FoamHolder::sweep(StrokeTool& tool) {
   const double u = (tool.pos.x - area.left) / std::max(area.width(), 1.0) * Stripes::count;
   const bool rightward = tool.pos.x - tool.previous_x > 0;
   const int stripe = rightward ? floor_to_int(u) : static_cast<int>(std::ceil(u));
-  stripes.sweep(stripe, tool.mcnt / 2.0);
-  if (stripe >= Stripes::count - 1 && tool.mcnt == 1) tool.mcnt = 0;
-  if (stripe < 2 && tool.mcnt == 0) {
+  stripes.sweep(stripe, tool.moves_left / 2.0);
+  if (stripe >= Stripes::count - 1 && tool.moves_left == 1) tool.moves_left = 0;
+  if (stripe < 2 && tool.moves_left == 0) {
     tool.drop();
     tool.end_of_move();
   }
 }
 
-void obj_g2_bubleholder::start_rinse() {
+void FoamHolder::start_rinse() {
   state = Phase::rinse;
   zones.clear_fill();
   stripes.reset();
 }
 
-void obj_g2_bubleholder::clean_zones_around(Vec2 point) {
+void FoamHolder::clean_zones_around(Vec2 point) {
   if (!wet_) return;
   const auto [column, row] = zones.zone_at(point);
   for (const auto& [across, down] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
@@ -170,11 +170,11 @@ void obj_g2_bubleholder::clean_zones_around(Vec2 point) {
   }
 }
 
-void obj_g2_bubleholder::on_key(Key key) {
+void FoamHolder::on_key(Key key) {
   if (key == Key::digit_3) rinse_alpha = rinse_alpha < 1 ? 1 : 0.3;
 }
 
-void obj_g2_bubleholder::build(Canvas& canvas) {
+void FoamHolder::build(Canvas& canvas) {
   Graphics& graphics = world().graphics();
   const Rect layers = layer_area();
   shape_ = StampLayer(graphics, layers);
@@ -199,7 +199,7 @@ void obj_g2_bubleholder::build(Canvas& canvas) {
   wet_.cut_to(canvas, shape_, in_place);
 }
 
-Rect obj_g2_bubleholder::stamp_foam(Canvas& canvas, const FoamRecord& foam) {
+Rect FoamHolder::stamp_foam(Canvas& canvas, const FoamRecord& foam) {
   const Sprite suds = loadSprite("trains_game/wash/spr_g2_soapsuds.png", "spr_g2_soapsuds");
   const Look look{.scale = both(foam_scale * foam.scale), .angle = foam.angle, .alpha = foam_alpha, .frame = 0};
   canvas.draw(suds, foam.at, look);
@@ -213,7 +213,7 @@ Rect obj_g2_bubleholder::stamp_foam(Canvas& canvas, const FoamRecord& foam) {
   return Rect::around(foam.at, reaches).joined(Rect::around(foam.at + foam.second, reaches));
 }
 
-void obj_g2_bubleholder::on_draw(Canvas& canvas) {
+void FoamHolder::on_draw(Canvas& canvas) {
   // Back from a system pause, the layers may be gone from the graphics card: they are made again from their stamps.
   if (system_pauses_.resumed(world()) || !shape_ || !dirt_and_foam_ || !wet_) build(canvas);
   // The new foam alone is cut to the vehicle: what lay there before has been cut already, and the window then draws
@@ -244,7 +244,7 @@ void obj_g2_bubleholder::on_draw(Canvas& canvas) {
   }
 }
 
-void obj_g2_bubleholder::draw_striped(Canvas& canvas, const StampLayer& layer, bool inverse, double alpha) const {
+void FoamHolder::draw_striped(Canvas& canvas, const StampLayer& layer, bool inverse, double alpha) const {
   const Rect layers = layer_area();
   const double width = area.width() / Stripes::count;
   const auto shown = [&](int stripe) {

@@ -10,7 +10,7 @@
 
 namespace wf::railway_wash {
 
-class obj_wash_controll_trains;
+class RailwayWash;
 
 /// A tool that sweeps the vehicle in one stroke, right and back: the brush and the sprayer.
 class StrokeTool;
@@ -71,11 +71,12 @@ class Stripes {
 };
 
 /// What makes the vehicle look dirty, foamed and wet: it lies on the vehicle, cut to the shape of its pose.
-class obj_g2_bubleholder final : public GameObject {
+class FoamHolder final : public GameObject {
  public:
+  static constexpr std::string_view known_as = "obj_g2_bubleholder";
   enum class Phase { foam, brush, rinse };
 
-  obj_g2_bubleholder(Ref<obj_wash_controll_trains> wash, Ref<Instance> vehicle, Shape pose, Rect area, int allowance)
+  FoamHolder(Ref<RailwayWash> wash, Ref<Instance> vehicle, Shape pose, Rect area, int allowance)
       : pose(std::move(pose)), area(area), allowance(allowance), wash(std::move(wash)), vehicle(std::move(vehicle)) {}
 
   Phase state = Phase::foam;
@@ -121,7 +122,7 @@ class obj_g2_bubleholder final : public GameObject {
 
   static constexpr double margin = 20;
 
-  Ref<obj_wash_controll_trains> wash;
+  Ref<RailwayWash> wash;
   Ref<Instance> vehicle;
   bool cut_due_ = false;
   SystemPauseWatch system_pauses_;
@@ -134,6 +135,6 @@ class obj_g2_bubleholder final : public GameObject {
 
 /// The allowance, in zones, that a vehicle hard to cover gets off both foam thresholds: its rig's
 /// `"games": {"wash": {"foam_allowance": 15}}`, else none.
-int get_pena_fill_procent(World& world, std::string_view vehicle);
+int foam_allowance(World& world, std::string_view vehicle);
 
 }  // namespace wf::railway_wash

@@ -22,39 +22,37 @@ std::string hint_voice(Random& random, std::string_view stem, int takes) {
 
 }  // namespace
 
-double obj_wash_controll_trains_lt::hint_seconds() const { return lt_time_help; }
+double DemonstratedWash::hint_seconds() const { return lt_time_help; }
 
-void obj_wash_controll_trains_lt::on_create() {
-  obj_wash_controll_trains::on_create();
+void DemonstratedWash::on_create() {
+  RailwayWash::on_create();
   // The guidance waits for the opening line.
   hint_timer.stop();
 }
 
-void obj_wash_controll_trains_lt::make_tools(double gun_x, double brush_x) {
-  pistolet = create<obj_g2_foamgun_lt>({gun_x, 288}, 0, this);
-  brush_wash = create<obj_g2_brush_lt>({brush_x, 278}, 0, this);
+void DemonstratedWash::make_tools(double gun_x, double brush_x) {
+  foam_gun = create<DemonstratedFoamGun>({gun_x, 288}, 0, this);
+  brush_wash = create<DemonstratedBrush>({brush_x, 278}, 0, this);
 }
 
-Ref<obj_g2_water_figater> obj_wash_controll_trains_lt::make_sprayer() {
-  return create<obj_g2_water_figater_lt>({-120, 288}, -5, this);
-}
+Ref<WaterSprayer> DemonstratedWash::make_sprayer() { return create<DemonstratedSprayer>({-120, 288}, -5, this); }
 
-void obj_wash_controll_trains_lt::opening_line() {
+void DemonstratedWash::opening_line() {
   voice_start_gm(world(), OpeningLine::wash_first, machine_name, {this, [this] {
                                                                     if (guidance_may_start)
                                                                       hint_timer.start(guidance_delay_frames);
                                                                   }});
 }
 
-void obj_wash_controll_trains_lt::first_gun_voice() {
+void DemonstratedWash::first_gun_voice() {
   voice_first_auto_lt = voicePlay("help/ph_light_tutor_auto_1_wash");
   first_voice_played = true;
 }
 
-void obj_wash_controll_trains_lt::hint() {
+void DemonstratedWash::hint() {
   rearm_hints();
   if (world().count<obj_hand_tr>() > 0) return;
-  switch (gameplay_etap) {
+  switch (current_phase) {
     case Phase::foam: foam_hint(); break;
     case Phase::brush:
       stop_voice(voice_first_auto_lt);
@@ -63,7 +61,7 @@ void obj_wash_controll_trains_lt::hint() {
     case Phase::spray:
       if (!sprayer) break;
       if (sprayer->held()) {
-        first_helper_in_etap[2] = false;
+        first_hint_in_phase[2] = false;
         break;
       }
       stroke_hint(*sprayer, "help/ph_light_tutor_auto_3_wash", 2, "ph_light_tutor_3_wash_");
@@ -72,29 +70,28 @@ void obj_wash_controll_trains_lt::hint() {
   }
 }
 
-void obj_wash_controll_trains_lt::foam_hint() {
-  const auto gun = pistolet.as<obj_g2_foamgun_lt>();
+void DemonstratedWash::foam_hint() {
+  const auto gun = foam_gun.as<DemonstratedFoamGun>();
   if (!gun) return;
   if (gun->md) {
     if (!first_voice_played) first_gun_voice();
   } else if (!gun->demonstrated()) {
     first_gun_voice();
-    first_helper_in_etap[0] = false;
-    for (obj_g2_foamgun_lt& each : world().all<obj_g2_foamgun_lt>()) each.demo.start();
+    first_hint_in_phase[0] = false;
+    for (DemonstratedFoamGun& each : world().all<DemonstratedFoamGun>()) each.demo.start();
   } else {
     helper_dnd(world(), gun->pos, foam_hint_target);
     voicePlay(hint_voice(random(), "ph_light_tutor_1_wash_", 4));
   }
 }
 
-void obj_wash_controll_trains_lt::stroke_hint(StrokeTool& tool, std::string_view first_voice, int phase,
-                                              std::string_view voice) {
-  if (std::exchange(first_helper_in_etap[static_cast<std::size_t>(phase)], false)) {
+void DemonstratedWash::stroke_hint(StrokeTool& tool, std::string_view first_voice, int phase, std::string_view voice) {
+  if (std::exchange(first_hint_in_phase[static_cast<std::size_t>(phase)], false)) {
     voicePlay(first_voice);
-    for (obj_g2_brush_lt& brush : world().all<obj_g2_brush_lt>()) {
+    for (DemonstratedBrush& brush : world().all<DemonstratedBrush>()) {
       if (phase == 1) brush.demo.start();
     }
-    for (obj_g2_water_figater_lt& sprayer_lt : world().all<obj_g2_water_figater_lt>()) {
+    for (DemonstratedSprayer& sprayer_lt : world().all<DemonstratedSprayer>()) {
       if (phase == 2) sprayer_lt.demo.start();
     }
     return;
@@ -103,26 +100,26 @@ void obj_wash_controll_trains_lt::stroke_hint(StrokeTool& tool, std::string_view
   voicePlay(hint_voice(random(), voice, 2));
 }
 
-void obj_wash_controll_trains_lt::on_key(Key key) {
-  obj_wash_controll_trains::on_key(key);
-  if (key == Key::f5) sd(world(), fmt::format("change fantom pena: {}", fantom_pena));
+void DemonstratedWash::on_key(Key key) {
+  RailwayWash::on_key(key);
+  if (key == Key::f5) sd(world(), fmt::format("change fantom pena: {}", ghost_bubbles));
 }
 
-void obj_wash_controll_trains_lt::brush_phase() {
-  gameplay_etap = Phase::brush;
+void DemonstratedWash::brush_phase() {
+  current_phase = Phase::brush;
   sd(world(), "gameplay_etap = 1");
   hint_timer.stop();
   guidance_may_start = false;
-  for (obj_g2_brush_lt& brush : world().all<obj_g2_brush_lt>()) brush.demo.status = -1;
+  for (DemonstratedBrush& brush : world().all<DemonstratedBrush>()) brush.demo.status = -1;
 }
 
-void obj_wash_controll_trains_lt::spray_phase() {
-  gameplay_etap = Phase::spray;
+void DemonstratedWash::spray_phase() {
+  current_phase = Phase::spray;
   sd(world(), "gameplay_etap = 2");
   hint_timer.start(seconds(sprayer_first_hint_seconds));
 }
 
-void obj_wash_controll_trains_lt::finish() {
+void DemonstratedWash::finish() {
   set_off();
   // The first drive-off is quiet but for the praise: the engine too is cut.
   for (obj_snd& player : world().all<obj_snd>()) player.destroy();

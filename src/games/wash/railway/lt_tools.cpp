@@ -46,8 +46,8 @@ void Demonstration::draw(Canvas& canvas, const Instance& tool, Vec2 at) const {
 
 // The gun
 
-void obj_g2_foamgun_lt::on_begin_step() {
-  obj_g2_foamgun::on_begin_step();
+void DemonstratedFoamGun::on_begin_step() {
+  FoamGun::on_begin_step();
   switch (demo.status) {
     case 1:
       if (demo.fade_in()) demo.status = 2;
@@ -76,13 +76,13 @@ void obj_g2_foamgun_lt::on_begin_step() {
   }
 }
 
-void obj_g2_foamgun_lt::on_end_step() {
+void DemonstratedFoamGun::on_end_step() {
   // A hand that has not yet taken hold keeps the gun where it has carried it.
   if (demo.running() && !md && !busy) return;
-  obj_g2_foamgun::on_end_step();
+  FoamGun::on_end_step();
 }
 
-void obj_g2_foamgun_lt::on_press() {
+void DemonstratedFoamGun::on_press() {
   demo.status = 0;
   light_tutor_script_complete = true;
   if (busy) return;
@@ -90,11 +90,11 @@ void obj_g2_foamgun_lt::on_press() {
     grab_offset = {};  // the hand was spraying: the finger takes over where it is
     return;
   }
-  obj_g2_foamgun::on_press();
+  FoamGun::on_press();
 }
 
-void obj_g2_foamgun_lt::on_draw(Canvas& canvas) {
-  obj_g2_foamgun::on_draw(canvas);
+void DemonstratedFoamGun::on_draw(Canvas& canvas) {
+  FoamGun::on_draw(canvas);
   if (demo.running()) demo.draw(canvas, *this, pos + Vec2{0, bob_offset()});
 }
 
@@ -109,7 +109,7 @@ void StrokeDemo<Plain>::step_demo(bool may_press) {
     case 2:
       if (!may_press) break;
       this->mt_mouse.x = this->pos.x;
-      if constexpr (std::is_same_v<Plain, obj_g2_brush>) sd(this->world(), "CLICK: obj_g2_brush");
+      if constexpr (std::is_same_v<Plain, Brush>) sd(this->world(), "CLICK: obj_g2_brush");
       if (this->wash) this->wash->hint_timer.stop();
       this->snd("gc_drag_start");
       this->md = true;
@@ -134,10 +134,10 @@ void StrokeDemo<Plain>::step_demo(bool may_press) {
   }
 }
 
-template class StrokeDemo<obj_g2_brush>;
-template class StrokeDemo<obj_g2_water_figater>;
+template class StrokeDemo<Brush>;
+template class StrokeDemo<WaterSprayer>;
 
-void obj_g2_brush_lt::on_begin_step() {
+void DemonstratedBrush::on_begin_step() {
   if (demo.status == -1) {
     // Asks for the brush's first hint as soon as it has come in.
     // (A timer started anew in every frame would never come due.)
@@ -147,22 +147,22 @@ void obj_g2_brush_lt::on_begin_step() {
   step_demo(true);
 }
 
-void obj_g2_brush_lt::on_press() {
+void DemonstratedBrush::on_press() {
   demo.status = 0;
-  obj_g2_brush::on_press();
+  Brush::on_press();
 }
 
-void obj_g2_water_figater_lt::on_begin_step() {
+void DemonstratedSprayer::on_begin_step() {
   if (first_click) return;
   const bool may_press = !move_in && !move_out;
   if (demo.status == 2 && may_press) helper_destroy(world());
   step_demo(may_press);
 }
 
-void obj_g2_water_figater_lt::on_press() {
+void DemonstratedSprayer::on_press() {
   first_click = true;
   demo.status = 0;  // the child has touched it: the hand goes
-  obj_g2_water_figater::on_press();
+  WaterSprayer::on_press();
 }
 
 }  // namespace wf::railway_wash

@@ -20,9 +20,10 @@ struct Demonstration {
   void draw(Canvas& canvas, const Instance& tool, Vec2 at) const;
 };
 
-class obj_g2_foamgun_lt final : public obj_g2_foamgun {
+class DemonstratedFoamGun final : public FoamGun {
  public:
-  using obj_g2_foamgun::obj_g2_foamgun;
+  static constexpr std::string_view known_as = "obj_g2_foamgun_lt";
+  using FoamGun::FoamGun;
 
   static constexpr Vec2 target1{630, 115};
   static constexpr Vec2 target2{320, 170};
@@ -59,8 +60,9 @@ class StrokeDemo : public Plain {
   double back_x_ = 0;
 };
 
-class obj_g2_brush_lt final : public StrokeDemo<obj_g2_brush> {
+class DemonstratedBrush final : public StrokeDemo<Brush> {
  public:
+  static constexpr std::string_view known_as = "obj_g2_brush_lt";
   using StrokeDemo::StrokeDemo;
 
  private:
@@ -68,8 +70,9 @@ class obj_g2_brush_lt final : public StrokeDemo<obj_g2_brush> {
   void on_press() override;
 };
 
-class obj_g2_water_figater_lt final : public StrokeDemo<obj_g2_water_figater> {
+class DemonstratedSprayer final : public StrokeDemo<WaterSprayer> {
  public:
+  static constexpr std::string_view known_as = "obj_g2_water_figater_lt";
   using StrokeDemo::StrokeDemo;
   bool first_click = false;
 

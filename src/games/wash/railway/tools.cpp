@@ -43,7 +43,7 @@ constexpr double sprayer_entry_speed = 7;
 constexpr int sprayer_wait_frames = 15;
 constexpr double gesture_reach = 180;
 
-obj_g2_bubleholder* holder_of(World& world) { return world.find<obj_g2_bubleholder>().get(); }
+FoamHolder* holder_of(World& world) { return world.find<FoamHolder>().get(); }
 
 }  // namespace
 
@@ -59,20 +59,20 @@ void RailwayWashTool::let_go() {
 
 // The foam gun
 
-void obj_g2_foamgun::on_create() {
+void FoamGun::on_create() {
   depth = gun_depth;
   home = pos;
   set_sprite(loadSprite("trains_game/wash/spr_g2_foamgun_0.png", "spr_foamgun"));
-  create<obj_wash_hose>(pos + Vec2{0, 30}, depth + 1, this);
+  create<GunHose>(pos + Vec2{0, 30}, depth + 1, this);
 }
 
-void obj_g2_foamgun::on_press() {
+void FoamGun::on_press() {
   if (busy || md) return;
   taken();
   hold(pos - mt_mouse);
 }
 
-void obj_g2_foamgun::hold(Vec2 finger_offset) {
+void FoamGun::hold(Vec2 finger_offset) {
   md = true;
   grab_offset = finger_offset;
   bob_on = false;
@@ -82,7 +82,7 @@ void obj_g2_foamgun::hold(Vec2 finger_offset) {
   start_spray_loops();
 }
 
-void obj_g2_foamgun::start_spray_loops() {
+void FoamGun::start_spray_loops() {
   if (!soap_s) {
     soap_s = snd("gc_wash_soapspray", {.loop = true});
     soap_s.set_gain(0, 0);
@@ -92,19 +92,19 @@ void obj_g2_foamgun::start_spray_loops() {
   soap_so.set_gain(0, 0);
 }
 
-void obj_g2_foamgun::fade_spray_loops() {
+void FoamGun::fade_spray_loops() {
   soap_s.set_gain(0, spray_fade_seconds);
   soap_so.set_gain(0, spray_fade_seconds);
 }
 
-void obj_g2_foamgun::on_release() {
+void FoamGun::on_release() {
   if (!md) return;
   let_go();
   md = false;
   fade_spray_loops();
 }
 
-void obj_g2_foamgun::on_end_step() {
+void FoamGun::on_end_step() {
   if (md) {
     const Rect seen = view();
     const Vec2 half = box().size() / 2;
@@ -121,8 +121,8 @@ void obj_g2_foamgun::on_end_step() {
       // Out of sight on the widest screens too.
       const double away = std::max(home.x + drive_off_shift, view().right + box().width());
       move_to({away, home.y}, drive_off_speed, [this] {
-        for (obj_g2_brush& brush : world().all<obj_g2_brush>()) brush.enter();
-        if (obj_g2_bubleholder* holder = holder_of(world())) holder->state = obj_g2_bubleholder::Phase::brush;
+        for (Brush& brush : world().all<Brush>()) brush.enter();
+        if (FoamHolder* holder = holder_of(world())) holder->state = FoamHolder::Phase::brush;
         soap_s.stop();
         soap_so.stop();
         destroy();
@@ -141,8 +141,8 @@ void obj_g2_foamgun::on_end_step() {
   bob();
 }
 
-void obj_g2_foamgun::spray() {
-  const auto throw_bubble = [&](Vec2 at) { create<obj_g2_flyBuble>(at, bubble_depth); };
+void FoamGun::spray() {
+  const auto throw_bubble = [&](Vec2 at) { create<FlyingBubble>(at, bubble_depth); };
   const Vec2 mouth = pos + nozzle;
   for (int jet = 0; jet < jets; ++jet) {
     throw_bubble(mouth);
@@ -150,13 +150,13 @@ void obj_g2_foamgun::spray() {
       if (random().chance(0.5)) throw_bubble(mouth + shift);
     }
   }
-  if (!wash || !wash->fantom_pena) return;
+  if (!wash || !wash->ghost_bubbles) return;
   for (int round = 0; round < 2; ++round) {
-    for (const Vec2 mouth_of_ghost : ghost_mouths) create<obj_wash_flyBubleGhost>(pos + mouth_of_ghost, bubble_depth);
+    for (const Vec2 mouth_of_ghost : ghost_mouths) create<GhostBubble>(pos + mouth_of_ghost, bubble_depth);
   }
 }
 
-void obj_g2_foamgun::bob() {
+void FoamGun::bob() {
   if (!bob_on) {
     if (bob_value > 0) bob_value = std::clamp(bob_value - bob_step, bob_step, 1 - bob_step);
     return;
@@ -169,20 +169,18 @@ void obj_g2_foamgun::bob() {
   bob_value += bob_sign * bob_step;
 }
 
-double obj_g2_foamgun::bob_offset() const {
-  return distance(pos, home) <= home_reach ? bob_side * bob_value * bob_height : 0;
-}
+double FoamGun::bob_offset() const { return distance(pos, home) <= home_reach ? bob_side * bob_value * bob_height : 0; }
 
-void obj_g2_foamgun::on_draw(Canvas& canvas) {
+void FoamGun::on_draw(Canvas& canvas) {
   Look look = this->look();
   canvas.draw(figure, pos + Vec2{0, bob_offset()}, look);
 }
 
-void obj_g2_foamgun::on_key(Key key) {
+void FoamGun::on_key(Key key) {
   if (key == Key::space) bob_on = !bob_on;
 }
 
-void obj_g2_foamgun::on_room_end() {
+void FoamGun::on_room_end() {
   if (world().room_kept) return;
   soap_s.stop();
   soap_so.stop();
@@ -192,39 +190,38 @@ namespace {
 
 /// A hose from `start` to `far_end`, its first bend `reach` to the right, as low as a hose hanging from that height.
 HoseCurve sagging_hose(const Rect& seen, Vec2 start, double reach, Vec2 far_end) {
-  const double sag = lerp(seen.top + 0.6 * seen.height(), seen.bottom + 40, lecf(seen.top, seen.bottom, start.y));
+  const double sag =
+      lerp(seen.top + 0.6 * seen.height(), seen.bottom + 40, share_between(seen.top, seen.bottom, start.y));
   const Vec2 first{start.x + reach, sag};
   return {start, first, {(first.x + far_end.x) / 2 + 100, sag}, far_end};
 }
 
 }  // namespace
 
-HoseCurve obj_wash_hose::curve() const {
-  return sagging_hose(view(), target->pos + obj_g2_foamgun::hose_socket, 60, {1260, -160});
-}
+HoseCurve GunHose::curve() const { return sagging_hose(view(), target->pos + FoamGun::hose_socket, 60, {1260, -160}); }
 
-void obj_wash_hose::on_end_step() {
+void GunHose::on_end_step() {
   ToolHose::on_end_step();
   depth += std::exchange(depth_nudge_, 0);
 }
 
-void obj_wash_hose::on_key(Key key) {
+void GunHose::on_key(Key key) {
   // To see what the hose passes in front of and behind, for the frame after the key.
   constexpr double nudge = 10;
   if (key == Key::kp_4) depth_nudge_ = -nudge;
   if (key == Key::kp_5) depth_nudge_ = nudge;
 }
 
-HoseCurve obj_g2_hosew::curve() const { return sagging_hose(view(), target->pos, 80, {980, -120}); }
+HoseCurve TrailingHose::curve() const { return sagging_hose(view(), target->pos, 80, {980, -120}); }
 
-void obj_g2_hosew::on_end_step() {
+void TrailingHose::on_end_step() {
   ToolHose::on_end_step();
   if (target) pos = target->pos;
 }
 
 // Bubbles
 
-void obj_g2_flyBuble::on_create() {
+void Bubble::on_create() {
   set_sprite(builtin("spr_g2_flyBuble"));
   figure.speed = 0;
   figure.frame = 1;
@@ -239,7 +236,7 @@ void obj_g2_flyBuble::on_create() {
   second_stamp_ = {1.0 * random().whole(-12, 12), 1.0 * random().whole(-12, 12)};
 }
 
-void obj_g2_flyBuble::on_step() {
+void Bubble::on_step() {
   pos += polar(speed_, direction_);
   const double flown = distance(pos, start_);
   if (flying_on_) {
@@ -250,9 +247,9 @@ void obj_g2_flyBuble::on_step() {
   if (flown <= dist_) return;
 
   flying_on_ = true;
-  obj_g2_bubleholder* holder = holder_of(world());
+  FoamHolder* holder = holder_of(world());
   if (holder && holder->pose.contains(pos)) {
-    for (obj_g2_foamgun& gun : world().all<obj_g2_foamgun>()) gun.bubble_hit = true;
+    for (FoamGun& gun : world().all<FoamGun>()) gun.bubble_hit = true;
     if (random().whole(0, 4) == 1) {
       figure.frame = 0;
       if (random().whole(0, 4) != 1) return destroy();
@@ -268,24 +265,24 @@ void obj_g2_flyBuble::on_step() {
   speed_ = 9;
 }
 
-void obj_wash_flyBubleGhost::on_create() {
-  obj_g2_flyBuble::on_create();
+void GhostBubble::on_create() {
+  Bubble::on_create();
   dist_ = random().whole(30, 200);
   direction_ = random().whole(180, 251);
   speed_ = 25;
   visible = false;
 }
 
-void obj_wash_flyBubleGhost::on_step() {
-  obj_g2_flyBuble::on_step();
+void GhostBubble::on_step() {
+  Bubble::on_step();
   // It starts behind the gun, and shows once it has come out from under it.
   if (!visible) {
-    const auto gun = world().find<obj_g2_foamgun>();
+    const auto gun = world().find<FoamGun>();
     visible = !gun || !gun->box().contains(pos);
   }
 }
 
-void obj_g2_flyoutbuble::on_create() {
+void Fleck::on_create() {
   set_sprite(builtin("spr_g2_flyoutbuble"));
   figure.speed = 0;
   depth = flyout_depth;
@@ -296,7 +293,7 @@ void obj_g2_flyoutbuble::on_create() {
   life_ = random().whole(8, 40);
 }
 
-void obj_g2_flyoutbuble::on_step() {
+void Fleck::on_step() {
   pos += polar(speed_, direction_);
   if (--life_ < 0) destroy();
 }
@@ -308,7 +305,7 @@ void StrokeTool::follow() {
 }
 
 bool StrokeTool::work() {
-  obj_g2_bubleholder* holder = holder_of(world());
+  FoamHolder* holder = holder_of(world());
   if (!holder) return false;
   holder->sweep(*this);
   previous_x = pos.x;
@@ -317,7 +314,7 @@ bool StrokeTool::work() {
     const Vec2 at = pos + Vec2{0, probe_top + probe * probe_step};
     if (!holder->pose.contains(at)) continue;
     over = true;
-    create<obj_g2_flyoutbuble>(at, flyout_depth);
+    create<Fleck>(at, flyout_depth);
   }
   return over;
 }
@@ -335,7 +332,7 @@ void StrokeTool::on_release() {
   let_go();
 }
 
-void obj_g2_brush::on_create() {
+void Brush::on_create() {
   set_sprite(loadSprite("trains_game/wash/spr_g2_brush_strip3.png", "spr_g2_brush", 3));
   figure.speed = 0;
   depth = brush_rest_depth;
@@ -343,7 +340,7 @@ void obj_g2_brush::on_create() {
   previous_x = pos.x;
 }
 
-void obj_g2_brush::spin_up() {
+void Brush::spin_up() {
   rotate_s = snd("gc_wash_brushrotation", {.loop = true});
   rotate_s.set_gain(0, 0);
   rotate_s.set_gain(1, 0.2);
@@ -352,15 +349,15 @@ void obj_g2_brush::spin_up() {
   figure.speed = 1;
 }
 
-void obj_g2_brush::enter() {
+void Brush::enter() {
   depth = brush_entry_depth;
   move_to({minx, pos.y}, entry_speed, [this] { end_of_move(); });
 }
 
-void obj_g2_brush::end_of_move() {
+void Brush::end_of_move() {
   if (move_out) return;
-  mcnt = std::clamp(mcnt - 1, 0, 10);
-  if (mcnt > 0) {
+  moves_left = std::clamp(moves_left - 1, 0, 10);
+  if (moves_left > 0) {
     busy = false;
     gesture.start(world().state<TrainsData>().curr_stage == 0 ? 10 : seconds(7));
   } else if (std::abs(pos.x - home.x) > 0.5) {
@@ -371,18 +368,18 @@ void obj_g2_brush::end_of_move() {
     move_out = true;
     if (wash) wash->bring_sprayer();
     move_to({away_x, pos.y}, entry_speed);
-    if (wash) wash->gameplay_etap = obj_wash_controll_trains::Phase::brush_done;
+    if (wash) wash->current_phase = RailwayWash::Phase::brush_done;
   }
 }
 
-void obj_g2_brush::stop_loops() {
+void Brush::stop_loops() {
   rotate_s.set_gain(0, 0.2);
   rotate_so.set_gain(0, 0.2);
   rotate_s.stop();
   rotate_so.stop();
 }
 
-void obj_g2_brush::on_end_step() {
+void Brush::on_end_step() {
   if (!spinning()) return;
   follow();
   const bool over = work();
@@ -390,23 +387,23 @@ void obj_g2_brush::on_end_step() {
   rotate_so.set_gain(over ? 1 : 0, 0.1);
 }
 
-void obj_g2_brush::on_press() {
+void Brush::on_press() {
   if (busy || !spinning() || following()) return;
   StrokeTool::on_press();
 }
 
-void obj_g2_brush::show_gesture() {
-  const obj_wash_trans* vehicle = wash ? wash->transport.get() : nullptr;
+void Brush::show_gesture() {
+  const WashedVehicle* vehicle = wash ? wash->transport.get() : nullptr;
   const bool rightward = !vehicle || vehicle->pos.x > pos.x;
   create<obj_g2_hand>(pos, 0, Vec2{pos.x + (rightward ? gesture_reach : -gesture_reach), pos.y})->start();
   gesture.start(seconds(9));
 }
 
-void obj_g2_brush::on_room_end() {
+void Brush::on_room_end() {
   if (!world().room_kept) stop_loops();
 }
 
-void obj_g2_water_figater::on_create() {
+void WaterSprayer::on_create() {
   set_sprite(loadSprite("trains_game/wash/wash.json", "spr_wash_water_col"));
   figure.play("idle");
   home = pos;
@@ -418,20 +415,20 @@ void obj_g2_water_figater::on_create() {
   wosnd.set_gain(0, 0);
 }
 
-void obj_g2_water_figater::end_of_move() {
+void WaterSprayer::end_of_move() {
   if (move_in) {
     move_in = false;
     until_ready.start(sprayer_wait_frames);
     return;
   }
   if (move_out) return;
-  mcnt = std::clamp(mcnt - 1, 0, 10);
+  moves_left = std::clamp(moves_left - 1, 0, 10);
   if (std::abs(pos.x - home.x) > 0.5) {
     move_to({home.x, pos.y}, back_speed, [this] { end_of_move(); });
     mt_enable = false;
     return;
   }
-  for (obj_g2_brush& brush : world().all<obj_g2_brush>()) brush.stop_loops();
+  for (Brush& brush : world().all<Brush>()) brush.stop_loops();
   wsnd.set_gain(0, 0.2);
   wosnd.set_gain(0, 0.2);
   figure.speed = 0;
@@ -440,14 +437,14 @@ void obj_g2_water_figater::end_of_move() {
   move_to({away_x, pos.y}, entry_speed);
 }
 
-void obj_g2_water_figater::ready() {
+void WaterSprayer::ready() {
   move_in = false;
   figure.play("action");
   wsnd.set_gain(1, 0);
   if (wash) wash->spray_phase();
 }
 
-void obj_g2_water_figater::on_end_step() {
+void WaterSprayer::on_end_step() {
   if (figure.speed <= 0) return;
   follow();
   const bool over = work();
@@ -456,12 +453,12 @@ void obj_g2_water_figater::on_end_step() {
   wosnd.set_gain(over ? 1 : 0, 0.1);
 }
 
-void obj_g2_water_figater::on_press() {
+void WaterSprayer::on_press() {
   if (md || move_in || move_out) return;
   StrokeTool::on_press();
 }
 
-void obj_g2_water_figater::on_room_end() {
+void WaterSprayer::on_room_end() {
   if (world().room_kept) return;
   wsnd.stop();
   wosnd.stop();

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/touch/touchable.hpp"
+#include "engine/world/kind.hpp"
 #include "games/common/tool_hose.hpp"
 
 namespace wf::railway_wash {
 
-class obj_wash_controll_trains;
+class RailwayWash;
 
 /// What every tool of the railway's wash does when the child takes it and lets it go: the hints wait meanwhile.
 class RailwayWashTool : public mtObj {
@@ -13,22 +14,22 @@ class RailwayWashTool : public mtObj {
   Vec2 home;
 
  protected:
-  explicit RailwayWashTool(Ref<obj_wash_controll_trains> wash) : wash(std::move(wash)) {}
+  explicit RailwayWashTool(Ref<RailwayWash> wash) : wash(std::move(wash)) {}
 
   /// The child takes it: the hints stop, and the hands go.
   virtual void taken();
   virtual void let_go();
 
-  Ref<obj_wash_controll_trains> wash;
+  Ref<RailwayWash> wash;
 };
 
 /// The foam gun, which the child sweeps over the vehicle. Its bubbles fly off to the left and stick where they land.
-class obj_g2_foamgun : public RailwayWashTool {
+class FoamGun : public RailwayWashTool {
  public:
   static constexpr Vec2 nozzle{-94, -15};
   static constexpr Vec2 hose_socket{30, 70};
 
-  explicit obj_g2_foamgun(Ref<obj_wash_controll_trains> wash) : RailwayWashTool(std::move(wash)) {}
+  explicit FoamGun(Ref<RailwayWash> wash) : RailwayWashTool(std::move(wash)) {}
 
   bool busy = false;        ///< it has done its work: it drives off once it is let go
   bool bubble_hit = false;  ///< a bubble reached the vehicle in this frame
@@ -65,10 +66,20 @@ class obj_g2_foamgun : public RailwayWashTool {
   void bob();
 };
 
-/// The gun's hose: it sags below the gun, lower the lower the gun is held, and rises to the top right of the hall.
-class obj_wash_hose final : public ToolHose {
+/// Every foam gun answers to the design's name of the plain one, from which the demonstrating one derives.
+inline const KindFamily foam_guns{typeid(FoamGun), "obj_g2_foamgun"};
+
+class PlainFoamGun final : public FoamGun {
  public:
-  explicit obj_wash_hose(Ref<Instance> gun) : ToolHose(std::move(gun), "spr_wash_hose", 20) {}
+  static constexpr std::string_view known_as = "obj_g2_foamgun";
+  using FoamGun::FoamGun;
+};
+
+/// The gun's hose: it sags below the gun, lower the lower the gun is held, and rises to the top right of the hall.
+class GunHose final : public ToolHose {
+ public:
+  static constexpr std::string_view known_as = "obj_wash_hose";
+  explicit GunHose(Ref<Instance> gun) : ToolHose(std::move(gun), "spr_wash_hose", 20) {}
   HoseCurve curve() const override;
 
  private:
@@ -79,9 +90,10 @@ class obj_wash_hose final : public ToolHose {
 };
 
 /// A hose that trails a tool from its very origin, as the gun's hose sags, to a nearer end above the hall.
-class obj_g2_hosew final : public ToolHose {
+class TrailingHose final : public ToolHose {
  public:
-  explicit obj_g2_hosew(Ref<Instance> tool) : ToolHose(std::move(tool), "spr_wash_hose", 20) {}
+  static constexpr std::string_view known_as = "obj_g2_hosew";
+  explicit TrailingHose(Ref<Instance> tool) : ToolHose(std::move(tool), "spr_wash_hose", 20) {}
   HoseCurve curve() const override;
 
  private:
@@ -89,7 +101,7 @@ class obj_g2_hosew final : public ToolHose {
 };
 
 /// A bubble of foam in flight from the gun. Where it ends its flight it lands on the vehicle, bounces off, or misses.
-class obj_g2_flyBuble : public GameObject {
+class Bubble : public GameObject {
  public:
   double dist_ = 0;
   double speed_ = 17;
@@ -106,15 +118,29 @@ class obj_g2_flyBuble : public GameObject {
   bool flying_on_ = false;
 };
 
+/// Every bubble answers to the design's name of the plain one, from which the unseen one derives.
+inline const KindFamily bubbles{typeid(Bubble), "obj_g2_flyBuble"};
+
+class FlyingBubble final : public Bubble {
+ public:
+  static constexpr std::string_view known_as = "obj_g2_flyBuble";
+};
+
 /// A bubble that the gun also throws from its far side, unseen until it has left the nozzle; its landings count.
-class obj_wash_flyBubleGhost final : public obj_g2_flyBuble {
+class GhostBubble final : public Bubble {
+ public:
+  static constexpr std::string_view known_as = "obj_wash_flyBubleGhost";
+
  private:
   void on_create() override;
   void on_step() override;
 };
 
 /// A fleck that the brush or the sprayer flings off the vehicle.
-class obj_g2_flyoutbuble final : public GameObject {
+class Fleck final : public GameObject {
+ public:
+  static constexpr std::string_view known_as = "obj_g2_flyoutbuble";
+
  private:
   void on_create() override;
   void on_step() override;
@@ -128,7 +154,7 @@ class StrokeTool : public RailwayWashTool {
   static constexpr double minx = 130;
   static constexpr double maxx = 880;
 
-  int mcnt = 1;  ///< 1 on the stroke out, 0 on the way back
+  int moves_left = 1;  ///< 1 on the stroke out, 0 on the way back
   bool move_out = false;
   double previous_x = 0;
 
@@ -151,9 +177,9 @@ class StrokeTool : public RailwayWashTool {
 };
 
 /// The spinning brush. The foam sets it turning; when the gun has gone it comes in, and the child pulls it over.
-class obj_g2_brush : public StrokeTool {
+class Brush : public StrokeTool {
  public:
-  explicit obj_g2_brush(Ref<obj_wash_controll_trains> wash) : StrokeTool(std::move(wash)) { mcnt = 2; }
+  explicit Brush(Ref<RailwayWash> wash) : StrokeTool(std::move(wash)) { moves_left = 2; }
 
   bool busy = true;
   bool spinning() const { return figure.speed > 0; }
@@ -169,16 +195,25 @@ class obj_g2_brush : public StrokeTool {
   void on_room_end() override;
 
   Sound rotate_s, rotate_so;
-  Timer gesture{this, &obj_g2_brush::show_gesture};
+  Timer gesture{this, &Brush::show_gesture};
 
  private:
   void show_gesture();
 };
 
-/// The water sprayer, which rinses the vehicle in one stroke and ends the wash.
-class obj_g2_water_figater : public StrokeTool {
+/// Every brush answers to the design's name of the plain one, from which the demonstrating one derives.
+inline const KindFamily brushes{typeid(Brush), "obj_g2_brush"};
+
+class PlainBrush final : public Brush {
  public:
-  explicit obj_g2_water_figater(Ref<obj_wash_controll_trains> wash) : StrokeTool(std::move(wash)) {}
+  static constexpr std::string_view known_as = "obj_g2_brush";
+  using Brush::Brush;
+};
+
+/// The water sprayer, which rinses the vehicle in one stroke and ends the wash.
+class WaterSprayer : public StrokeTool {
+ public:
+  explicit WaterSprayer(Ref<RailwayWash> wash) : StrokeTool(std::move(wash)) {}
 
   bool move_in = true;
   void end_of_move() override;
@@ -190,10 +225,19 @@ class obj_g2_water_figater : public StrokeTool {
   void on_room_end() override;
 
   Sound wsnd, wosnd;
-  Timer until_ready{this, &obj_g2_water_figater::ready};
+  Timer until_ready{this, &WaterSprayer::ready};
 
  private:
   void ready();
+};
+
+/// Every sprayer answers to the design's name of the plain one, from which the demonstrating one derives.
+inline const KindFamily water_sprayers{typeid(WaterSprayer), "obj_g2_water_figater"};
+
+class PlainWaterSprayer final : public WaterSprayer {
+ public:
+  static constexpr std::string_view known_as = "obj_g2_water_figater";
+  using WaterSprayer::WaterSprayer;
 };
 
 }  // namespace wf::railway_wash

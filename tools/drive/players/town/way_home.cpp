@@ -22,11 +22,11 @@ bool tap_if_there(Driver& game) {
 }
 
 /// Turns the wheel off its dashes and accepts the year. OK is the right-hand one of its two labels.
-void choose_year(Driver& game, const obj_age_input_list& wheel) {
+void choose_year(Driver& game, const YearWheel& wheel) {
   if (!wheel.at_rest()) return;
   if (!wheel.age()) return game.tap(wheel.pos + next_year_on_wheel);
   Vec2 ok = wheel.pos;
-  for (const auto& label : game.world().all<obj_age_input_btn>()) {
+  for (const auto& label : game.world().all<WheelButton>()) {
     if (label.pos.x > ok.x) ok = label.pos;
   }
   game.tap(ok);
@@ -41,10 +41,9 @@ bool car_was_called(World& world) {
 
 void take_one_step(Driver& game) {
   if (hub::dialog_open(game.world())) return game.key(Key::back);
-  if (const auto wheel = game.world().find<obj_age_input_list>()) return choose_year(game, *wheel);
+  if (const auto wheel = game.world().find<YearWheel>()) return choose_year(game, *wheel);
   tap_if_there<obj_pHome>(game) || tap_if_there<obj_PauseBtn>(game) || tap_if_there<obj_btnBack>(game) ||
-      tap_if_there<BackToTownButton>(game) || tap_if_there<obj_btn_lang>(game) ||
-      tap_if_there<obj_age_input_confirm>(game);
+      tap_if_there<BackToTownButton>(game) || tap_if_there<obj_btn_lang>(game) || tap_if_there<ConfirmYearButton>(game);
 }
 
 }  // namespace
