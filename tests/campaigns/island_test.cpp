@@ -40,14 +40,14 @@ TEST(IslandRouter, EachScenarioEntersItsGameWithItsSettings) {
       {{"fuel", 3.0, 0.0}, island_rm_gm_fuel, {3, 0, -1, true, ""}},
       {{"fuel", 1.0, 1.0, 4.0}, island_rm_gm_fuel, {1, 1, 4, true, ""}},
       {{"wash"}, island_rm_gm_wash, {}},
-      {{"wash", 0.0}, island_rm_gm_wash, {.short_moika = false}},
+      {{"wash", 0.0}, island_rm_gm_wash, {.short_wash = false}},
       {{"navigation"}, island_rm_g5_cabine, {}},
       {{"navigation", "pkp"}, island_rm_g5_cabine, {.navigation_ppk_info = "pkp"}},
       {{"double_puzzle"}, island_rm_gm_double_puzzle, {}},
       // A scenario that lacks what its kind needs gives the chain up, and the child is back in town.
       {{"fuel", 3.0}, rm_main_menu, {}},
       {{}, rm_main_menu, {}},
-      {{"wash", "x", 2.0}, island_rm_gm_wash, {.short_moika = false}},
+      {{"wash", "x", 2.0}, island_rm_gm_wash, {.short_wash = false}},
   };
   for (const Case& entered : cases) {
     SCOPED_TRACE(entered.room.name);
@@ -59,9 +59,9 @@ TEST(IslandRouter, EachScenarioEntersItsGameWithItsSettings) {
     game.until(entered.room);
     const IslandScenario& now = game.world().state<IslandScenario>();
     EXPECT_EQ(now.fuel_pistol_cnt, entered.settings.fuel_pistol_cnt);
-    EXPECT_EQ(now.fuel_nabor_num, entered.settings.fuel_nabor_num);
+    EXPECT_EQ(now.colour_set, entered.settings.colour_set);
     EXPECT_EQ(now.fuel_tap_cnt, entered.settings.fuel_tap_cnt);
-    EXPECT_EQ(now.short_moika, entered.settings.short_moika);
+    EXPECT_EQ(now.short_wash, entered.settings.short_wash);
     EXPECT_EQ(now.navigation_ppk_info, entered.settings.navigation_ppk_info);
   }
 }

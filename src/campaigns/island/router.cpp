@@ -47,12 +47,12 @@ void enter_game(World& world, const Scenario& scenario) {
     const int colour_set = number_at(scenario, 2);
     const int presses = scenario.size() > 3 ? number_at(scenario, 3) : -1;
     settings.fuel_pistol_cnt = nozzles;
-    settings.fuel_nabor_num = colour_set;
+    settings.colour_set = colour_set;
     settings.fuel_tap_cnt = presses;
     return room_goto_ext_i(world, island_rm_gm_fuel, Transition::slide);
   }
   if (kind == "wash") {
-    settings.short_moika = scenario.size() <= 1;
+    settings.short_wash = scenario.size() <= 1;
     return room_goto_ext_i(world, island_rm_gm_wash, Transition::slide);
   }
   if (kind == "navigation") {

@@ -25,9 +25,9 @@ using Scenario = std::vector<ScenarioValue>;
 struct IslandScenario {
   /// Fuelling: 1 only the middle nozzle, 2 the middle and the lower one, anything else all three.
   int fuel_pistol_cnt = 3;
-  int fuel_nabor_num = 0;   ///< the nozzles' set of colours
-  int fuel_tap_cnt = -1;    ///< pedal presses to fill; -1 the boat's own count
-  bool short_moika = true;  ///< the wash without the brush
+  int colour_set = 0;      ///< the nozzles' set of colours
+  int fuel_tap_cnt = -1;   ///< pedal presses to fill; -1 the boat's own count
+  bool short_wash = true;  ///< the wash without the brush
   /// The navigation's three obstacles, each 'p' a barrier or 'k' a boat; empty: the game's own level table.
   std::string navigation_ppk_info;
 };

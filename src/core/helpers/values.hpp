@@ -44,8 +44,6 @@ constexpr bool compare_with_threshold(double a, double b, double threshold) {
 
 /// How far `x` has come from `a` to `b`, from 0 to 1.
 constexpr double share_between(double a, double b, double x) { return x <= a ? 0 : x >= b ? 1 : (x - a) / (b - a); }
-/// The older name of `share_between`, still used by the town's wash.
-constexpr double lecf(double a, double b, double x) { return share_between(a, b, x); }
 
 /// A list of the same elements from last to first. They are moved: the given list is left empty.
 template <class Item>

@@ -39,7 +39,7 @@ inline constexpr SaveKey<int> immediate_start{"immediate_start", 0};
 /// Seconds since 1970; at first 12 June 2001, 10:49:15.
 inline constexpr SaveKey<double> last_showFlex{"last_showFlex", 992342955};
 
-// Of `Saves::policeracing_save`.
+// Of `Saves::police_race`.
 inline constexpr SaveKey<bool> race_tutorial{"race_tutorial", true};
 inline constexpr SaveKey<int> level_save{"level_save", 1};
 

@@ -40,7 +40,7 @@ Saves::Saves(World& world)
       user_data(world.platform(), "user_data.json"),
       analytics_marks(world.platform(), "metrica.json"),
       updMap(world.platform(), "upd.map"),
-      policeracing_save(world.platform(), "policeracing_save.json"),
+      police_race(world.platform(), "policeracing_save.json"),
       island_data(world.platform(), "island_data.json"),
       sound(setting.get(keys::sound) != 0),
       music(setting.get(keys::music) != 0),
@@ -59,10 +59,9 @@ Saves::Saves(World& world)
   }
   if (!updMap.loaded()) updMap.complete(keys::flexible_start, keys::last_showFlex);
   updMap.set(keys::immediate_start, 0);
-  policeracing_save.complete(keys::race_tutorial, keys::level_save);
+  police_race.complete(keys::race_tutorial, keys::level_save);
 
-  for (const SaveMap* map : {&setting, &user_data, &analytics_marks, &updMap, &policeracing_save, &island_data})
-    map->save();
+  for (const SaveMap* map : {&setting, &user_data, &analytics_marks, &updMap, &police_race, &island_data}) map->save();
 }
 
 void Saves::save_settings() {

@@ -27,7 +27,7 @@ struct Saves {
   SaveMap user_data;
   SaveMap analytics_marks;
   SaveMap updMap;
-  SaveMap policeracing_save;
+  SaveMap police_race;
   SaveMap island_data;
 
   bool sound = true;

@@ -98,7 +98,7 @@ void RaceController::start() {
   parts_.calls.at_cash_machine = true;
   parts_.calls.robbers = 1;
   if (tutorial(world())) {
-    saves().policeracing_save.store(keys::race_tutorial, false);
+    saves().police_race.store(keys::race_tutorial, false);
     lay_tutorial_road();
   } else {
     for (int i = 0; i < 5; ++i) road_->lay_plain_segment();

@@ -30,7 +30,7 @@ void ProgressBar::on_create() {
     level = 1;
     catches_needed = tutorial_catches;
   } else {
-    level = std::max(saves().policeracing_save.get(keys::level_save), 1);
+    level = std::max(saves().police_race.get(keys::level_save), 1);
     catches_needed = 2 * level;
   }
   place();
@@ -77,7 +77,7 @@ void ProgressBar::add_catch() {
 
 void ProgressBar::level_up() {
   ++level;
-  saves().policeracing_save.store(keys::level_save, level);
+  saves().police_race.store(keys::level_save, level);
   catches_needed = 2 * level;
   if (in_tutorial()) catches_needed = level == 2 ? 8 : level == 3 ? 6 : catches_needed;
   if (at_least(fill, 1) && fill_target != 0) {

@@ -14,7 +14,7 @@ std::uint64_t scrambled(std::uint64_t value) {
 
 }  // namespace
 
-RaceRun::RaceRun(World& world) : is_tutorial(world.state<Saves>().policeracing_save.get(keys::race_tutorial)) {}
+RaceRun::RaceRun(World& world) : is_tutorial(world.state<Saves>().police_race.get(keys::race_tutorial)) {}
 
 void reseed_from_clock(World& world) {
   const auto ticks = world.platform().device.now().time_since_epoch().count();

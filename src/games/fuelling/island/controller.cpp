@@ -88,7 +88,7 @@ void BoatFuelling::on_create() {
   create<obj_PauseBtn>(pause_place);
 
   const HoseAtTank middle_hose = island_middle_hose(world(), boat);
-  NozzleOrder colours = island_get_fuel_color_nabor(true_col, scenario.fuel_nabor_num).value_or(NozzleOrder{});
+  NozzleOrder colours = island_get_fuel_color_nabor(true_col, scenario.colour_set).value_or(NozzleOrder{});
   std::array<bool, 3> filled{scenario.fuel_pistol_cnt != 1 && scenario.fuel_pistol_cnt != 2, true,
                              scenario.fuel_pistol_cnt != 1};
   const bool offered = [&] {

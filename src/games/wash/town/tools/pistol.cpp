@@ -156,7 +156,8 @@ HoseCurve PistolHose::curve() const {
   const Vec2 start = target->pos + socket;
   // In the room's units, so that it hangs alike on a screen of any density.
   const Rect seen = view();
-  const double sag = lerp(seen.top + 0.6 * seen.height(), seen.bottom + 40, lecf(seen.top, seen.bottom, start.y));
+  const double sag =
+      lerp(seen.top + 0.6 * seen.height(), seen.bottom + 40, share_between(seen.top, seen.bottom, start.y));
   const Vec2 loop{start.x + 160, sag};
   return {start, loop, {(loop.x + tap.x) / 2 + 100, sag}, tap};
 }
