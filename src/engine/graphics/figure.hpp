@@ -81,6 +81,8 @@ class Figure {
   std::vector<std::vector<Vec2>> polygons(const Placement& placement = {}) const;
   /// The box around what shows now: quick, and for a turned picture a little generous. None when nothing shows.
   std::optional<Rect> box(const Placement& placement = {}) const;
+  /// The box around each piece that shows now, from the back; a picture's one box.
+  std::vector<Rect> piece_boxes(const Placement& placement = {}) const;
 
   /// For the engine: where a skeleton's pieces are, until the figure next changes. Null for any other sprite.
   const Posture* posture() const;

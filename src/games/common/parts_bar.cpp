@@ -4,6 +4,7 @@ namespace wf {
 namespace {
 
 constexpr double sliding_speed = 10;
+constexpr double drawing_up_speed = 20;
 constexpr Paint shade{colours::black, 0.5};
 constexpr double greatest_scale = 1.2;  // a small piece that filled its cell would blur
 constexpr double growing_distance = 130;
@@ -16,7 +17,14 @@ double sprite_scale_box(Vec2 box, const Sprite& picture) {
 
 }  // namespace
 
-void PartsBar::on_step() { bar_width = approach(bar_width, bar_hide ? 0 : look.width, sliding_speed); }
+void PartsBar::on_step() {
+  bar_width = approach(bar_width, bar_hide ? 0 : look.width, sliding_speed);
+  const double target = shade_bottom.value_or(view().bottom);
+  drawn_bottom = approach(bottom(), std::min(target, view().bottom), drawing_up_speed);
+  if (*drawn_bottom >= view().bottom) drawn_bottom.reset();
+}
+
+double PartsBar::bottom() const { return std::min(drawn_bottom.value_or(view().bottom), view().bottom); }
 
 void PartsBar::on_draw(Canvas& canvas) {
   if (look.board) {
@@ -26,7 +34,7 @@ void PartsBar::on_draw(Canvas& canvas) {
     canvas.draw(board, {right_edge - board.width() / 2, view().centre().y},
                 {.scale = {1, std::max(1.0, view().height() / board.height())}});
   }
-  canvas.fill(Rect::at(view().top_left(), {bar_width, view().height()}), shade);
+  canvas.fill(Rect::at(view().top_left(), {bar_width, bottom() - view().top}), shade);
 }
 
 Mask bar_touch_area(const GameObject& piece) { return Mask::of(piece.builtin("spr_mask_puzzle")); }

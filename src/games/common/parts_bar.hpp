@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/game_object.hpp"
 
 namespace wf {
@@ -24,6 +26,11 @@ class PartsBar final : public GameObject {
 
   bool bar_hide = false;  ///< it slides away
   bool shown() const { return bar_width == look.width; }
+  /// Where the shade ends as it comes to rest: above something that stands under it, or none for the view's bottom.
+  /// It draws up or down to there.
+  std::optional<double> shade_bottom;
+  /// Where the shade ends now.
+  double bottom() const;
 
  private:
   void on_step() override;
@@ -31,6 +38,7 @@ class PartsBar final : public GameObject {
 
   const Look look;
   double bar_width;
+  std::optional<double> drawn_bottom;  ///< none while it reaches the view's bottom
 };
 
 /// Where a piece in the bar can be taken: the same cell for all, so that a small one is as easy to take as a big one.

@@ -60,6 +60,51 @@ TEST(FinalTrain, EachCarThatComesInStartsTheNextStepAndTheNextCarWaitsForItsEnd)
   expect_clean(game);
 }
 
+/// Where a car waiting in the bar shows.
+Rect in_bar(const TrainCar& car) { return Rect::around(car.pos, car.sprite().opaque_box().size() * car.bar_scale()); }
+
+bool inside(const Rect& outer, const Rect& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+TEST(FinalTrain, AtEveryStopOfEveryTrainOnEveryScreenTheWaitingCarsShowWholeAndTheTrainStandsClearOfTheBar) {
+  const PixelSize shapes[] = {{960, 720}, screens::tablet, screens::wide, {2400, 1080}};
+  bool some = false;
+  for (const int building : railway_buildings()) {
+    for (const PixelSize size : shapes) {
+      Driver game = railway_game({.size = size});
+      game.go_to(rm_game_puzzle, building, stage_count(building) - 1);
+      const Ref<TrainPuzzle> puzzle = game.world().find<TrainPuzzle>();
+      if (!puzzle || !puzzle->train->set) continue;
+      SCOPED_TRACE(testing::Message() << puzzle->machine_name << " at " << size);
+      some = true;
+      for (int step = 1; step <= puzzle->train->set->steps(); ++step) {
+        SCOPED_TRACE(step);
+        await_next_car(game);
+        game.wait(30);  // the shade has come to rest
+        const Rect view = puzzle->view();
+        const Rect bar = Rect::at(view.top_left(), {TrainPuzzle::bar_width, puzzle->bar_bottom() - view.top});
+        for (const TrainCar& car : game.world().all<TrainCar>()) {
+          EXPECT_TRUE(inside(view, in_bar(car))) << "car " << car.ind << " is cut by the screen's edge";
+          EXPECT_TRUE(inside(bar, in_bar(car))) << "car " << car.ind << " lies outside the bar's shade";
+        }
+        const AssembledTrain& train = *puzzle->train;
+        for (const Rect& piece : train.figure.piece_boxes(train.placement())) {
+          if (train.animation_pause || piece.left >= bar.right || piece.right <= bar.left) continue;
+          EXPECT_GE(piece.top, bar.bottom) << "the train stands under the bar's shade";
+        }
+        for (int car = 0; car < puzzle->train->set->cars_in_step[static_cast<std::size_t>(step - 1)]; ++car) {
+          const Ref<TrainCar> next = await_next_car(game);
+          game.drag(next->pos, slot_of(game, *next)->pos);
+          game.wait_until([&] { return !next; }, 300, "the car in");
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(some) << "some train is drawn";
+}
+
 TEST(FinalTrain, ItsManifestGivesTheStepsAndTheCarsThatStepsOfferTogetherStandAboutTheBarsMiddle) {
   const TrainSet set = read_train_manifest(R"({"name": "all_locomotive_test", "sound": "test/engine_", "cars": [
       {"index": 16, "picture": "cars/loco", "animation": "action_1", "slot": [113, 11]},

@@ -243,4 +243,16 @@ std::optional<Rect> Figure::box(const Placement& placement) const {
   return root(ink->moved(-strip->origin));
 }
 
+std::vector<Rect> Figure::piece_boxes(const Placement& placement) const {
+  std::vector<Rect> boxes;
+  if (const Posture* now = posture()) {
+    visit_pieces(*now, Transform::of(placement), [&](const Picture& picture, const Transform& transform, const auto&) {
+      if (picture.ink) boxes.push_back(transform(*picture.ink));
+    });
+  } else if (const auto whole = box(placement)) {
+    boxes.push_back(*whole);
+  }
+  return boxes;
+}
+
 }  // namespace wf

@@ -160,9 +160,9 @@ void BarPart::move_up(double by) {
 
 void BarPart::set_shown(bool shown) { visible = mt_enable = shown; }
 
-Placement BarPart::drawn() const { return pulled_from_bar(sprite(), pos, bar_place, rules.cell); }
+Placement BarPart::drawn() const { return pulled_from_bar(sprite(), pos, bar_place, cell()); }
 
-double BarPart::bar_scale() const { return pulled_from_bar(sprite(), bar_place, bar_place, rules.cell).scale.x; }
+double BarPart::bar_scale() const { return pulled_from_bar(sprite(), bar_place, bar_place, cell()).scale.x; }
 
 void BarPart::keep_in_view() {
   const Rect body = drawn().to_room(sprite().opaque_box()).moved(-pos);

@@ -115,6 +115,8 @@ class BarPart : public obj_drag, public Guided {
   virtual void keep_in_view();
   /// How it is drawn, growing from its cell in the bar to its real size.
   Placement drawn() const;
+  /// Where its picture fits in the bar.
+  virtual Vec2 cell() const { return rules.cell; }
 
   const Rules rules;
 

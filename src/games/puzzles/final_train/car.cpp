@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "games/puzzles/final_train/sets.hpp"
 
 namespace wf::final_train {
@@ -34,6 +36,12 @@ std::string picture_of(const CarPlace& car, std::string_view ending) {
 
 TrainCar::TrainCar(Ref<PuzzleBoard> board, int ind, Sprite picture)
     : RailwayPart(std::move(board), car_rules, ind, std::move(picture)) {}
+
+void TrainCar::touch_in_bar() {
+  RailwayPart::touch_in_bar();
+  // Cars that wait close together are each touched on their own.
+  if (touch_height > 0 && mask && mask->bounds()) scale.y = std::min(1.0, touch_height / mask->bounds()->height());
+}
 
 Ref<TrainCar> create_bar_car(World& world, Ref<PuzzleBoard> board, const CarPlace& car_of, Vec2 at) {
   const Sprite picture = loadSprite(world, picture_of(car_of, ""), fmt::format("spr_transport_g{}_item", car_of.index));

@@ -13,8 +13,16 @@ class TrainCar final : public railway_puzzle::RailwayPart {
 
   TrainCar(Ref<PuzzleBoard> board, int ind, Sprite picture);
 
+  /// The share of its cell in which it waits, smaller where the bar is short.
+  double fit = 1;
+  /// How tall it shows in the bar, and as tall as it can be touched there with the gap below it.
+  double height_in_bar() const { return sprite().opaque_box().height() * bar_scale(); }
+  double touch_height = 0;  ///< none: its whole frame
+
  private:
   bool clear_of_banner() const override { return switches().ad; }
+  Vec2 cell() const override { return RailwayPart::cell() * fit; }
+  void touch_in_bar() override;
 };
 
 /// Where a car couples on: its outline, and the car itself once it is in.

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "campaigns/railway/scenery.hpp"
 #include "campaigns/railway/voices.hpp"
 #include "core/hints/hand_scripts.hpp"
 #include "core/progress/railway_stages.hpp"
@@ -13,6 +17,13 @@ namespace {
 
 constexpr double train_depth = 50;
 constexpr int start_takes = 3;
+/// Between two cars in the bar, between the lowest and the train under it, and from the view's top.
+constexpr double car_gap = 16;
+constexpr double over_train = 24;
+constexpr double top_margin = 10;
+constexpr double banner_margin = 10;
+/// No car waits smaller than this share of its cell.
+constexpr double smallest_fit = 0.4;
 
 }  // namespace
 
@@ -33,6 +44,39 @@ void TrainPuzzle::on_create() {
   rearm_hint();
   pzl_time_spent = time_spent_create(world(), "level_1_assembling");
 }
+
+void TrainPuzzle::lay_out_bar(std::span<const Ref<TrainCar>> cars) {
+  const std::optional<double> train_top = train->standing_top(view().left, view().left + bar_width);
+  bar->shade_bottom = train_top ? std::optional(*train_top - over_train / 2) : std::nullopt;
+  if (!train_top || cars.empty()) return;
+  // While ads are on, a car is kept out of the banner's square by the whole of its picture.
+  const Rect banner = get_banner_square(world());
+  const bool under_banner = switches().ad && banner.left < view().left + bar_width;
+  const double gaps = car_gap * static_cast<double>(cars.size() - 1);
+  // Cars too tall for the room above the train wait smaller.
+  for (double fit = 1;; fit -= smallest_fit / 10) {
+    fit = std::max(fit, smallest_fit);
+    double heights = 0;
+    for (const Ref<TrainCar>& car : cars) {
+      car->fit = fit;
+      heights += car->height_in_bar();
+    }
+    double top = *train_top - over_train - (heights + gaps);
+    bool clear = top >= view().top + top_margin;
+    for (const Ref<TrainCar>& car : cars) {
+      const double height = car->height_in_bar();
+      car->bar_place.y = car->pos.y = top + height / 2;
+      const double picture_top = car->pos.y - car->sprite().height() * car->bar_scale() / 2;
+      if (under_banner && picture_top < banner.bottom + banner_margin) clear = false;
+      car->touch_height = height + car_gap;
+      top += height + car_gap;
+    }
+    if (clear || fit <= smallest_fit) break;
+  }
+  for (const Ref<TrainCar>& car : cars) car->put_back();
+}
+
+double TrainPuzzle::bar_bottom() const { return bar->shade_bottom.value_or(view().bottom); }
 
 void TrainPuzzle::speak_start() {
   voicePlay(one_take(world(), "lets/ph_lets_assemble_all_1_", start_takes));
@@ -75,7 +119,7 @@ void TrainPuzzle::part_placed(BarPart& part) {
   for (TrainCar& other : world().all<TrainCar>()) {
     if (&other == &part || other.bar_place.y <= part.bar_place.y) continue;
     railway_puzzle::set_parts_active(world(), false);
-    other.move_up(bar_item_slot_height);
+    other.move_up(std::min(bar_item_slot_height, other.bar_place.y - part.bar_place.y));
   }
   part.destroy();
   ++event_user_runs;

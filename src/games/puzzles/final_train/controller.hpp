@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "games/common/parts_bar.hpp"
@@ -31,6 +32,11 @@ class TrainPuzzle final : public PuzzleBoard {
   void finish();
   /// Where each car of the bar waits.
   double bar_x() const { return view().left + bar_width / 2; }
+  /// The cars that a step offers wait at their heights in the bar, unless the train will stop under the bar; then
+  /// they wait one above the other just over it, and the bar's shade ends between them and the train.
+  void lay_out_bar(std::span<const Ref<TrainCar>> cars);
+  /// Where the bar's shade ends as it comes to rest.
+  double bar_bottom() const;
 
  private:
   bool part_touched(BarPart& part) override;

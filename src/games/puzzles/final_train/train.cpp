@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "campaigns/railway/router.hpp"
 #include "games/puzzles/final_train/controller.hpp"
 
@@ -32,10 +35,24 @@ std::pair<int, int> AssembledTrain::cars_of(int step) const {
 
 void AssembledTrain::offer_cars(int step) {
   const auto [first, end] = cars_of(step);
+  std::vector<Ref<TrainCar>> offered;
   for (int car = first; car < end; ++car) {
     const CarPlace& place = set->cars[static_cast<std::size_t>(car)];
-    create_bar_car(world(), puzzle, place, {puzzle->bar_x(), place.bar_y});
+    offered.push_back(create_bar_car(world(), puzzle, place, {puzzle->bar_x(), place.bar_y}));
   }
+  puzzle->lay_out_bar(offered);
+}
+
+std::optional<double> AssembledTrain::standing_top(double left, double right) const {
+  if (animation_pause) return std::nullopt;
+  // It stops in the first frame of the step that comes next, or, after the last, in the last frame of this one.
+  Figure standing = figure;
+  if (action_list.empty() || !standing.play(action_list.front())) standing.hold_last_frame();
+  std::optional<double> top;
+  for (const Rect& piece : standing.piece_boxes(placement())) {
+    if (piece.right > left && piece.left < right) top = std::min(top.value_or(piece.top), piece.top);
+  }
+  return top;
 }
 
 void AssembledTrain::show_slots(int step) {
@@ -57,9 +74,9 @@ void AssembledTrain::start_armed_step() {
 
 void AssembledTrain::begin_step() {
   world().destroy_all<CarSlot>();
-  offer_cars(step_ + 1);
   figure.set_skin(std::to_string(step_));
   figure.play(step_name(step_));
+  offer_cars(step_ + 1);
   if (set) sndPlay(fmt::format("trains_game/sounds/{}{}", set->str_snd, step_));
   if (action_list.empty()) puzzle->finish();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "core/game_object.hpp"
@@ -30,6 +31,9 @@ class AssembledTrain final : public GameObject {
   void start_armed_step();
   /// The number of the step armed or under way, from 1.
   int step() const { return step_; }
+  /// The top of what will stand between those x once the step under way has ended, where the train waits for its
+  /// next cars. None when nothing of it will stand there, or it is not seen yet.
+  std::optional<double> standing_top(double left, double right) const;
 
  private:
   void on_animation_end() override;
