@@ -94,6 +94,15 @@ def kit():
     return k
 
 
+def hammer(blows):
+    """A pile driver's hammer that rises as each pile starts down at the frames given, and comes down on it as it
+    reaches the ground."""
+    keys = [[0, 0]]
+    for f in blows:
+        keys += [[f - 4, 0], [f + 2, -60, 'out'], [f + 7, 0, 'in']]
+    return keys
+
+
 def boardwalk():
     y = RAIL + 70
     return (R('plank form', -720, y, 1440, 24, 0, ' data-shade="5"') + R('plank-shade', -720, y + 24, 1440, 160) +
@@ -187,12 +196,35 @@ def build():
              'lantern', 'tower_legs', 'tower_tank', 'mail_box']
     done = lambda *upto: b.pieces(*[p for p in order if p in upto])
     piles = [f'pile_{i}' for i in range(1, 7)]
+    # The pile driver stops with its mast, at its front, over each pile's place, and its hammer knocks the pile down
+    # into the ground there; it starts at the far right and backs from pile to pile, so that those it has driven stand
+    # in front of it: three in each action.
+    mast = 142  # how far right of where it stands its mast stands
+    driver_x = pv['pile_6'][0] - mast
     drive = lambda i, s: Part(f'pile_{i}', hr(f'pile_{i}'), pv[f'pile_{i}'], 'fall', start=s, end=s + 16, by=70)
-    b.add('p2_stage_1', b.stage(f'{F}p2_stage_1.json', 'The pile driver\'s hammer knocks the wooden piles into the ground, '
-                                'one after another.', 'g27_rail_pile_driver', -300,
-                                parts2=[drive(i, 8 + 22 * (i - 1)) for i in (1, 2, 3)],
-                                parts3=[drive(i, 6 + 18 * (i - 4)) for i in (4, 5, 6)],
-                                job2=jobs.pile(8, 80, 3), job3=jobs.pile(6, 60, 3)))
+
+    def rounds(piles, first, gap, roll, start=0):
+        """The driver's track from `start`, and the frame at which each pile goes down: it rolls for `roll` frames to
+        each pile's place and then knocks it in."""
+        keys, at = [[0, start]], []
+        for n, i in enumerate(piles):
+            f = first + gap * n
+            x = pv[f'pile_{i}'][0] - mast - driver_x
+            if x != keys[-1][1]:
+                keys += [[f - roll - 2, keys[-1][1]], [f - 2, x, 'in_out']]
+            at.append(f)
+        return keys, at
+
+    travel2, at2 = rounds((6, 5, 4), 14, 30, 16)
+    travel3, at3 = rounds((3, 2, 1), 20, 22, 14, travel2[-1][1])
+    st = b.stage(f'{F}p2_stage_1.json', 'The pile driver backs from pile to pile and its hammer knocks each wooden pile into '
+                 'the ground, one after another.', 'g27_rail_pile_driver', driver_x,
+                 parts2=[drive(i, f) for i, f in zip((6, 5, 4), at2)],
+                 parts3=[drive(i, f) for i, f in zip((3, 2, 1), at3)],
+                 job2=lambda bone: {f'{bone}_hammer.y': hammer(at2)}, job3=lambda bone: {f'{bone}_hammer.y': hammer(at3)},
+                 travel2=travel2, leave_at=at3[-1] + 22)
+    st.extra = {'action_3': {'vehicle.x': travel3}}
+    b.add('p2_stage_1', st)
     boards = [Cargo(f'cargo_board_{i}', hr('deck_left'), (-330 + 10 * i, RAIL - 170 - 8 * i), 0.3, 0, None, origin=(210, D)) for i in range(2)]
     b.add('p2_stage_2', b.stage(f'{F}p2_stage_2.json', 'The blue box car brings the planks of the platform, which fly onto '
                                 'the piles, the left half and then the right.', 'g10_blue_freight_car', -330,
