@@ -1,4 +1,5 @@
 """Building 4: the grand express's station by the mountains: cream stone with arches, a golden dome and painted bands."""
+import math
 from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, House, track_pieces, ALL_TRACK, R, P, C, U
 from stage import Stage, Part, Gone, Machine, Cargo
@@ -151,11 +152,27 @@ def build():
                                 extra={'action_3': {'sema_arm.angle': [[40, -50], [56, 0, 'out_bounce']]}}))
     # the station
     pav = [f'paver_{i}' for i in range(1, 9)]
-    b.add('p2_stage_1', b.stage(f'{F}p2_stage_1.json', 'The road roller rolls the paving stones of the square flat, the '
-                                'left half and then the right.', 'g42_crushing_roller', -500, y=RAIL + 80,
-                                parts2=[Part(f'paver_{i}', hr(f'paver_{i}'), pv[f'paver_{i}'], 'fall', start=10 + 12 * (i - 1), end=24 + 12 * (i - 1), by=60) for i in range(1, 5)],
-                                parts3=[Part(f'paver_{i}', hr(f'paver_{i}'), pv[f'paver_{i}'], 'fall', start=6 + 10 * (i - 5), end=20 + 10 * (i - 5), by=60) for i in range(5, 9)],
-                                travel2=[[0, 0], [10, 0], [90, 300, 'in_out']], leave_at=40))
+    # The roller rolls across the square, and each paving stone lies flat behind its drum as the drum passes over it:
+    # the left half, and then the right.
+    roller_x, drum = -500, 176  # where it stands first, and how far right of that its drum rolls
+    half2, half3 = (pv['paver_4'][0] + 30 - drum - roller_x), (pv['paver_8'][0] + 30 - drum - roller_x)
+    travel2 = [[0, 0], [10, 0], [90, half2, 'in_out']]
+    travel3 = [[0, half2], [60, half3, 'in_out']]
+
+    def rolled(i, keys):
+        """A paving stone that shows as the drum, rolling along the keys' track, has passed over it."""
+        (f0, x0), (f1, x1, _) = keys[-2][:2], keys[-1]
+        passed = pv[f'paver_{i}'][0] + 10 - drum - roller_x
+        t = min(max((passed - x0) / (x1 - x0), 0), 1)
+        frame = round(f0 + (f1 - f0) * math.acos(1 - 2 * t) / math.pi)
+        return Part(f'paver_{i}', hr(f'paver_{i}'), pv[f'paver_{i}'], 'fade', start=frame, end=frame + 3)
+
+    st = b.stage(f'{F}p2_stage_1.json', 'The road roller rolls across the square, and the paving stones lie flat behind its '
+                 'drum, the left half and then the right.', 'g42_crushing_roller', roller_x, y=RAIL + 80,
+                 parts2=[rolled(i, travel2) for i in range(1, 5)], parts3=[rolled(i, travel3) for i in range(5, 9)],
+                 travel2=travel2, leave_at=70)
+    st.extra = {'action_3': {'vehicle.x': travel3}}
+    b.add('p2_stage_1', st)
     built = pav
     b.add('p2_stage_2', b.stage(f'{F}p2_stage_2.json', 'The digger digs the pit for the station, and heaps the earth beside it.',
                                 'g3_digger', -300, y=RAIL + 80, static=b.pieces(*built),
