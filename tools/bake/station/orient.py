@@ -11,6 +11,7 @@ import jobs
 FINAL_TRAIN = 'all_locomotive_orientexpres'
 
 RAIL = 160
+FRONT = RAIL + 118  # where the travellers and their luggage stand on the platform
 B = RAIL - 56
 KN = 'orient'
 HUES = ('.ivory { --light: #FFF8E8; --base: #F6E6C4; --shade: #E2C99A; --line: #9C7A45 } '
@@ -72,8 +73,9 @@ def kit():
           palm_pot(-20, B) + palm_pot(480, B)); pv['flowers'] = (230, B)
     k.add('carpet', P('tomato form', f'M150 {B + 2}h160l30 40h-220z') + P('ink-gold-base', f'M158 {B + 8}h144', ' stroke-width="3"'))
     pv['carpet'] = (230, B + 20)
-    k.add('trunks', U(SITE + '#trunk', -430, RAIL + 150) + U(SITE + '#suitcase', -360, RAIL + 150) + U(SITE + '#trunk', 430, RAIL + 150))
-    pv['trunks'] = (0, RAIL + 150)
+    # the luggage and the travellers stand on the platform in front of the track, inside the shortest view
+    k.add('trunks', U(SITE + '#trunk', -430, FRONT) + U(SITE + '#suitcase', -360, FRONT) + U(SITE + '#trunk', 430, FRONT))
+    pv['trunks'] = (0, FRONT)
     k.add('front_platform', R('ivory-light', -720, RAIL + 48, 1440, 200) + R('ivory-base', -720, RAIL + 42, 1440, 14) +
           P('ink-ivory-shade', ''.join(f'M{x} {RAIL + 56}l{-16 if x < 0 else 16} 190' for x in range(-700, 720, 90)), ' stroke-width="2"'))
     return k
@@ -214,13 +216,14 @@ def build():
     b.add('p3_stage_2', b.stage(f'{F}p3_stage_2.json', 'The sleeping car hands out the travellers\' trunks and cases onto the '
                                 'platform.', 'g46_sleeping_car', -60, static=b.pieces('carpet'),
                                 parts2=[Part('trunks', hr('trunks'), pv['trunks'], 'toss', start=14, end=52, frm=(64, RAIL - 130), grow=0.5)]))
-    trav, tb = travellers([('elephant', -200, False), ('panda', -60, False), ('cat', 140, True), ('fox', 280, True)], RAIL + 150)
+    trav, tb = travellers([('elephant', -200, False), ('panda', -60, False), ('cat', 140, True), ('fox', 280, True)], FRONT)
     st = Stage([f'{F}p3_stage_3.json'], 'The grand express comes in; its travellers hop aboard and off it goes.',
-               static=b.pieces('carpet', 'trunks') + trav,
+               static=b.pieces('carpet', 'trunks'),
                machines=[Machine('g18_carriage_restaurant', -480, RAIL, bone='dining', layer='machine'),
                          Machine('g46_sleeping_car', -140, RAIL, bone='car', layer='machine'),
                          Machine('g44_locomotive_dark_blue', 220, RAIL, layer='machine')])
     st.more_bones = tb
+    st.over = trav  # in front of the train
     st.extra = {'idle_1': waiting(), 'action_2': boarding(4, [(-16, RAIL - 120), (-400, RAIL - 120)]),
                 'idle_2': {'hide': 'traveller_1 traveller_2 traveller_3 traveller_4'},
                 'action_3': {'hide': 'traveller_1 traveller_2 traveller_3 traveller_4'}}

@@ -285,12 +285,14 @@ def build():
                                 static=b.pieces('tower_legs', 'tower_tank'),
                                 parts2=[Part('mail_bags', hr('mail_bags'), pv['mail_bags'], 'toss', start=20, end=56, frm=(-380, RAIL - 140), grow=0.5)],
                                 job2=jobs.door(2, 14, 50), job3=jobs.door_close(40, 52, 50), extra={'idle_2': {'vehicle_door.x': 50}}))
-    trav, tb = travellers([('bear', -200, False), ('fox', -60, False), ('dog', 140, True), ('frog', 270, True)], RAIL + 150)
+    # the travellers wait on the boardwalk in front of the track, their feet inside the shortest view
+    trav, tb = travellers([('bear', -200, False), ('fox', -60, False), ('dog', 140, True), ('frog', 270, True)], RAIL + 96)
     st = Stage([f'{F}p3_stage_3.json'], 'The train comes in; the travellers on the boardwalk hop aboard, and away it goes.',
-               static=b.pieces('tower_legs', 'tower_tank', 'mail_bags') + trav,
+               static=b.pieces('tower_legs', 'tower_tank', 'mail_bags'),
                machines=[Machine('g31_mail_wagon', -340, RAIL, bone='car', layer='machine'),
                          Machine('g30_locomotive', 120, RAIL, layer='machine', job2=jobs.steam(0, 100), job3=jobs.steam(0, 60))])
     st.more_bones = tb
+    st.over = trav  # in front of the train
     st.extra = {'idle_1': waiting(), 'action_2': boarding(4, [(-330, RAIL - 100), (60, RAIL - 100)]),
                 'idle_2': {'hide': 'traveller_1 traveller_2 traveller_3 traveller_4'},
                 'action_3': {'hide': 'traveller_1 traveller_2 traveller_3 traveller_4'}}
