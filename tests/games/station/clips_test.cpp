@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <optional>
@@ -304,6 +305,29 @@ TEST_F(StationClips, SlingsAreTautUnderALoadAndHangSlackWithout) {
       },
       false);
   EXPECT_GE(slings, 3);
+}
+
+TEST_F(StationClips, PeopleOnThePlatformStandWholeInTheShortestView) {
+  int crowds = 0;
+  each_stage([&](const StageRow& row) {
+    int layer = 0;
+    for (const std::string& path : row.layers) {
+      if (!path.ends_with(".json")) continue;
+      const Sprite clip = loadSprite(world, fmt::format("trains_game/{}", path));
+      SCOPED_TRACE(path);
+      // While they wait for the train: the view is at least 576 high about the clip's middle, and feet stand on the
+      // platform a little above its lower edge.
+      for (const Thing& thing : things(clip, "idle_1", 0, layer)) {
+        const bool people = std::ranges::any_of(std::array{"traveller", "kid", "wizard", "mage", "people"},
+                                                [&](std::string_view kind) { return thing.name.starts_with(kind); });
+        if (!people) continue;
+        ++crowds;
+        EXPECT_LE(thing.box.bottom, 288) << thing.name << " is cut by the lower edge";
+      }
+      ++layer;
+    }
+  });
+  EXPECT_GE(crowds, 20);
 }
 
 TEST_F(StationClips, DecorStandsOnFramesThatItsClipsHave) {
