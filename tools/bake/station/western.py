@@ -83,8 +83,10 @@ def kit():
           P('ink-plank-shade', f'M-460 {B - 20}l80-60M-380 {B - 20}l-80-60M-460 {B - 90}l80-60M-380 {B - 90}l-80-60', ' stroke-width="4"'))
     tank = (R('plank form', -480, B - 260, 120, 92, 10, ' data-shade="8"') + P('ink-slate', f'M-480 {B - 236}h120M-480 {B - 192}h120', ' stroke-width="5"') +
             P('weathered form', f'M-490 {B - 258}l70-40l70 40z') + P('ink-slate', f'M-372 {B - 200}h30v40', ' stroke-width="8" fill="none"'))
-    k.add('tower_legs', wt); pv['tower_legs'] = (-420, B)
-    k.add('tower_tank', tank); pv['tower_tank'] = (-420, B - 300)
+    # it stands between the signal and the mail bags, clear of both
+    shift = 260
+    k.add('tower_legs', f'<g transform="translate({shift} 0)">{wt}</g>'); pv['tower_legs'] = (-420 + shift, B)
+    k.add('tower_tank', f'<g transform="translate({shift} 0)">{tank}</g>'); pv['tower_tank'] = (-420 + shift, B - 300)
     k.add('mail_box', R('tomato form', 470, D - 70, 34, 46, 6) + P('ink-slate', f'M487 {D - 24}v24', ' stroke-width="6"') +
           R('tyre', 476, D - 56, 22, 5, 2))
     pv['mail_box'] = (487, D)
