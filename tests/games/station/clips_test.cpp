@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <optional>
@@ -253,6 +254,80 @@ TEST_F(StationClips, ACranesBoomHeadShowsAt16By9And4By3WhileItWorks) {
       },
       false);  // an episode's vehicle waits where its episode says
   EXPECT_GE(cranes, 14);
+}
+
+/// Whether anything of what a bone carries shows at that moment of the clip.
+bool shows(const Sprite& clip, std::string_view bone, std::string_view animation, int frame) {
+  const Skeleton& skeleton = *clip.data()->skeleton;
+  const auto below = [&](int each) {
+    for (std::optional<int> at = each; at; at = skeleton.bones[*at].parent) {
+      if (skeleton.bones[*at].name == bone) return true;
+    }
+    return false;
+  };
+  Alterations others_hidden;
+  for (int slot = 0; slot < std::ssize(skeleton.slots); ++slot) {
+    if (!below(skeleton.slots[slot].bone)) others_hidden.colours[slot] = {colours::white, 0};
+  }
+  return skeleton.posture({index_named(skeleton.animations, animation), frame}, others_hidden).box.has_value();
+}
+
+TEST_F(StationClips, SlingsAreTautUnderALoadAndHangSlackWithout) {
+  int slings = 0;
+  each_stage(
+      [&](const StageRow& row) {
+        for (const std::string& layer : row.layers) {
+          if (!layer.ends_with(".json")) continue;
+          const Sprite clip = loadSprite(world, fmt::format("trains_game/{}", layer));
+          if (!Figure(clip).bone_rest("slings_slack")) continue;
+          SCOPED_TRACE(layer);
+          ++slings;
+          // The crane rests with its first load on the hook, and again once it has set it down.
+          const struct {
+            std::string_view animation;
+            bool loaded;
+          } rests[] = {{"idle_1", true}, {"idle_2", false}};
+          for (const auto& [animation, loaded] : rests) {
+            SCOPED_TRACE(animation);
+            EXPECT_EQ(shows(clip, "slings_taut", animation, 0), loaded);
+            EXPECT_EQ(shows(clip, "slings_slack", animation, 0), !loaded);
+          }
+          // Never both, nor neither, while the crane works.
+          for (const std::string_view animation : {"action_2", "action_3"}) {
+            const int frames = Figure(clip, animation).frame_count();
+            for (int frame = 0; frame < frames - 8; ++frame) {
+              if (!shows(clip, "slings", animation, frame)) continue;
+              EXPECT_NE(shows(clip, "slings_taut", animation, frame), shows(clip, "slings_slack", animation, frame))
+                  << animation << " frame " << frame;
+            }
+          }
+        }
+      },
+      false);
+  EXPECT_GE(slings, 3);
+}
+
+TEST_F(StationClips, PeopleOnThePlatformStandWholeInTheShortestView) {
+  int crowds = 0;
+  each_stage([&](const StageRow& row) {
+    int layer = 0;
+    for (const std::string& path : row.layers) {
+      if (!path.ends_with(".json")) continue;
+      const Sprite clip = loadSprite(world, fmt::format("trains_game/{}", path));
+      SCOPED_TRACE(path);
+      // While they wait for the train: the view is at least 576 high about the clip's middle, and feet stand on the
+      // platform a little above its lower edge.
+      for (const Thing& thing : things(clip, "idle_1", 0, layer)) {
+        const bool people = std::ranges::any_of(std::array{"traveller", "kid", "wizard", "mage", "people"},
+                                                [&](std::string_view kind) { return thing.name.starts_with(kind); });
+        if (!people) continue;
+        ++crowds;
+        EXPECT_LE(thing.box.bottom, 288) << thing.name << " is cut by the lower edge";
+      }
+      ++layer;
+    }
+  });
+  EXPECT_GE(crowds, 20);
 }
 
 TEST_F(StationClips, DecorStandsOnFramesThatItsClipsHave) {

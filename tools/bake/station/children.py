@@ -181,21 +181,23 @@ def build():
                                 'gumdrops, a lollipop and candies.', 'g5_trolley', -330, static=b.pieces(*built),
                                 parts2=[Part('icing_roof', hr('icing_roof'), pv['icing_roof'], 'toss', start=14, end=52, frm=(-390, RAIL - 90), grow=0.3)],
                                 parts3=[Part('sweets', hr('sweets'), pv['sweets'], 'toss', start=10, end=46, frm=(-390, RAIL - 90), grow=0.4)]))
-    kids, kb = travellers([('pig', -220, False), ('frog', -80, False), ('rabbit', 150, True), ('panda', 290, True)], RAIL + 150, 'kid')
+    # the children stand on the platform in front of the track, their feet inside the shortest view
+    kids, kb = travellers([('pig', -220, False), ('frog', -80, False), ('rabbit', 150, True), ('panda', 290, True)], RAIL + 118, 'kid')
     st = Stage([f'{F}p3_stage_1.json'], 'The toy locomotive chugs in; the children cheer, and the bunting and the balloons go up.',
-               static=kids,
                parts2=[Part('bunting', hr('bunting'), pv['bunting'], 'pop', start=40)],
                parts3=[Part('balloons', hr('balloons'), pv['balloons'], 'rise', start=10, end=40)],
                machines=[Machine('g36_children_locomotive', -150, RAIL, job2=jobs.steam(0, 100), job3=jobs.steam(0, 70))])
     st.more_bones = kb
+    st.over = kids  # in front of the track, and of the train as they hop
     st.extra = {'idle_1': waiting('kid'), 'action_2': {'kid_*.hop': {'by': 26, 'from': 10, 'to': 80, 'times': 3, 'stagger': 0.25}},
                 'idle_2': waiting('kid'), 'action_3': {'kid_*.hop': {'by': 16, 'from': 30, 'to': 80, 'times': 2, 'stagger': 0.3}}}
     b.add('p3_stage_1', st)
     st = Stage([f'{F}p3_stage_2.json'], 'The children\'s train comes; the children hop aboard and off they go for fun.',
-               static=b.pieces('bunting', 'balloons') + kids,
+               static=b.pieces('bunting', 'balloons'),
                machines=[Machine('g35_platform_with_container', -330, RAIL, bone='car'),
                          Machine('g36_children_locomotive', 80, RAIL, job2=jobs.steam(0, 100), job3=jobs.steam(0, 60))])
     st.more_bones = kb
+    st.over = kids
     st.extra = {'idle_1': waiting('kid'), 'action_2': boarding(4, [(-330, RAIL - 130), (-280, RAIL - 130)], prefix='kid'),
                 'idle_2': {'hide': 'kid_1 kid_2 kid_3 kid_4'}, 'action_3': {'hide': 'kid_1 kid_2 kid_3 kid_4'}}
     b.add('p3_stage_2', st)

@@ -54,13 +54,26 @@ class Building:
 
     def rails_on_hook(self, rail, lift=80):
         """A rail crane's stage that lays the rails in two halves slung under its hook: the left half rides in on the
-        hook and is laid in action 2; the crane backs away for the right half and lays it in action 3."""
-        left = [Part('rails_l', self.hr('rails_left'), (-360, rail), 'drop')]
-        right = [Part('rails_r', self.hr('rails_right'), (360, rail), 'drop')]
+        hook and is laid in action 2; the crane backs away for the right half and lays it in action 3. A half hangs
+        on its slings in front of the crane, which stands on the track where the half goes, so that it is seen going
+        in; once it lies on the sleepers a twin of it behind the crane's wheels takes its place."""
+        left = Part('rails_l', self.hr('rails_left'), (-360, rail), 'drop')
+        right = Part('rails_r', self.hr('rails_right'), (360, rail), 'drop')
+        left.over = right.over = True
+        # the frames at which each half comes down onto the sleepers: as the crane's hook sets a load from frame 8 of
+        # action 2, and from frame 70 of action 3 after it has fetched the second
+        laid_l, laid_r, fetched = 8 + 36, 70 + 36, 38 + 1
+        twins = [Part('rails_l_laid', self.hr('rails_left'), (-360, rail), 'fade', start=laid_l, end=laid_l + 1),
+                 Part('rails_r_laid', self.hr('rails_right'), (360, rail), 'fade', start=laid_r, end=laid_r + 1)]
         ring = (-360, rail - 130)
-        slings = Rigging('slings', ring, [(-500, rail - 16), (-220, rail - 16)])
-        return dict(parts2=left, parts3=right, carried=left, frames={'action_3': 230}, leave_at=180,
-                    hook_to={'at': ring, 'lift': lift, 'rigging': slings, 'then': {'at': (360, ring[1]), 'parts': right}})
+        slings = Rigging('slings', ring, [(-500, rail - 16), (-220, rail - 16)], over=True)
+        gone = {'rails_l.alpha': 0}
+        extra = {'action_2': {'rails_l.alpha': [[laid_l, 1], [laid_l + 1, 0, 'step']]}, 'idle_2': gone,
+                 'action_3': {**gone, 'rails_r.alpha': [[0, 0], [fetched - 1, 0], [fetched, 1, 'step'], [laid_r, 1],
+                                                        [laid_r + 1, 0, 'step']]}}
+        return dict(parts2=[left, twins[0]], parts3=[right, twins[1]], carried=[left], frames={'action_3': 230},
+                    leave_at=180, extra=extra,
+                    hook_to={'at': ring, 'lift': lift, 'rigging': slings, 'then': {'at': (360, ring[1]), 'parts': [right]}})
 
     def toss_parts(self, ids, frm, start=8, gap=14, span=34, grow=0.6, by=120, pivots=None, vanish=None):
         out = []

@@ -52,6 +52,14 @@ def kit():
                         '<clipPath id="hall_r"><rect x="0" y="-400" width="720" height="800"/></clipPath>')
     k.add('tiles_left', f'<g clip-path="url(#hall_l)"><use href="{M}#wall"/><use href="{M}#niches"/></g>'); pv['tiles_left'] = (-360, -290)
     k.add('tiles_right', f'<g clip-path="url(#hall_r)"><use href="{M}#wall"/><use href="{M}#niches"/></g>'); pv['tiles_right'] = (360, -290)
+    # the same walls in courses from the floor up, which the tilers lay one after another as the pallet empties
+    for side, x0 in (('left', -720), ('right', 0)):
+        for i, (top, bottom) in enumerate(wall_courses()):
+            k.extra_defs.append(f'<clipPath id="hall_{side[0]}_{i + 1}"><rect x="{x0}" y="{top}" width="720" '
+                                f'height="{bottom - top}"/></clipPath>')
+            k.add(f'tiles_{side}_{i + 1}', f'<g clip-path="url(#hall_{side[0]}_{i + 1})"><use href="{M}#wall"/>'
+                  f'<use href="{M}#niches"/></g>')
+            pv[f'tiles_{side}_{i + 1}'] = (x0 + 360, bottom)
     k.add('sand', R('sand form', -720, 170, 1440, 230, 0, ' data-shade="0"') + R('sand-light', -720, 170, 1440, 10)); pv['sand'] = (0, 400)
     k.add('edge', R('white-base', -720, 146, 1440, 16) + P('ink-steel-shade', 'M-720 147h1440', ' stroke-width="3"') +
           R('sun-base', -720, 164, 1440, 14)); pv['edge'] = (0, 160)
@@ -64,6 +72,15 @@ def kit():
     k.add('benches', f'<use href="{M}#benches"/>'); pv['benches'] = (0, 262)
     k.add('vault', f'<use href="{M}#vault"/>')
     return k
+
+
+def wall_courses(foot=64, top=-290, count=6):
+    """The courses of a hall's wall, from the floor up, each as its top and its bottom: the lowest reaches down past
+    the floor, the highest up past the wall's top."""
+    step = (foot - top) / count
+    edges = [round(foot - step * i, 2) for i in range(count + 1)]
+    # each course reaches a little into the one below, so that no seam shows between them
+    return [(-400 if i == count - 1 else edges[i + 1], 400 if i == 0 else edges[i] + 2) for i in range(count)]
 
 
 def city(defs):
@@ -163,12 +180,18 @@ def build():
     # the pallet empties; it fetches a full pallet for the right wall, and the tipper fills the floor with sand. A
     # layer each
     foot = 64  # where the walls stand, behind the trench
+
+    def courses(side, start, end):
+        """A wall tiled course by course from the floor up, each course whole as it comes."""
+        n = len(wall_courses(foot))
+        at = [round(start + (end - start) * i / n) for i in range(n + 1)]
+        return [Part(f'tiles_{side[0]}_{i + 1}', hr(f'tiles_{side}_{i + 1}'), pv[f'tiles_{side}_{i + 1}'], 'fade',
+                     start=at[i], end=at[i + 1]) for i in range(n)]
     st = Stage([f'{F}g53_stage1_.json', f'{F}g2_tipper.json'],
                'In the bare hall, the lorry crane brings pallets of tiles, the walls are tiled with their arches, and the '
                'tipper fills the floor with sand.',
-               parts2=[Part('tiles_l', hr('tiles_left'), (-360, foot), 'rise', start=50, end=72)],
-               parts3=[Part('tiles_r', hr('tiles_right'), (360, foot), 'rise', start=112, end=134),
-                       Part('sand', hr('sand'), pv['sand'], 'rise', start=40, end=90)],
+               parts2=courses('left', 50, 72),
+               parts3=courses('right', 112, 134) + [Part('sand', hr('sand'), pv['sand'], 'rise', start=40, end=90)],
                machines=[Machine('g53_truck_crane', -300, HALL_RAIL, layer='crane', leave_at=186,
                                  hook_to=pallet_on_hook(-250, 0, foot)),
                          Machine('g2_tipper', 330, HALL_RAIL, bone='tipper', layer='tipper', recolour='wood:sand', enter_from=1450,

@@ -1,4 +1,5 @@
 """Building 4: the grand express's station by the mountains: cream stone with arches, a golden dome and painted bands."""
+import math
 from common import write_scenes, fmt, SITE, PEOPLE, VEHICLES
 from styles import Kit, House, track_pieces, ALL_TRACK, R, P, C, U
 from stage import Stage, Part, Gone, Machine, Cargo
@@ -10,6 +11,7 @@ import jobs
 FINAL_TRAIN = 'all_locomotive_orientexpres'
 
 RAIL = 160
+FRONT = RAIL + 118  # where the travellers and their luggage stand on the platform
 B = RAIL - 56
 KN = 'orient'
 HUES = ('.ivory { --light: #FFF8E8; --base: #F6E6C4; --shade: #E2C99A; --line: #9C7A45 } '
@@ -71,8 +73,9 @@ def kit():
           palm_pot(-20, B) + palm_pot(480, B)); pv['flowers'] = (230, B)
     k.add('carpet', P('tomato form', f'M150 {B + 2}h160l30 40h-220z') + P('ink-gold-base', f'M158 {B + 8}h144', ' stroke-width="3"'))
     pv['carpet'] = (230, B + 20)
-    k.add('trunks', U(SITE + '#trunk', -430, RAIL + 150) + U(SITE + '#suitcase', -360, RAIL + 150) + U(SITE + '#trunk', 430, RAIL + 150))
-    pv['trunks'] = (0, RAIL + 150)
+    # the luggage and the travellers stand on the platform in front of the track, inside the shortest view
+    k.add('trunks', U(SITE + '#trunk', -430, FRONT) + U(SITE + '#suitcase', -360, FRONT) + U(SITE + '#trunk', 430, FRONT))
+    pv['trunks'] = (0, FRONT)
     k.add('front_platform', R('ivory-light', -720, RAIL + 48, 1440, 200) + R('ivory-base', -720, RAIL + 42, 1440, 14) +
           P('ink-ivory-shade', ''.join(f'M{x} {RAIL + 56}l{-16 if x < 0 else 16} 190' for x in range(-700, 720, 90)), ' stroke-width="2"'))
     return k
@@ -151,11 +154,27 @@ def build():
                                 extra={'action_3': {'sema_arm.angle': [[40, -50], [56, 0, 'out_bounce']]}}))
     # the station
     pav = [f'paver_{i}' for i in range(1, 9)]
-    b.add('p2_stage_1', b.stage(f'{F}p2_stage_1.json', 'The road roller rolls the paving stones of the square flat, the '
-                                'left half and then the right.', 'g42_crushing_roller', -500, y=RAIL + 80,
-                                parts2=[Part(f'paver_{i}', hr(f'paver_{i}'), pv[f'paver_{i}'], 'fall', start=10 + 12 * (i - 1), end=24 + 12 * (i - 1), by=60) for i in range(1, 5)],
-                                parts3=[Part(f'paver_{i}', hr(f'paver_{i}'), pv[f'paver_{i}'], 'fall', start=6 + 10 * (i - 5), end=20 + 10 * (i - 5), by=60) for i in range(5, 9)],
-                                travel2=[[0, 0], [10, 0], [90, 300, 'in_out']], leave_at=40))
+    # The roller rolls across the square, and each paving stone lies flat behind its drum as the drum passes over it:
+    # the left half, and then the right.
+    roller_x, drum = -500, 176  # where it stands first, and how far right of that its drum rolls
+    half2, half3 = (pv['paver_4'][0] + 30 - drum - roller_x), (pv['paver_8'][0] + 30 - drum - roller_x)
+    travel2 = [[0, 0], [10, 0], [90, half2, 'in_out']]
+    travel3 = [[0, half2], [60, half3, 'in_out']]
+
+    def rolled(i, keys):
+        """A paving stone that shows as the drum, rolling along the keys' track, has passed over it."""
+        (f0, x0), (f1, x1, _) = keys[-2][:2], keys[-1]
+        passed = pv[f'paver_{i}'][0] + 10 - drum - roller_x
+        t = min(max((passed - x0) / (x1 - x0), 0), 1)
+        frame = round(f0 + (f1 - f0) * math.acos(1 - 2 * t) / math.pi)
+        return Part(f'paver_{i}', hr(f'paver_{i}'), pv[f'paver_{i}'], 'fade', start=frame, end=frame + 3)
+
+    st = b.stage(f'{F}p2_stage_1.json', 'The road roller rolls across the square, and the paving stones lie flat behind its '
+                 'drum, the left half and then the right.', 'g42_crushing_roller', roller_x, y=RAIL + 80,
+                 parts2=[rolled(i, travel2) for i in range(1, 5)], parts3=[rolled(i, travel3) for i in range(5, 9)],
+                 travel2=travel2, leave_at=70)
+    st.extra = {'action_3': {'vehicle.x': travel3}}
+    b.add('p2_stage_1', st)
     built = pav
     b.add('p2_stage_2', b.stage(f'{F}p2_stage_2.json', 'The digger digs the pit for the station, and heaps the earth beside it.',
                                 'g3_digger', -300, y=RAIL + 80, static=b.pieces(*built),
@@ -197,13 +216,14 @@ def build():
     b.add('p3_stage_2', b.stage(f'{F}p3_stage_2.json', 'The sleeping car hands out the travellers\' trunks and cases onto the '
                                 'platform.', 'g46_sleeping_car', -60, static=b.pieces('carpet'),
                                 parts2=[Part('trunks', hr('trunks'), pv['trunks'], 'toss', start=14, end=52, frm=(64, RAIL - 130), grow=0.5)]))
-    trav, tb = travellers([('elephant', -200, False), ('panda', -60, False), ('cat', 140, True), ('fox', 280, True)], RAIL + 150)
+    trav, tb = travellers([('elephant', -200, False), ('panda', -60, False), ('cat', 140, True), ('fox', 280, True)], FRONT)
     st = Stage([f'{F}p3_stage_3.json'], 'The grand express comes in; its travellers hop aboard and off it goes.',
-               static=b.pieces('carpet', 'trunks') + trav,
+               static=b.pieces('carpet', 'trunks'),
                machines=[Machine('g18_carriage_restaurant', -480, RAIL, bone='dining', layer='machine'),
                          Machine('g46_sleeping_car', -140, RAIL, bone='car', layer='machine'),
                          Machine('g44_locomotive_dark_blue', 220, RAIL, layer='machine')])
     st.more_bones = tb
+    st.over = trav  # in front of the train
     st.extra = {'idle_1': waiting(), 'action_2': boarding(4, [(-16, RAIL - 120), (-400, RAIL - 120)]),
                 'idle_2': {'hide': 'traveller_1 traveller_2 traveller_3 traveller_4'},
                 'action_3': {'hide': 'traveller_1 traveller_2 traveller_3 traveller_4'}}

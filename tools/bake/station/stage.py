@@ -1,5 +1,6 @@
 """A stage's drawing and rig: what stands already, what each action brings, and the vehicles that bring it."""
 import json
+import math
 from common import VEHICLES, write, fmt, KIT
 
 MOTIONS = '/trains_game/station/kit/motions.json'
@@ -74,20 +75,70 @@ class Rigging:
         self.stack = stack  # and what is stacked on that, with the point that it shrinks to, as it is used up
 
     @property
+    def slackens(self):
+        """Slings that hold the load alone go slack while nothing hangs on them; a pallet keeps them taut."""
+        return not self.carries
+
+    @property
     def bones(self):
-        return [self.bone] + ([f'{self.bone}_stack'] if self.stack else [])
+        return ([self.bone] + ([f'{self.bone}_stack'] if self.stack else []) +
+                ([f'{self.bone}_taut', f'{self.bone}_slack'] if self.slackens else []))
+
+    def slack_slings(self):
+        """The slings as they hang from the ring with nothing on them, each a little to its own side."""
+        x, y = self.ring
+        paths, ends = [], []
+        for hx, hy in self.holds:
+            length = math.hypot(hx - x, hy - y)
+            side = 1 if hx >= x else -1
+            # it dangles nearly straight down with a soft wave in it, its end well above where it held the load
+            ex, ey = x + side * length * 0.12, y + length * 0.55
+            paths.append(f'M{fmt(x)} {fmt(y)}C{fmt(x + side * length * 0.02)} {fmt(y + length * 0.2)} '
+                         f'{fmt(x + side * length * 0.2)} {fmt(y + length * 0.34)} {fmt(ex)} {fmt(ey)}')
+            ends.append((ex, ey))
+        return ''.join(paths), ends
 
     def markup(self):
         x, y = self.ring
         slings = ''.join(f'M{fmt(x)} {fmt(y)}L{fmt(hx)} {fmt(hy)}' for hx, hy in self.holds)
-        ends = ''.join(f'<circle class="steel" stroke-width="2" cx="{fmt(hx)}" cy="{fmt(hy)}" r="4"/>' for hx, hy in self.holds)
+        ring = f'<circle class="steel" stroke-width="3" fill="none" cx="{fmt(x)}" cy="{fmt(y)}" r="8"/>'
+
+        def drawn(path, ends):
+            return (f'<path class="ink-slate" stroke-width="4" fill="none" d="{path}"/>' +
+                    ''.join(f'<circle class="steel" stroke-width="2" cx="{fmt(hx)}" cy="{fmt(hy)}" r="4"/>'
+                            for hx, hy in ends))
         stack = ''
         if self.stack:
             (sx, sy), drawing = self.stack
             stack = f'<g id="{self.bone}_stack" data-pivot="{fmt(sx)} {fmt(sy)}">{drawing}</g>'
-        return (f'<g id="{self.bone}" data-pivot="{fmt(x)} {fmt(y)}">{self.carries}{stack}'
-                f'<path class="ink-slate" stroke-width="4" d="{slings}"/>'
-                f'{ends}<circle class="steel" stroke-width="3" fill="none" cx="{fmt(x)}" cy="{fmt(y)}" r="8"/></g>')
+        if not self.slackens:
+            return f'<g id="{self.bone}" data-pivot="{fmt(x)} {fmt(y)}">{self.carries}{stack}{drawn(slings, self.holds)}{ring}</g>'
+        pivot = f'data-pivot="{fmt(x)} {fmt(y)}"'
+        return (f'<g id="{self.bone}" {pivot}>{stack}<g id="{self.bone}_taut" {pivot}>{drawn(slings, self.holds)}</g>'
+                f'<g id="{self.bone}_slack" {pivot}>{drawn(*self.slack_slings())}</g>{ring}</g>')
+
+    def keys(self, changes, frames):
+        """Keys, over an animation of that many frames, that show the slings taut while they hold a load and slack while they do not; `changes` is the
+        first state, then each frame from which it holds a load (True) or lets it go (False). A sling let go swings
+        a little as it falls slack."""
+        if not self.slackens:
+            return {}
+        (first, *rest) = changes
+        taut = [[0, 1 if first else 0]]
+        swings = []
+        now = first
+        for frame, loaded in rest:
+            if loaded == now:
+                continue
+            taut += [[frame - 1, 1 if now else 0], [frame, 1 if loaded else 0, 'step']]
+            if not loaded:
+                swings.append({'by': 7, 'from': frame, 'to': min(frame + 50, frames), 'times': 2, 'settle': True})
+            now = loaded
+        k = {f'{self.bone}_taut.alpha': taut if len(taut) > 1 else taut[0][1],
+             f'{self.bone}_slack.alpha': [[f, 1 - a] + e for f, a, *e in taut] if len(taut) > 1 else 1 - taut[0][1]}
+        if swings:
+            k[f'{self.bone}_slack.rock'] = swings if len(swings) > 1 else swings[0]
+        return k
 
 
 class Machine:
@@ -388,6 +439,7 @@ class Stage:
             k[f'{b}_hook.y'] = hook(carry)
             k[f'{b}_rope.scale_y'] = rope(carry)
             if rig:
+                k.update(rig.keys([action != 'idle_2'], 1))
                 k[f'{rig.bone}.y'] = ride
                 if rig.stack and action == 'idle_2':
                     k[f'{rig.bone}_stack.scale_y'] = 0.05  # the pallet comes back empty
@@ -407,6 +459,7 @@ class Stage:
                 k[f'{p.bone}.y'] = [[0, ride]] + load
                 k[f'{p.bone}.angle'] = angle
             if rig:
+                k.update(rig.keys([True, (hold, False)], self.f('action_2')))
                 k[f'{rig.bone}.y'] = [[0, ride]] + rigs
                 if rig.stack:
                     k[f'{rig.bone}_stack.scale_y'] = [[0, 1], [hold - 24, 1], [hold - 2, 0.05]]
@@ -437,6 +490,7 @@ class Stage:
                 k[f'{p.bone}.angle'] = angle
             k[f'{b}_hook.rock'] = {'by': 3, 'from': hold, 'to': start, 'settle': True}
             if rig:
+                k.update(rig.keys([False, (back + 1, True), (hold, False)], self.f('action_3')))
                 k[f'{rig.bone}.x'] = [[0, 0], [6, 0], [out, gone, 'in'], [back, gone], [back + 1, gone + shift, 'step'],
                                       [back + 6, gone + shift], [arrive, dx + shift, 'out']]
                 k[f'{rig.bone}.y'] = [[0, ride], [back, ride], [back + 1, ride + dy, 'step']] + rigs
@@ -447,6 +501,8 @@ class Stage:
         else:
             boom = [[0, theta], [start, theta]]
             hook_keys = [[0, carry], [start, carry]]
+            if rig:
+                k.update(rig.keys([False], 1))
             if rig and rig.stack:
                 k[f'{rig.bone}_stack.scale_y'] = 0.05
         if rig:

@@ -83,8 +83,10 @@ def kit():
           P('ink-plank-shade', f'M-460 {B - 20}l80-60M-380 {B - 20}l-80-60M-460 {B - 90}l80-60M-380 {B - 90}l-80-60', ' stroke-width="4"'))
     tank = (R('plank form', -480, B - 260, 120, 92, 10, ' data-shade="8"') + P('ink-slate', f'M-480 {B - 236}h120M-480 {B - 192}h120', ' stroke-width="5"') +
             P('weathered form', f'M-490 {B - 258}l70-40l70 40z') + P('ink-slate', f'M-372 {B - 200}h30v40', ' stroke-width="8" fill="none"'))
-    k.add('tower_legs', wt); pv['tower_legs'] = (-420, B)
-    k.add('tower_tank', tank); pv['tower_tank'] = (-420, B - 300)
+    # it stands between the signal and the mail bags, clear of both
+    shift = 260
+    k.add('tower_legs', f'<g transform="translate({shift} 0)">{wt}</g>'); pv['tower_legs'] = (-420 + shift, B)
+    k.add('tower_tank', f'<g transform="translate({shift} 0)">{tank}</g>'); pv['tower_tank'] = (-420 + shift, B - 300)
     k.add('mail_box', R('tomato form', 470, D - 70, 34, 46, 6) + P('ink-slate', f'M487 {D - 24}v24', ' stroke-width="6"') +
           R('tyre', 476, D - 56, 22, 5, 2))
     pv['mail_box'] = (487, D)
@@ -92,6 +94,15 @@ def kit():
     pv['mail_bags'] = (-80, D)
     k.add('rocks', ''.join(U(SITE + '#stone', x, RAIL + 6, f' transform="scale({s})"') for x, s in ((-320, 1), (-250, 1.2), (180, 1), (420, 1.3))))
     return k
+
+
+def hammer(blows):
+    """A pile driver's hammer that rises as each pile starts down at the frames given, and comes down on it as it
+    reaches the ground."""
+    keys = [[0, 0]]
+    for f in blows:
+        keys += [[f - 4, 0], [f + 2, -60, 'out'], [f + 7, 0, 'in']]
+    return keys
 
 
 def boardwalk():
@@ -187,12 +198,35 @@ def build():
              'lantern', 'tower_legs', 'tower_tank', 'mail_box']
     done = lambda *upto: b.pieces(*[p for p in order if p in upto])
     piles = [f'pile_{i}' for i in range(1, 7)]
+    # The pile driver stops with its mast, at its front, over each pile's place, and its hammer knocks the pile down
+    # into the ground there; it starts at the far right and backs from pile to pile, so that those it has driven stand
+    # in front of it: three in each action.
+    mast = 142  # how far right of where it stands its mast stands
+    driver_x = pv['pile_6'][0] - mast
     drive = lambda i, s: Part(f'pile_{i}', hr(f'pile_{i}'), pv[f'pile_{i}'], 'fall', start=s, end=s + 16, by=70)
-    b.add('p2_stage_1', b.stage(f'{F}p2_stage_1.json', 'The pile driver\'s hammer knocks the wooden piles into the ground, '
-                                'one after another.', 'g27_rail_pile_driver', -300,
-                                parts2=[drive(i, 8 + 22 * (i - 1)) for i in (1, 2, 3)],
-                                parts3=[drive(i, 6 + 18 * (i - 4)) for i in (4, 5, 6)],
-                                job2=jobs.pile(8, 80, 3), job3=jobs.pile(6, 60, 3)))
+
+    def rounds(piles, first, gap, roll, start=0):
+        """The driver's track from `start`, and the frame at which each pile goes down: it rolls for `roll` frames to
+        each pile's place and then knocks it in."""
+        keys, at = [[0, start]], []
+        for n, i in enumerate(piles):
+            f = first + gap * n
+            x = pv[f'pile_{i}'][0] - mast - driver_x
+            if x != keys[-1][1]:
+                keys += [[f - roll - 2, keys[-1][1]], [f - 2, x, 'in_out']]
+            at.append(f)
+        return keys, at
+
+    travel2, at2 = rounds((6, 5, 4), 14, 30, 16)
+    travel3, at3 = rounds((3, 2, 1), 20, 22, 14, travel2[-1][1])
+    st = b.stage(f'{F}p2_stage_1.json', 'The pile driver backs from pile to pile and its hammer knocks each wooden pile into '
+                 'the ground, one after another.', 'g27_rail_pile_driver', driver_x,
+                 parts2=[drive(i, f) for i, f in zip((6, 5, 4), at2)],
+                 parts3=[drive(i, f) for i, f in zip((3, 2, 1), at3)],
+                 job2=lambda bone: {f'{bone}_hammer.y': hammer(at2)}, job3=lambda bone: {f'{bone}_hammer.y': hammer(at3)},
+                 travel2=travel2, leave_at=at3[-1] + 22)
+    st.extra = {'action_3': {'vehicle.x': travel3}}
+    b.add('p2_stage_1', st)
     boards = [Cargo(f'cargo_board_{i}', hr('deck_left'), (-330 + 10 * i, RAIL - 170 - 8 * i), 0.3, 0, None, origin=(210, D)) for i in range(2)]
     b.add('p2_stage_2', b.stage(f'{F}p2_stage_2.json', 'The blue box car brings the planks of the platform, which fly onto '
                                 'the piles, the left half and then the right.', 'g10_blue_freight_car', -330,
@@ -253,12 +287,14 @@ def build():
                                 static=b.pieces('tower_legs', 'tower_tank'),
                                 parts2=[Part('mail_bags', hr('mail_bags'), pv['mail_bags'], 'toss', start=20, end=56, frm=(-380, RAIL - 140), grow=0.5)],
                                 job2=jobs.door(2, 14, 50), job3=jobs.door_close(40, 52, 50), extra={'idle_2': {'vehicle_door.x': 50}}))
-    trav, tb = travellers([('bear', -200, False), ('fox', -60, False), ('dog', 140, True), ('frog', 270, True)], RAIL + 150)
+    # the travellers wait on the boardwalk in front of the track, their feet inside the shortest view
+    trav, tb = travellers([('bear', -200, False), ('fox', -60, False), ('dog', 140, True), ('frog', 270, True)], RAIL + 96)
     st = Stage([f'{F}p3_stage_3.json'], 'The train comes in; the travellers on the boardwalk hop aboard, and away it goes.',
-               static=b.pieces('tower_legs', 'tower_tank', 'mail_bags') + trav,
+               static=b.pieces('tower_legs', 'tower_tank', 'mail_bags'),
                machines=[Machine('g31_mail_wagon', -340, RAIL, bone='car', layer='machine'),
                          Machine('g30_locomotive', 120, RAIL, layer='machine', job2=jobs.steam(0, 100), job3=jobs.steam(0, 60))])
     st.more_bones = tb
+    st.over = trav  # in front of the train
     st.extra = {'idle_1': waiting(), 'action_2': boarding(4, [(-330, RAIL - 100), (60, RAIL - 100)]),
                 'idle_2': {'hide': 'traveller_1 traveller_2 traveller_3 traveller_4'},
                 'action_3': {'hide': 'traveller_1 traveller_2 traveller_3 traveller_4'}}

@@ -218,7 +218,8 @@ def build():
     b.add('p2s4', st)
 
     # 7 and 8: the platform; the finished station is the background
-    men, mb = travellers([('panda', -230, False), ('frog', -90, False), ('cat', 160, True)], RAIL + 150, 'wizard')
+    # the people stand on the platform in front of the track, their feet inside the shortest view
+    men, mb = travellers([('panda', -230, False), ('frog', -90, False), ('cat', 160, True)], RAIL + 118, 'wizard')
     st = Stage([f'{F}section_3/train_s3_stage1.json', f'{F}section_3/men_s3_stage1.json'],
                'The wizards\' purple locomotive steams in. The wizards on the platform wave, and it leaves with a whistle.',
                static=['<g id="people">' + ''.join(men) + '</g>'],
@@ -231,7 +232,7 @@ def build():
                              'wizard_*_head.rock': {'by': 8, 'from': 10, 'to': 90, 'times': 3}},
                 'idle_2': waiting('wizard'), 'action_3': {'wizard_*.hop': {'by': 14, 'from': 60, 'to': 100, 'stagger': 0.3}}}
     b.add('train_s3_stage1', st)
-    mags, gb = travellers([('fox', -250, False), ('pig', -100, False), ('rabbit', 150, True), ('elephant', 280, True)], RAIL + 150, 'mage')
+    mags, gb = travellers([('fox', -250, False), ('pig', -100, False), ('rabbit', 150, True), ('elephant', 280, True)], RAIL + 118, 'mage')
     st = Stage([f'{F}section_3/train_s3_stage2.json', f'{F}section_3/mags_s3_stage2.json'],
                'The wizards\' train comes in; the travellers hop aboard for their journey, and off it goes.',
                static=['<g id="people">' + ''.join(mags) + '</g>'],
