@@ -58,14 +58,14 @@ class BoatWash final : public GameObject {
   int brush_prog = 0;
   int end_wash_prog = 0;
   Phase phase = Phase::foam;
-  bool tutorial = false;    ///< the arms show themselves at work first
+  bool tutorial = false;   ///< the arms show themselves at work first
   bool short_wash = true;  ///< without the brush
-  std::string boat_code;    ///< the boat's key
-  Shape silhouette;         ///< the boat raised on the lift
-  StampLayer surf;          ///< the foam's stamps as they land; then what the brush and the water wipe away
-  StampLayer spr_foam_;     ///< the soap's texture cut to the boat
-  StampLayer spr_hide;      ///< what there was before the last change of phase, fading
-  Rect soap_reach;          ///< of the room: all that the wash's surfaces cover, as soap lies within it alone
+  std::string boat_code;   ///< the boat's key
+  Shape silhouette;        ///< the boat raised on the lift
+  StampLayer surf;         ///< the foam's stamps as they land; then what the brush and the water wipe away
+  StampLayer spr_foam_;    ///< the soap's texture cut to the boat
+  StampLayer spr_hide;     ///< what there was before the last change of phase, fading
+  Rect soap_reach;         ///< of the room: all that the wash's surfaces cover, as soap lies within it alone
   double spr_alpha = 0;
   OwnedSprite spr_surf_buffer;
 
@@ -83,6 +83,8 @@ class BoatWash final : public GameObject {
 
   /// The wash surface, made again empty, or from its last saved copy, when it has gone.
   StampLayer& wash_surface();
+  /// Where a cell's stamp may draw, turned any way.
+  Rect reach_of_stamp(const SoapCell& cell) const;
   void save_surface();
   /// Moves what the wash surface shows into the fading snapshot, and leaves the surface clear.
   void snapshot_surface();
