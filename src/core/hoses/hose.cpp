@@ -1,5 +1,8 @@
 #include "core/hoses/hose.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 namespace wf {
@@ -21,10 +24,80 @@ std::vector<Vertex> straight_ribbon(int segments) {
   return strip;
 }
 
+/// How much thicker than its width a flowing hose swells at a gulp, as its vertex shader has it.
+constexpr double widest_gulp = 1.55;
+/// The hose is drawn only within squares of this many units of the room, along it.
+constexpr double cell = 32;
+
+Vec2 on_curve(const HoseCurve& curve, double t) {
+  const Vec2 middle = lerp(curve.p2, curve.p3, t);
+  return lerp(lerp(lerp(curve.p1, curve.p2, t), middle, t), lerp(middle, lerp(curve.p3, curve.p4, t), t), t);
+}
+
 }  // namespace
 
+std::vector<Rect> Hose::cover(const HoseCurve& curve, int segments, double reach) {
+  // The ribbon's vertices lie within half its thickness of the curve at their places along it; each of its quads
+  // lies within the box of its two places on the curve, grown by that, and a little more for the rasterising.
+  const int last = std::max(segments - 1, 1);
+  std::vector<Rect> boxes;
+  Vec2 behind = on_curve(curve, first_parameter);
+  for (int column = 1; column <= last; ++column) {
+    const Vec2 ahead = on_curve(curve, std::max(1.0 * column / last, first_parameter));
+    boxes.push_back(Rect::holding(std::array{behind, ahead}).grown(reach));
+    behind = ahead;
+  }
+  Rect all = boxes.front();
+  for (const Rect& box : boxes) all = all.joined(box);
+  const int left = static_cast<int>(std::floor(all.left / cell));
+  const int top = static_cast<int>(std::floor(all.top / cell));
+  const int columns = static_cast<int>(std::ceil(all.right / cell)) - left;
+  const int rows = static_cast<int>(std::ceil(all.bottom / cell)) - top;
+  std::vector<bool> marked(static_cast<std::size_t>(columns) * rows, false);
+  for (const Rect& box : boxes) {
+    const int from_column = static_cast<int>(std::floor(box.left / cell)) - left;
+    const int to_column = static_cast<int>(std::ceil(box.right / cell)) - left;
+    for (int row = static_cast<int>(std::floor(box.top / cell)) - top;
+         row < static_cast<int>(std::ceil(box.bottom / cell)) - top; ++row) {
+      std::fill(marked.begin() + row * columns + from_column, marked.begin() + row * columns + to_column, true);
+    }
+  }
+  // Runs of marked squares, row by row; a run just like the one in the row above makes that one a row taller.
+  std::vector<Rect> parts;
+  std::vector<std::size_t> above;
+  for (int row = 0; row < rows; ++row) {
+    std::vector<std::size_t> runs;
+    for (int column = 0; column < columns;) {
+      if (!marked[row * columns + column]) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < columns && marked[row * columns + column]) ++column;
+      const double run_left = (left + start) * cell;
+      const double run_right = (left + column) * cell;
+      const double run_bottom = (top + row + 1) * cell;
+      const auto same = std::ranges::find_if(
+          above, [&](std::size_t part) { return parts[part].left == run_left && parts[part].right == run_right; });
+      if (same != above.end()) {
+        parts[*same].bottom = run_bottom;
+        runs.push_back(*same);
+      } else {
+        runs.push_back(parts.size());
+        parts.push_back({run_left, run_bottom - cell, run_right, run_bottom});
+      }
+    }
+    above = std::move(runs);
+  }
+  return parts;
+}
+
 Hose::Hose(Form form, Sprite picture, double width, int segments)
-    : form_(form), picture_(std::move(picture)), width_(width), ribbon_(straight_ribbon(segments)) {}
+    : form_(form),
+      picture_(std::move(picture)),
+      width_(width),
+      segments_(segments),
+      ribbon_(straight_ribbon(segments)) {}
 
 void Hose::draw(Canvas& canvas, const HoseCurve& curve, double alpha, double shift) const {
   if (!picture_) return;
@@ -36,7 +109,13 @@ void Hose::draw(Canvas& canvas, const HoseCurve& curve, double alpha, double shi
                                                                                                 {"f_width", width_},
                                                                                                 {"f_alpha", alpha},
                                                                                                 {"f_shift", shift}});
-  canvas.draw_mesh(ribbon_, picture_);
+  // Each part of the window that it crosses draws it within that part alone, so that where the hose moves only the
+  // squares along it, before and after, are drawn again. The parts do not overlap: the hose is drawn as once.
+  const double thickest = form_ == Form::flowing ? widest_gulp * width_ : width_;
+  for (const Rect& part : cover(curve, segments_, thickest / 2 + 2)) {
+    const auto within = canvas.clip(part);
+    canvas.draw_mesh(ribbon_, picture_);
+  }
 }
 
 }  // namespace wf

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/graphics/canvas.hpp"
 
 namespace wf {
@@ -35,10 +37,15 @@ class Hose {
   /// At a `shift` of 0 or less the hose is at rest.
   void draw(Canvas& canvas, const HoseCurve& curve, double alpha = 1, double shift = 0) const;
 
+  /// Rectangles of the room, apart from one another, that hold all that a ribbon of that many segments along the
+  /// curve draws, when its vertices lie within `reach` of the curve.
+  static std::vector<Rect> cover(const HoseCurve& curve, int segments, double reach);
+
  private:
   Form form_ = Form::plain;
   Sprite picture_;
   double width_ = 0;
+  int segments_ = 0;
   Mesh ribbon_;
 };
 

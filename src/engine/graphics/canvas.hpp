@@ -113,6 +113,7 @@ class Canvas {
   void draw_again(const Sprite& frame);
   /// Draws `part` of a picture, measured from its top-left corner, with the part's own corner on `pos`.
   void draw_part(const Sprite& sprite, const Rect& part, Vec2 pos, const Look& look = {});
+  void draw_part(const Surface& surface, const Rect& part, Vec2 pos, const Look& look = {});
   /// A triangle strip; without a texture it has the plain colours of its vertices.
   void draw_strip(std::span<const Vertex> strip, const Sprite& texture = {});
   void draw_mesh(const Mesh& mesh, const Sprite& texture);

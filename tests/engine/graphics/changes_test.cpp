@@ -196,5 +196,43 @@ TEST(KeptScreenTest, ASurfaceDrawnOnIsDrawnAgainOnlyWhereItChanged) {
   EXPECT_GT(drawn_again[4], 0.3);
 }
 
+/// A picture that a shader moves may land anywhere, but not outside its clip: where it moves within one, the window
+/// draws again that clip alone, and shows the same as when each frame is drawn whole.
+TEST(KeptScreenTest, APictureThatAShaderMovesIsDrawnAgainWithinItsClip) {
+  constexpr int frames = 5;
+  const Rect clip{100, 10, 160, 90};
+  const auto scene = [&](Studio& studio, const OwnedSprite& ring, int frame) {
+    studio.frame([&](Canvas& canvas) {
+      canvas.fill({0, 0, 200, 100}, {colours::grey});
+      const auto sway = canvas.shader("shd_sway", {{"f_sway", 5.0 * frame}});
+      const auto within = canvas.clip(clip);
+      canvas.draw(ring.get(), {120, 50});
+    });
+  };
+  const auto prepare = [](Studio& studio) {
+    studio.put("shaders/shd_sway.vert", "uniform float f_sway;\nvoid main() { v_room.x += f_sway; }\n");
+    return studio.picture(ring_png(40));
+  };
+  std::vector<std::vector<std::uint8_t>> step_by_step;
+  std::vector<double> drawn_again;
+  {
+    Studio studio(Rendering::each_frame);
+    const OwnedSprite ring = prepare(studio);
+    for (int frame = 0; frame < frames; ++frame) {
+      scene(studio, ring, frame);
+      step_by_step.push_back(studio.graphics.read_screen().pixels);
+      drawn_again.push_back(studio.graphics.counts().drawn_over);
+    }
+  }
+  for (int frame = 1; frame < frames; ++frame) {
+    Studio studio(Rendering::each_frame);
+    const OwnedSprite ring = prepare(studio);
+    scene(studio, ring, frame);
+    EXPECT_EQ(studio.graphics.read_screen().pixels, step_by_step[frame]) << "frame " << frame;
+    // The clip and a square or so about it, with the grey under them: drawn whole, the two would make two windows.
+    EXPECT_LT(drawn_again[frame], 1) << "frame " << frame;
+  }
+}
+
 }  // namespace
 }  // namespace wf

@@ -102,6 +102,12 @@ void Canvas::draw_part(const Sprite& sprite, const Rect& part, Vec2 pos, const L
   recorder_.draw_part(data->picture(look.frame), part, placed(pos, look).about(part.top_left()), paint_of(look));
 }
 
+void Canvas::draw_part(const Surface& surface, const Rect& part, Vec2 pos, const Look& look) {
+  if (!recorder_.recording() || !surface) return;
+  recorder_.draw_part(Picture::whole(surface.data()->layer, false), part, placed(pos, look).about(part.top_left()),
+                      paint_of(look));
+}
+
 void Canvas::draw_strip(std::span<const Vertex> strip, const Sprite& texture) {
   if (!recorder_.recording() || strip.size() < 3) return;
   Rect box = Rect::at(strip.front().pos, {});

@@ -151,9 +151,10 @@ std::vector<FrameChanges::Piece> FrameChanges::pieces_of(const DisplayList& list
     const auto in_pixels = [&](const PackedVertex& vertex) {
       return (Vec2{vertex.x, vertex.y} - settings.view.top_left()) * scale;
     };
+    // A shader that moves the vertices may draw anywhere within the clip, which holds whatever it draws.
     const bool anywhere = settings.effect && settings.effect->shader->moves_vertices();
     Rect reachable = picture;
-    if (settings.clip && !anywhere) {
+    if (settings.clip) {
       const Rect clip =
           Rect::at((settings.clip->top_left() - settings.view.top_left()) * scale, settings.clip->size() * scale);
       reachable = clip.grown(reach).within(picture);
@@ -168,7 +169,7 @@ std::vector<FrameChanges::Piece> FrameChanges::pieces_of(const DisplayList& list
       hash.add(batch.source.solid);
       hash.add(batch.mesh.get());
       hash.add_bytes(vertices.data(), vertices.size_bytes());
-      Rect box = picture;
+      Rect box = reachable;
       if (!anywhere && !vertices.empty()) {
         box = Rect::at(in_pixels(vertices.front()), {});
         for (const PackedVertex& vertex : vertices) box = box.joined(Rect::at(in_pixels(vertex), {}));

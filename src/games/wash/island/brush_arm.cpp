@@ -107,8 +107,7 @@ void BrushArm::scrub() {
   if (!box) return;
   Canvas& canvas = world().graphics().canvas();
   const Sprite stamp = loadSprite("island_game/wash/spr_wash-soapsuds-5.png", "spr_soap");
-  wash->surf.paint(canvas, [&] {
-    const auto rub_out = canvas.blend(Blend::erase);
+  wash->surf.wipe(canvas, [&] {
     for (double x = std::floor(box->left / scrub_pitch) * scrub_pitch; x <= box->right; x += scrub_pitch) {
       for (double y = std::floor(box->top / scrub_pitch) * scrub_pitch; y <= box->bottom; y += scrub_pitch) {
         if (!head.contains({x, y})) continue;

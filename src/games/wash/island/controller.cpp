@@ -31,6 +31,8 @@ constexpr double arm_depth = -40;
 constexpr double brush_depth = -140;
 /// Of the room, where the wash's surfaces may lie.
 constexpr Rect surface_area{0, 0, 1024, 1024};
+/// The surfaces of soap are drawn only over squares of this many units about their stamps, as most of them is clear.
+constexpr double soap_square = 64;
 
 constexpr int first_bubbles = 180;
 constexpr int bubble_odds = 26;
@@ -68,7 +70,7 @@ std::vector<Vec2> cells_on(const Shape& boat) {
 void BoatWash::on_create() {
   system_pauses = SystemPauseWatch(world());
   tutorial = island_get_tutor(world(), IslandTutorial::wash);
-  short_wash = world().state<IslandScenario>().short_wash;
+  short_wash = world().state<IslandScenario>().short_moika;
   boat_code = boat_key(island_get_trans_name(world()));
   bubbles.start(first_bubbles);
 
@@ -123,6 +125,10 @@ Rect BoatWash::reach_of_soap() const {
   return {std::floor(soap.left), std::floor(soap.top), std::ceil(soap.right), std::ceil(soap.bottom)};
 }
 
+Rect BoatWash::reach_of_stamp(const SoapCell& cell) const {
+  return Rect::around(cell.corner, both(2 * stamp_reach * cell.scale));
+}
+
 bool BoatWash::past(int progress, double percent) const {
   if (ds_soap_list.empty()) return true;
   return progress * 100.0 / static_cast<double>(ds_soap_list.size()) > percent;
@@ -131,7 +137,7 @@ bool BoatWash::past(int progress, double percent) const {
 StampLayer& BoatWash::wash_surface() {
   if (!surf) {
     Graphics& graphics = world().graphics();
-    surf = StampLayer(graphics, soap_reach);
+    surf = StampLayer(graphics, soap_reach, soap_square);
     soap_stamped_.assign(ds_soap_list.size(), false);
     if (spr_surf_buffer) {
       Canvas& canvas = graphics.canvas();
@@ -150,54 +156,64 @@ void BoatWash::snapshot_surface() {
   wash_surface();
   spr_hide = std::move(surf);
   spr_alpha = 1;
-  surf = StampLayer(world().graphics(), soap_reach);
+  surf = StampLayer(world().graphics(), soap_reach, soap_square);
 }
 
 /// The stamps lie on one another in the order of the cells, whenever each was soaped. So the box that the new stamps
 /// cover is cleared and stamped again, with all the soaped cells that reach into it, in their order.
 void BoatWash::stamp_new_soap() {
   StampLayer& layer = wash_surface();
-  const auto reach_of = [&](const SoapCell& cell) {
-    return Rect::around(cell.corner, both(2 * stamp_reach * cell.scale));
-  };
   std::optional<Rect> fresh;
   for (std::size_t index = 0; index < ds_soap_list.size(); ++index) {
     const SoapCell& cell = ds_soap_list[index];
     if (cell.state != SoapCell::State::soaped || soap_stamped_[index]) continue;
     soap_stamped_[index] = true;
-    fresh = fresh ? fresh->joined(reach_of(cell)) : reach_of(cell);
+    fresh = fresh ? fresh->joined(reach_of_stamp(cell)) : reach_of_stamp(cell);
   }
   if (!fresh) return;
   const Rect box =
       Rect{std::floor(fresh->left), std::floor(fresh->top), std::ceil(fresh->right), std::ceil(fresh->bottom)}.grown(2);
   Canvas& canvas = world().graphics().canvas();
   const Sprite stamp = soap_stamp(*this);
-  layer.paint(canvas, [&] {
-    const auto within = canvas.clip(box);
-    canvas.clear(colours::black, 0);
-    for (std::size_t index = 0; index < ds_soap_list.size(); ++index) {
-      const SoapCell& cell = ds_soap_list[index];
-      if (!soap_stamped_[index] || !reach_of(cell).overlaps(box)) continue;
-      canvas.draw(stamp, cell.corner, {.scale = both(cell.scale), .angle = cell.angle});
-    }
-  });
+  const Rect reaches[] = {box};
+  layer.paint(
+      canvas,
+      [&] {
+        const auto within = canvas.clip(box);
+        canvas.clear(colours::black, 0);
+        for (std::size_t index = 0; index < ds_soap_list.size(); ++index) {
+          const SoapCell& cell = ds_soap_list[index];
+          if (!soap_stamped_[index] || !reach_of_stamp(cell).overlaps(box)) continue;
+          canvas.draw(stamp, cell.corner, {.scale = both(cell.scale), .angle = cell.angle});
+        }
+      },
+      reaches);
 }
 
 void BoatWash::draw_stamps_into_surface() {
   Canvas& canvas = world().graphics().canvas();
   const Sprite stamp = soap_stamp(*this);
-  wash_surface().paint(canvas, [&] {
-    for (const SoapCell& cell : ds_soap_list) {
-      canvas.draw(stamp, cell.corner, {.scale = both(cell.scale), .angle = cell.angle});
-    }
-  });
+  std::vector<Rect> reaches;
+  for (const SoapCell& cell : ds_soap_list) reaches.push_back(reach_of_stamp(cell));
+  wash_surface().paint(
+      canvas,
+      [&] {
+        for (const SoapCell& cell : ds_soap_list) {
+          canvas.draw(stamp, cell.corner, {.scale = both(cell.scale), .angle = cell.angle});
+        }
+      },
+      reaches);
 }
 
 void BoatWash::draw_foam_layer_into_surface(int times) {
   Canvas& canvas = world().graphics().canvas();
-  wash_surface().paint(canvas, [&] {
-    for (int time = 0; time < times; ++time) spr_foam_.draw(canvas);
-  });
+  const Rect reaches[] = {spr_foam_.area()};
+  wash_surface().paint(
+      canvas,
+      [&] {
+        for (int time = 0; time < times; ++time) spr_foam_.draw(canvas);
+      },
+      reaches);
 }
 
 void BoatWash::foam_done() {

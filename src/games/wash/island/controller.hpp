@@ -83,6 +83,8 @@ class BoatWash final : public GameObject {
 
   /// The wash surface, made again empty, or from its last saved copy, when it has gone.
   StampLayer& wash_surface();
+  /// Where a cell's stamp may draw, turned any way.
+  Rect reach_of_stamp(const SoapCell& cell) const;
   void save_surface();
   /// Moves what the wash surface shows into the fading snapshot, and leaves the surface clear.
   void snapshot_surface();

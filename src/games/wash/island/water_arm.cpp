@@ -89,10 +89,7 @@ bool WaterArm::spray() {
   }
   if (wash->surf) {
     Canvas& canvas = world().graphics().canvas();
-    wash->surf.paint(canvas, [&] {
-      const auto rub_out = canvas.blend(Blend::erase);
-      canvas.fill_circle(jet, jet_radius, {});
-    });
+    wash->surf.wipe(canvas, [&] { canvas.fill_circle(jet, jet_radius, {}); });
   }
   reach_goal_if(wash->end_wash_prog);
   const std::string_view jet_animation = over_boat ? "jet_2" : "jet_1";
