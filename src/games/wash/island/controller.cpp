@@ -70,7 +70,7 @@ std::vector<Vec2> cells_on(const Shape& boat) {
 void BoatWash::on_create() {
   system_pauses = SystemPauseWatch(world());
   tutorial = island_get_tutor(world(), IslandTutorial::wash);
-  short_wash = world().state<IslandScenario>().short_moika;
+  short_wash = world().state<IslandScenario>().short_wash;
   boat_code = boat_key(island_get_trans_name(world()));
   bubbles.start(first_bubbles);
 
