@@ -6,6 +6,7 @@
 #include "campaigns/island/hint_hand.hpp"
 #include "campaigns/island/router.hpp"
 #include "core/progress/island.hpp"
+#include "engine/graphics/mask.hpp"
 #include "games/fuelling/island/controller.hpp"
 #include "games/fuelling/island/hose.hpp"
 #include "support/gameplay.hpp"
@@ -221,6 +222,53 @@ TEST(IslandBoatFuel, TheMiddleHoseBendsFurtherAtTheTankOfABoatWhoseRigAsksAndThe
       EXPECT_EQ(nozzles[other]->bend.second_max, (Vec2{-474, 379})) << other;
     }
     EXPECT_EQ(nozzles[2]->bend.first_min, (Vec2{296, 0}));
+  }
+}
+
+TEST(IslandBoatFuel, TheHoseOfTheNozzleInTheTankLiesClearOfTheDriverInTheCab) {
+  struct Case {
+    int island, stage;
+    std::string_view driver;  ///< the start of the names of the slots that draw the driver in the cab
+  };
+  // The crane barge's tank lies right in front of its crane house.
+  const Case cases[] = {{3, 3, "captain"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.island << "_" << c.stage);
+    Driver game;
+    has_been_here(game);
+    fuel_at(game, c.island, c.stage);
+    await_boat(game);
+    const Ref<island_obj_fuel_pistol> nozzle = nozzle_of(game, true);
+    game.down(nozzle->grip());
+    game.glide(fuel(game).tank() + nozzle->grip() - nozzle->pos);
+    game.wait_until([&] { return nozzle->in_tank; }, 100, "the nozzle in the tank");
+    game.up();
+
+    const auto& boat = *fuel(game).trans;
+    Figure driver = boat.figure;
+    for (const std::string_view slot : boat.figure.slots()) {
+      if (!slot.starts_with(c.driver)) driver.set_attachment(slot, "");
+    }
+    const Mask face = Mask::of(driver, 160, {boat.pos, boat.scale, boat.angle});
+    ASSERT_TRUE(face.bounds());
+    const island_obj_hose* hose = nullptr;
+    for (const island_obj_hose& each : game.world().all<island_obj_hose>()) {
+      if (each.activated) hose = &each;  // that of the nozzle in the tank
+    }
+    ASSERT_TRUE(hose);
+    const HoseCurve curve = hose->curve();
+    constexpr double half_width = 8;
+    int on_face = 0;
+    for (int step = 0; step <= 100; ++step) {
+      const double t = step / 100.0;
+      const double u = 1 - t;
+      const Vec2 at =
+          curve.p1 * (u * u * u) + curve.p2 * (3 * u * u * t) + curve.p3 * (3 * u * t * t) + curve.p4 * (t * t * t);
+      for (const Vec2 side : {Vec2{0, 0}, {half_width, 0}, {-half_width, 0}, {0, half_width}, {0, -half_width}}) {
+        on_face += face.contains(at + side);
+      }
+    }
+    EXPECT_EQ(on_face, 0) << "points of the hose on the driver";
   }
 }
 

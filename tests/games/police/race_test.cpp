@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "engine/graphics/mask.hpp"
+#include "games/police/pickups.hpp"
 #include "games/police/road/bridge.hpp"
 #include "games/police/road/platform.hpp"
 #include "games/police/road/segment.hpp"
@@ -116,6 +118,30 @@ TEST(PoliceRace, TheNearMeadowFillsTheScreenBelowTheRoadAndCoversNoRoad) {
     EXPECT_THAT(covered, testing::IsEmpty());
     if (size == screens::tablet) {
       EXPECT_GT(filled, frames * 3 / 4) << filled << " of " << frames;
+    }
+  }
+}
+
+/// A cash machine stands on the verge in front of the road, nearer than the lane in which the car drives, so that
+/// the car, drawn behind it, passes behind it rather than through it.
+TEST(PoliceRace, TheCashMachinesStandOnTheVergeInFrontOfTheCarsLane) {
+  constexpr int solid = 160;
+  constexpr double kerb = 24;  // below the line on which the wheels roll: the near half of the tarmac
+  for (const int level : {0, 3, 5}) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    Driver game;
+    start_race(game, level);
+    game.await<CashMachine>();
+    game.wait(2);  // it has settled on the road
+    for (const CashMachine& machine : game.world().all<CashMachine>()) {
+      const auto segment = segment_crossed(game.world(), machine.pos.x, machine.pos.y - 300, machine.pos.y + 300);
+      ASSERT_TRUE(segment);
+      const double wheels = road_height(*segment, machine.pos.x) + surface_depth;
+      const std::optional<Rect> seen =
+          Mask::of(machine.figure, solid, {machine.pos, machine.scale, machine.angle}).bounds();
+      ASSERT_TRUE(seen);
+      EXPECT_GT(seen->bottom, wheels + kerb) << "its foot is in the car's lane, at " << machine.pos.x;
+      EXPECT_LT(seen->bottom, wheels + NearMeadow::below_road - surface_depth) << "it stands below the verge";
     }
   }
 }

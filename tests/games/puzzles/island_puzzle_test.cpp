@@ -290,7 +290,7 @@ TEST(IslandDock, TheDoubleDocksLiftsShowWhileRaisedAndSinkWhollyUnderTheSea) {
   }
 }
 
-TEST(IslandDock, EachOutlineStandsOnItsOwnBoatsLiftAndTheBackBoatClearOfTheBar) {
+TEST(IslandDock, EachOutlineAndItsSlotsStandOnItsOwnBoatsLiftAndTheBackBoatClearOfTheBar) {
   BareGame stages;
   for (const Stage at : every_stage()) {
     if (!island_has_double_puzzle(stages.world(), at.island, at.stage)) continue;
@@ -305,7 +305,20 @@ TEST(IslandDock, EachOutlineStandsOnItsOwnBoatsLiftAndTheBackBoatClearOfTheBar) 
       ASSERT_EQ(boat.lift->outlines.size(), 1U);
       EXPECT_EQ(boat.lift->outlines.front().at, boat.contour_centre);
     }
+    const DockPuzzle::Boat& front = dock->boats.front();
     const DockPuzzle::Boat& back = dock->boats.back();
+    // Where the two overlap, the front boat's outline hides the back boat's slots, and the back boat, a shade darker,
+    // reads as a boat of its own.
+    for (const DockPuzzle::Entry& entry : dock->el_ds) {
+      const DockPuzzle::Boat& own = dock->boats.at(static_cast<std::size_t>(entry.boat));
+      EXPECT_LT(entry.slot->depth, own.lift->depth) << "slot " << entry.row.ind << " of " << own.name;
+      if (&own == &back) {
+        EXPECT_GT(entry.slot->depth, front.lift->depth) << "slot " << entry.row.ind;
+      }
+      EXPECT_EQ(entry.slot->tint, own.lift->outlines.front().tint);
+    }
+    const auto lightness = [](Colour colour) { return int{colour.red} + colour.green + colour.blue; };
+    EXPECT_LT(lightness(back.lift->outlines.front().tint), lightness(front.lift->outlines.front().tint));
     EXPECT_GE(back.boat->box().left, game.world().state<Screen>().view().left + DockPuzzle::bar_width) << back.name;
   }
 }

@@ -286,7 +286,7 @@ TEST(Welding, TheSprayersJetGoesFirstAlongTheSeamWhicheverWayItRuns) {
   }
 }
 
-TEST(Welding, TheToolsAtRestLeaveTheDriversFaceInView) {
+TEST(Welding, TheToolsAtRestLeaveTheDriversFaceInViewAndTheTorchTheWholeVehicle) {
   constexpr int solid = 160;
   for (const PixelSize size : screens::all) {
     SCOPED_TRACE(testing::Message() << "at " << size);
@@ -297,27 +297,30 @@ TEST(Welding, TheToolsAtRestLeaveTheDriversFaceInView) {
       SCOPED_TRACE(name);
       game.go_to(rm_game_welding, name);
       const auto vehicle = game.await<WeldedVehicle>();
+      const Placement placement{vehicle->pos, vehicle->scale, vehicle->angle};
       Figure driver = vehicle->figure;
       for (const std::string_view slot : vehicle->figure.slots())
         if (!slot.starts_with("driver")) driver.set_attachment(slot, "");
-      const Mask face = Mask::of(driver, solid, {vehicle->pos, vehicle->scale, vehicle->angle});
-      const std::optional<Rect> seen = face.bounds();
-      const auto expect_face_clear = [&](const Ref<WeldingTool>& tool, std::string_view which) {
+      const Mask face = Mask::of(driver, solid, placement);
+      // The torch rests above the vehicle, clear of its cab, its roof and the lamps on it.
+      const Mask whole = Mask::of(vehicle->figure, solid, placement);
+      const auto expect_clear = [&](const Ref<WeldingTool>& tool, const Mask& kept, std::string_view what) {
         game.wait_until([&] { return tool->at_rest(); });
+        const std::optional<Rect> seen = kept.bounds();
         if (!seen) return;  // a car that nobody drives
         const Mask held = Mask::of(tool->figure, solid, {tool->pos, tool->scale, tool->angle});
         int hidden = 0;
         for (double y = seen->top; y < seen->bottom; y += 2)
-          for (double x = seen->left; x < seen->right; x += 2) hidden += face.contains({x, y}) && held.contains({x, y});
-        EXPECT_EQ(hidden, 0) << "points of the driver under the " << which;
+          for (double x = seen->left; x < seen->right; x += 2) hidden += kept.contains({x, y}) && held.contains({x, y});
+        EXPECT_EQ(hidden, 0) << "points of the " << what;
       };
       const auto torch = game.await<Torch>();
-      expect_face_clear(torch, "torch");
+      expect_clear(torch, whole, "vehicle under the torch");
       game.down(torch->pos);
       for (const Sample& sample : std::vector(game.world().find<DamageLayer>()->samples))
         if (torch->md) game.glide(sample.at - torch->tip_offset(), 6);
       game.up();
-      expect_face_clear(game.await<Grinder>(200), "grinder");
+      expect_clear(game.await<Grinder>(200), face, "driver under the grinder");
     }
   }
 }

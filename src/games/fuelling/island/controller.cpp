@@ -88,6 +88,7 @@ void BoatFuelling::on_create() {
   create<obj_PauseBtn>(pause_place);
 
   const HoseAtTank middle_hose = island_middle_hose(world(), boat);
+  const HoseAtTank every_hose = island_hose(world(), boat);
   NozzleOrder colours = island_get_fuel_color_nabor(true_col, scenario.colour_set).value_or(NozzleOrder{});
   std::array<bool, 3> filled{scenario.fuel_pistol_cnt != 1 && scenario.fuel_pistol_cnt != 2, true,
                              scenario.fuel_pistol_cnt != 1};
@@ -107,6 +108,8 @@ void BoatFuelling::on_create() {
                              {stand_x, stand_y[row]}, nozzle_depths[row] - 1)
         ->scale = both(stand_scale);
     if (row == 2) nozzle->bend.first_min.x += 100;
+    nozzle->bend.first_max += every_hose.first;
+    nozzle->bend.second_max += every_hose.second;
     if (row == 1) {
       nozzle->bend.first_max += middle_hose.first;
       nozzle->bend.second_max += middle_hose.second;

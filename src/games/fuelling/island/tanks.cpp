@@ -18,8 +18,10 @@ namespace {
 constexpr std::string_view tank_at = "island.tank.at";
 constexpr std::string_view tank_fuel = "island.tank.fuel";
 constexpr std::string_view tank_presses = "island.tank.presses";
-constexpr std::string_view hose_first = "island.middle_hose.first";
-constexpr std::string_view hose_second = "island.middle_hose.second";
+constexpr std::string_view middle_hose_first = "island.middle_hose.first";
+constexpr std::string_view middle_hose_second = "island.middle_hose.second";
+constexpr std::string_view hose_first = "island.hose.first";
+constexpr std::string_view hose_second = "island.hose.second";
 constexpr std::string_view boats_source = "content/art/island_game/boats/";
 constexpr std::string_view rig_name = "boat.rig.json";
 
@@ -151,10 +153,22 @@ BoatTank island_get_bak_position(World& world, std::string_view boat) {
   return {.tank = *at, .colour = *fuel, .presses = static_cast<int>(presses)};
 }
 
-HoseAtTank island_middle_hose(World& world, std::string_view boat) {
+namespace {
+
+HoseAtTank hose_at_tank(World& world, std::string_view boat, std::string_view first, std::string_view second) {
   const VehicleEntry* own = island_boat_of_key(world, boat);
   if (!own) return {};
-  return {own->point(hose_first).value_or(Vec2{}), own->point(hose_second).value_or(Vec2{})};
+  return {own->point(first).value_or(Vec2{}), own->point(second).value_or(Vec2{})};
+}
+
+}  // namespace
+
+HoseAtTank island_middle_hose(World& world, std::string_view boat) {
+  return hose_at_tank(world, boat, middle_hose_first, middle_hose_second);
+}
+
+HoseAtTank island_hose(World& world, std::string_view boat) {
+  return hose_at_tank(world, boat, hose_first, hose_second);
 }
 
 TankRig rig_with_tank(std::string_view rig, const BoatTank& tank) {

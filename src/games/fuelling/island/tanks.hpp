@@ -27,12 +27,15 @@ struct BoatTank {
 /// pushes.
 BoatTank island_get_bak_position(World& world, std::string_view boat);
 
-/// How much further the middle nozzle's hose bends at the boat's tank: its first bend and its second.
+/// How much further a hose bends at the boat's tank: its first bend and its second.
 struct HoseAtTank {
   Vec2 first;
   Vec2 second;
 };
+/// That of the middle nozzle.
 HoseAtTank island_middle_hose(World& world, std::string_view boat);
+/// That of every nozzle, for a boat whose cab would otherwise lie under the hose.
+HoseAtTank island_hose(World& world, std::string_view boat);
 
 /// A rig's text with the boat's tank given anew, or why it cannot take it.
 struct TankRig {

@@ -42,7 +42,9 @@ void DockLift::on_draw(Canvas& canvas) {
     draw_self(canvas);
   }
   if (!outlines_shown) return;
-  for (const Outline& outline : outlines) canvas.draw(outline.picture, outline.at, {.scale = both(outline.scale)});
+  for (const Outline& outline : outlines) {
+    canvas.draw(outline.picture, outline.at, {.scale = both(outline.scale), .tint = outline.tint});
+  }
 }
 
 void DockBoat::on_create() { figure.speed = 1; }

@@ -26,6 +26,7 @@ class DockLift final : public GameObject {
     Sprite picture;
     Vec2 at;
     double scale = 1;
+    Colour tint = colours::white;
   };
   std::vector<Outline> outlines;
   bool outlines_shown = true;

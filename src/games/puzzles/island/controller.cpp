@@ -68,7 +68,7 @@ void DockPuzzle::on_create() {
   // Each boat's outline lies on its own lift's layer: the back one behind the middle pier and the front boat, as the
   // boat itself will stand, so that the two never run together into one shape.
   for (const Boat& boat : boats) {
-    boat.lift->outlines.push_back({boat.contour, boat.contour_centre, boat.scale});
+    boat.lift->outlines.push_back({boat.contour, boat.contour_centre, boat.scale, boat.tint});
     if (dev_mode) boat.lift->outlines_shown = false;
   }
   if (dev_mode) start_editor();
@@ -99,8 +99,12 @@ void DockPuzzle::fill_bar() {
       create<IslandPart>(bar_place, bar_part_depth, this, entry.boat, entry.row.ind, picture,
                          placed_depth_top - entry.row.depth, boat.scale);
     }
-    entry.slot = create<IslandSlot>(slot_place(entry.boat, entry.row), depth,
+    // With two boats each slot lies on its own boat's outline, so that the front boat's outline hides the back
+    // boat's slots where the two overlap, as the front boat will hide the back one.
+    const double slot_depth = two ? boat.lift_depth - 0.5 : depth;
+    entry.slot = create<IslandSlot>(slot_place(entry.boat, entry.row), slot_depth,
                                     IslandPart::kind_of(entry.boat, entry.row.ind), outline, boat.scale);
+    entry.slot->tint = boat.tint;
     entry.slot->shown = !dev_mode;
     if (banner_boat(entry.boat)) {
       check_banner_list.push_back(slot_place(entry.boat, entry.row) - picture.size() * boat.scale / 2);
@@ -294,6 +298,7 @@ void DoubleDockPuzzle::set_up_boats() {
   const auto stage = double_puzzle_boats(world());
   constexpr double depths[] = {14, 17};
   constexpr double lift_depths[] = {15, 18};
+  constexpr Colour tints[] = {colours::white, Colour::hex(0xB4CAEA)};
   for (std::size_t index = 0; index < stage.size(); ++index) {
     const DoubleBoat& own = stage[index];
     const std::string tag = index == 0 ? "" : "_2";
@@ -305,6 +310,7 @@ void DoubleDockPuzzle::set_up_boats() {
     boat.lift_pos = own.pos + Vec2{own.lift_offset, 0};
     boat.depth = depths[index];
     boat.lift_depth = lift_depths[index];
+    boat.tint = tints[index];
     boat.skeleton = loadSprite(skeleton_path(own.name), "spr_boat_animation" + tag);
     boat.contour = loadSprite(contour_path(own.name, own.suffix), "spr_boat_contour" + tag);
     measure(boat, dock_place);

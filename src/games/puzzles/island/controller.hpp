@@ -46,6 +46,8 @@ class DockPuzzle : public PuzzleBoard {
     Vec2 lift_pos;
     double lift_depth = 15;
     double depth = 14;
+    /// Of its outline and its slots: the back boat's stand a shade darker, so that the two boats read apart.
+    Colour tint = colours::white;
     Sprite skeleton;
     Sprite contour;
     Vec2 contour_centre;

@@ -4,8 +4,10 @@
 #include "campaigns/railway/voices.hpp"
 #include "core/hints/hand_picture.hpp"
 #include "core/progress/switches.hpp"
+#include "engine/graphics/mask.hpp"
 #include "games/workshop/welding/damage_layer.hpp"
 #include "games/workshop/welding/hints.hpp"
+#include "games/workshop/welding/vehicle.hpp"
 #include "services/ads/banner_rules.hpp"
 
 namespace wf::welding {
@@ -17,6 +19,7 @@ constexpr double exit_speed = 30;
 constexpr double leaves_to = 300;  // right of the view
 constexpr double bob_height = 6;
 constexpr double bob_step = 0.08;
+constexpr double top_margin = 2;  // of the view, kept over a tool that rests as high as it can
 constexpr double hand_scale = 0.7;
 constexpr Vec2 hose_end{1300, -120};
 
@@ -36,6 +39,7 @@ const WeldingTool::Build torch{.skeleton = "trains_game/welding/instruments/mini
                                .hand_rise = 0.2,
                                .rest = {300, 140},  // above the cabs' faces
                                .rest_below_top = false,
+                               .rest_above_vehicle = true,
                                .bounds = {-57, 233, 64, 64},
                                .under_top_banner = {-57, 233, 185, 64},
                                .above_bottom_banner = {-57, 233, 80, 250},
@@ -56,6 +60,7 @@ const WeldingTool::Build grinder{.skeleton = "trains_game/welding/instruments/gr
                                  .hand_rise = 0.3,
                                  .rest = {130, 380},
                                  .rest_below_top = false,
+                                 .rest_above_vehicle = false,
                                  .bounds = {140, 150, 64, 64},
                                  .under_top_banner = {140, 150, 180, 64},
                                  .above_bottom_banner = {280, 150, 94, 160},
@@ -89,11 +94,53 @@ void WeldingTool::on_destroy() {
 }
 
 Vec2 WeldingTool::rest_place() const {
-  return {view().right - build.rest.x, build.rest.y + (build.rest_below_top ? view().top : 0)};
+  const Rest place = rest ? *rest : resting_place();
+  return {view().right - build.rest.x + place.shift, place.height};
+}
+
+WeldingTool::Rest WeldingTool::resting_place() const {
+  const double asked = build.rest.y + (build.rest_below_top ? view().top : 0);
+  if (!build.rest_above_vehicle || !stage->vehicle) return {0, asked, bob_height};
+  constexpr int solid = 160;
+  constexpr double gap = 6;  // between it, at the bottom of its bob, and the vehicle
+  constexpr double step = 2;
+  const Vec2 at{view().right - build.rest.x, asked};
+  const std::optional<Rect> own = Mask::of(figure, solid, {at, scale, angle}).bounds();
+  const WeldedVehicle& vehicle = *stage->vehicle;
+  const Mask below = Mask::of(vehicle.figure, solid, {vehicle.pos, vehicle.scale, vehicle.angle});
+  const std::optional<Rect> seen = below.bounds();
+  if (!own || !seen) return {0, asked, bob_height};
+  // At the highest, its top stays just inside the view and it bobs only as far as the room below it allows.
+  const double highest = view().top + (asked - own->top) + top_margin;
+  // Where it rests over the lowest part of the vehicle near its usual place, rising as far as it must.
+  Rest best{0, asked, 0};
+  double best_clearance = -1e9;
+  for (const double shift : {0.0, -40.0, -80.0, -120.0, -160.0}) {
+    double top = own->bottom + bob_height + gap;
+    for (double y = seen->top; y < top; y += step) {
+      for (double x = own->left + shift - gap; x <= own->right + shift + gap; x += step) {
+        if (below.contains({x, y})) {
+          top = y;
+          break;
+        }
+      }
+    }
+    const double rise = std::max(0.0, own->bottom + bob_height + gap - top);
+    const double height = std::max(asked - rise, std::min(asked, highest));
+    const double clearance = top - (own->bottom + bob_height + (height - asked));
+    if (clearance >= gap) return {shift, height, bob_height};
+    if (clearance > best_clearance) {
+      // Nowhere clear: it bobs no lower than the vehicle's top, nor out of the view.
+      best = {shift, height, std::clamp(std::min(clearance + bob_height - 1, top_margin), 0.0, bob_height)};
+      best_clearance = clearance;
+    }
+  }
+  return best;
 }
 
 void WeldingTool::go_rest() {
   resting = false;
+  rest = resting_place();
   move_to(rest_place(), start_pos().x > view().right ? enter_speed : rest_speed, [this] {
     resting = true;
     mt_enable = true;
@@ -106,7 +153,7 @@ void WeldingTool::on_step() {
   if (md) keep_clear_of_banner();
   if (resting && !md && !guided()) {
     bob += bob_step;
-    pos.y = rest_place().y + std::sin(bob) * bob_height;
+    pos.y = rest_place().y + std::sin(bob) * (rest ? rest->bob : bob_height);
   }
   hand_alpha = lerp(hand_alpha, hand_on ? 1 : 0, build.hand_rise);
   if (nearly(hand_alpha, 0)) hand_alpha = 0;

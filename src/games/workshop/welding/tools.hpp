@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/touch/touchable.hpp"
 #include "games/common/guided.hpp"
 #include "games/common/sparks.hpp"
@@ -36,6 +38,9 @@ class WeldingTool : public obj_drag, public Guided {
     /// rests above or beside the vehicle's cab, at that height in the room, clear of the faces there on any screen.
     Vec2 rest;
     bool rest_below_top;
+    /// It rises from there as far as it must to rest clear of the vehicle below it, its lamps and roof included,
+    /// though never out of the view's top.
+    bool rest_above_vehicle;
     Bounds bounds;
     Bounds under_top_banner;     ///< kept below a banner at the top left
     Bounds above_bottom_banner;  ///< and above one at the bottom left
@@ -87,6 +92,12 @@ class WeldingTool : public obj_drag, public Guided {
   bool resting = false;
   bool gone = false;
   double bob = 0;
+  /// Where it rests: how far right of its usual place (left, when negative), at what height, bobbing how far.
+  struct Rest {
+    double shift, height, bob;
+  };
+  std::optional<Rest> rest;
+  Rest resting_place() const;
   Sound held_loop;
   Sound work_loop;
   bool working = false;
