@@ -238,7 +238,7 @@ TEST(IslandBoatFuel, TheHoseOfTheNozzleInTheTankLiesClearOfTheDriverInTheCab) {
     has_been_here(game);
     fuel_at(game, c.island, c.stage);
     await_boat(game);
-    const Ref<island_obj_fuel_pistol> nozzle = nozzle_of(game, true);
+    const Ref<BoatNozzle> nozzle = nozzle_of(game, true);
     game.down(nozzle->grip());
     game.glide(fuel(game).tank() + nozzle->grip() - nozzle->pos);
     game.wait_until([&] { return nozzle->in_tank; }, 100, "the nozzle in the tank");
@@ -251,8 +251,8 @@ TEST(IslandBoatFuel, TheHoseOfTheNozzleInTheTankLiesClearOfTheDriverInTheCab) {
     }
     const Mask face = Mask::of(driver, 160, {boat.pos, boat.scale, boat.angle});
     ASSERT_TRUE(face.bounds());
-    const island_obj_hose* hose = nullptr;
-    for (const island_obj_hose& each : game.world().all<island_obj_hose>()) {
+    const NozzleHose* hose = nullptr;
+    for (const NozzleHose& each : game.world().all<NozzleHose>()) {
       if (each.activated) hose = &each;  // that of the nozzle in the tank
     }
     ASSERT_TRUE(hose);
