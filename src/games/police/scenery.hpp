@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "games/police/race.hpp"
@@ -37,8 +38,13 @@ class Countryside final : public RaceObject<> {
   std::array<Hill, 9> hill_arr;
   std::array<Strip, 3> strips;
 
+  /// The line of the room below which the meadow strips and the road hide the sky across the whole view, as they now
+  /// stand; none if they leave some of it below every line.
+  std::optional<double> sky_hidden_below() const;
+
  private:
   void on_create() override;
+  void on_destroy() override;
   void on_end_step() override;
   void on_draw(Canvas& canvas) override;
 

@@ -1,5 +1,7 @@
 #include "games/police/road/segment.hpp"
 
+#include <algorithm>
+
 #include "games/police/parts.hpp"
 
 namespace wf::police {
@@ -106,6 +108,15 @@ bool Segment::crossed_by(double x, double top, double bottom) const {
     if (((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0))) return true;
   }
   return false;
+}
+
+std::optional<std::pair<double, double>> Segment::hides() const {
+  if (!visible || road_strip.empty() || deep_strip.empty()) return std::nullopt;
+  double top = road_strip.front().pos.y;
+  for (std::size_t k = 0; k < road_strip.size(); k += 2) top = std::max(top, road_strip[k].pos.y);
+  double bottom = deep_strip[1].pos.y;
+  for (std::size_t k = 1; k < deep_strip.size(); k += 2) bottom = std::min(bottom, deep_strip[k].pos.y);
+  return std::pair{top, bottom};
 }
 
 void Segment::on_destroy() {
