@@ -365,6 +365,14 @@ double NearMeadow::top_at(double x) const {
   return tops[i] + (tops[next] - tops[i]) * (at - static_cast<double>(i));
 }
 
+std::optional<double> NearMeadow::hides_below() const {
+  // The meadow's picture is opaque below its grassy edge, and what is stretched under it too; a little lower, the
+  // filtering of its edge no longer reaches.
+  constexpr double opaque_below_top = 24;
+  if (tops.empty() || !meadow || !visible) return std::nullopt;
+  return *std::ranges::max_element(tops) + opaque_below_top;
+}
+
 void NearMeadow::on_draw(Canvas& canvas) {
   const Rect view = world().camera;
   if (tops.empty() || !meadow || *std::ranges::min_element(tops) > view.bottom) return;

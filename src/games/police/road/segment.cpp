@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/police/parts.hpp"
+#include "games/police/scenery.hpp"
 
 namespace wf::police {
 namespace {
@@ -124,6 +125,16 @@ void Segment::on_destroy() {
 }
 
 void Segment::on_draw(Canvas& canvas) {
+  // The meadow in front hides the road's lower part and its earth: they are drawn above it alone.
+  const auto meadow = world().find<NearMeadow>();
+  const std::optional<double> hidden = meadow ? meadow->hides_below() : std::nullopt;
+  const Rect view = world().camera;
+  if (!hidden || *hidden >= view.bottom) return draw_road(canvas);
+  const auto above = canvas.clip({view.left, view.top, view.right, std::max(view.top, *hidden)});
+  draw_road(canvas);
+}
+
+void Segment::draw_road(Canvas& canvas) const {
   const RaceParts& control = race();
   if (!wall_strip.empty()) canvas.draw_strip(wall_strip, control.pictures.tunnel_wall);
   if (tunnel_entry) canvas.draw(control.pictures.tunnel_corner, {pos.x + 4, strip_ends[0] + 3});

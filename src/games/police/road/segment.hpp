@@ -50,6 +50,7 @@ class Segment final : public RaceObject<> {
   void on_create() override;
   void on_destroy() override;
   void on_draw(Canvas& canvas) override;
+  void draw_road(Canvas& canvas) const;
 
   std::vector<Vertex> road_strip;
   std::vector<Vertex> deep_strip;
