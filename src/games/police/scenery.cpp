@@ -84,10 +84,10 @@ std::optional<double> lowest_clear_line(World& world, double x) {
   return std::nullopt;
 }
 
-/// Below this line everything drawn before the road, across `left` to `right` within the view, is hidden by the road
-/// and its earth, down to the view's bottom; none if there is a gap in the road there. The line keeps a little clear
-/// of the road's top, for the pixels that the road's edge only partly covers.
-std::optional<double> road_hides_below(World& world, double left, double right) {
+/// Below this line everything drawn before the road and the near meadow, across `left` to `right` within the view,
+/// is hidden by the road and its earth, or by the meadow, down to the view's bottom; none if neither covers some of it.
+/// The line keeps a little clear of the road's top, for the pixels that the road's edge only partly covers.
+std::optional<double> hidden_below(World& world, double left, double right) {
   constexpr double edge = 2;
   const Rect view = world.camera;
   left = std::max(left, view.left);
@@ -102,24 +102,25 @@ std::optional<double> road_hides_below(World& world, double left, double right) 
     if (segment.right_x() <= left || segment.pos.x >= right) continue;
     const auto band = segment.hides();
     if (!band || band->second < view.bottom) continue;
-    covers.push_back({segment.pos.x, segment.right_x(), band->first});
+    covers.push_back({segment.pos.x, segment.right_x(), band->first + edge});
     for (const double end : {segment.pos.x, segment.right_x()}) {
       if (end > left && end < right) breaks.push_back(end);
     }
   }
+  const auto meadow = world.find<NearMeadow>();
   std::ranges::sort(breaks);
   double line = view.top;
   for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
     const double from = breaks[i], to = breaks[i + 1];
     if (!(to > from)) continue;
-    std::optional<double> highest;
+    std::optional<double> highest = meadow ? meadow->hides_below(from, to) : std::nullopt;
     for (const Cover& cover : covers) {
       if (cover.left <= from && cover.right >= to && (!highest || cover.top < *highest)) highest = cover.top;
     }
     if (!highest) return std::nullopt;
     line = std::max(line, *highest);
   }
-  return line + edge;
+  return line;
 }
 
 /// A number that stands for a place of the meadow's pattern, the same each time that place comes into view.
@@ -191,7 +192,7 @@ void Countryside::on_destroy() {
 
 std::optional<double> Countryside::sky_hidden_below() const {
   const Rect view = world().camera;
-  const std::optional<double> road = road_hides_below(world(), view.left, view.right);
+  const std::optional<double> road = hidden_below(world(), view.left, view.right);
   const double width = loop_strip.width();
   if (!loop_strip || !(width > 0)) return road;
   // Each strip is opaque below its wavy top, down to the next one's, and the last one to its picture's bottom.
@@ -286,7 +287,7 @@ void Countryside::draw_layer(Canvas& canvas, int layer) const {
   // What lies below the road's top hides behind it: drawn only above that line, through a clip, which leaves every
   // pixel above it as it was.
   const auto above_road = [&](double left, double right, double drawn_to, const auto& draw) {
-    const std::optional<double> cut = road_hides_below(world(), left, right);
+    const std::optional<double> cut = hidden_below(world(), left, right);
     if (!cut || *cut >= drawn_to) return draw();
     const auto clip = canvas.clip({view.left, view.top, view.right, *cut});
     draw();
@@ -365,12 +366,20 @@ double NearMeadow::top_at(double x) const {
   return tops[i] + (tops[next] - tops[i]) * (at - static_cast<double>(i));
 }
 
-std::optional<double> NearMeadow::hides_below() const {
+std::optional<double> NearMeadow::hides_below(double left, double right) const {
   // The meadow's picture is opaque below its grassy edge, and what is stretched under it too; a little lower, the
   // filtering of its edge no longer reaches.
   constexpr double opaque_below_top = 24;
   if (tops.empty() || !meadow || !visible) return std::nullopt;
-  return *std::ranges::max_element(tops) + opaque_below_top;
+  // Its strip's top runs straight from column to column, and those nearest may lie a column beyond either end.
+  left -= column_step;
+  right += column_step;
+  double lowest = std::max(top_at(left), top_at(right));
+  for (std::size_t i = 0; i < tops.size(); ++i) {
+    const double x = first_x + column_step * static_cast<double>(i);
+    if (x > left && x < right) lowest = std::max(lowest, tops[i]);
+  }
+  return lowest + opaque_below_top;
 }
 
 void NearMeadow::on_draw(Canvas& canvas) {

@@ -69,9 +69,9 @@ class NearMeadow final : public RaceObject<> {
 
   /// The meadow's top at that place, as the camera now stands.
   double top_at(double x) const;
-  /// The line of the room below which the meadow, once drawn, covers the whole view, as the camera now stands; none
-  /// while it shows nothing.
-  std::optional<double> hides_below() const;
+  /// The line of the room below which the meadow, once drawn, covers all from `left` to `right`, as the camera now
+  /// stands; none while it shows nothing.
+  std::optional<double> hides_below(double left, double right) const;
 
  private:
   void on_create() override;

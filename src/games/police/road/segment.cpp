@@ -127,8 +127,8 @@ void Segment::on_destroy() {
 void Segment::on_draw(Canvas& canvas) {
   // The meadow in front hides the road's lower part and its earth: they are drawn above it alone.
   const auto meadow = world().find<NearMeadow>();
-  const std::optional<double> hidden = meadow ? meadow->hides_below() : std::nullopt;
   const Rect view = world().camera;
+  const std::optional<double> hidden = meadow ? meadow->hides_below(view.left, view.right) : std::nullopt;
   if (!hidden || *hidden >= view.bottom) return draw_road(canvas);
   const auto above = canvas.clip({view.left, view.top, view.right, std::max(view.top, *hidden)});
   draw_road(canvas);
