@@ -1,5 +1,6 @@
 #include "core/hoses/hose.hpp"
 
+#include <array>
 #include <vector>
 
 namespace wf {
@@ -28,6 +29,14 @@ Hose::Hose(Form form, Sprite picture, double width, int segments)
 
 void Hose::draw(Canvas& canvas, const HoseCurve& curve, double alpha, double shift) const {
   if (!picture_) return;
+  // The curve keeps within the box of its four points, and the ribbon within half its thickness of the curve, gulps
+  // and all; the filtering of its edges reaches a little further. Drawn within that box, a hose that changes is drawn
+  // again there alone.
+  constexpr double most_swelling = 0.6;  // the flowing hose's gulps, at their fullest
+  constexpr double filtering = 2;
+  const Rect box = Rect::holding(std::array{curve.p1, curve.p2, curve.p3, curve.p4})
+                       .grown(width_ * (1 + (form_ == Form::flowing ? most_swelling : 0)) / 2 + filtering);
+  const auto within = canvas.clip(box);
   const auto bent =
       canvas.shader(form_ == Form::flowing ? "shd_textured_curve4pw" : "shd_textured_curve4p", {{"v_p1", curve.p1},
                                                                                                 {"v_p2", curve.p2},

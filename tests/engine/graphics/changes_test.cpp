@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/graphics/drawing/changes.hpp"
+#include "engine/graphics/gl/shader.hpp"
 #include "engine/graphics/studio.hpp"
 
 namespace wf {
@@ -16,11 +17,18 @@ struct Scene {
   std::optional<Paint> background = Paint{colours::black};
   std::vector<std::pair<Rect, Colour>> quads{
       {{10, 10, 30, 30}, colours::red}, {{100, 40, 140, 80}, colours::green}, {{120, 60, 160, 90}, colours::blue}};
+  /// The last quad is drawn with a shader that moves its vertices, inside this clip.
+  std::optional<Rect> bent_within;
 
   DisplayList list() const {
+    static gl::Shader bending("void main() {}");
     DisplayList list{.background = background, .settings = {Settings{.view = view}}};
+    if (bent_within) {
+      list.settings.push_back({.view = view, .clip = bent_within, .effect = std::make_shared<Effect>(&bending)});
+    }
     for (const auto& [box, colour] : quads) {
-      list.batches.push_back({.first = static_cast<int>(list.vertices.size()), .count = 6});
+      const bool bent = bent_within && &box == &quads.back().first;
+      list.batches.push_back({.settings = bent ? 1 : 0, .first = static_cast<int>(list.vertices.size()), .count = 6});
       const PackedColour paint(Paint{colour});
       const auto corner = [&](double x, double y) { return PackedVertex({x, y}, {}, paint); };
       for (const PackedVertex& vertex :
@@ -77,6 +85,12 @@ TEST(FrameChangesTest, RedrawsWhereSomethingCameWentOrChangedPlaceInTheOrder) {
        },
        {red, green, blue},
        {Rect{40, 0, 90, 100}}},
+      {"the blue one is bent by a shader, within a clip",
+       [](Scene& scene) {
+         scene.bent_within = Rect{110, 50, 170, 95};
+       },
+       {blue},
+       {red, Rect{40, 0, 90, 100}}},
       {"the sea is another blue", [](Scene& scene) { scene.background = Paint{colours::blue}; }, {everything}, {}},
   };
   for (const Case& test : cases) {

@@ -152,8 +152,9 @@ std::vector<FrameChanges::Piece> FrameChanges::pieces_of(const DisplayList& list
       return (Vec2{vertex.x, vertex.y} - settings.view.top_left()) * scale;
     };
     const bool anywhere = settings.effect && settings.effect->shader->moves_vertices();
+    // A shader that moves vertices may land them anywhere, but never outside the clip.
     Rect reachable = picture;
-    if (settings.clip && !anywhere) {
+    if (settings.clip) {
       const Rect clip =
           Rect::at((settings.clip->top_left() - settings.view.top_left()) * scale, settings.clip->size() * scale);
       reachable = clip.grown(reach).within(picture);
@@ -168,7 +169,7 @@ std::vector<FrameChanges::Piece> FrameChanges::pieces_of(const DisplayList& list
       hash.add(batch.source.solid);
       hash.add(batch.mesh.get());
       hash.add_bytes(vertices.data(), vertices.size_bytes());
-      Rect box = picture;
+      Rect box = reachable;
       if (!anywhere && !vertices.empty()) {
         box = Rect::at(in_pixels(vertices.front()), {});
         for (const PackedVertex& vertex : vertices) box = box.joined(Rect::at(in_pixels(vertex), {}));
