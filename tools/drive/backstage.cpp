@@ -27,7 +27,7 @@ bool asks_to_quit(World& world) {
 }
 
 void set_race_level(World& world, int level) {
-  SaveMap& save = world.state<Saves>().policeracing_save;
+  SaveMap& save = world.state<Saves>().police_race;
   save.set(keys::race_tutorial, level == 0);
   save.set(keys::level_save, std::max(level, 1));
   save.save();

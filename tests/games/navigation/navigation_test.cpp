@@ -305,7 +305,7 @@ TEST(Voyage, ThePortStandsOnTheSeaWhereABarrierAsNearWouldStand) {
   std::map<double, double> barrier_waterline;  // by nearness
   game.wait_until(
       [&] {
-        if (const auto barrier = cabin->target.as<island_obj_g5_barrier>(); barrier && barrier->visible) {
+        if (const auto barrier = cabin->target.as<Barrier>(); barrier && barrier->visible) {
           barrier_waterline[barrier->scale.y] = barrier->pos.y;
         }
         return cabin->target_side != 0 && !cabin->ship->move_is;
