@@ -417,7 +417,20 @@ void NearMeadow::on_draw(Canvas& canvas) {
     strip.push_back(upper);
     strip.push_back(lower);
   }
-  canvas.draw_strip(strip, meadow);
+  // Below the line where it is opaque all across the view, it is copied rather than blended, which leaves every pixel
+  // as it was and spares reading what lies under it.
+  const std::optional<double> opaque_below = hides_below(view.left, view.right);
+  if (opaque_below && *opaque_below < view.bottom) {
+    {
+      auto above = canvas.clip({view.left, view.top, view.right, std::max(*opaque_below, view.top)});
+      canvas.draw_strip(strip, meadow);
+    }
+    auto below = canvas.clip({view.left, std::max(*opaque_below, view.top), view.right, view.bottom});
+    auto copied = canvas.blend(Blend::replace);
+    canvas.draw_strip(strip, meadow);
+  } else {
+    canvas.draw_strip(strip, meadow);
+  }
   // What stands in the meadow, the farther first: a place's number chooses whether anything stands there, what, and
   // how far down the bank.
   const auto first_place = static_cast<std::int64_t>(std::floor((from - 100 + pattern_shift) / thing_place));
