@@ -153,6 +153,41 @@ TEST(KeptScreenTest, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
   }
 }
 
+/// While the view moves, frame after frame changes all over; once it stands still, the frames that change in a few
+/// places show the same as when drawn whole, though those drawn while it moved went into the window another way.
+TEST(KeptScreenTest, FramesThatChangeInPlacesAfterAMovingViewLookAsDrawnWhole) {
+  constexpr int frames = 9;
+  const auto scene = [](Studio& studio, const OwnedSprite& ring, int frame) {
+    studio.frame(
+        [&](Canvas& canvas) {
+          canvas.fill({0, 0, 400, 100}, {colours::grey});
+          canvas.fill({60, 10, 300, 90}, {colours::blue, 0.5});
+          canvas.draw(ring.get(), {40.0 + 5 * frame, 50});
+        },
+        Rect::at({10.0 * std::clamp(frame, 1, 5), 0}, {200, 100}));
+  };
+  std::vector<std::vector<std::uint8_t>> step_by_step;
+  std::vector<double> drawn_again;
+  {
+    Studio studio(Rendering::each_frame);
+    const OwnedSprite ring = studio.picture(ring_png(40));
+    for (int frame = 0; frame < frames; ++frame) {
+      scene(studio, ring, frame);
+      step_by_step.push_back(studio.graphics.read_screen().pixels);
+      drawn_again.push_back(studio.graphics.counts().drawn_over);
+    }
+  }
+  // The view stands from the fifth frame on, and the ring alone moves: the frame after it stopped is drawn whole
+  // once more, and those after it only about the ring.
+  for (int frame = 7; frame < frames; ++frame) EXPECT_LT(drawn_again[frame], 0.5) << "frame " << frame;
+  for (int frame = 2; frame < frames; ++frame) {
+    Studio studio(Rendering::each_frame);
+    const OwnedSprite ring = studio.picture(ring_png(40));
+    scene(studio, ring, frame);
+    EXPECT_EQ(studio.graphics.read_screen().pixels, step_by_step[frame]) << "frame " << frame;
+  }
+}
+
 /// A surface drawn on between frames is drawn again about what was drawn on it alone, upright or turned, with or
 /// without a shader that reads it in place; the window shows the same as when each frame is drawn whole.
 TEST(KeptScreenTest, ASurfaceDrawnOnIsDrawnAgainOnlyWhereItChanged) {
