@@ -43,18 +43,6 @@ void enter(Driver& game, const Scene& scene) {
   game.go_to(scene.room, std::optional<int>(scene.building));
 }
 
-/// Pixels where nothing was drawn: the cleared screen, which no picture of the house style uses.
-int bare_pixels(const Image& screen) {
-  int bare = 0;
-  for (int y = 0; y < screen.size.height; ++y) {
-    for (int x = 0; x < screen.size.width; ++x) {
-      const std::uint8_t* pixel = screen.at(x, y);
-      bare += pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
-    }
-  }
-  return bare;
-}
-
 // A scenery that stops short of the screen's edge, or leaves a seam between its layers, shows the cleared screen. The
 // longest phone and the squarest tablet see the most of each room.
 TEST(PackLook, EveryRoomFillsTheLongestAndTheSquarestScreen) {

@@ -30,6 +30,18 @@ inline void expect_clean(const Driver& game) {
   EXPECT_THAT(game.faults(), testing::IsEmpty());
 }
 
+/// Pixels where nothing was drawn: the cleared screen, which no picture of the house style uses.
+inline int bare_pixels(const Image& screen) {
+  int bare = 0;
+  for (int y = 0; y < screen.size.height; ++y) {
+    for (int x = 0; x < screen.size.width; ++x) {
+      const std::uint8_t* pixel = screen.at(x, y);
+      bare += pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
+    }
+  }
+  return bare;
+}
+
 /// What of this process is in memory now.
 inline double resident_mebibytes() {
   long mapped = 0;

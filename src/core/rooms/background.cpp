@@ -1,5 +1,7 @@
 #include "core/rooms/background.hpp"
 
+#include <algorithm>
+
 #include "core/touch/screen_locker.hpp"
 
 namespace wf {
@@ -47,6 +49,14 @@ void obj_bg::on_room_start() {
     constexpr double overhang = 2;
     scale = both(screen().game_width / (sprite().width() - overhang));
   }
+}
+
+void obj_bg::on_draw(Canvas& canvas) {
+  const std::optional<double> hidden = hidden_below ? hidden_below() : std::nullopt;
+  if (!hidden) return draw_self(canvas);
+  const Rect view = world().camera;
+  const auto above = canvas.clip({view.left, view.top, view.right, std::max(view.top, *hidden)});
+  draw_self(canvas);
 }
 
 void obj_bg::on_back_key() {

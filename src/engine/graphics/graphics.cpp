@@ -115,7 +115,17 @@ struct Graphics::Parts {
     const FrameChanges::Found changed = changes.compare(screen->list(), size);
     const Rect whole{0, 0, 1.0 * size.width, 1.0 * size.height};
     std::span<const Rect> parts = changed.parts;
-    if (!kept_screen_current || kept_screen.size != size || changed.share > most_in_parts) {
+    const bool drawn_whole_before = changed_whole;
+    changed_whole = changed.share > most_in_parts;
+    if (changed_whole && drawn_whole_before) {
+      // While frame after frame changes all over, as the camera moves, each goes straight into the window, which
+      // spares copying it there; the kept picture is drawn again when a frame changes in a few places only, or when it
+      // is asked for.
+      drawn_over = changes.drawn_over(std::span(&whole, 1));
+      kept_screen_current = false;
+      return renderer->draw_to_window(screen->list(), screen->pixels(), window);
+    }
+    if (!kept_screen_current || kept_screen.size != size) {
       if (kept_screen.size != size) kept_screen = renderer->make_screen(size);
       parts = std::span(&whole, 1);
     }
@@ -127,8 +137,19 @@ struct Graphics::Parts {
 
   /// The last finished frame as the window's kept picture shows it, pixel for pixel, if it does.
   std::shared_ptr<Sheet> copy_of_screen() {
-    const bool as_shown = rendering == Rendering::each_frame && renderer && kept_screen_current && shown == finished;
-    if (!as_shown || kept_screen.size != finished->pixels()) return nullptr;
+    const bool as_shown = rendering == Rendering::each_frame && renderer && finished && shown == finished;
+    if (!as_shown) return nullptr;
+    if (!kept_screen_current && finished->replayable()) {
+      // The frame went straight into the window: the kept picture is drawn as it would have been.
+      const Rect area = gl::Renderer::window_area(finished->pixels(), platform.device.window_size());
+      const PixelSize size{round_to_int(area.width()), round_to_int(area.height())};
+      if (size != finished->pixels()) return nullptr;
+      if (kept_screen.size != size) kept_screen = renderer->make_screen(size);
+      const Rect whole{0, 0, 1.0 * size.width, 1.0 * size.height};
+      renderer->draw_screen(finished->list(), kept_screen, std::span(&whole, 1), {});
+      kept_screen_current = true;
+    }
+    if (!kept_screen_current || kept_screen.size != finished->pixels()) return nullptr;
     gl::Texture copy = renderer->duplicate_screen(kept_screen);
     gl::Renderer::make_opaque(copy);
     return std::make_shared<DrawnSheet>(finished->cell_size(), std::move(copy));
@@ -137,6 +158,7 @@ struct Graphics::Parts {
   void forget_screen() {
     changes.forget();
     kept_screen_current = false;
+    changed_whole = false;
   }
 
   const Platform& platform;
@@ -162,6 +184,7 @@ struct Graphics::Parts {
   FrameChanges changes;     // between the frames shown in the window
   gl::Texture kept_screen;  // what the window shows, when it was copied there
   bool kept_screen_current = false;
+  bool changed_whole = false;  // the last frame shown
 };
 
 Graphics::Graphics(const Platform& platform, Rendering rendering)

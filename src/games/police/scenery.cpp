@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/rooms/background.hpp"
 #include "games/police/parts.hpp"
 #include "games/police/road/segment.hpp"
 
@@ -83,6 +84,45 @@ std::optional<double> lowest_clear_line(World& world, double x) {
   return std::nullopt;
 }
 
+/// Below this line everything drawn before the road and the near meadow, across `left` to `right` within the view,
+/// is hidden by the road and its earth, or by the meadow, down to the view's bottom; none if neither covers some of it.
+/// The line keeps a little clear of the road's top, for the pixels that the road's edge only partly covers.
+std::optional<double> hidden_below(World& world, double left, double right) {
+  constexpr double edge = 2;
+  const Rect view = world.camera;
+  left = std::max(left, view.left);
+  right = std::min(right, view.right);
+  if (!(right > left)) return std::nullopt;
+  struct Cover {
+    double left, right, top;
+  };
+  std::vector<Cover> covers;
+  std::vector<double> breaks{left, right};
+  for (const Segment& segment : world.all<Segment>()) {
+    if (segment.right_x() <= left || segment.pos.x >= right) continue;
+    const auto band = segment.hides();
+    if (!band || band->second < view.bottom) continue;
+    covers.push_back({segment.pos.x, segment.right_x(), band->first + edge});
+    for (const double end : {segment.pos.x, segment.right_x()}) {
+      if (end > left && end < right) breaks.push_back(end);
+    }
+  }
+  const auto meadow = world.find<NearMeadow>();
+  std::ranges::sort(breaks);
+  double line = view.top;
+  for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+    const double from = breaks[i], to = breaks[i + 1];
+    if (!(to > from)) continue;
+    std::optional<double> highest = meadow ? meadow->hides_below(from, to) : std::nullopt;
+    for (const Cover& cover : covers) {
+      if (cover.left <= from && cover.right >= to && (!highest || cover.top < *highest)) highest = cover.top;
+    }
+    if (!highest) return std::nullopt;
+    line = std::max(line, *highest);
+  }
+  return line;
+}
+
 /// A number that stands for a place of the meadow's pattern, the same each time that place comes into view.
 std::uint32_t place_hash(std::int64_t place) {
   auto n = static_cast<std::uint32_t>(place * 2654435761LL);
@@ -146,6 +186,26 @@ void Countryside::on_create() {
   }
 }
 
+void Countryside::on_destroy() {
+  if (const auto sky = world().find<obj_bg>()) sky->hidden_below = nullptr;
+}
+
+std::optional<double> Countryside::sky_hidden_below() const {
+  const Rect view = world().camera;
+  const std::optional<double> road = hidden_below(world(), view.left, view.right);
+  const double width = loop_strip.width();
+  if (!loop_strip || !(width > 0)) return road;
+  // Each strip is opaque below its wavy top, down to the next one's, and the last one to its picture's bottom.
+  const bool across = std::ranges::all_of(strips, [&](const Strip& strip) {
+    return strip.drawn.x <= view.left && strip.drawn.x + 3 * width >= view.right;
+  });
+  if (!across) return road;
+  const double strips_bottom = strips.back().drawn.y + strip_layer_step * (strips.size() - 1) + loop_strip.height();
+  if (strips_bottom < view.bottom && (!road || *road > strips_bottom)) return road;
+  const double strips_top = strips.front().drawn.y + strip_solid_below;
+  return road ? std::min(*road, strips_top) : strips_top;
+}
+
 void Countryside::dress(Hill& hill) {
   Random& dice = random();
   hill.picture = dice.chance(0.5) ? hill_1 : hill_2;
@@ -183,6 +243,11 @@ void Countryside::dress(Hill& hill) {
 }
 
 void Countryside::on_end_step() {
+  if (const auto sky = world().find<obj_bg>(); sky && !sky->hidden_below) {
+    sky->hidden_below = [self = Ref<const Countryside>(this)]() -> std::optional<double> {
+      return self ? self->sky_hidden_below() : std::nullopt;
+    };
+  }
   const RaceParts& control = race();
   const Vec2 shift{control.camera.x - screen().view_x, control.camera.y - screen().view_y};
   for (Hill& hill : hill_arr) {
@@ -218,29 +283,49 @@ void Countryside::on_draw(Canvas& canvas) {
 }
 
 void Countryside::draw_layer(Canvas& canvas, int layer) const {
+  const Rect view = world().camera;
+  // What lies below the road's top hides behind it: drawn only above that line, through a clip, which leaves every
+  // pixel above it as it was.
+  const auto above_road = [&](double left, double right, double drawn_to, const auto& draw) {
+    const std::optional<double> cut = hidden_below(world(), left, right);
+    if (!cut || *cut >= drawn_to) return draw();
+    const auto clip = canvas.clip({view.left, view.top, view.right, *cut});
+    draw();
+  };
   const auto strip_top = [&](int of) { return strips.at(of).drawn.y + strip_layer_step * of; };
   const double hills_cut = strip_top(layer) + strip_solid_below;
   for (int i = 0; i < 3; ++i) {
     const Hill& hill = hill_arr.at(3 * layer + i);
-    draw_above(canvas, hill.picture, hill.drawn, both(hill.s), hills_cut);
+    double left = hill.drawn.x;
+    double right = hill.drawn.x + hill.picture.width() * hill.s;
     for (const Decoration& decoration : hill.decorations) {
       if (!decoration.shown || !decoration.picture) continue;
-      const double across = decoration.offset.x + (decoration.mirror < 0 ? decoration.picture.width() : 0);
-      draw_above(canvas, decoration.picture, hill.drawn + Vec2{across, decoration.offset.y} * hill.s,
-                 {hill.s * decoration.mirror, hill.s}, hills_cut);
+      left = std::min(left, hill.drawn.x + decoration.offset.x * hill.s);
+      right = std::max(right, hill.drawn.x + (decoration.offset.x + decoration.picture.width()) * hill.s);
     }
+    above_road(left, right, hills_cut, [&] {
+      draw_above(canvas, hill.picture, hill.drawn, both(hill.s), hills_cut);
+      for (const Decoration& decoration : hill.decorations) {
+        if (!decoration.shown || !decoration.picture) continue;
+        const double across = decoration.offset.x + (decoration.mirror < 0 ? decoration.picture.width() : 0);
+        draw_above(canvas, decoration.picture, hill.drawn + Vec2{across, decoration.offset.y} * hill.s,
+                   {hill.s * decoration.mirror, hill.s}, hills_cut);
+      }
+    });
   }
   if (!loop_strip || !flower_1 || !flower_2) return;
   const double width = loop_strip.width();
   const double strip_cut =
       layer + 1 < 3 ? strip_top(layer + 1) + strip_solid_below : strip_top(layer) + loop_strip.height();
-  for (int k = 0; k < 3; ++k) {
-    const Vec2 at = strips.at(layer).drawn + Vec2{k * width, strip_layer_step * layer};
-    draw_above(canvas, loop_strip, at, both(1), strip_cut);
-    const bool first_kind = (strips.at(layer).flower_order == 1) == (k != 1);
-    canvas.draw(first_kind ? flower_1 : flower_2,
-                at + Vec2{first_kind ? first_flower_x : second_flower_x, flower_below});
-  }
+  above_road(view.left, view.right, strip_cut, [&] {
+    for (int k = 0; k < 3; ++k) {
+      const Vec2 at = strips.at(layer).drawn + Vec2{k * width, strip_layer_step * layer};
+      draw_above(canvas, loop_strip, at, both(1), strip_cut);
+      const bool first_kind = (strips.at(layer).flower_order == 1) == (k != 1);
+      canvas.draw(first_kind ? flower_1 : flower_2,
+                  at + Vec2{first_kind ? first_flower_x : second_flower_x, flower_below});
+    }
+  });
 }
 
 void NearMeadow::on_create() {
@@ -281,6 +366,22 @@ double NearMeadow::top_at(double x) const {
   return tops[i] + (tops[next] - tops[i]) * (at - static_cast<double>(i));
 }
 
+std::optional<double> NearMeadow::hides_below(double left, double right) const {
+  // The meadow's picture is opaque below its grassy edge, and what is stretched under it too; a little lower, the
+  // filtering of its edge no longer reaches.
+  constexpr double opaque_below_top = 24;
+  if (tops.empty() || !meadow || !visible) return std::nullopt;
+  // Its strip's top runs straight from column to column, and those nearest may lie a column beyond either end.
+  left -= column_step;
+  right += column_step;
+  double lowest = std::max(top_at(left), top_at(right));
+  for (std::size_t i = 0; i < tops.size(); ++i) {
+    const double x = first_x + column_step * static_cast<double>(i);
+    if (x > left && x < right) lowest = std::max(lowest, tops[i]);
+  }
+  return lowest + opaque_below_top;
+}
+
 void NearMeadow::on_draw(Canvas& canvas) {
   const Rect view = world().camera;
   if (tops.empty() || !meadow || *std::ranges::min_element(tops) > view.bottom) return;
@@ -316,7 +417,20 @@ void NearMeadow::on_draw(Canvas& canvas) {
     strip.push_back(upper);
     strip.push_back(lower);
   }
-  canvas.draw_strip(strip, meadow);
+  // Below the line where it is opaque all across the view, it is copied rather than blended, which leaves every pixel
+  // as it was and spares reading what lies under it.
+  const std::optional<double> opaque_below = hides_below(view.left, view.right);
+  if (opaque_below && *opaque_below < view.bottom) {
+    {
+      auto above = canvas.clip({view.left, view.top, view.right, std::max(*opaque_below, view.top)});
+      canvas.draw_strip(strip, meadow);
+    }
+    auto below = canvas.clip({view.left, std::max(*opaque_below, view.top), view.right, view.bottom});
+    auto copied = canvas.blend(Blend::replace);
+    canvas.draw_strip(strip, meadow);
+  } else {
+    canvas.draw_strip(strip, meadow);
+  }
   // What stands in the meadow, the farther first: a place's number chooses whether anything stands there, what, and
   // how far down the bank.
   const auto first_place = static_cast<std::int64_t>(std::floor((from - 100 + pattern_shift) / thing_place));

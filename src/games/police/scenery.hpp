@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "games/police/race.hpp"
@@ -37,8 +38,13 @@ class Countryside final : public RaceObject<> {
   std::array<Hill, 9> hill_arr;
   std::array<Strip, 3> strips;
 
+  /// The line of the room below which the meadow strips and the road hide the sky across the whole view, as they now
+  /// stand; none if they leave some of it below every line.
+  std::optional<double> sky_hidden_below() const;
+
  private:
   void on_create() override;
+  void on_destroy() override;
   void on_end_step() override;
   void on_draw(Canvas& canvas) override;
 
@@ -63,6 +69,9 @@ class NearMeadow final : public RaceObject<> {
 
   /// The meadow's top at that place, as the camera now stands.
   double top_at(double x) const;
+  /// The line of the room below which the meadow, once drawn, covers all from `left` to `right`, as the camera now
+  /// stands; none while it shows nothing.
+  std::optional<double> hides_below(double left, double right) const;
 
  private:
   void on_create() override;

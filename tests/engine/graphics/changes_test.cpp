@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/graphics/drawing/changes.hpp"
+#include "engine/graphics/gl/shader.hpp"
 #include "engine/graphics/studio.hpp"
 
 namespace wf {
@@ -16,11 +17,18 @@ struct Scene {
   std::optional<Paint> background = Paint{colours::black};
   std::vector<std::pair<Rect, Colour>> quads{
       {{10, 10, 30, 30}, colours::red}, {{100, 40, 140, 80}, colours::green}, {{120, 60, 160, 90}, colours::blue}};
+  /// The last quad is drawn with a shader that moves its vertices, inside this clip.
+  std::optional<Rect> bent_within;
 
   DisplayList list() const {
+    static gl::Shader bending("void main() {}");
     DisplayList list{.background = background, .settings = {Settings{.view = view}}};
+    if (bent_within) {
+      list.settings.push_back({.view = view, .clip = bent_within, .effect = std::make_shared<Effect>(&bending)});
+    }
     for (const auto& [box, colour] : quads) {
-      list.batches.push_back({.first = static_cast<int>(list.vertices.size()), .count = 6});
+      const bool bent = bent_within && &box == &quads.back().first;
+      list.batches.push_back({.settings = bent ? 1 : 0, .first = static_cast<int>(list.vertices.size()), .count = 6});
       const PackedColour paint(Paint{colour});
       const auto corner = [&](double x, double y) { return PackedVertex({x, y}, {}, paint); };
       for (const PackedVertex& vertex :
@@ -77,6 +85,12 @@ TEST(FrameChangesTest, RedrawsWhereSomethingCameWentOrChangedPlaceInTheOrder) {
        },
        {red, green, blue},
        {Rect{40, 0, 90, 100}}},
+      {"the blue one is bent by a shader, within a clip",
+       [](Scene& scene) {
+         scene.bent_within = Rect{110, 50, 170, 95};
+       },
+       {blue},
+       {red, Rect{40, 0, 90, 100}}},
       {"the sea is another blue", [](Scene& scene) { scene.background = Paint{colours::blue}; }, {everything}, {}},
   };
   for (const Case& test : cases) {
@@ -132,6 +146,41 @@ TEST(KeptScreenTest, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
     }
   }
   for (int frame = 1; frame < 7; ++frame) {
+    Studio studio(Rendering::each_frame);
+    const OwnedSprite ring = studio.picture(ring_png(40));
+    scene(studio, ring, frame);
+    EXPECT_EQ(studio.graphics.read_screen().pixels, step_by_step[frame]) << "frame " << frame;
+  }
+}
+
+/// While the view moves, frame after frame changes all over; once it stands still, the frames that change in a few
+/// places show the same as when drawn whole, though those drawn while it moved went into the window another way.
+TEST(KeptScreenTest, FramesThatChangeInPlacesAfterAMovingViewLookAsDrawnWhole) {
+  constexpr int frames = 9;
+  const auto scene = [](Studio& studio, const OwnedSprite& ring, int frame) {
+    studio.frame(
+        [&](Canvas& canvas) {
+          canvas.fill({0, 0, 400, 100}, {colours::grey});
+          canvas.fill({60, 10, 300, 90}, {colours::blue, 0.5});
+          canvas.draw(ring.get(), {40.0 + 5 * frame, 50});
+        },
+        Rect::at({10.0 * std::clamp(frame, 1, 5), 0}, {200, 100}));
+  };
+  std::vector<std::vector<std::uint8_t>> step_by_step;
+  std::vector<double> drawn_again;
+  {
+    Studio studio(Rendering::each_frame);
+    const OwnedSprite ring = studio.picture(ring_png(40));
+    for (int frame = 0; frame < frames; ++frame) {
+      scene(studio, ring, frame);
+      step_by_step.push_back(studio.graphics.read_screen().pixels);
+      drawn_again.push_back(studio.graphics.counts().drawn_over);
+    }
+  }
+  // The view stands from the fifth frame on, and the ring alone moves: the frame after it stopped is drawn whole
+  // once more, and those after it only about the ring.
+  for (int frame = 7; frame < frames; ++frame) EXPECT_LT(drawn_again[frame], 0.5) << "frame " << frame;
+  for (int frame = 2; frame < frames; ++frame) {
     Studio studio(Rendering::each_frame);
     const OwnedSprite ring = studio.picture(ring_png(40));
     scene(studio, ring, frame);

@@ -123,6 +123,19 @@ TEST(RaceCar, CruisesClimbsAndJumpsOnThirtyRoads) {
   EXPECT_GT(tunnels, 10);
 }
 
+// Behind the road and the meadow in front, the sky and the hills are drawn only where they show: a line drawn too low
+// over a bridge's gap, a tunnel or a slope would leave the cleared screen bare there.
+TEST(RaceLook, LeavesNothingBareBehindTheRoadAndTheMeadow) {
+  for (const PixelSize size : {PixelSize{2400, 1080}, screens::tablet}) {
+    Driver game({.size = size}, Rendering::on_demand);
+    start_race(game, 1);
+    for (int look = 0; look < 10; ++look) {
+      game.wait(150);
+      EXPECT_EQ(bare_pixels(game.screen()), 0) << size << " at frame " << game.frame();
+    }
+  }
+}
+
 TEST(Road, KeepsAboutAsManySegmentsAsTheViewNeeds) {
   Driver game({.size = screens::long_phone});
   start_race(game, 1);

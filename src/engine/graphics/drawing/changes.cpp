@@ -153,6 +153,7 @@ std::vector<FrameChanges::Piece> FrameChanges::pieces_of(const DisplayList& list
     };
     // A shader that moves the vertices may draw anywhere within the clip, which holds whatever it draws.
     const bool anywhere = settings.effect && settings.effect->shader->moves_vertices();
+    // A shader that moves vertices may land them anywhere, but never outside the clip.
     Rect reachable = picture;
     if (settings.clip) {
       const Rect clip =

@@ -1,6 +1,9 @@
 #include "games/police/road/segment.hpp"
 
+#include <algorithm>
+
 #include "games/police/parts.hpp"
+#include "games/police/scenery.hpp"
 
 namespace wf::police {
 namespace {
@@ -108,11 +111,30 @@ bool Segment::crossed_by(double x, double top, double bottom) const {
   return false;
 }
 
+std::optional<std::pair<double, double>> Segment::hides() const {
+  if (!visible || road_strip.empty() || deep_strip.empty()) return std::nullopt;
+  double top = road_strip.front().pos.y;
+  for (std::size_t k = 0; k < road_strip.size(); k += 2) top = std::max(top, road_strip[k].pos.y);
+  double bottom = deep_strip[1].pos.y;
+  for (std::size_t k = 1; k < deep_strip.size(); k += 2) bottom = std::min(bottom, deep_strip[k].pos.y);
+  return std::pair{top, bottom};
+}
+
 void Segment::on_destroy() {
   for (const auto& piece : surface) piece.destroy();
 }
 
 void Segment::on_draw(Canvas& canvas) {
+  // The meadow in front hides the road's lower part and its earth: they are drawn above it alone.
+  const auto meadow = world().find<NearMeadow>();
+  const Rect view = world().camera;
+  const std::optional<double> hidden = meadow ? meadow->hides_below(view.left, view.right) : std::nullopt;
+  if (!hidden || *hidden >= view.bottom) return draw_road(canvas);
+  const auto above = canvas.clip({view.left, view.top, view.right, std::max(view.top, *hidden)});
+  draw_road(canvas);
+}
+
+void Segment::draw_road(Canvas& canvas) const {
   const RaceParts& control = race();
   if (!wall_strip.empty()) canvas.draw_strip(wall_strip, control.pictures.tunnel_wall);
   if (tunnel_entry) canvas.draw(control.pictures.tunnel_corner, {pos.x + 4, strip_ends[0] + 3});

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "games/police/race.hpp"
@@ -39,11 +41,16 @@ class Segment final : public RaceObject<> {
   /// Whether its slope is less than `degrees` up or down.
   bool flat_enough(double degrees) const { return image_angle < degrees || image_angle > 360 - degrees; }
   double right_x() const { return pos.x + segment_width; }
+  /// Across its whole width, from the lowest point of its height line down to the highest point of its earth's
+  /// bottom, its road and the earth below it are opaque and hide whatever was drawn before them there. Empty while it
+  /// is not drawn.
+  std::optional<std::pair<double, double>> hides() const;
 
  private:
   void on_create() override;
   void on_destroy() override;
   void on_draw(Canvas& canvas) override;
+  void draw_road(Canvas& canvas) const;
 
   std::vector<Vertex> road_strip;
   std::vector<Vertex> deep_strip;
