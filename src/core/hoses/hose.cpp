@@ -109,13 +109,14 @@ void Hose::draw(Canvas& canvas, const HoseCurve& curve, double alpha, double shi
                                                                                                 {"f_width", width_},
                                                                                                 {"f_alpha", alpha},
                                                                                                 {"f_shift", shift}});
-  // Each part of the window that it crosses draws it within that part alone, so that where the hose moves only the
-  // squares along it, before and after, are drawn again. The parts do not overlap: the hose is drawn as once.
+  // Drawn within the box of the squares along it, a hose that moves is drawn again there alone: one call, where a
+  // call for each square would cost the driver's setting up of the ribbon for each.
   const double thickest = form_ == Form::flowing ? widest_gulp * width_ : width_;
-  for (const Rect& part : cover(curve, segments_, thickest / 2 + 2)) {
-    const auto within = canvas.clip(part);
-    canvas.draw_mesh(ribbon_, picture_);
-  }
+  const std::vector<Rect> parts = cover(curve, segments_, thickest / 2 + 2);
+  Rect box = parts.front();
+  for (const Rect& part : parts) box = box.joined(part);
+  const auto within = canvas.clip(box);
+  canvas.draw_mesh(ribbon_, picture_);
 }
 
 }  // namespace wf

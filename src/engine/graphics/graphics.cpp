@@ -17,10 +17,10 @@ namespace wf {
 namespace {
 
 constexpr double max_side = 8192;
-/// Beyond this share of the window changed, going through the list once is cheaper than going through it for each part.
-/// Below it the parts save more pixels than the passes cost: a spray of bubbles over half the window, with the scenery
-/// under it, draws a sixth fewer in parts, for as much of the processor.
-constexpr double most_in_parts = 0.8;
+/// Beyond this share of the window changed, going through the list once is cheaper than going through it for each part:
+/// each pass sets up every call that reaches into it again, which the software driver does on one thread while it
+/// fills on all of them.
+constexpr double most_in_parts = 0.5;
 
 double sane_side(double side) { return side >= 1 ? std::min(side, max_side) : 1; }
 Vec2 in_units(PixelSize size) { return {1.0 * size.width, 1.0 * size.height}; }
