@@ -110,8 +110,8 @@ TEST(Monkey, LeavesAWayBackFromEveryRailwayRoomWithTheVehicleOfEveryBuilding) {
 
 TEST(PackRooms, TwoHundredChangesLeaveNoInstancesPicturesSoundsOrMemoryBehind) {
   constexpr int least_changes = 200;
-  constexpr double most_growth = 8;  // MiB, for the allocator's own keeping
-  constexpr int traffic = 5;         // the town's cars come and go by chance, a room that leaks leaves some each lap
+  [[maybe_unused]] constexpr double most_growth = 8;  // MiB, for the allocator's own keeping
+  constexpr int traffic = 5;  // the town's cars come and go by chance, a room that leaks leaves some each lap
   Driver game({.seed = 5}, Rendering::never, start_with_whole_railway);
   const std::vector<RoomId> lap = pack_rooms(game.world());
   const auto run_lap = [&] {
@@ -137,7 +137,11 @@ TEST(PackRooms, TwoHundredChangesLeaveNoInstancesPicturesSoundsOrMemoryBehind) {
     EXPECT_EQ(now.graphics.surfaces, first.graphics.surfaces);
   }
   const double growth = resident_mebibytes() - first_resident;
+#if !defined(__SANITIZE_ADDRESS__)
+  // The address sanitizer holds freed memory back on purpose, up to a quarter of a gigabyte, so there the resident
+  // size tells how full that is; its own leak check stands in.
   EXPECT_LT(growth, most_growth);
+#endif
   std::cout << fmt::format(
       "{} room changes: {} instances, {} sprites, {} surfaces, {} streams; resident {:.1f} MiB, "
       "{:+.1f} MiB since the second lap\n",
