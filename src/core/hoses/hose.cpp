@@ -1,8 +1,11 @@
 #include "core/hoses/hose.hpp"
 
+#include "engine/graphics/drawing/changes.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace wf {
@@ -26,8 +29,6 @@ std::vector<Vertex> straight_ribbon(int segments) {
 
 /// How much thicker than its width a flowing hose swells at a gulp, as its vertex shader has it.
 constexpr double widest_gulp = 1.55;
-/// The hose is drawn only within squares of this many units of the room, along it.
-constexpr double cell = 32;
 
 Vec2 on_curve(const HoseCurve& curve, double t) {
   const Vec2 middle = lerp(curve.p2, curve.p3, t);
@@ -47,48 +48,16 @@ std::vector<Rect> Hose::cover(const HoseCurve& curve, int segments, double reach
     boxes.push_back(Rect::holding(std::array{behind, ahead}).grown(reach));
     behind = ahead;
   }
+  // The window's own cutting of changes into rectangles apart from one another counts from a picture's top-left
+  // corner: the boxes are moved there, and their parts back.
   Rect all = boxes.front();
   for (const Rect& box : boxes) all = all.joined(box);
-  const int left = static_cast<int>(std::floor(all.left / cell));
-  const int top = static_cast<int>(std::floor(all.top / cell));
-  const int columns = static_cast<int>(std::ceil(all.right / cell)) - left;
-  const int rows = static_cast<int>(std::ceil(all.bottom / cell)) - top;
-  std::vector<bool> marked(static_cast<std::size_t>(columns) * rows, false);
-  for (const Rect& box : boxes) {
-    const int from_column = static_cast<int>(std::floor(box.left / cell)) - left;
-    const int to_column = static_cast<int>(std::ceil(box.right / cell)) - left;
-    for (int row = static_cast<int>(std::floor(box.top / cell)) - top;
-         row < static_cast<int>(std::ceil(box.bottom / cell)) - top; ++row) {
-      std::fill(marked.begin() + row * columns + from_column, marked.begin() + row * columns + to_column, true);
-    }
-  }
-  // Runs of marked squares, row by row; a run just like the one in the row above makes that one a row taller.
-  std::vector<Rect> parts;
-  std::vector<std::size_t> above;
-  for (int row = 0; row < rows; ++row) {
-    std::vector<std::size_t> runs;
-    for (int column = 0; column < columns;) {
-      if (!marked[row * columns + column]) {
-        ++column;
-        continue;
-      }
-      const int start = column;
-      while (column < columns && marked[row * columns + column]) ++column;
-      const double run_left = (left + start) * cell;
-      const double run_right = (left + column) * cell;
-      const double run_bottom = (top + row + 1) * cell;
-      const auto same = std::ranges::find_if(
-          above, [&](std::size_t part) { return parts[part].left == run_left && parts[part].right == run_right; });
-      if (same != above.end()) {
-        parts[*same].bottom = run_bottom;
-        runs.push_back(*same);
-      } else {
-        runs.push_back(parts.size());
-        parts.push_back({run_left, run_bottom - cell, run_right, run_bottom});
-      }
-    }
-    above = std::move(runs);
-  }
+  const Vec2 corner{std::floor(all.left), std::floor(all.top)};
+  for (Rect& box : boxes) box = box.moved(-corner);
+  const PixelSize size{static_cast<int>(std::ceil(all.right - corner.x)),
+                       static_cast<int>(std::ceil(all.bottom - corner.y))};
+  std::vector<Rect> parts = joined_parts(boxes, size, std::numeric_limits<int>::max());
+  for (Rect& part : parts) part = part.moved(corner);
   return parts;
 }
 
