@@ -171,7 +171,7 @@ void soap_after_the_demonstration(Driver& game) {
   const auto wash = game.world().find<island_wash::BoatWash>();
   for (island_wash::SoapCell& cell : wash->ds_soap_list) cell.state = island_wash::SoapCell::State::soaped;
   wash->soap_prog = static_cast<int>(wash->ds_soap_list.size());
-  game.down(island_wash::BoatWashHints::hand_from);
+  game.down(game.world().find<island_wash::BoatWashHints>()->hand_start());
   game.wait(2);
   game.up();
 }
@@ -200,14 +200,14 @@ const Demonstration demonstrations[] = {
     {"IslandFuelling", island_rm_gm_fuel, [](Driver& game) { game.go_to(island_rm_gm_fuel, 0, 0); },
      [](World& world) { return world.exists<island_obj_hnd>(); }, carried_by_island_hand},
     {"IslandWashFoam", island_rm_gm_wash, [](Driver& game) { game.go_to(island_rm_gm_wash, 0, 0); }, island_arm_shown,
-     [](World&) { return island_wash::BoatWashHints::hand_from; }},
+     [](World& world) { return world.find<island_wash::BoatWashHints>()->hand_start(); }},
     {"IslandWashWater", island_rm_gm_wash,
      [](Driver& game) {
        game.go_to(island_rm_gm_wash, 0, 0);
        soap_after_the_demonstration(game);
        game.await<island_wash::WaterArm>(300);
      },
-     island_arm_shown, [](World&) { return island_wash::BoatWashHints::hand_from; }},
+     island_arm_shown, [](World& world) { return world.find<island_wash::BoatWashHints>()->hand_start(); }},
     {"Voyage", island_rm_g5_cabine, [](Driver& game) { game.go_to(island_rm_g5_cabine, 0, 0); },
      [](World& world) { return world.exists<CabinHand>(); }, position_of<CabinHand>},
     {"RaceTutorial", rm_race, [](Driver& game) { game.go_to(rm_race, std::optional<int>(0)); },

@@ -19,6 +19,8 @@ inline constexpr PixelSize tablet{1024, 768};      // 4:3
 inline constexpr PixelSize wide{1280, 720};        // 16:9
 inline constexpr PixelSize long_phone{1680, 720};  // 21:9
 inline constexpr std::array all{tablet, wide, long_phone};
+/// The shapes at which a room's picture is judged: 4:3 small and large, 16:9, and the widest phone.
+inline constexpr std::array framing{PixelSize{960, 720}, tablet, wide, PixelSize{2400, 1080}};
 }  // namespace screens
 
 inline std::ostream& operator<<(std::ostream& out, PixelSize size) { return out << size.width << 'x' << size.height; }

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "games/fuelling/island/controller.hpp"
 #include "games/fuelling/island/hose.hpp"
 #include "support/gameplay.hpp"
+#include "support/vehicle_kinds.hpp"
 
 namespace wf::fuelling {
 namespace {
@@ -63,6 +67,59 @@ TEST(IslandBoatFuel, EveryStageFuelsItsBoatAndGoesOnToTheWash) {
         game.play();
         EXPECT_EQ(game.room(), island_rm_gm_wash.name);
       }
+    }
+    expect_clean(game);
+  }
+}
+
+/// The lowest and the highest that a boat's drawing reached, frame by frame.
+struct Reach {
+  double top = std::numeric_limits<double>::infinity();
+  double bottom = -std::numeric_limits<double>::infinity();
+
+  void add(const std::optional<Rect>& box) {
+    if (!box) return;
+    top = std::min(top, box->top);
+    bottom = std::max(bottom, box->bottom);
+  }
+};
+
+/// Water that a child sees under the hull, at the least, in room units.
+constexpr double water_strip = 10;
+
+TEST(IslandBoatFuel, EveryBoatFloatsWholeInTheViewWithItsTankWhereTheNozzleGoes) {
+  std::map<std::string, Vec2> glint_at_tank;  // by boat, as a tall screen shows it
+  for (const PixelSize size : screens::framing) {
+    SCOPED_TRACE(testing::Message() << "at " << size);
+    Driver game({.size = size});
+    has_been_here(game);
+    const bool tall = size.width * 3 <= size.height * 4;
+    for (const VehicleEntry& entry : game.world().state<IslandBoats>().entries()) {
+      if (!has_fact(entry, "island.tank.at")) continue;  // a boat that only stands behind another
+      SCOPED_TRACE(entry.name);
+      // Every boat of the list, also one that the island's stages never bring.
+      game.world().state<IslandStages>().islands.at(0).at(0).boat = entry.name;
+      fuel_at(game, 0, 0);
+      BoatFuelling& room = fuel(game);
+      ASSERT_EQ(room.boat, boat_key(entry.name));
+      const Rect view = room.view();
+      Reach reach;
+      const auto sample = [&] { reach.add(room.trans->box()); };
+      sample();
+      game.wait_until([&] { return sample(), room.trans->docked(); }, 200, "the boat");
+      for (int frame = 0; frame < 90; ++frame) game.wait(), sample();  // a whole bob at the quay
+
+      EXPECT_GE(reach.top, view.top) << "the top of the boat shows";
+      EXPECT_LE(reach.bottom, view.bottom - water_strip) << "and its keel, with water under it";
+      if (tall) {
+        EXPECT_EQ(room.trans->pos, BoatFuelling::recorded_place + BoatFuelling::afloat) << "as it always stood";
+      }
+      // The tank, and the cap and the glint on it, stand where they stood on the boat.
+      EXPECT_EQ(room.tank() - room.trans->pos, room.tank_pos.tank - BoatFuelling::recorded_place);
+      EXPECT_LE(distance(room.tank(), room.trans->bone_pos("tank_cap")), 5) << "the nozzle goes into the tank";
+      EXPECT_EQ(room.tank_cap->pos, room.trans->pos);
+      const Vec2 glint = room.sun_anim->pos - room.tank();
+      EXPECT_EQ(glint_at_tank.try_emplace(entry.name, glint).first->second, glint);
     }
     expect_clean(game);
   }

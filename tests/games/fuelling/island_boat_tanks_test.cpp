@@ -101,7 +101,7 @@ TEST(IslandBoatTankEditor, WritesTheMarkedTankIntoTheBoatsRigAndFuelsBoatsThereF
     BoatFuelling& fuel = enter_holding_shift(game);
     ASSERT_EQ(fuel.dev_mode, build == Build::desktop);
     if (build == Build::desktop) {
-      fuel.nozzles[0]->pos = moved.tank + BoatFuelling::boat_lift;
+      fuel.nozzles[0]->pos = moved.tank + fuel.boat_lift;
       game.key(Key::digit_6);
     }
     game.key(Key::f);

@@ -36,6 +36,9 @@ std::vector<std::string> every_boat(World& world) {
   return codes;
 }
 
+/// Where the hint's hand, and a child as it shows, takes hold of the arm at rest.
+Vec2 arm_at_rest(Driver& game) { return game.world().find<BoatWashHints>()->hand_start(); }
+
 void enter_full_wash(Driver& game) {
   island_play_scenario(game.world(), {"wash", "brush"});
   game.wait_until(
@@ -84,6 +87,61 @@ TEST(IslandWashArms, ReachEnoughOfEveryBoatAlsoBeneathTheBanner) {
       const double share = 100.0 * static_cast<double>(std::ranges::count(reached, true)) / cells.size();
       EXPECT_GT(share, each.least) << code << " by the " << traits.bone;
     }
+  }
+}
+
+/// Water that a child sees under the hull, at the least, in room units.
+constexpr double water_strip = 10;
+
+/// The boat swims in and rides up on the lift: afloat, its hull shows whole with water under it, and raised, its top
+/// shows. A boat too tall for both on a wide screen stands as high as its top allows. The wash's cells, its arms and
+/// their hints stand with the boat; on a 4:3 screen nothing moves.
+TEST(IslandWash, EveryBoatShowsWholeInTheViewAndWhatWashesItStandsWithIt) {
+  for (const PixelSize size : screens::framing) {
+    SCOPED_TRACE(testing::Message() << "at " << size);
+    Driver game({.size = size});
+    island_complate_tutor(game.world(), IslandTutorial::wash);
+    const bool tall = size.width * 3 <= size.height * 4;
+    for (const VehicleEntry& entry : game.world().state<IslandBoats>().entries()) {
+      SCOPED_TRACE(entry.name);
+      // Every boat of the list, also those that the island's stages never bring here.
+      game.world().state<IslandStages>().islands.at(0).at(0).boat = entry.name;
+      game.go_to(island_rm_gm_wash, 0, 0);
+      const auto controller = game.world().find<wash>();
+      ASSERT_EQ(controller->boat_code, boat_key(entry.name));
+      const Rect view = controller->view();
+      double top = view.bottom, bottom = view.top;
+      game.frame_runner = [&](World& world) {
+        world.run_frame();
+        if (!controller->boat) return;
+        const Rect box = controller->boat->box();
+        top = std::min(top, box.top);
+        bottom = std::max(bottom, box.bottom);
+      };
+      const auto foam = game.await<FoamArm>(600);
+      game.wait_until([&] { return foam->ready(); }, 300, "the foam arm ready");
+      game.frame_runner = &World::run_frame;
+
+      EXPECT_GE(top, view.top) << "the top of the raised boat shows";
+      if (bottom - top + water_strip <= view.height()) {
+        EXPECT_LE(bottom, view.bottom - water_strip) << "and its hull afloat, with water under it";
+      } else {
+        EXPECT_NEAR(top, view.top, 1) << "a boat taller than the view stands as high as it can";
+      }
+      if (tall) {
+        EXPECT_EQ(controller->place, wash::boat_place);
+      }
+      const Vec2 raised_by = controller->place - wash::boat_place;
+      EXPECT_EQ(controller->boat->pos, controller->place);
+      EXPECT_EQ(controller->lift->pos.y - controller->place.y, 0) << "the lift under the boat";
+      EXPECT_EQ(foam->pos.y, controller->place.y);
+      EXPECT_EQ(game.world().find<BoatWashHints>()->hand_start(), BoatWashHints::hand_from + raised_by);
+      // The cells lie on the boat as it is drawn on the lift.
+      const Rect cells = *controller->silhouette.box(), drawn = controller->boat->box();
+      EXPECT_LE(distance(cells.top_left(), drawn.top_left()), 2);
+      EXPECT_LE(distance(cells.bottom_right(), drawn.bottom_right()), 2);
+    }
+    expect_clean(game);
   }
 }
 
@@ -162,13 +220,14 @@ TEST(IslandWash, AnIdleArmGetsADragHintUntilItIsTaken) {
   game.wait_until([&] { return foam->ready(); }, 300, "the foam arm ready");
   for (int hint = 0; hint < 2; ++hint) {
     const auto hand = game.await<island_obj_hnd>(5 * 30 + 2);
-    EXPECT_EQ(hand->pos, BoatWashHints::hand_from);
-    EXPECT_EQ(hand->end_point, BoatWashHints::hand_to);
+    const auto hints = game.world().find<BoatWashHints>();
+    EXPECT_EQ(hand->pos, hints->hand_start());
+    EXPECT_EQ(hand->end_point, hints->hand_end());
     game.wait_until([&] { return !hand; }, 300, "the hand gone");
   }
   game.await<island_obj_hnd>(5 * 30 + 2);
   game.wait(12);
-  game.down(BoatWashHints::hand_from);
+  game.down(arm_at_rest(game));
   EXPECT_TRUE(foam->md);
   EXPECT_FALSE(game.world().exists<island_obj_hnd>()) << "a hand on its way goes when the child takes the arm";
   game.wait(10 * 30);
@@ -217,7 +276,7 @@ std::pair<Ref<wash>, Ref<WaterArm>> soaped_with_the_water_ready(Driver& game) {
   game.wait_until([&] { return foam->ready(); }, 300, "the foam arm ready");
   for (SoapCell& cell : controller->ds_soap_list) cell.state = SoapCell::State::soaped;
   controller->soap_prog = static_cast<int>(controller->ds_soap_list.size());
-  game.down(BoatWashHints::hand_from);
+  game.down(arm_at_rest(game));
   game.wait(2);
   game.up();
   const auto water = game.await<WaterArm>(300);
@@ -233,7 +292,7 @@ TEST(IslandWash, AHeldWaterArmIsTakenFortyFiveFramesAfterItsGoal) {
     controller->ds_soap_list[cell].state = SoapCell::State::rinsed;
   }
   controller->end_wash_prog = static_cast<int>(controller->ds_soap_list.size());
-  game.down(BoatWashHints::hand_from);
+  game.down(arm_at_rest(game));
   game.wait_until([&] { return water->out; }, 10, "the goal");
   game.wait(44);
   EXPECT_TRUE(water->md) << "held on after the goal";
@@ -251,7 +310,7 @@ TEST(IslandWash, AnArmHeldThroughThePauseIsLetGoAndAWashLeftFromThePauseKeepsIts
   const auto foam = game.await<FoamArm>(600);
   game.wait_until([&] { return foam->ready() && std::abs(foam->pos.x - foam->traits.rest_x) < 1; }, 900,
                   "the foam arm back at rest after its demonstration");
-  game.down(BoatWashHints::hand_from);
+  game.down(arm_at_rest(game));
   game.glide({600, 300}, 10);
   ASSERT_TRUE(foam->md);
   pause_and_choose<obj_pBack>(game, island_rm_gm_wash, Pausing::by_button);
@@ -267,10 +326,10 @@ TEST(IslandWash, AnArmHeldThroughThePauseIsLetGoAndAWashLeftFromThePauseKeepsIts
 /// lost or kept, the arm is let go. Gives the screen of the frame after.
 std::vector<std::uint8_t> rinse_through_a_system_pause(Driver& game, bool surface_lost) {
   const auto [controller, water] = soaped_with_the_water_ready(game);
-  game.down(BoatWashHints::hand_from);
+  game.down(arm_at_rest(game));
   game.glide({600, 300}, 20);
   game.up();  // which keeps a copy of the surface
-  game.down(BoatWashHints::hand_from);
+  game.down(arm_at_rest(game));
   game.wait(3);
 
   if (surface_lost) controller->surf.reset();

@@ -16,11 +16,12 @@ constexpr Vec2 hold_at{900, 268};
 void work(Driver& game, const Ref<WashArm>& arm) {
   const island_wash::ArmTraits& traits = arm->traits;
   const double grip = hold_at.x - arm->pos.x;
-  game.down(hold_at);
+  const double top = arm->finger_top(), bottom = arm->finger_bottom();
+  game.down(hold_at - Vec2{0, arm->raised_by()});
   for (int sweep = 0; sweep < rows * passes && arm && !arm->out; ++sweep) {
     // Each pass goes down the rows halfway between the last pass's, so that nothing is missed twice.
     const double row = (sweep % rows + (sweep / rows % 2) * 0.5) / rows;
-    const double y = traits.touch_top + (traits.touch_bottom - traits.touch_top) * row;
+    const double y = top + (bottom - top) * row;
     const double from = sweep % 2 ? traits.min_x : traits.max_x;
     const double to = sweep % 2 ? traits.max_x : traits.min_x;
     game.glide({from + grip, y}, 4);

@@ -11,14 +11,13 @@
 #include "core/progress/island.hpp"
 #include "core/touch/dispatcher.hpp"
 #include "core/vehicles/boats.hpp"
+#include "games/common/afloat_in_view.hpp"
 #include "interface/pause/pause_button.hpp"
 
 namespace wf::fuelling {
 namespace {
 
 constexpr Vec2 scene_centre{512, 288};
-constexpr Vec2 boat_place = Vec2{450, 308} + BoatFuelling::boat_lift;
-constexpr double boat_scale = 0.9;
 constexpr double nozzle_x = 770;
 constexpr std::array<double, 3> nozzle_depths{13, 11, 9};
 constexpr std::array<double, 3> stand_y{210, 302, 394};
@@ -64,6 +63,10 @@ void BoatFuelling::on_create() {
   if (dev_mode) dev_editor = island_fuel_dev_for(world(), dev_tap_cnt);
   if (scenario.fuel_tap_cnt != -1) tap_cnt = scenario.fuel_tap_cnt;
   sndPlay(fmt::format("island_game/sound/dock_in/{}_dock_in", boat));
+  const Sprite drawn = loadSprite(boat_file(boat, boat + "_dock_1.json"), "spr_boat_animation");
+  const Placement afloat_at{recorded_place + afloat, both(boat_scale)};
+  boat_lift = afloat + Vec2{0, -rise_to_float_in(reach_over(Figure(drawn), boat_animations, afloat_at), view())};
+  const Vec2 boat_place = recorded_place + boat_lift;
 
   const std::string_view arrival = dev_mode ? "dock_idle_3" : "dock_swimin_3";
   tank_cap =

@@ -22,9 +22,13 @@ class BoatFuelling final : public GameObject {
   static constexpr std::string_view known_as = "island_obj_fuel_controller";
 
   static constexpr std::array<double, 3> pistol_y_pos{233, 325, 417};
-  /// The boat floats this much higher than its table row says, so that its hull stays above the bottom edge of a
-  /// wide screen; the tank goes up with it.
-  static constexpr Vec2 boat_lift{0, -36};
+  /// Where the boat stands in the tank records, and how large it is drawn.
+  static constexpr Vec2 recorded_place{450, 308};
+  static constexpr double boat_scale = 0.9;
+  /// The boat floats this much higher than its tank record says, so that its keel shows over the water in front.
+  static constexpr Vec2 afloat{0, -36};
+  /// What the boat does at the quay, from its arrival to its going.
+  static constexpr std::array<std::string_view, 3> boat_animations{"dock_swimin_3", "dock_idle_3", "dock_swimout_3"};
 
   bool dev_mode = false;
   bool tutorial = false;  ///< the first visit's guided play
@@ -33,7 +37,10 @@ class BoatFuelling final : public GameObject {
   int tap_cnt = 3;
   int dev_tap_cnt = 3;  ///< the pushes that the developers' key F writes into the table
   std::string boat;     ///< the boat's key
-  BoatTank tank_pos;
+  BoatTank tank_pos;    ///< with the boat at its recorded place
+  /// How far the boat, its cap, the glint and the tank stand above their recorded places: `afloat`, and on a screen
+  /// too wide to show the whole hull there, as much further as it takes.
+  Vec2 boat_lift = afloat;
   Colour true_col;
   bool tutor_pumped = false;
   int dev_active_color = 0;          ///< the developers' choice among the six fuels

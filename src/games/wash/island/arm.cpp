@@ -29,7 +29,8 @@ bool beyond(double value, double step, double limit) { return step < 0 ? value <
 
 double WashArm::height_share(double finger_y, bool near) const {
   const double top = near ? traits.banner_top : traits.touch_top;
-  return (std::clamp(finger_y, top, traits.touch_bottom) - traits.touch_top) / (traits.touch_bottom - traits.touch_top);
+  const double usual_y = finger_y + raised_by();
+  return (std::clamp(usual_y, top, traits.touch_bottom) - traits.touch_top) / (traits.touch_bottom - traits.touch_top);
 }
 
 double WashArm::value_at(double finger_y, bool near) const {

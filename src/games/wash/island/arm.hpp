@@ -62,6 +62,12 @@ class WashArm : public mtObj {
 
   /// The tool's bone in the room, and the direction in which it works.
   Vec2 tool_pos() const { return bone_pos(traits.bone); }
+  /// How much higher than the boat's usual place the arm stands, with the boat: the heights at which the finger works
+  /// it are as much higher.
+  double raised_by() const { return BoatWash::boat_place.y - pos.y; }
+  /// The finger's heights in the room, from the tool's top reach to its bottom one.
+  double finger_top() const { return traits.touch_top - raised_by(); }
+  double finger_bottom() const { return traits.touch_bottom - raised_by(); }
   /// Where the finger's height puts the bone, with the banner kept clear or not.
   double value_at(double finger_y, bool near_banner) const;
   double angle_at(double finger_y, bool near_banner) const;

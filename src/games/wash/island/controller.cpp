@@ -9,6 +9,7 @@
 #include "core/helpers/log.hpp"
 #include "core/progress/island.hpp"
 #include "core/vehicles/boats.hpp"
+#include "games/common/afloat_in_view.hpp"
 #include "games/common/coverage_grid.hpp"
 #include "games/wash/island/brush_arm.hpp"
 #include "games/wash/island/bubbles_and_stars.hpp"
@@ -78,7 +79,8 @@ void BoatWash::on_create() {
   soap_stamp(*this);
   sndPlay(fmt::format("island_game/sound/dock_in/{}_dock_in", boat_code));
   const Figure raised = raised_boat(world(), boat_code);
-  silhouette = Shape{Mask::of(raised, 0, Placement{boat_place}), {}};
+  place = boat_place + Vec2{0, -rise_to_float_in(reach_over(raised, boat_animations, {boat_place}), view())};
+  silhouette = Shape{Mask::of(raised, 0, Placement{place}), {}};
   build_cells();
   build_foam_layer(raised);
   const Sprite stamp = soap_stamp(*this);
@@ -87,10 +89,11 @@ void BoatWash::on_create() {
   }
   soap_reach = reach_of_soap();
 
-  boat = create<WashedBoat>(boat_place, boat_depth, this, boat_code);
-  helper = create<BoatWashHints>({}, helper_depth);
-  lift = create<WashLift>(lift_place, lift_depth);
-  barrel = create<ToolTank>(boat_place, barrel_depth);
+  const Vec2 raised_by = place - boat_place;
+  boat = create<WashedBoat>(place, boat_depth, this, boat_code);
+  helper = create<BoatWashHints>(raised_by, helper_depth);
+  lift = create<WashLift>(lift_place + raised_by, lift_depth);
+  barrel = create<ToolTank>(place, barrel_depth);
   island_create_obj_sprite(world(), "spr_dock_back", "island_game/dock/bg_tech_back.json", boat_place, dock_back_depth);
   island_create_obj_sprite(world(), "spr_dock_front", "island_game/dock/bg_tech_fg.json", boat_place, dock_front_depth);
 }
@@ -105,12 +108,12 @@ void BoatWash::build_cells() {
 void BoatWash::build_foam_layer(const Figure& raised) {
   Graphics& graphics = world().graphics();
   Canvas& canvas = graphics.canvas();
-  const Rect area = silhouette.box().value_or(Rect::around(boat_place, {1, 1}));
+  const Rect area = silhouette.box().value_or(Rect::around(place, {1, 1}));
   StampLayer boat_shape(graphics, area);
-  boat_shape.paint(canvas, [&] { canvas.draw(raised, boat_place); });
+  boat_shape.paint(canvas, [&] { canvas.draw(raised, place); });
   spr_foam_ = StampLayer(graphics, area);
   const Sprite texture = loadSprite("island_game/wash/spr_soap_texture.png", "spr_soap_texture");
-  spr_foam_.paint(canvas, [&] { canvas.draw(texture, boat_place); });
+  spr_foam_.paint(canvas, [&] { canvas.draw(texture, place); });
   constexpr Vec2 in_place[] = {{0, 0}};
   spr_foam_.cut_to(canvas, boat_shape, in_place);
 }
@@ -119,7 +122,7 @@ void BoatWash::build_foam_layer(const Figure& raised) {
 /// with a clear pixel to spare for the filtering at the surfaces' edges. It ends on whole units of the room, so that
 /// the surfaces' pixels lie where they would on a surface over all of it.
 Rect BoatWash::reach_of_soap() const {
-  Rect soap = silhouette.box().value_or(Rect::around(boat_place, {1, 1}));
+  Rect soap = silhouette.box().value_or(Rect::around(place, {1, 1}));
   for (const SoapCell& cell : ds_soap_list) soap = soap.joined(Rect::around(cell.corner, {}));
   soap = soap.grown(stamp_reach * stamp_scale[1] + 2).within(surface_area);
   return {std::floor(soap.left), std::floor(soap.top), std::ceil(soap.right), std::ceil(soap.bottom)};
@@ -227,13 +230,13 @@ void BoatWash::foam_done() {
     snapshot_surface();
     draw_foam_layer_into_surface(1);
     save_surface();
-    create<WaterArm>(boat_place, arm_depth, this);
+    create<WaterArm>(place, arm_depth, this);
   } else {
     phase = Phase::brush;
     for (SoapCell& cell : ds_soap_list) cell.state = SoapCell::State::soaped;
     draw_stamps_into_surface();
     save_surface();
-    create<BrushArm>(boat_place, brush_depth, this);
+    create<BrushArm>(place, brush_depth, this);
   }
   if (boat) boat->figure.play("dock_idle_4");
 }
@@ -243,7 +246,7 @@ void BoatWash::brush_done() {
   draw_foam_layer_into_surface(2);
   phase = Phase::rinse;
   save_surface();
-  create<WaterArm>(boat_place, arm_depth, this);
+  create<WaterArm>(place, arm_depth, this);
 }
 
 void BoatWash::rinse_done() {
@@ -316,7 +319,7 @@ void WashedBoat::on_animation_end() {
     sndPlay("island_game/sound/game/gc_platform_up");
   } else if (now == "dock_liftup_1") {
     figure.play("dock_idle_5");
-    if (wash) create<FoamArm>(BoatWash::boat_place, arm_depth, wash);
+    if (wash) create<FoamArm>(wash->place, arm_depth, wash);
   } else if (now == "dock_liftdown" || now == "dock_liftdown_1") {
     world().destroy_all<obj_PauseBtn>();
     figure.play("dock_swimout_1");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,12 @@ class BoatWash final : public GameObject {
   static constexpr double cell_size = 20;
   static constexpr int columns = 60;
   static constexpr int rows = 40;
+  /// Where the boat stands where the screen shows it whole.
   static constexpr Vec2 boat_place{512, 288};
+  /// What the boat does in the dock, from its arrival to its going.
+  static constexpr std::array<std::string_view, 7> boat_animations{"dock_swimin_2", "dock_liftup_1", "dock_idle_5",
+                                                                   "dock_idle_4",   "dock_liftdown", "dock_liftdown_1",
+                                                                   "dock_swimout_1"};
   /// The brush and the water look at every fourth cell of the shuffled list, and count each for four.
   static constexpr std::size_t sample_step = 4;
 
@@ -68,6 +74,9 @@ class BoatWash final : public GameObject {
   Rect soap_reach;         ///< of the room: all that the wash's surfaces cover, as soap lies within it alone
   double spr_alpha = 0;
   OwnedSprite spr_surf_buffer;
+  /// Where the boat stands: at `boat_place`, or higher on a screen too wide to show its hull there. The lift, the
+  /// arms, their tank and the hints stand as much higher with it.
+  Vec2 place = boat_place;
 
   Ref<WashedBoat> boat;
   Ref<WashLift> lift;

@@ -16,9 +16,9 @@ void BoatWashHints::taken() {
 
 void BoatWashHints::show_hint() {
   if (!world().exists<WashArm>()) return;
-  const auto hand = create<island_obj_hnd>(hand_from);
+  const auto hand = create<island_obj_hnd>(hand_start());
   hand->type = island_obj_hnd::Type::drug;
-  hand->end_point = hand_to;
+  hand->end_point = hand_end();
   hand->callback_ev = {this, &BoatWashHints::rearm};
 }
 
