@@ -18,7 +18,7 @@ double sprite_scale_box(Vec2 box, const Sprite& picture) {
 }  // namespace
 
 void PartsBar::on_step() {
-  bar_width = approach(bar_width, bar_hide ? 0 : look.width, sliding_speed);
+  bar_width = approach(bar_width, bar_hide ? 0 : shade_width.value_or(look.width), sliding_speed);
   const double target = shade_bottom.value_or(view().bottom);
   drawn_bottom = approach(bottom(), std::min(target, view().bottom), drawing_up_speed);
   if (*drawn_bottom >= view().bottom) drawn_bottom.reset();

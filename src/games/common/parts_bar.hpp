@@ -25,12 +25,15 @@ class PartsBar final : public GameObject {
       : look(look), bar_width(entry == Entry::already_open ? look.width : 0) {}
 
   bool bar_hide = false;  ///< it slides away
-  bool shown() const { return bar_width == look.width; }
+  bool shown() const { return bar_width == shade_width.value_or(look.width); }
   /// Where the shade ends as it comes to rest: above something that stands under it, or none for the view's bottom.
   /// It draws up or down to there.
   std::optional<double> shade_bottom;
   /// Where the shade ends now.
   double bottom() const;
+  /// How wide it comes to rest: wider than its look while pieces wait side by side in it, or none for its look's.
+  /// It slides out or in to there.
+  std::optional<double> shade_width;
 
  private:
   void on_step() override;

@@ -8,7 +8,13 @@ namespace {
 constexpr double button_depth = -1000;
 constexpr double corner_margin = 64;
 
+Vec2 corner_place(const World& world) { return {world.camera.right - corner_margin, world.camera.top + corner_margin}; }
+
 }  // namespace
+
+Rect pause_button_square(World& world) {
+  return world.graphics().builtin("spr_btn_pause").opaque_box().moved(corner_place(world));
+}
 
 void obj_PauseBtn::on_create() {
   set_sprite(builtin("spr_btn_pause"));
@@ -33,8 +39,6 @@ void obj_PauseBtn::on_draw_end(Canvas& canvas) {
   draw_self(canvas);
 }
 
-void obj_PauseBtn::keep_in_corner() {
-  pos = {world().camera.right - corner_margin, world().camera.top + corner_margin};
-}
+void obj_PauseBtn::keep_in_corner() { pos = corner_place(world()); }
 
 }  // namespace wf

@@ -17,6 +17,9 @@ class obj_PauseBtn final : public obj_btn {
   void keep_in_corner();
 };
 
+/// Where the pause button stands, or would stand, in the room: what a game keeps its own pieces clear of.
+Rect pause_button_square(World& world);
+
 /// Every game's room calls this as it is entered.
 inline Ref<obj_PauseBtn> add_pause_button(World& world) { return world.create<obj_PauseBtn>(); }
 

@@ -70,7 +70,9 @@ bool inside(const Rect& outer, const Rect& inner) {
 
 TEST(FinalTrain, AtEveryStopOfEveryTrainOnEveryScreenTheWaitingCarsShowWholeAndTheTrainStandsClearOfTheBar) {
   const PixelSize shapes[] = {{960, 720}, screens::tablet, screens::wide, {2400, 1080}};
+  constexpr double clear_gap = 15;  // at the least, over and under the shade's end above the train
   bool some = false;
+  int together = 0;  // stops at which two cars wait
   for (const int building : railway_buildings()) {
     for (const PixelSize size : shapes) {
       Driver game = railway_game({.size = size});
@@ -79,20 +81,39 @@ TEST(FinalTrain, AtEveryStopOfEveryTrainOnEveryScreenTheWaitingCarsShowWholeAndT
       if (!puzzle || !puzzle->train->set) continue;
       SCOPED_TRACE(testing::Message() << puzzle->machine_name << " at " << size);
       some = true;
+      const bool wide = size.width * 9 >= size.height * 16;
       for (int step = 1; step <= puzzle->train->set->steps(); ++step) {
         SCOPED_TRACE(step);
         await_next_car(game);
         game.wait(30);  // the shade has come to rest
         const Rect view = puzzle->view();
-        const Rect bar = Rect::at(view.top_left(), {TrainPuzzle::bar_width, puzzle->bar_bottom() - view.top});
+        const Rect bar = Rect::at(view.top_left(), {puzzle->bar_right() - view.left, puzzle->bar_bottom() - view.top});
+        std::vector<Rect> cars;
         for (const TrainCar& car : game.world().all<TrainCar>()) {
           EXPECT_TRUE(inside(view, in_bar(car))) << "car " << car.ind << " is cut by the screen's edge";
           EXPECT_TRUE(inside(bar, in_bar(car))) << "car " << car.ind << " lies outside the bar's shade";
+          for (const Rect& other : cars)
+            EXPECT_FALSE(other.overlaps(in_bar(car))) << "car " << car.ind << " on another";
+          cars.push_back(in_bar(car));
+          // Where the screen is wide, two cars have room beside each other over the train if not one above the other.
+          if (wide) {
+            EXPECT_EQ(car.fit, 1) << "car " << car.ind << " waits smaller than it need";
+          }
         }
+        together += cars.size() > 1;
         const AssembledTrain& train = *puzzle->train;
+        std::optional<double> train_top;
         for (const Rect& piece : train.figure.piece_boxes(train.placement())) {
           if (train.animation_pause || piece.left >= bar.right || piece.right <= bar.left) continue;
           EXPECT_GE(piece.top, bar.bottom) << "the train stands under the bar's shade";
+          train_top = std::min(train_top.value_or(piece.top), piece.top);
+        }
+        if (train_top && !cars.empty()) {
+          // The shade ends midway between the cars over the train and the train, clear of both.
+          const double cars_bottom = std::ranges::max(cars, {}, &Rect::bottom).bottom;
+          EXPECT_GE(bar.bottom - cars_bottom, clear_gap) << "the shade ends by the cars";
+          EXPECT_GE(*train_top - bar.bottom, clear_gap) << "the shade ends by the train";
+          EXPECT_NEAR(bar.bottom - cars_bottom, *train_top - bar.bottom, 1) << "the shade ends off the gap's middle";
         }
         for (int car = 0; car < puzzle->train->set->cars_in_step[static_cast<std::size_t>(step - 1)]; ++car) {
           const Ref<TrainCar> next = await_next_car(game);
@@ -103,6 +124,7 @@ TEST(FinalTrain, AtEveryStopOfEveryTrainOnEveryScreenTheWaitingCarsShowWholeAndT
     }
   }
   EXPECT_TRUE(some) << "some train is drawn";
+  EXPECT_GT(together, 0) << "some step offers two cars";
 }
 
 TEST(FinalTrain, ItsManifestGivesTheStepsAndTheCarsThatStepsOfferTogetherStandAboutTheBarsMiddle) {

@@ -14,6 +14,7 @@
 #include "games/workshop/welding/hints.hpp"
 #include "games/workshop/welding/tools.hpp"
 #include "games/workshop/welding/vehicle.hpp"
+#include "interface/pause/pause_button.hpp"
 
 namespace wf::welding {
 namespace {
@@ -286,9 +287,11 @@ TEST(Welding, TheSprayersJetGoesFirstAlongTheSeamWhicheverWayItRuns) {
   }
 }
 
-TEST(Welding, TheToolsAtRestLeaveTheDriversFaceInViewAndTheTorchTheWholeVehicle) {
+TEST(Welding, TheToolsRestInViewOffThePauseButtonLeavingTheDriversFaceAndTheTorchTheWholeVehicleClear) {
   constexpr int solid = 160;
-  for (const PixelSize size : screens::all) {
+  constexpr double room = 8;  // kept from the view's top and from the pause button
+  for (const PixelSize size :
+       {PixelSize{960, 720}, screens::tablet, screens::wide, screens::long_phone, PixelSize{2400, 1080}}) {
     SCOPED_TRACE(testing::Message() << "at " << size);
     Driver game({.size = size});
     game.put("trains_data.json", "first_run_tutor_welding", "0");
@@ -302,25 +305,43 @@ TEST(Welding, TheToolsAtRestLeaveTheDriversFaceInViewAndTheTorchTheWholeVehicle)
       for (const std::string_view slot : vehicle->figure.slots())
         if (!slot.starts_with("driver")) driver.set_attachment(slot, "");
       const Mask face = Mask::of(driver, solid, placement);
-      // The torch rests above the vehicle, clear of its cab, its roof and the lamps on it.
-      const Mask whole = Mask::of(vehicle->figure, solid, placement);
-      const auto expect_clear = [&](const Ref<WeldingTool>& tool, const Mask& kept, std::string_view what) {
+      const Rect view = game.world().camera;
+      const Rect button = game.await<obj_PauseBtn>()->box().grown(room);
+      // Through a whole bob at rest, the tool and the hand that shows it on the first visit stay in the view, below
+      // its top and off the pause button, and the tool leaves what lies under it in sight.
+      const auto expect_at_rest = [&](const Ref<WeldingTool>& tool, std::string_view called, const Mask& kept,
+                                      std::string_view what) {
         game.wait_until([&] { return tool->at_rest(); });
-        const std::optional<Rect> seen = kept.bounds();
-        if (!seen) return;  // a car that nobody drives
-        const Mask held = Mask::of(tool->figure, solid, {tool->pos, tool->scale, tool->angle});
-        int hidden = 0;
-        for (double y = seen->top; y < seen->bottom; y += 2)
-          for (double x = seen->left; x < seen->right; x += 2) hidden += kept.contains({x, y}) && held.contains({x, y});
-        EXPECT_EQ(hidden, 0) << "points of the " << what;
+        std::vector<Vec2> places;
+        for (int frame = 0; frame < 80 && tool->at_rest(); ++frame, game.wait()) places.push_back(tool->pos);
+        const auto [high, low] = std::ranges::minmax(places, {}, &Vec2::y);
+        for (const Vec2 at : {high, low}) {
+          const Mask held = Mask::of(tool->figure, solid, {at, tool->scale, tool->angle});
+          const Rect body = held.bounds().value();
+          const Rect hand = tool->hand_box(at);
+          EXPECT_GE(body.top, view.top + room) << "the " << called << " reaches the view's top";
+          EXPECT_TRUE(body.left >= view.left && body.right <= view.right && body.bottom <= view.bottom)
+              << "the " << called << " rests partly out of the view";
+          EXPECT_FALSE(body.overlaps(button)) << "the " << called << " by the pause button";
+          EXPECT_FALSE(hand.overlaps(button)) << "the hand of the " << called << " by the pause button";
+          const std::optional<Rect> seen = kept.bounds();
+          if (!seen) continue;  // a car that nobody drives
+          int hidden = 0;
+          for (double y = seen->top; y < seen->bottom; y += 2)
+            for (double x = seen->left; x < seen->right; x += 2)
+              hidden += kept.contains({x, y}) && held.contains({x, y});
+          EXPECT_EQ(hidden, 0) << "points of the " << what;
+        }
       };
+      // The torch rests above the vehicle or beside it, clear of its cab, its roof and the lamps on it.
+      const Mask whole = Mask::of(vehicle->figure, solid, placement);
       const auto torch = game.await<Torch>();
-      expect_clear(torch, whole, "vehicle under the torch");
+      expect_at_rest(torch, "torch", whole, "vehicle under the torch");
       game.down(torch->pos);
       for (const Sample& sample : std::vector(game.world().find<DamageLayer>()->samples))
         if (torch->md) game.glide(sample.at - torch->tip_offset(), 6);
       game.up();
-      expect_clear(game.await<Grinder>(200), face, "driver under the grinder");
+      expect_at_rest(game.await<Grinder>(200), "grinder", face, "driver under the grinder");
     }
   }
 }

@@ -19,7 +19,7 @@ constexpr double train_depth = 50;
 constexpr int start_takes = 3;
 /// Between two cars in the bar, between the lowest and the train under it, and from the view's top.
 constexpr double car_gap = 16;
-constexpr double over_train = 24;
+constexpr double over_train = 32;
 constexpr double top_margin = 10;
 constexpr double banner_margin = 10;
 /// No car waits smaller than this share of its cell.
@@ -46,37 +46,63 @@ void TrainPuzzle::on_create() {
 }
 
 void TrainPuzzle::lay_out_bar(std::span<const Ref<TrainCar>> cars) {
+  bar->shade_width.reset();
   const std::optional<double> train_top = train->standing_top(view().left, view().left + bar_width);
   bar->shade_bottom = train_top ? std::optional(*train_top - over_train / 2) : std::nullopt;
   if (!train_top || cars.empty()) return;
+  // Cars wait one above the other at their full size in the bar where there is room above the train, else side by
+  // side in a bar as much wider, and smaller only where neither leaves them room.
+  const double stacked = lay_out_cars(cars, false);
+  if (stacked < 1 && cars.size() > 1 && lay_out_cars(cars, true) <= stacked) lay_out_cars(cars, false);
+  for (const Ref<TrainCar>& car : cars) car->put_back();
+}
+
+double TrainPuzzle::lay_out_cars(std::span<const Ref<TrainCar>> cars, bool side_by_side) {
+  const double columns = side_by_side ? static_cast<double>(cars.size()) : 1;
+  const double width = bar_width * columns;
+  const std::optional<double> train_top = train->standing_top(view().left, view().left + width);
+  if (!train_top) return 0;
+  bar->shade_width = side_by_side ? std::optional(width) : std::nullopt;
+  bar->shade_bottom = *train_top - over_train / 2;
   // While ads are on, a car is kept out of the banner's square by the whole of its picture.
   const Rect banner = get_banner_square(world());
-  const bool under_banner = switches().ad && banner.left < view().left + bar_width;
-  const double gaps = car_gap * static_cast<double>(cars.size() - 1);
+  const double gaps = side_by_side ? 0 : car_gap * static_cast<double>(cars.size() - 1);
   // Cars too tall for the room above the train wait smaller.
-  for (double fit = 1;; fit -= smallest_fit / 10) {
+  double fit = 1;
+  for (;; fit -= smallest_fit / 10) {
     fit = std::max(fit, smallest_fit);
     double heights = 0;
     for (const Ref<TrainCar>& car : cars) {
       car->fit = fit;
-      heights += car->height_in_bar();
+      heights = side_by_side ? std::max(heights, car->height_in_bar()) : heights + car->height_in_bar();
     }
     double top = *train_top - over_train - (heights + gaps);
     bool clear = top >= view().top + top_margin;
+    double x = bar_x();
     for (const Ref<TrainCar>& car : cars) {
       const double height = car->height_in_bar();
-      car->bar_place.y = car->pos.y = top + height / 2;
-      const double picture_top = car->pos.y - car->sprite().height() * car->bar_scale() / 2;
-      if (under_banner && picture_top < banner.bottom + banner_margin) clear = false;
+      // Side by side, the cars stand on one line just over the train.
+      car->bar_place = car->pos = {x, side_by_side ? *train_top - over_train - height / 2 : top + height / 2};
+      const Vec2 drawn = car->sprite().size() * car->bar_scale();
+      const Rect picture = Rect::around(car->pos, drawn);
+      if (switches().ad && picture.left < banner.right && picture.right > banner.left &&
+          picture.top < banner.bottom + banner_margin)
+        clear = false;
       car->touch_height = height + car_gap;
-      top += height + car_gap;
+      if (side_by_side) {
+        x += bar_width;
+      } else {
+        top += height + car_gap;
+      }
     }
     if (clear || fit <= smallest_fit) break;
   }
-  for (const Ref<TrainCar>& car : cars) car->put_back();
+  return fit;
 }
 
 double TrainPuzzle::bar_bottom() const { return bar->shade_bottom.value_or(view().bottom); }
+
+double TrainPuzzle::bar_right() const { return view().left + bar->shade_width.value_or(bar_width); }
 
 void TrainPuzzle::speak_start() {
   voicePlay(one_take(world(), "lets/ph_lets_assemble_all_1_", start_takes));

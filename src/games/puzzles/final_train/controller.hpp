@@ -33,10 +33,12 @@ class TrainPuzzle final : public PuzzleBoard {
   /// Where each car of the bar waits.
   double bar_x() const { return view().left + bar_width / 2; }
   /// The cars that a step offers wait at their heights in the bar, unless the train will stop under the bar; then
-  /// they wait one above the other just over it, and the bar's shade ends between them and the train.
+  /// they wait just over it, one above the other or, where that leaves them too little room, side by side in a bar
+  /// as much wider, and the bar's shade ends midway between them and the train.
   void lay_out_bar(std::span<const Ref<TrainCar>> cars);
-  /// Where the bar's shade ends as it comes to rest.
+  /// Where the bar's shade ends as it comes to rest, below and to the right.
   double bar_bottom() const;
+  double bar_right() const;
 
  private:
   bool part_touched(BarPart& part) override;
@@ -48,6 +50,9 @@ class TrainPuzzle final : public PuzzleBoard {
 
   void on_create() override;
 
+  /// Lays the cars out over the train, one above the other or side by side, as large as the room there lets them
+  /// be; gives the share of their full size at which they wait.
+  double lay_out_cars(std::span<const Ref<TrainCar>> cars, bool side_by_side);
   void speak_start();
   void rearm_hint();
   void show_hint();

@@ -8,6 +8,7 @@
 #include "games/workshop/welding/damage_layer.hpp"
 #include "games/workshop/welding/hints.hpp"
 #include "games/workshop/welding/vehicle.hpp"
+#include "interface/pause/pause_button.hpp"
 #include "services/ads/banner_rules.hpp"
 
 namespace wf::welding {
@@ -19,7 +20,9 @@ constexpr double exit_speed = 30;
 constexpr double leaves_to = 300;  // right of the view
 constexpr double bob_height = 6;
 constexpr double bob_step = 0.08;
-constexpr double top_margin = 2;  // of the view, kept over a tool that rests as high as it can
+constexpr double top_margin = 12;   // of the view, kept over a tool that rests as high as it can
+constexpr double side_margin = 4;   // of the view's right edge
+constexpr double button_room = 10;  // kept from the pause button by a tool at rest and its hand
 constexpr double hand_scale = 0.7;
 constexpr Vec2 hose_end{1300, -120};
 
@@ -98,21 +101,39 @@ Vec2 WeldingTool::rest_place() const {
   return {view().right - build.rest.x + place.shift, place.height};
 }
 
+Rect WeldingTool::hand_box(Vec2 at) const {
+  const Rect drawn = builtin("spr_hand").opaque_box();
+  return Rect{drawn.left * hand_scale, drawn.top * hand_scale, drawn.right * hand_scale, drawn.bottom * hand_scale}
+      .moved(at + build.hand);
+}
+
 WeldingTool::Rest WeldingTool::resting_place() const {
   const double asked = build.rest.y + (build.rest_below_top ? view().top : 0);
   if (!build.rest_above_vehicle || !stage->vehicle) return {0, asked, bob_height};
   constexpr int solid = 160;
   constexpr double gap = 6;  // between it, at the bottom of its bob, and the vehicle
   constexpr double step = 2;
-  const Vec2 at{view().right - build.rest.x, asked};
+  const Rect all = view();
+  const Vec2 at{all.right - build.rest.x, asked};
   const std::optional<Rect> own = Mask::of(figure, solid, {at, scale, angle}).bounds();
   const WeldedVehicle& vehicle = *stage->vehicle;
   const Mask below = Mask::of(vehicle.figure, solid, {vehicle.pos, vehicle.scale, vehicle.angle});
   const std::optional<Rect> seen = below.bounds();
   if (!own || !seen) return {0, asked, bob_height};
-  // At the highest, its top stays just inside the view and it bobs only as far as the room below it allows.
-  const double highest = view().top + (asked - own->top) + top_margin;
-  // Where it rests over the lowest part of the vehicle near its usual place, rising as far as it must.
+  const Rect button = pause_button_square(world()).grown(button_room);
+  // Whether, resting there and bobbing so far, it and the hand that shows it keep inside the view, clear of its top
+  // and of the pause button.
+  const auto in_view = [&](double shift, double height, double bob) {
+    const Vec2 by{shift, height - asked};
+    const Rect body = own->moved(by);
+    const Rect swept{body.left, body.top - bob, body.right, body.bottom + bob};
+    const Rect hand = hand_box(at + by);
+    const Rect hand_swept{hand.left, hand.top - bob, hand.right, hand.bottom + bob};
+    return swept.top >= all.top + top_margin && swept.bottom <= all.bottom && swept.left >= all.left &&
+           swept.right <= all.right - side_margin && !swept.overlaps(button) && !hand_swept.overlaps(button);
+  };
+  // Above the vehicle: it rests over the lowest part of the vehicle near its usual place, rising as far as it must.
+  const double highest = all.top + (asked - own->top) + top_margin + bob_height;
   Rest best{0, asked, 0};
   double best_clearance = -1e9;
   for (const double shift : {0.0, -40.0, -80.0, -120.0, -160.0}) {
@@ -128,12 +149,37 @@ WeldingTool::Rest WeldingTool::resting_place() const {
     const double rise = std::max(0.0, own->bottom + bob_height + gap - top);
     const double height = std::max(asked - rise, std::min(asked, highest));
     const double clearance = top - (own->bottom + bob_height + (height - asked));
-    if (clearance >= gap) return {shift, height, bob_height};
+    if (clearance >= gap && in_view(shift, height, bob_height)) return {shift, height, bob_height};
     if (clearance > best_clearance) {
       // Nowhere clear: it bobs no lower than the vehicle's top, nor out of the view.
-      best = {shift, height, std::clamp(std::min(clearance + bob_height - 1, top_margin), 0.0, bob_height)};
+      best = {shift, height, std::clamp(clearance + bob_height - 1, 0.0, bob_height)};
       best_clearance = clearance;
     }
+  }
+  // Beside the vehicle, on the side that the tools come from: as high as the view and the pause button let it, and
+  // just right of whatever of the vehicle stands at that height.
+  std::vector<double> rightmost;  // of the vehicle in each row
+  for (double y = seen->top; y <= seen->bottom; y += step) {
+    double found = -1e9;
+    for (double x = seen->right; x >= seen->left; x -= step) {
+      if (below.contains({x, y})) {
+        found = x;
+        break;
+      }
+    }
+    rightmost.push_back(found);
+  }
+  const double lowest = all.bottom - (own->bottom - asked) - bob_height;
+  for (double height = highest; height <= lowest; height += step) {
+    const double from = own->top + height - asked - bob_height - gap;
+    const double to = own->bottom + height - asked + bob_height + gap;
+    double edge = -1e9;
+    for (std::size_t row = 0; row < rightmost.size(); ++row) {
+      const double y = seen->top + step * static_cast<double>(row);
+      if (y >= from && y <= to) edge = std::max(edge, rightmost[row]);
+    }
+    const double shift = std::max(0.0, edge + step + gap - own->left);
+    if (in_view(shift, height, bob_height)) return {shift, height, bob_height};
   }
   return best;
 }

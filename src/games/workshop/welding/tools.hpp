@@ -39,7 +39,9 @@ class WeldingTool : public obj_drag, public Guided {
     Vec2 rest;
     bool rest_below_top;
     /// It rises from there as far as it must to rest clear of the vehicle below it, its lamps and roof included,
-    /// though never out of the view's top.
+    /// though never up to the view's top; where the vehicle leaves no room above it, it waits beside the vehicle on the
+    /// right, the side that the tools come from and the grinder rests on. Either way it and the hand that shows it
+    /// keep off the pause button.
     bool rest_above_vehicle;
     Bounds bounds;
     Bounds under_top_banner;     ///< kept below a banner at the top left
@@ -53,6 +55,8 @@ class WeldingTool : public obj_drag, public Guided {
   bool leaving() const { return gone; }
   bool demonstrating() const { return hand_on || guided(); }
   Vec2 rest_place() const;
+  /// Where the hand that shows the tool is drawn while the tool stands at `at`.
+  Rect hand_box(Vec2 at) const;
 
   /// A hand takes the tool and carries its tip through the points, the first at `approach_speed` and the others at
   /// `speed`, then lets go. Given `run_frames`, it lets go that many frames after reaching the first point, and the
