@@ -86,7 +86,7 @@ void Suds::settle(Canvas& canvas) {
   if (wiped_to_ > rubbed_to_ && settled_any_) {
     const Rect area = settled_.area();
     const Rect strip{rubbed_to_, area.top, std::min(wiped_to_, area.right), area.bottom};
-    settled_.wipe(canvas, [&] { canvas.fill(strip, {}); });
+    if (strip.width() > 0) settled_.wipe(canvas, [&] { canvas.fill(strip, {}); });
     rubbed_to_ = wiped_to_;
   }
 }
