@@ -51,20 +51,24 @@ void Particles::step(Random& random) {
 }
 
 void Particles::draw(Canvas& canvas) const {
-  for (auto first = particles_.begin(); first != particles_.end();) {
-    const ParticleType& type = *first->type;
-    const auto end = std::find_if(first, particles_.end(), [&](const Particle& other) {
-      return other.type->blend != type.blend || other.type->sprite != type.sprite;
-    });
+  // Each frame of a strip is a texture, so a cloud drawn in its own order would take a draw call for each particle, and
+  // two kinds of particle burst in turn a call for each burst. So the particles of one picture are drawn together, a
+  // frame at a time, the older under the newer; kinds that share a picture and its blending share the run.
+  std::vector<bool> drawn(particles_.size(), false);
+  for (std::size_t first = 0; first < particles_.size(); ++first) {
+    if (drawn[first]) continue;
+    const ParticleType& type = *particles_[first].type;
     const auto blend = canvas.blend(type.blend);
-    // Each frame of a strip is a texture, so a cloud drawn in its own order would take a draw call for each particle.
     const int frames = std::max(type.sprite.frame_count(), 1);
     for (int frame = 0; frame < frames; ++frame) {
-      for (const Particle& particle : std::span(first, end)) {
-        if (particle.frame % frames == frame) particle.draw(canvas);
+      for (std::size_t index = first; index < particles_.size(); ++index) {
+        const Particle& particle = particles_[index];
+        if (drawn[index] || particle.frame % frames != frame) continue;
+        if (particle.type->blend != type.blend || particle.type->sprite != type.sprite) continue;
+        particle.draw(canvas);
+        drawn[index] = true;
       }
     }
-    first = end;
   }
 }
 

@@ -257,6 +257,21 @@ TEST(BatchTest, ARunOfOnePictureInMixedSmallSizesIsOneDrawCall) {
   EXPECT_EQ(calls_for({0.6, 0.2}), one_size + 1) << "the first large one cannot read from smaller copies";
 }
 
+TEST(BatchTest, TwoKindsOfParticleBurstInTurnTakeACallForEachPictureAndFrame) {
+  Studio studio(Rendering::each_frame);
+  const OwnedSprite drop = studio.picture(ring_png(16));
+  const OwnedSprite fleck = studio.picture(png({16, 8}, [](int x, int) { return x < 8 ? white_pixel : red_pixel; }), 2);
+  Particles spray;
+  Random random(1);
+  for (int burst = 0; burst < 6; ++burst) {
+    spray.burst({.sprite = drop.get(), .life = 50, .size = 0.5}, {20.0 + 10 * burst, 25}, 3);
+    spray.burst({.sprite = fleck.get(), .life = 50}, {20.0 + 10 * burst, 25}, 3);
+    spray.step(random);
+  }
+  studio.frame([&](Canvas& canvas) { spray.draw(canvas); });
+  EXPECT_EQ(studio.graphics.counts().draw_calls, 1 + 2);
+}
+
 TEST(SmallerCopiesTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
   Studio studio(Rendering::each_frame);
   const OwnedSprite stripes = studio.picture(png({64, 64}, [](int x, int) { return x % 2 ? red_pixel : blue_pixel; }));

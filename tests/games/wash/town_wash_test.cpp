@@ -244,5 +244,41 @@ TEST(TownWash, MudFoamAndWetShineLieOnTheVehicleOnly) {
   }
 }
 
+TEST(TownWash, TheSudsThatHaveSettledGoWhereTheBrushPassesAndStayBeyondIt) {
+  Driver game({.size = {1024, 575}}, Rendering::on_demand);
+  game.go_to(rm_wash, vehicles::dumper);
+  game.world().destroy_all<FoamPistol>();
+  game.await<CarWash>()->until_pistol_help.stop();
+  const auto vehicle = game.await<CarWashVehicle>();
+  const auto picture = [&] {
+    game.wait();
+    return game.screen();
+  };
+  const Image bare = picture();
+  for (const GridPoint& point : vehicle->fine_grid.points()) {
+    vehicle->suds.add(point.pos, vehicle->silhouette, game.world().random());
+  }
+  game.wait(20);  // long enough for each blob to swell and settle
+  const Rect body = *vehicle->silhouette.box();
+  const double edge = body.centre().x;
+  vehicle->suds.wipe_left_of(edge);
+  const Image wiped = picture();
+  // Beside the edge, blobs on either side of it overlap it.
+  constexpr double overlap = 30;
+  const auto changed = [&](double from, double to) {
+    int count = 0;
+    for (int y = round_to_int(body.top) - 30; y < body.bottom + 30; y += 2) {
+      for (int x = round_to_int(from); x < to; x += 2) {
+        if (std::abs(bare.at(x, y)[0] - wiped.at(x, y)[0]) + std::abs(bare.at(x, y)[2] - wiped.at(x, y)[2]) >= 12) {
+          ++count;
+        }
+      }
+    }
+    return count;
+  };
+  EXPECT_EQ(changed(body.left - overlap, edge - overlap), 0);
+  EXPECT_GT(changed(edge + overlap, body.right), 1000);
+}
+
 }  // namespace
 }  // namespace wf::wash

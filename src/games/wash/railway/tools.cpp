@@ -265,6 +265,21 @@ void Bubble::on_step() {
   speed_ = 9;
 }
 
+void Bubble::on_draw(Canvas& canvas) {
+  // Each frame of the bubble's strip is a texture of its own, and the bubbles that bounce off the vehicle, in the
+  // other frame, are strewn among those that fly: drawn in their own order, each change of frame would take a draw call
+  // of its own. So the flying ones are drawn first, then the bounced ones over them.
+  const std::int64_t now = world().frame();
+  if (drawn_in_ == now) return;
+  for (const bool flying : {true, false}) {
+    for (Bubble& bubble : world().all<Bubble>()) {
+      if (!bubble.visible || (bubble.figure.frame == 1) != flying) continue;
+      bubble.draw_self(canvas);
+      bubble.drawn_in_ = now;
+    }
+  }
+}
+
 void GhostBubble::on_create() {
   Bubble::on_create();
   dist_ = random().whole(30, 200);

@@ -110,8 +110,11 @@ class Bubble : public GameObject {
  protected:
   void on_create() override;
   void on_step() override;
+  /// The first bubble drawn in a frame draws them all.
+  void on_draw(Canvas& canvas) override;
 
  private:
+  std::int64_t drawn_in_ = -1;  ///< the world's frame
   Vec2 start_;
   double start_scale_ = 0, full_scale_ = 0, ddist_ = 0;
   Vec2 second_stamp_;

@@ -1,5 +1,9 @@
 #include "games/wash/town/vehicle/suds.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "core/tweens/easing.hpp"
 
 namespace wf::wash {
@@ -11,10 +15,24 @@ constexpr int fastest_slide = 5;
 constexpr double slide_unit = 0.6;  // px a frame
 constexpr double floor_level = 500;
 constexpr double blob_scale = 0.3;
+constexpr double largest_size = 1.2;
 constexpr double blob_alpha = 0.9;
 constexpr double swelling_frames = 8;
+constexpr double square = 64;  // of the layer, drawn only where blobs lie
 
 }  // namespace
+
+Suds::Suds(Graphics& graphics, const Rect& area, Sprite picture)
+    : picture_(std::move(picture)),
+      settled_(graphics, area.grown(reach_of(picture_)), square),
+      wiped_to_(-std::numeric_limits<double>::infinity()),
+      rubbed_to_(settled_.area().left) {}
+
+double Suds::reach_of(const Sprite& picture) {
+  const Vec2 far = picture.size() - picture.origin();
+  const double most = std::max({picture.origin().x, picture.origin().y, far.x, far.y});
+  return std::ceil(most * blob_scale * largest_size);
+}
 
 void Suds::add(Vec2 point, const Shape& vehicle, Random& random) {
   for (int i = 0; i <= resting_blobs; ++i) {
@@ -29,6 +47,7 @@ void Suds::add(Vec2 point, const Shape& vehicle, Random& random) {
 
 void Suds::wipe_left_of(double x) {
   std::erase_if(blobs_, [x](const Blob& blob) { return blob.pos.x < x; });
+  wiped_to_ = std::max(wiped_to_, x);
 }
 
 void Suds::step() {
@@ -39,10 +58,44 @@ void Suds::step() {
   std::erase_if(blobs_, [](const Blob& blob) { return blob.pos.y >= floor_level; });
 }
 
-void Suds::draw(Canvas& canvas, const Sprite& picture) const {
+double Suds::scale_of(const Blob& blob) const {
+  const double swell = easeOutBack(clamp01(blob.age / swelling_frames));
+  return blob_scale * blob.size * swell;
+}
+
+void Suds::settle(Canvas& canvas) {
+  if (!settled_) return;
+  const auto at_rest = [](const Blob& blob) { return blob.fall == 0 && blob.age >= swelling_frames; };
+  std::vector<Rect> reaches;
+  const double reach = reach_of(picture_);
   for (const Blob& blob : blobs_) {
-    const double swell = easeOutBack(clamp01(blob.age / swelling_frames));
-    canvas.draw(picture, blob.pos, {.scale = both(blob_scale * blob.size * swell), .alpha = blob_alpha});
+    if (at_rest(blob)) reaches.push_back(Rect::around(blob.pos, both(2 * reach)));
+  }
+  if (!reaches.empty()) {
+    settled_.paint(
+        canvas,
+        [&] {
+          for (const Blob& blob : blobs_) {
+            if (at_rest(blob)) canvas.draw(picture_, blob.pos, {.scale = both(scale_of(blob)), .alpha = blob_alpha});
+          }
+        },
+        reaches);
+    std::erase_if(blobs_, at_rest);
+    settled_any_ = true;
+  }
+  if (wiped_to_ > rubbed_to_ && settled_any_) {
+    const Rect area = settled_.area();
+    const Rect strip{rubbed_to_, area.top, std::min(wiped_to_, area.right), area.bottom};
+    if (strip.width() > 0) settled_.wipe(canvas, [&] { canvas.fill(strip, {}); });
+    rubbed_to_ = wiped_to_;
+  }
+}
+
+void Suds::draw(Canvas& canvas) {
+  settle(canvas);
+  if (settled_any_) settled_.draw(canvas);
+  for (const Blob& blob : blobs_) {
+    canvas.draw(picture_, blob.pos, {.scale = both(scale_of(blob)), .alpha = blob_alpha});
   }
 }
 

@@ -37,6 +37,7 @@ void CarWashVehicle::on_create() {
   const Rect body = silhouette.box().value_or(Rect::at(pos, {}));
   coat = Coat(*this, snapped(body.grown(coat_margin).within(coat_limit)), coarse_grid.points(),
               town_vehicle(world(), transport).point("wash.mud").value_or(Vec2{}));
+  suds = Suds(world().graphics(), snapped(body), builtin("spr_g2_buble"));
 }
 
 double CarWashVehicle::prog_set(const Shape& cone, Marking mode) {
@@ -76,7 +77,7 @@ void CarWashVehicle::on_step() {
 void CarWashVehicle::on_draw(Canvas& canvas) {
   TownVehicle::on_draw(canvas);
   coat.draw(canvas);
-  suds.draw(canvas, builtin("spr_g2_buble"));
+  suds.draw(canvas);
 }
 
 }  // namespace wf::wash
