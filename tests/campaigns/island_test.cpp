@@ -4,6 +4,7 @@
 #include "campaigns/island/hint_hand.hpp"
 #include "campaigns/island/neighbours.hpp"
 #include "campaigns/island/router.hpp"
+#include "campaigns/island/sprites.hpp"
 #include "core/progress/island.hpp"
 #include "core/touch/touchable.hpp"
 #include "core/vehicles/boats.hpp"
@@ -320,6 +321,38 @@ TEST(IslandCabinHand, OutsideTheCabinTheHelpCallsOnlyLogAndTheHandsGo) {
   EXPECT_FALSE(world.exists<CabinHand>());
   EXPECT_THAT(game.names(Happening::Type::log), testing::Contains("ERROR! Dont set help! Undefined ROOM!!!"));
   EXPECT_THAT(game.names(Happening::Type::log), testing::Contains("ERROR! Dont reset help! Undefined ROOM!!!"));
+}
+
+TEST(IslandScenery, ShowsANewPoseEveryOtherFrameWhileItsAnimationRunsOn) {
+  BareGame game(bare_room, {}, Rendering::on_demand);
+  World& world = game.world();
+  constexpr std::string_view back = "island_game/dock/bg_tech_back.json";
+  const auto scenery = island_create_scenery(world, "spr_dock_back", back, {512, 288}, 21, 2);
+  std::vector<Image> screens;
+  std::vector<double> frames;
+  for (int frame = 0; frame < 5; ++frame) {
+    game.wait(1);
+    screens.push_back(game.screen());
+    frames.push_back(scenery->figure.frame);
+  }
+  // The animation itself runs on in every frame, as anything's does.
+  for (std::size_t at = 1; at < frames.size(); ++at) EXPECT_NEAR(frames[at] - frames[at - 1], 1, 1e-9);
+  // The picture stays for two frames, then moves on.
+  const auto same = [&](std::size_t at) { return screens[at].pixels == screens[at - 1].pixels; };
+  const std::size_t first_held = same(1) ? 1 : 2;
+  EXPECT_TRUE(same(first_held));
+  EXPECT_FALSE(same(first_held + 1));
+  EXPECT_TRUE(same(first_held + 2));
+
+  // Where it moves on, it shows the pose of that very frame, as the plain picture would.
+  const Image moved_on = screens[first_held + 1];
+  const double shown_frame = frames[first_held + 1];
+  scenery->visible = false;
+  const auto plain = island_create_obj_sprite(world, "spr_dock_back", back, {512, 288}, 21);
+  plain->figure.speed = 0;
+  plain->figure.frame = shown_frame;
+  game.wait(1);
+  EXPECT_EQ(game.screen().pixels, moved_on.pixels);
 }
 
 }  // namespace

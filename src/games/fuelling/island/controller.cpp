@@ -81,7 +81,8 @@ void BoatFuelling::on_create() {
   sun_anim->alpha = 0;
   // Half-way to white, so that even the darkest fuel shines.
   sun_anim->tint = mix(shown_colour(true_col), colours::white, 0.5);
-  island_create_obj_sprite(world(), "spr_dock_back", "island_game/dock/bg_tech_back.json", scene_centre, back_depth);
+  island_create_scenery(world(), "spr_dock_back", "island_game/dock/bg_tech_back.json", scene_centre, back_depth,
+                        dock_back_every);
   column = create<PumpColumn>(scene_centre, station_depth, this);
   handle = create<PumpHandle>(scene_centre, pedal_depth, this);
   island_create_obj_sprite(world(), "spr_dock_front", "island_game/dock/bg_tech_fg.json", scene_centre, front_depth);

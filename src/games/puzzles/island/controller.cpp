@@ -286,7 +286,8 @@ void SingleDockPuzzle::set_up_scenery() {
   constexpr Vec2 house_place{973, 288};
   island_create_obj_sprite(world(), "spr_dock_house", "island_game/dock/spr_bg_puzzle_workshop.png", house_place,
                            house_depth);
-  island_create_obj_sprite(world(), "spr_dock_back", "island_game/dock/bg_tech_back.json", dock_place, back_depth);
+  island_create_scenery(world(), "spr_dock_back", "island_game/dock/bg_tech_back.json", dock_place, back_depth,
+                        dock_back_every);
   island_create_obj_sprite(world(), "spr_dock_front", "island_game/dock/bg_tech_fg.json", dock_place, depth);
 }
 
