@@ -94,7 +94,8 @@ void BoatWash::on_create() {
   helper = create<BoatWashHints>(raised_by, helper_depth);
   lift = create<WashLift>(lift_place + raised_by, lift_depth);
   barrel = create<ToolTank>(place, barrel_depth);
-  island_create_obj_sprite(world(), "spr_dock_back", "island_game/dock/bg_tech_back.json", boat_place, dock_back_depth);
+  island_create_scenery(world(), "spr_dock_back", "island_game/dock/bg_tech_back.json", boat_place, dock_back_depth,
+                        dock_back_every);
   island_create_obj_sprite(world(), "spr_dock_front", "island_game/dock/bg_tech_fg.json", boat_place, dock_front_depth);
 }
 
