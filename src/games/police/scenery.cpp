@@ -136,8 +136,8 @@ std::uint32_t place_hash(std::int64_t place) {
 
 }  // namespace
 
-void Countryside::on_create() {
-  reseed_from_clock(world());
+std::array<Countryside::Layer, 3> Countryside::load_layers(const GameObject& owner) {
+  std::array<Layer, 3> layers;
   for (std::size_t at = 0; at < layers.size(); ++at) {
     Layer& layer = layers.at(at);
     const LayerPictures& where = layer_pictures.at(at);
@@ -147,7 +147,7 @@ void Countryside::on_create() {
         where.folder.empty() ? "" : fmt::format("{}_", where.folder.substr(0, where.folder.size() - 1));
     const auto picture = [&](std::string_view file, std::string_view name) {
       Sprite loaded =
-          loadSprite(fmt::format("{}{}{}", folder, where.folder, file), fmt::format("pr_{}{}", prefix, name));
+          owner.loadSprite(fmt::format("{}{}{}", folder, where.folder, file), fmt::format("pr_{}{}", prefix, name));
       loaded.set_origin({});
       return loaded;
     };
@@ -167,6 +167,12 @@ void Countryside::on_create() {
     layer.pictures.at(hill_1) = picture("hill_1.png", "hill_1");
     layer.pictures.at(hill_2) = picture("hill_2.png", "hill_2");
   }
+  return layers;
+}
+
+void Countryside::on_create() {
+  reseed_from_clock(world());
+  layers = load_layers(*this);
 
   Random& dice = random();
   for (int layer = 0; layer < 3; ++layer) {

@@ -52,6 +52,17 @@ class Countryside final : public RaceObject<> {
     int flower_order = 1;
   };
 
+  /// A layer's pictures. The far two lie paler, under the sky's haze, and their hills and what stands on them are
+  /// made at the largest scale at which that layer shows them, so that they are never drawn much smaller than made.
+  struct Layer {
+    double made_at = 1;
+    Sprite loop_strip, flower_1, flower_2;
+    std::array<Sprite, kinds> pictures;
+  };
+  /// Loads the pictures of the three layers, from the far one, for `owner`'s room; loading them again finds them
+  /// loaded.
+  static std::array<Layer, 3> load_layers(const GameObject& owner);
+
   std::array<Hill, 9> hill_arr;
   std::array<Strip, 3> strips;
 
@@ -68,13 +79,6 @@ class Countryside final : public RaceObject<> {
   void dress(Hill& hill);
   void draw_layer(Canvas& canvas, int layer) const;
 
-  /// A layer's pictures. The far two lie paler, under the sky's haze, and their hills and what stands on them are
-  /// made at the largest scale at which that layer shows them, so that they are never drawn much smaller than made.
-  struct Layer {
-    double made_at = 1;
-    Sprite loop_strip, flower_1, flower_2;
-    std::array<Sprite, kinds> pictures;
-  };
   std::array<Layer, 3> layers;
 };
 
