@@ -83,6 +83,27 @@ TEST_F(Pictures, StripsAndCutsKeepTheirPiecesInOrder) {
   EXPECT_THAT((std::array{second.at(19, 5), second.at(20, 5)}), ElementsAre(sun, teal));
 }
 
+// A haze moves each pixel's colour towards its own, in proportion to how much the pixel covers, so that the picture
+// lies paler where it is drawn and stays as clear as it was.
+TEST_F(Pictures, AHazeVeilsOnlyWhatThePictureCovers) {
+  draw("sheet.svg", R"(
+    <g data-export="pale.png" data-box="0 0 30 10" data-haze="#FFFFFF 0.25">
+      <rect fill="#000000" width="10" height="10"/><rect fill="#804020" opacity=".5" x="10" width="10" height="10"/>
+    </g>)");
+  bake_soundly();
+  for (const std::string file : {"pale.png", "pale@2x.png"}) {
+    const Image pale = load_png(assets / file);
+    const int unit = pale.width / 30;
+    EXPECT_EQ(pale.at(5 * unit, 5 * unit), 0xFF404040U) << file;
+    // Half covered, a quarter of the way from (64, 32, 16) to (128, 128, 128), as colours multiplied by alpha are.
+    EXPECT_EQ(pale.alpha(15 * unit, 5 * unit), 128) << file;
+    EXPECT_NEAR(pale.at(15 * unit, 5 * unit) >> 16 & 0xFF, 80, 1) << file;
+    EXPECT_NEAR(pale.at(15 * unit, 5 * unit) >> 8 & 0xFF, 56, 1) << file;
+    EXPECT_NEAR(pale.at(15 * unit, 5 * unit) & 0xFF, 44, 1) << file;
+    EXPECT_EQ(pale.at(25 * unit, 5 * unit), clear) << file;
+  }
+}
+
 TEST_F(Pictures, PackingSparesFlatColoursGradientsAndMasks) {
   Image discs(400, 200), gradient(600, 40);
   {

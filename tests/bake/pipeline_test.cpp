@@ -73,6 +73,8 @@ TEST_F(Pipeline, AFaultNamesItsLineAndSparesTheOtherSources) {
       {"\n<use href='#nobody'/>", "", "bad.svg:2: nothing has the id"},
       {"<g id='a'>\n<use href='#a'/></g>", "", "bad.svg:2: this piece uses itself"},
       {"\n<g data-export='void.png'/>", "", "bad.svg:2: void.png comes out empty"},
+      {"\n<g data-export='pale.png' data-haze='#D2F0FD'>" + square + "</g>", "", "bad.svg:2: data-haze="},
+      {"\n<g data-export='pale.png' data-haze='#D2F0FD 1.5'>" + square + "</g>", "", "bad.svg:2: data-haze="},
       {"<g data-export='../out.png'>" + square + "</g>", "", "outside the asset tree"},
       {bone, "{\n\"scale\" 1}", "bad.rig.json:2: syntax error"},
       {bone, animation(R"("leg.x": 1)"), "bad.rig.json:2: there is no bone or slot \"leg\""},

@@ -48,6 +48,8 @@ void RaceController::on_create() {
   road_.emplace(world(), parts_);
   reset();
   parts_.pictures.load(*this);
+  // The countryside comes with the race's first frame, which has much else to do: its many pictures are unpacked now.
+  Countryside::load_layers(*this);
   parts_.sounds.open(world());
   create<JunkDust>({}, depths::junk_dust, parts_);
   until_start.start(1);

@@ -23,11 +23,13 @@ constexpr double strip_layer_step = 200;
 constexpr double flower_below = 64;
 constexpr double first_flower_x = 64;
 constexpr double second_flower_x = 160;
-/// A haze of sky over the far and the middle layer, so that each lies paler than the one in front of it: the
-/// middle layer as under one veil, the far layer as under that and one more. It is thin, so that the houses keep the
-/// town's colours through it.
-constexpr Colour haze = Colour::hex(0xD2F0FD);
-constexpr std::array<double, 3> haze_amount{1 - (1 - 0.2) * (1 - 0.15), 0.15, 0};
+/// Where each layer's pictures lie, from the far one, and the scale at which its hills and what stands on them are
+/// made: the largest at which it shows them. The far two are made paler, as under a haze of the sky.
+struct LayerPictures {
+  std::string_view folder;
+  double made_at;
+};
+constexpr std::array<LayerPictures, 3> layer_pictures{{{"far/", 0.4}, {"middle/", 0.7}, {"", 1}}};
 
 /// Below its wavy top line, which dips at most 40 px, each meadow strip is opaque; with a little to spare.
 constexpr double strip_solid_below = 48;
@@ -134,28 +136,43 @@ std::uint32_t place_hash(std::int64_t place) {
 
 }  // namespace
 
+std::array<Countryside::Layer, 3> Countryside::load_layers(const GameObject& owner) {
+  std::array<Layer, 3> layers;
+  for (std::size_t at = 0; at < layers.size(); ++at) {
+    Layer& layer = layers.at(at);
+    const LayerPictures& where = layer_pictures.at(at);
+    layer.made_at = where.made_at;
+    // The near layer's are the pictures as drawn; a far layer's are named after the near one's, in its folder.
+    const std::string prefix =
+        where.folder.empty() ? "" : fmt::format("{}_", where.folder.substr(0, where.folder.size() - 1));
+    const auto picture = [&](std::string_view file, std::string_view name) {
+      Sprite loaded =
+          owner.loadSprite(fmt::format("{}{}{}", folder, where.folder, file), fmt::format("pr_{}{}", prefix, name));
+      loaded.set_origin({});
+      return loaded;
+    };
+    layer.loop_strip = picture("hill_loop.png", "hill_loop");
+    layer.flower_1 = picture("hill_flower_1.png", "hill_flower_1");
+    layer.flower_2 = picture("hill_flower_2.png", "hill_flower_2");
+    for (int i = 0; i < 12; ++i) {
+      layer.pictures.at(house_0 + i) = picture(fmt::format("house_{}.png", i), fmt::format("house_{}", i));
+    }
+    layer.pictures.at(tree_1) = picture("tree_1.png", "tree_1");
+    layer.pictures.at(tree_2) = picture("tree_2.png", "tree_2");
+    layer.pictures.at(bench) = picture("lavka.png", "lavka");
+    layer.pictures.at(flower) = picture("flower.png", "flower");
+    layer.pictures.at(bush_1) = picture("bush_1.png", "bush_1");
+    layer.pictures.at(bush_2) = picture("bush_2.png", "bush_2");
+    layer.pictures.at(bush_3) = picture("bush_3.png", "bush_3");
+    layer.pictures.at(hill_1) = picture("hill_1.png", "hill_1");
+    layer.pictures.at(hill_2) = picture("hill_2.png", "hill_2");
+  }
+  return layers;
+}
+
 void Countryside::on_create() {
   reseed_from_clock(world());
-  const auto picture = [&](std::string_view file, std::string_view name) {
-    Sprite loaded = loadSprite(fmt::format("{}{}", folder, file), name);
-    loaded.set_origin({});
-    return loaded;
-  };
-  loop_strip = picture("hill_loop.png", "pr_hill_loop");
-  hill_1 = picture("hill_1.png", "pr_hill_1");
-  hill_2 = picture("hill_2.png", "pr_hill_2");
-  flower_1 = picture("hill_flower_1.png", "pr_hill_flower_1");
-  flower_2 = picture("hill_flower_2.png", "pr_hill_flower_2");
-  for (int i = 0; i < 12; ++i) {
-    houses.at(i) = picture(fmt::format("house_{}.png", i), fmt::format("pr_house_{}", i));
-  }
-  flower = picture("flower.png", "pr_flower");
-  tree_1 = picture("tree_1.png", "pr_tree_1");
-  tree_2 = picture("tree_2.png", "pr_tree_2");
-  bench = picture("lavka.png", "pr_lavka");
-  bush_1 = picture("bush_1.png", "pr_bush_1");
-  bush_2 = picture("bush_2.png", "pr_bush_2");
-  bush_3 = picture("bush_3.png", "pr_bush_3");
+  layers = load_layers(*this);
 
   Random& dice = random();
   for (int layer = 0; layer < 3; ++layer) {
@@ -193,6 +210,7 @@ void Countryside::on_destroy() {
 std::optional<double> Countryside::sky_hidden_below() const {
   const Rect view = world().camera;
   const std::optional<double> road = hidden_below(world(), view.left, view.right);
+  const Sprite& loop_strip = layers.back().loop_strip;
   const double width = loop_strip.width();
   if (!loop_strip || !(width > 0)) return road;
   // Each strip is opaque below its wavy top, down to the next one's, and the last one to its picture's bottom.
@@ -208,34 +226,34 @@ std::optional<double> Countryside::sky_hidden_below() const {
 
 void Countryside::dress(Hill& hill) {
   Random& dice = random();
-  hill.picture = dice.chance(0.5) ? hill_1 : hill_2;
-  const auto& h = houses;
+  hill.kind = dice.chance(0.5) ? hill_1 : hill_2;
+  const auto h = [](int i) { return static_cast<Kind>(house_0 + i); };
   struct Slot {
-    std::vector<Sprite> candidates;
+    std::vector<Kind> candidates;
     Vec2 offset;
     int shown_in;  // shown with a chance of (shown_in - 1) in shown_in; 1 always
   };
   const std::vector<Slot> slots{
       {{bush_1, bush_2, bush_3}, {400, -52}, 3},
       {{bush_1, bush_2, bush_3}, {695, -42}, 3},
-      {{h[0], h[1], h[3], h[4], h[5], tree_1}, {544, -192}, 1},
-      {{h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[10], tree_2}, {352, -96}, 2},
-      {{h[0], h[1], h[3], h[4], h[5], h[10], tree_1}, {800, -128}, 2},
+      {{h(0), h(1), h(3), h(4), h(5), tree_1}, {544, -192}, 1},
+      {{h(0), h(1), h(2), h(3), h(4), h(5), h(6), h(7), h(10), tree_2}, {352, -96}, 2},
+      {{h(0), h(1), h(3), h(4), h(5), h(10), tree_1}, {800, -128}, 2},
       {{bush_1, bush_2, bush_3}, {860, 70}, 3},
-      {{h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[10], tree_1, tree_2}, {160, 0}, 1},
-      {{h[0], h[1], h[3], h[4], h[5], h[10], tree_1}, {992, -32}, 2},
+      {{h(0), h(1), h(2), h(3), h(4), h(5), h(6), h(7), h(10), tree_1, tree_2}, {160, 0}, 1},
+      {{h(0), h(1), h(3), h(4), h(5), h(10), tree_1}, {992, -32}, 2},
       {{bush_1, bush_2, bush_3}, {370, 110}, 3},
-      {{h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[9], h[10], h[11], tree_1, tree_2}, {480, 96}, 2},
-      {{tree_2, bench, flower, h[6], h[7], h[9], h[11]}, {256, 224}, 1},
-      {{h[0], h[1], h[2], h[3], h[4], h[5], h[7], h[8], h[9], h[10], h[11], tree_1, tree_2, bench, flower},
+      {{h(0), h(1), h(2), h(3), h(4), h(5), h(6), h(7), h(9), h(10), h(11), tree_1, tree_2}, {480, 96}, 2},
+      {{tree_2, bench, flower, h(6), h(7), h(9), h(11)}, {256, 224}, 1},
+      {{h(0), h(1), h(2), h(3), h(4), h(5), h(7), h(8), h(9), h(10), h(11), tree_1, tree_2, bench, flower},
        {800, 160},
        2},
-      {{h[2], h[7], h[8], h[9], h[10], h[11], tree_2, bench, flower}, {1152, 224}, 2},
+      {{h(2), h(7), h(8), h(9), h(10), h(11), tree_2, bench, flower}, {1152, 224}, 2},
   };
   hill.decorations.clear();
   for (const Slot& slot : slots) {
     Decoration& decoration = hill.decorations.emplace_back();
-    decoration.picture = dice.pick(slot.candidates);
+    decoration.kind = dice.pick(slot.candidates);
     decoration.offset = slot.offset;
     decoration.mirror = dice.chance(0.5) ? 1 : -1;
     decoration.shown = slot.shown_in == 1 || dice.whole(1, slot.shown_in) != 1;
@@ -257,7 +275,7 @@ void Countryside::on_end_step() {
       dress(hill);
     }
   }
-  const double width = loop_strip.width();
+  const double width = layers.back().loop_strip.width();
   for (int layer = 0; layer < 3; ++layer) {
     Strip& strip = strips.at(layer);
     const double factor = 0.8 - 0.25 * layer;
@@ -272,14 +290,7 @@ void Countryside::on_end_step() {
 }
 
 void Countryside::on_draw(Canvas& canvas) {
-  for (int layer = 0; layer < 3; ++layer) {
-    if (haze_amount.at(layer) > 0) {
-      const auto veil = canvas.shader("shd_haze", {{"haze", haze}, {"amount", haze_amount.at(layer)}});
-      draw_layer(canvas, layer);
-    } else {
-      draw_layer(canvas, layer);
-    }
-  }
+  for (int layer = 0; layer < 3; ++layer) draw_layer(canvas, layer);
 }
 
 void Countryside::draw_layer(Canvas& canvas, int layer) const {
@@ -294,25 +305,35 @@ void Countryside::draw_layer(Canvas& canvas, int layer) const {
   };
   const auto strip_top = [&](int of) { return strips.at(of).drawn.y + strip_layer_step * of; };
   const double hills_cut = strip_top(layer) + strip_solid_below;
+  const Layer& pictures = layers.at(layer);
   for (int i = 0; i < 3; ++i) {
     const Hill& hill = hill_arr.at(3 * layer + i);
+    // The layer's pictures are made at `made_at`: a hill of scale s draws them at s / made_at, which covers what the
+    // pictures as drawn cover at s. Lengths along the hill are in the pictures' units as drawn.
+    const double s = hill.s / pictures.made_at;
+    const Sprite& hill_picture = pictures.pictures.at(hill.kind);
     double left = hill.drawn.x;
-    double right = hill.drawn.x + hill.picture.width() * hill.s;
+    double right = hill.drawn.x + hill_picture.width() * s;
     for (const Decoration& decoration : hill.decorations) {
-      if (!decoration.shown || !decoration.picture) continue;
+      const Sprite& picture = pictures.pictures.at(decoration.kind);
+      if (!decoration.shown || !picture) continue;
       left = std::min(left, hill.drawn.x + decoration.offset.x * hill.s);
-      right = std::max(right, hill.drawn.x + (decoration.offset.x + decoration.picture.width()) * hill.s);
+      right = std::max(right, hill.drawn.x + decoration.offset.x * hill.s + picture.width() * s);
     }
     above_road(left, right, hills_cut, [&] {
-      draw_above(canvas, hill.picture, hill.drawn, both(hill.s), hills_cut);
+      draw_above(canvas, hill_picture, hill.drawn, both(s), hills_cut);
       for (const Decoration& decoration : hill.decorations) {
-        if (!decoration.shown || !decoration.picture) continue;
-        const double across = decoration.offset.x + (decoration.mirror < 0 ? decoration.picture.width() : 0);
-        draw_above(canvas, decoration.picture, hill.drawn + Vec2{across, decoration.offset.y} * hill.s,
-                   {hill.s * decoration.mirror, hill.s}, hills_cut);
+        const Sprite& picture = pictures.pictures.at(decoration.kind);
+        if (!decoration.shown || !picture) continue;
+        const double across = decoration.offset.x * hill.s + (decoration.mirror < 0 ? picture.width() * s : 0);
+        draw_above(canvas, picture, hill.drawn + Vec2{across, decoration.offset.y * hill.s}, {s * decoration.mirror, s},
+                   hills_cut);
       }
     });
   }
+  const Sprite& loop_strip = pictures.loop_strip;
+  const Sprite& flower_1 = pictures.flower_1;
+  const Sprite& flower_2 = pictures.flower_2;
   if (!loop_strip || !flower_1 || !flower_2) return;
   const double width = loop_strip.width();
   const double strip_cut =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,8 +16,24 @@ class Countryside final : public RaceObject<> {
   static constexpr std::string_view known_as = "obj_race_bg_pr";
   using RaceObject::RaceObject;
 
+  /// What a decoration or a hill shows, the same in each layer; each layer has its own picture of it.
+  enum Kind : std::uint8_t {
+    house_0,
+    house_11 = house_0 + 11,
+    tree_1,
+    tree_2,
+    bench,
+    flower,
+    bush_1,
+    bush_2,
+    bush_3,
+    hill_1,
+    hill_2,
+    kinds
+  };
+
   struct Decoration {
-    Sprite picture;
+    Kind kind = house_0;
     Vec2 offset;
     double mirror = 1;
     bool shown = false;
@@ -26,7 +43,7 @@ class Countryside final : public RaceObject<> {
     Vec2 drawn;
     double s = 1;
     double parallax = 0;
-    Sprite picture;
+    Kind kind = hill_1;
     std::vector<Decoration> decorations;
   };
   struct Strip {
@@ -34,6 +51,17 @@ class Countryside final : public RaceObject<> {
     Vec2 drawn;
     int flower_order = 1;
   };
+
+  /// A layer's pictures. The far two lie paler, under the sky's haze, and their hills and what stands on them are
+  /// made at the largest scale at which that layer shows them, so that they are never drawn much smaller than made.
+  struct Layer {
+    double made_at = 1;
+    Sprite loop_strip, flower_1, flower_2;
+    std::array<Sprite, kinds> pictures;
+  };
+  /// Loads the pictures of the three layers, from the far one, for `owner`'s room; loading them again finds them
+  /// loaded.
+  static std::array<Layer, 3> load_layers(const GameObject& owner);
 
   std::array<Hill, 9> hill_arr;
   std::array<Strip, 3> strips;
@@ -51,9 +79,7 @@ class Countryside final : public RaceObject<> {
   void dress(Hill& hill);
   void draw_layer(Canvas& canvas, int layer) const;
 
-  Sprite loop_strip, hill_1, hill_2, flower_1, flower_2;
-  std::array<Sprite, 12> houses;
-  Sprite flower, tree_1, tree_2, bench, bush_1, bush_2, bush_3;
+  std::array<Layer, 3> layers;
 };
 
 /// The meadow in front of the road, nearer than the road and so faster across the screen: a grassy bank with

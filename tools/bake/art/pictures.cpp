@@ -1,5 +1,10 @@
 #include "bake/art/pictures.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <optional>
+
 #include "bake/output/writers.hpp"
 #include "bake/pipeline/parallel.hpp"
 #include "bake/svg/drawing.hpp"
@@ -16,6 +21,48 @@ std::vector<std::string> export_paths(std::string_view text) {
   }
   return paths;
 }
+
+/// A veil of one colour over a picture's own pixels, as a distant thing lies paler in the air: `data-haze="#RRGGBB
+/// amount"`. The picture's clear parts stay clear.
+struct Haze {
+  std::uint32_t rgb = 0;
+  double amount = 0;
+
+  static std::optional<Haze> of(const Node& node) {
+    if (!node.has("data-haze")) return std::nullopt;
+    const std::vector<std::string> parts = words(node.get("data-haze"));
+    Haze haze;
+    std::size_t used = 0;
+    const bool colour = parts.size() == 2 && parts[0].size() == 7 && parts[0][0] == '#';
+    if (colour) {
+      try {
+        haze.rgb = std::uint32_t(std::stoul(parts[0].substr(1), &used, 16));
+        haze.amount = std::stod(parts[1]);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+    }
+    if (!colour || used != 6 || !(haze.amount >= 0 && haze.amount <= 1)) {
+      node.fail("data-haze=\"#RRGGBB amount\" needs a colour and an amount from 0 to 1");
+    }
+    return haze;
+  }
+
+  /// Each pixel's colour, multiplied by its alpha, goes that far towards the haze's, multiplied by the same alpha.
+  void over(Image& image) const {
+    for (std::uint32_t& pixel : image.pixels) {
+      const std::uint32_t alpha = pixel >> 24;
+      std::uint32_t mixed = alpha << 24;
+      for (const int shift : {16, 8, 0}) {
+        const double own = (pixel >> shift) & 0xFF;
+        const double veil = ((rgb >> shift) & 0xFF) * alpha / 255.0;
+        const auto channel = std::uint32_t(std::lround(own + (veil - own) * amount));
+        mixed |= std::min(channel, alpha) << shift;
+      }
+      pixel = mixed;
+    }
+  }
+};
 
 /// One element on its way to becoming a picture, a strip or a row of cuts.
 class Export {
@@ -41,8 +88,9 @@ class Export {
     const bool of_children = node_.has("data-frames") && node_.get("data-frames").empty();
     const int frames = of_children ? int(node_.children.size()) : int(node_.number("data-frames", 1));
     if (frames < 1) node_.fail("a strip needs at least one frame");
-    const Picture picture = of_children ? strip_of_children() : drawing_.render({{&node_}}, view_, box_);
+    Picture picture = of_children ? strip_of_children() : drawing_.render({{&node_}}, view_, box_);
     if (picture.image.inked().empty()) node_.fail(paths_.front() + " comes out empty");
+    if (const auto haze = Haze::of(node_)) haze->over(picture.image);
     if (picture.image.width % (frames * density) != 0)
       node_.fail("give a data-box whose width divides into the frames");
     for (const std::string& path : paths_) write_picture(job_, path, picture.image, meta(picture, frames));
@@ -87,7 +135,8 @@ class Export {
       const int row = index / columns;
       const int column = index % columns;
       const Box box = Box::at(box_->left + column * size.x, box_->top + row * size.y, size.x, size.y);
-      const Picture picture = drawing_.render({{&node_}}, view_, box);
+      Picture picture = drawing_.render({{&node_}}, view_, box);
+      if (const auto haze = Haze::of(node_)) haze->over(picture.image);
       const auto path =
           std::string(paths_.front()).replace(gap, 2, std::to_string(index + int(node_.number("data-first"))));
       if (picture.image.inked().empty()) node_.fail(path + " comes out empty");

@@ -16,8 +16,8 @@ constexpr double longest_side = 16000;
 void check_spelling(const Node& node) {
   static const std::set<std::string> tags{"svg", "g", "defs", "symbol", "text"};
   static const std::set<std::string, std::less<>> ours{
-      "angle",  "attachment", "behind", "bounds", "box",      "cut",   "export", "first", "fps",  "frames", "gloss",
-      "hidden", "origin",     "parent", "pivot",  "recolour", "scale", "shade",  "show",  "skin", "slot"};
+      "angle", "attachment", "behind", "bounds", "box",   "cut",      "export", "first", "fps",  "frames", "gloss",
+      "haze",  "hidden",     "origin", "parent", "pivot", "recolour", "scale",  "shade", "show", "skin",   "slot"};
   if (!is_shape(node) && !tags.contains(node.tag)) node.fail(fmt::format("<{}> cannot be drawn", node.tag));
   for (const auto& [name, value] : node.attributes) {
     if (name.starts_with("data-") && !ours.contains(name.substr(5))) node.fail("unknown attribute " + name);
