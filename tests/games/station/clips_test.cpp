@@ -256,8 +256,8 @@ TEST_F(StationClips, ACranesBoomHeadShowsAt16By9And4By3WhileItWorks) {
   EXPECT_GE(cranes, 14);
 }
 
-/// Whether anything of what a bone carries shows at that moment of the clip.
-bool shows(const Sprite& clip, std::string_view bone, std::string_view animation, int frame) {
+/// The box of what a bone carries at that moment of the clip, if any of it shows.
+std::optional<Rect> box_below(const Sprite& clip, std::string_view bone, std::string_view animation, int frame) {
   const Skeleton& skeleton = *clip.data()->skeleton;
   const auto below = [&](int each) {
     for (std::optional<int> at = each; at; at = skeleton.bones[*at].parent) {
@@ -269,7 +269,12 @@ bool shows(const Sprite& clip, std::string_view bone, std::string_view animation
   for (int slot = 0; slot < std::ssize(skeleton.slots); ++slot) {
     if (!below(skeleton.slots[slot].bone)) others_hidden.colours[slot] = {colours::white, 0};
   }
-  return skeleton.posture({index_named(skeleton.animations, animation), frame}, others_hidden).box.has_value();
+  return skeleton.posture({index_named(skeleton.animations, animation), frame}, others_hidden).box;
+}
+
+/// Whether anything of what a bone carries shows at that moment of the clip.
+bool shows(const Sprite& clip, std::string_view bone, std::string_view animation, int frame) {
+  return box_below(clip, bone, animation, frame).has_value();
 }
 
 TEST_F(StationClips, SlingsAreTautUnderALoadAndHangSlackWithout) {
@@ -328,6 +333,50 @@ TEST_F(StationClips, PeopleOnThePlatformStandWholeInTheShortestView) {
     }
   });
   EXPECT_GE(crowds, 20);
+}
+
+TEST_F(StationClips, TravellersBoardTheMetroThroughItsOpenDoorsAndGoInBehindTheCarsSide) {
+  const Sprite clip = loadSprite(world, "trains_game/h6/building/p3_stage_3.json");
+  const std::vector<Thing> drawn = things(clip, "action_2", 0, 0);
+  const int frames = Figure(clip, "action_2").frame_count();
+  const struct {
+    std::string_view traveller, car;
+  } boarding[] = {
+      {"traveller_1", "carriage"}, {"traveller_2", "carriage"}, {"traveller_3", "rear"}, {"traveller_4", "rear"}};
+  for (const auto& [traveller, car] : boarding) {
+    SCOPED_TRACE(traveller);
+    const auto box = [&](std::string_view bone, int frame) {
+      return box_below(clip, bone, "action_2", frame).value_or(Rect{});
+    };
+    const auto part = [&](std::string_view name) { return fmt::format("{}_{}", car, name); };
+    // The open doorway: between the leaves, down to their feet, which stand on the car's floor.
+    const Rect left = box(part("doors_door_left"), frames - 1), right = box(part("doors_door_right"), frames - 1);
+    const double sill = std::max(left.bottom, right.bottom);
+    const Rect side = box(part("body"), frames - 1);
+
+    int last = 0;
+    bool stepped_in = false;
+    for (int frame = 0; frame < frames; ++frame) {
+      if (!shows(clip, traveller, "action_2", frame)) continue;
+      last = frame;
+      const Rect now = box(traveller, frame);
+      const double middle = (now.left + now.right) / 2;
+      stepped_in |= middle > left.right && middle < right.left && std::abs(now.bottom - sill) < 12;
+    }
+    EXPECT_TRUE(stepped_in) << "never stands in the doorway on the car's floor";
+    // Its last sight: gone from the doorway into the car, and something drawn in front of it hides it all.
+    const Rect seen = box(traveller, last);
+    EXPECT_TRUE(seen.right <= left.right + 4 || seen.left >= right.left - 4)
+        << "still in the doorway at (" << seen.left << ", " << seen.right << ")";
+    EXPECT_TRUE(seen.left >= side.left && seen.right <= side.right && seen.bottom <= sill + 8) << "outside the car";
+    const auto me = std::ranges::find(drawn, traveller, &Thing::name);
+    ASSERT_NE(me, drawn.end());
+    const bool hidden = std::ranges::any_of(things(clip, "action_2", last, 0), [&](const Thing& other) {
+      return other.back > me->front && other.box.left <= seen.left && other.box.right >= seen.right &&
+             other.box.top <= seen.top && other.box.bottom >= seen.bottom;
+    });
+    EXPECT_TRUE(hidden) << "fades where the child sees it";
+  }
 }
 
 TEST_F(StationClips, DecorStandsOnFramesThatItsClipsHave) {
