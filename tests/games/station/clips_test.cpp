@@ -312,6 +312,58 @@ TEST_F(StationClips, SlingsAreTautUnderALoadAndHangSlackWithout) {
   EXPECT_GE(slings, 3);
 }
 
+/// The box of one slot, by name, at that moment of the clip, if it shows.
+std::optional<Rect> slot_box(const Sprite& clip, std::string_view slot, std::string_view animation, int frame) {
+  const Skeleton& skeleton = *clip.data()->skeleton;
+  Alterations others_hidden;
+  for (int each = 0; each < std::ssize(skeleton.slots); ++each) {
+    if (skeleton.slots[each].name != slot) others_hidden.colours[each] = {colours::white, 0};
+  }
+  return skeleton.posture({index_named(skeleton.animations, animation), frame}, others_hidden).box;
+}
+
+TEST_F(StationClips, ACraneStandsWithItsMastAndCabClearOfThePlacesOfWhatItSets) {
+  // Each crane that sets pieces standing behind the track, and those pieces.
+  const struct {
+    std::string_view clip;
+    std::vector<std::string_view> pieces;
+  } cranes[] = {
+      {"h3/building/p2_stage_3.json", {"cane_1", "cane_2", "cane_3", "cane_4"}},
+  };
+  for (const auto& [path, pieces] : cranes) {
+    SCOPED_TRACE(path);
+    const Sprite clip = loadSprite(world, fmt::format("trains_game/{}", path));
+    const int end = Figure(clip, "action_3").frame_count() - 2;
+    std::vector<std::pair<std::string_view, Rect>> places;
+    for (const std::string_view piece : pieces) {
+      const std::optional<Rect> place = box_below(clip, piece, "action_3", end);
+      ASSERT_TRUE(place) << piece;
+      places.emplace_back(piece, *place);
+    }
+    // Wherever the crane stands still in the view: with its load on the hook, setting it, and resting after.
+    int stands = 0;
+    for (const std::string_view animation : {"idle_1", "action_2", "idle_2", "action_3"}) {
+      const int frames = Figure(clip, animation).frame_count();
+      for (int frame = 0; frame + 1 < frames; ++frame) {
+        const double x = Figure(clip, animation, frame).bone("vehicle")->pos.x;
+        if (x != Figure(clip, animation, frame + 1).bone("vehicle")->pos.x || std::abs(x) > 512) continue;
+        ++stands;
+        // The mast, and the driver in the middle of the cab.
+        for (const std::string_view tall : {"vehicle_crane", "vehicle_driver_head"}) {
+          const std::optional<Rect> box = slot_box(clip, tall, animation, frame);
+          ASSERT_TRUE(box) << tall;
+          for (const auto& [piece, place] : places) {
+            EXPECT_TRUE(box->right <= place.left || box->left >= place.right)
+                << tall << " hides " << piece << "'s place in " << animation << " frame " << frame << ": (" << box->left
+                << ", " << box->right << ") over (" << place.left << ", " << place.right << ")";
+          }
+        }
+      }
+    }
+    EXPECT_GT(stands, 100);
+  }
+}
+
 TEST_F(StationClips, PeopleOnThePlatformStandWholeInTheShortestView) {
   int crowds = 0;
   each_stage([&](const StageRow& row) {

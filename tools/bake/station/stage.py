@@ -344,7 +344,8 @@ class Stage:
     def crane_fit(self, m, at, lift, x0=None, reach=400):
         """How far along the track from `x0` (its place) the crane of `m` moves, as little as it takes for a rope long
         enough to carry a load at `at` and lower it: a rope of a good length, else a short one, with all of the crane
-        inside the narrowest view where it can."""
+        inside the narrowest view where it can, and, where its hook says what to keep `clear` (stretches along the
+        track where the stage's pieces stand), with its mast and cab off them."""
         from common import solve_crane
         v = m.v
         s = v.scale
@@ -352,8 +353,12 @@ class Stage:
         x0 = m.x if x0 is None else x0
         half = (v.rigged.half if v.rigged else v.half) * s
 
+        clear = m.hook_to.get('clear', ())
+
         def fits(dx, rope_needed, seen):
             if seen and (v.rigged or m.hook_to.get('then')) and abs(x0 + dx) + half > 512:
+                return False
+            if any(a < d and c < b for a, b in v.tall_spans(x0 + dx, m.mirror) for c, d in clear):
                 return False
             try:
                 theta, drop = solve_crane(v, x0 + dx, m.y, at, m.mirror)
