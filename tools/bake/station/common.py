@@ -132,6 +132,13 @@ class V:
         return (f'<use id="{bone}" href="{self.href}" '
                 f'transform="translate({fmt(x)} {fmt(y - self.ground * s)}) scale({fmt(sx)} {fmt(s)})"/>')
 
+    def sized(self, times):
+        """The same vehicle drawn `times` as large, where a stage is laid out for it nearer the viewer."""
+        import copy
+        v = copy.copy(self)
+        v.scale = round(self.scale * times, 4)
+        return v
+
     def tall_spans(self, x, mirror=False):
         """The stretches of the scene along the track that its mast and cab cover, when it stands at x."""
         s = -self.scale if mirror else self.scale

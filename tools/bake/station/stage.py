@@ -146,9 +146,9 @@ class Machine:
 
     def __init__(self, name, x, y, bone='vehicle', mirror=False, arrive=True, leave=True, job2=None, job3=None,
                  hook_to=None, carried=None, leave_at=None, enter_from=-1450, travel2=0, travel3=None, layer=None,
-                 cargo=(), recolour=None):
+                 cargo=(), recolour=None, size=1):
         self.cargo, self.recolour = list(cargo), recolour
-        self.v = VEHICLES[name]
+        self.v = VEHICLES[name] if size == 1 else VEHICLES[name].sized(size)
         self.name, self.x, self.y, self.bone, self.mirror = name, x, y, bone, mirror
         self.arrive, self.leave, self.job2, self.job3 = arrive, leave, job2, job3
         self.hook_to, self.carried, self.leave_at, self.enter_from = hook_to, carried, leave_at, enter_from
