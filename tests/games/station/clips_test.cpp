@@ -256,8 +256,8 @@ TEST_F(StationClips, ACranesBoomHeadShowsAt16By9And4By3WhileItWorks) {
   EXPECT_GE(cranes, 14);
 }
 
-/// Whether anything of what a bone carries shows at that moment of the clip.
-bool shows(const Sprite& clip, std::string_view bone, std::string_view animation, int frame) {
+/// The box of what a bone carries at that moment of the clip, if any of it shows.
+std::optional<Rect> box_below(const Sprite& clip, std::string_view bone, std::string_view animation, int frame) {
   const Skeleton& skeleton = *clip.data()->skeleton;
   const auto below = [&](int each) {
     for (std::optional<int> at = each; at; at = skeleton.bones[*at].parent) {
@@ -269,7 +269,12 @@ bool shows(const Sprite& clip, std::string_view bone, std::string_view animation
   for (int slot = 0; slot < std::ssize(skeleton.slots); ++slot) {
     if (!below(skeleton.slots[slot].bone)) others_hidden.colours[slot] = {colours::white, 0};
   }
-  return skeleton.posture({index_named(skeleton.animations, animation), frame}, others_hidden).box.has_value();
+  return skeleton.posture({index_named(skeleton.animations, animation), frame}, others_hidden).box;
+}
+
+/// Whether anything of what a bone carries shows at that moment of the clip.
+bool shows(const Sprite& clip, std::string_view bone, std::string_view animation, int frame) {
+  return box_below(clip, bone, animation, frame).has_value();
 }
 
 TEST_F(StationClips, SlingsAreTautUnderALoadAndHangSlackWithout) {
@@ -307,6 +312,58 @@ TEST_F(StationClips, SlingsAreTautUnderALoadAndHangSlackWithout) {
   EXPECT_GE(slings, 3);
 }
 
+/// The box of one slot, by name, at that moment of the clip, if it shows.
+std::optional<Rect> slot_box(const Sprite& clip, std::string_view slot, std::string_view animation, int frame) {
+  const Skeleton& skeleton = *clip.data()->skeleton;
+  Alterations others_hidden;
+  for (int each = 0; each < std::ssize(skeleton.slots); ++each) {
+    if (skeleton.slots[each].name != slot) others_hidden.colours[each] = {colours::white, 0};
+  }
+  return skeleton.posture({index_named(skeleton.animations, animation), frame}, others_hidden).box;
+}
+
+TEST_F(StationClips, ACraneStandsWithItsMastAndCabClearOfThePlacesOfWhatItSets) {
+  // Each crane that sets pieces standing behind the track, and those pieces.
+  const struct {
+    std::string_view clip;
+    std::vector<std::string_view> pieces;
+  } cranes[] = {
+      {"h3/building/p2_stage_3.json", {"cane_1", "cane_2", "cane_3", "cane_4"}},
+  };
+  for (const auto& [path, pieces] : cranes) {
+    SCOPED_TRACE(path);
+    const Sprite clip = loadSprite(world, fmt::format("trains_game/{}", path));
+    const int end = Figure(clip, "action_3").frame_count() - 2;
+    std::vector<std::pair<std::string_view, Rect>> places;
+    for (const std::string_view piece : pieces) {
+      const std::optional<Rect> place = box_below(clip, piece, "action_3", end);
+      ASSERT_TRUE(place) << piece;
+      places.emplace_back(piece, *place);
+    }
+    // Wherever the crane stands still in the view: with its load on the hook, setting it, and resting after.
+    int stands = 0;
+    for (const std::string_view animation : {"idle_1", "action_2", "idle_2", "action_3"}) {
+      const int frames = Figure(clip, animation).frame_count();
+      for (int frame = 0; frame + 1 < frames; ++frame) {
+        const double x = Figure(clip, animation, frame).bone("vehicle")->pos.x;
+        if (x != Figure(clip, animation, frame + 1).bone("vehicle")->pos.x || std::abs(x) > 512) continue;
+        ++stands;
+        // The mast, and the driver in the middle of the cab.
+        for (const std::string_view tall : {"vehicle_crane", "vehicle_driver_head"}) {
+          const std::optional<Rect> box = slot_box(clip, tall, animation, frame);
+          ASSERT_TRUE(box) << tall;
+          for (const auto& [piece, place] : places) {
+            EXPECT_TRUE(box->right <= place.left || box->left >= place.right)
+                << tall << " hides " << piece << "'s place in " << animation << " frame " << frame << ": (" << box->left
+                << ", " << box->right << ") over (" << place.left << ", " << place.right << ")";
+          }
+        }
+      }
+    }
+    EXPECT_GT(stands, 100);
+  }
+}
+
 TEST_F(StationClips, PeopleOnThePlatformStandWholeInTheShortestView) {
   int crowds = 0;
   each_stage([&](const StageRow& row) {
@@ -328,6 +385,50 @@ TEST_F(StationClips, PeopleOnThePlatformStandWholeInTheShortestView) {
     }
   });
   EXPECT_GE(crowds, 20);
+}
+
+TEST_F(StationClips, TravellersBoardTheMetroThroughItsOpenDoorsAndGoInBehindTheCarsSide) {
+  const Sprite clip = loadSprite(world, "trains_game/h6/building/p3_stage_3.json");
+  const std::vector<Thing> drawn = things(clip, "action_2", 0, 0);
+  const int frames = Figure(clip, "action_2").frame_count();
+  const struct {
+    std::string_view traveller, car;
+  } boarding[] = {
+      {"traveller_1", "carriage"}, {"traveller_2", "carriage"}, {"traveller_3", "rear"}, {"traveller_4", "rear"}};
+  for (const auto& [traveller, car] : boarding) {
+    SCOPED_TRACE(traveller);
+    const auto box = [&](std::string_view bone, int frame) {
+      return box_below(clip, bone, "action_2", frame).value_or(Rect{});
+    };
+    const auto part = [&](std::string_view name) { return fmt::format("{}_{}", car, name); };
+    // The open doorway: between the leaves, down to their feet, which stand on the car's floor.
+    const Rect left = box(part("doors_door_left"), frames - 1), right = box(part("doors_door_right"), frames - 1);
+    const double sill = std::max(left.bottom, right.bottom);
+    const Rect side = box(part("body"), frames - 1);
+
+    int last = 0;
+    bool stepped_in = false;
+    for (int frame = 0; frame < frames; ++frame) {
+      if (!shows(clip, traveller, "action_2", frame)) continue;
+      last = frame;
+      const Rect now = box(traveller, frame);
+      const double middle = (now.left + now.right) / 2;
+      stepped_in |= middle > left.right && middle < right.left && std::abs(now.bottom - sill) < 12;
+    }
+    EXPECT_TRUE(stepped_in) << "never stands in the doorway on the car's floor";
+    // Its last sight: gone from the doorway into the car, and something drawn in front of it hides it all.
+    const Rect seen = box(traveller, last);
+    EXPECT_TRUE(seen.right <= left.right + 4 || seen.left >= right.left - 4)
+        << "still in the doorway at (" << seen.left << ", " << seen.right << ")";
+    EXPECT_TRUE(seen.left >= side.left && seen.right <= side.right && seen.bottom <= sill + 8) << "outside the car";
+    const auto me = std::ranges::find(drawn, traveller, &Thing::name);
+    ASSERT_NE(me, drawn.end());
+    const bool hidden = std::ranges::any_of(things(clip, "action_2", last, 0), [&](const Thing& other) {
+      return other.back > me->front && other.box.left <= seen.left && other.box.right >= seen.right &&
+             other.box.top <= seen.top && other.box.bottom >= seen.bottom;
+    });
+    EXPECT_TRUE(hidden) << "fades where the child sees it";
+  }
 }
 
 TEST_F(StationClips, DecorStandsOnFramesThatItsClipsHave) {

@@ -17,6 +17,10 @@ HUES = ('.waffle { --light: #FFE2A8; --base: #F2BD6B; --shade: #D99A45; --line: 
         '.choc { --light: #B98A62; --base: #8A5A3A; --shade: #6B4228; --line: #3E2414 }')
 
 
+# the candy-cane pillars along the waffle platform
+CANES = (0, 200, 240, 440)
+
+
 def kit():
     k = Kit(KN, 'The children\'s station in sweet land, drawn in place: a track of chocolate sleepers at y 160, a waffle '
                 'platform, candy-cane pillars, a roof of icing and the sweets on it.', RAIL, HUES)
@@ -33,7 +37,8 @@ def kit():
     k.add('waffle', R('waffle form', -20, B - 24, 480, 30, 8, ' data-shade="6"') +
           P('ink-waffle-shade', ''.join(f'M{x} {B - 22}v26' for x in range(0, 460, 24)) + f'M-20 {B - 9}h480', ' stroke-width="3"'))
     pv['waffle'] = (220, B + 6)
-    for i, x in enumerate((20, 160, 280, 420)):
+    # two bays, a bench in each between a pair of canes, wide enough for the crane's cab between them
+    for i, x in enumerate(CANES):
         k.add(f'cane_{i + 1}', cane(x, B - 24)); pv[f'cane_{i + 1}'] = (x, B - 190)
     k.add('icing_roof', P('mint form', f'M-40 {B - 176}q260-120 520 0z', ' data-shade="10"') +
           P('white-base', f'M-40 {B - 176}' + ''.join('q18 26 36 0' for _ in range(14)) + 'v-10h-504z') +
@@ -164,7 +169,8 @@ def build():
                                 job2=jobs.door(2, 12, 40), job3=jobs.door_close(56, 66, 40), extra={'idle_2': {'vehicle_door.x': 40}}))
     built += ['waffle', 'benches']
     # the crane brings the canes two at a time on a pair of slings: it comes with the first two on its hook and sets
-    # them down, backs away for the other two and sets them down beside
+    # them down, backs away for the other two and sets them down beside; its mast and cab stand between the two that
+    # it sets, clear of every cane's place
     canes = [Part(f'cane_{i}', hr(f'cane_{i}'), pv[f'cane_{i}'], 'drop') for i in (1, 2)]
     canes3 = [Part(f'cane_{i}', hr(f'cane_{i}'), pv[f'cane_{i}'], 'drop') for i in (3, 4)]
     # the slings hold the canes some way below their tops, the ring between them, and the boom leans so that the
@@ -175,6 +181,7 @@ def build():
                                 'two by two.', 'g9_truck_mounted_crane', -200, static=b.pieces(*built),
                                 parts2=canes, parts3=canes3, carried=canes, frames={'action_3': 230}, leave_at=178,
                                 hook_to={'at': ring, 'lift': 24, 'ride': 50, 'steepest': 75, 'rigging': Rigging('slings', ring, holds),
+                                         'clear': [(x - 13, x + 13) for x in CANES],
                                          'then': {'at': ((pv['cane_3'][0] + pv['cane_4'][0]) / 2, ring[1]), 'parts': canes3}}))
     built += ['cane_1', 'cane_2', 'cane_3', 'cane_4']
     b.add('p2_stage_4', b.stage(f'{F}p2_stage_4.json', 'The trolley brings the icing roof, and sweets fly up onto it: '

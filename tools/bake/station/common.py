@@ -88,6 +88,8 @@ def fmt(v):
 #   bones    the bones that its jobs move, each by the name that its own drawing gives it
 #   crane    a crane's boom pivot, the tip that its rope hangs from (in its drawing) and the rope's length, or
 #   rigging  what a crane wears in the stations that its drawing keeps hidden, which gives its crane: see RIGGINGS.
+#   tall     for a crane, the stretches along its drawing, each [from, to] by name, that stand high enough to hide
+#            what stands behind the track, such as its mast and its cab: it keeps them off the places of what it sets.
 
 STOCK_FOLDER = Path('art') / 'trains_game' / 'stock'
 
@@ -115,6 +117,7 @@ class V:
         self.rigged = None  # what it wears in the stations that its own drawing keeps hidden
         self.crane = None
         self.half = None  # how far a crane reaches out to either side of its middle, in its drawing's pixels
+        self.tall = [tuple(span) for span in station.get('tall', {}).values()]
         if 'rigging' in station:
             self.rigged = RIGGINGS[station['rigging']](self.scale, self.ground)
             self.crane = self.rigged.crane
@@ -128,6 +131,18 @@ class V:
         sx = -s if mirror else s
         return (f'<use id="{bone}" href="{self.href}" '
                 f'transform="translate({fmt(x)} {fmt(y - self.ground * s)}) scale({fmt(sx)} {fmt(s)})"/>')
+
+    def sized(self, times):
+        """The same vehicle drawn `times` as large, where a stage is laid out for it nearer the viewer."""
+        import copy
+        v = copy.copy(self)
+        v.scale = round(self.scale * times, 4)
+        return v
+
+    def tall_spans(self, x, mirror=False):
+        """The stretches of the scene along the track that its mast and cab cover, when it stands at x."""
+        s = -self.scale if mirror else self.scale
+        return [tuple(sorted((x + a * s, x + b * s))) for a, b in self.tall]
 
     def point(self, at, x, y, mirror=False):
         """A point of the vehicle in the scene, when it stands at (x, y)."""

@@ -83,8 +83,22 @@ def car(x, y):
 def far(defs):
     g, rect = sc.sky('field_sky', '#62BDF0', '#D4F3FF', 60)
     defs.append(g)
+    # blue hills far away, a windmill and a village with its church on the green ones, the farm, and the fields with
+    # their bales and rows of poplars
     return (rect + sc.sun(-500, -280) + sc.cloud(-200, -300) + sc.cloud(170, -240, 1.1) +
-            sc.hills(30, '#B0DC92', 26, 8, 320) + sc.farm(-420, 50) + sc.fields(50) + sc.tree(560, 70, 0.8) + sc.tree(640, 76, 0.9, 'poplar'))
+            sc.hills(0, '#96C2E2', 60, 3, 300) + sc.hills(30, '#B0DC92', 26, 8, 320) +
+            sc.windmill(-170, 22, 0.8) + sc.village(330, 34, 0.75) + sc.farm(-420, 50) + sc.fields(50) +
+            sc.tree(560, 70, 0.8) + sc.tree(640, 76, 0.9, 'poplar') +
+            ''.join(sc.tree(x, 62 + (i % 2) * 4, 0.55 + 0.05 * (i % 3), 'poplar') for i, x in enumerate((-620, -560, -300, -250, 60, 110, 160))) +
+            sc.bales(-330, 90, 0.6))
+
+
+def lane():
+    """The road going on beyond the track as a lane, narrowing away towards the village, and the telegraph poles
+    along the line on either side of the crossing."""
+    return (f'<path fill="#9EA7BA" d="M-70 {RAIL - 60}q30-30 150-44l70-8h28l-40 10q-60 14-88 42z"/>'
+            f'<path fill="none" stroke="#C9CFDA" stroke-width="3" d="M0 {RAIL - 64}q36-26 120-40"/>' +
+            sc.wire_poles(B + 2, (-660, -480, -330)) + sc.wire_poles(B + 2, (470, 660)))
 
 
 def grounds():
@@ -95,13 +109,14 @@ def grounds():
 def backgrounds(k):
     defs = []
     f = far(defs)
-    g = grounds()
+    g = grounds() + lane()
     use = lambda ids: ''.join(f'<use href="{k.href(i)}"/>' for i in ids)
     box = ' data-box="-720 -400 1440 800"'
     # the road crosses the track bed and the sleepers and rails lie over it
     bed, laid = ALL_TRACK[:3], ALL_TRACK[3:]
     track = use(bed + ['road'] + laid)
-    body = [f'<g data-export="trains_game/h5/building/decor/p1_s1_bg.png"{box}>{f}{g}{use(["graded_earth", "ballast_left", "ballast_right", "road"])}</g>',
+    body = [f'<g data-export="trains_game/h5/building/decor/p1_s1_bg.png"{box}>{f}{g}'
+            f'{use(["graded_earth", "ballast_left", "ballast_right", "road", "old_walls", "old_roof", "debris_1", "debris_2", "debris_3", "debris_4"])}</g>',
             f'<g data-export="trains_game/h5/building/decor/p2_s_1_2_3_bg.png"{box}>{f}{g}{track}{use(["rails_shine"])}</g>',
             f'<g data-export="trains_game/h5/building/decor/p2_s4_bg.png"{box}>{f}{g}{track}{use(["rails_shine", "booth", "booth_roof", "flowers"])}</g>',
             f'<g data-export="trains_game/h5/building/decor/p3_1_2%20bg.png"{box}>{f}{g}{track}'
@@ -114,12 +129,15 @@ def backgrounds(k):
 def build():
     b, hr, pv, F = Building.begin('crossing', 5, kit(), RAIL, 'crossing')
     k = b.k
-    cargo = [Cargo(f'cargo_sl_{i}', [SITE + '#sleeper'], (-360 + 22 * i, RAIL - 100 - 6 * (i % 2)), 1, 80, None) for i in range(6)]
+    # the first stage is laid out nearer the viewer, the logger drawn larger, with its sleepers standing on its deck
+    size, lx = 1.3, -290
+    on_deck = lambda dx, dy: (lx + dx * size, RAIL + dy * size)
+    cargo = [Cargo(f'cargo_sl_{i}', [SITE + '#sleeper'], on_deck(-30 + 22 * i, -100 - 6 * (i % 2)), size, 80, None) for i in range(6)]
     sleepers = lambda rng, s0: [Part(f'sl_{i}', hr(f'sleeper_{i}'), (-690 + 60 * (i - 1), RAIL + 16), 'toss', start=s0 + 5 * n,
-                                     end=s0 + 20 + 5 * n, frm=(-360, RAIL - 110), by=80, grow=0.8) for n, i in enumerate(rng)]
+                                     end=s0 + 20 + 5 * n, frm=on_deck(-30, -110), by=80, grow=0.8) for n, i in enumerate(rng)]
     b.add('p1_stage_1', b.stage(f'{F}p1_stage_1.json', 'The logger\'s grab lays the wooden sleepers across the road and the '
-                                'track bed.', 'g20_logger', -330, parts2=sleepers(range(1, 13), 4), parts3=sleepers(range(13, 25), 4),
-                                job2=jobs.arm(4, 70, 12, 3), job3=jobs.arm(4, 70, 12, 3), cargo=cargo, leave_at=76))
+                                'track bed.', 'g20_logger', lx, parts2=sleepers(range(1, 13), 4), parts3=sleepers(range(13, 25), 4),
+                                job2=jobs.arm(4, 70, 12, 3), job3=jobs.arm(4, 70, 12, 3), cargo=cargo, leave_at=76, size=size))
     sl = [f'sleeper_{i}' for i in range(1, 25)]
     # the rail crane comes with the left rails slung under its hook and lays them; it backs away for the right ones
     # and lays those

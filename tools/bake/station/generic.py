@@ -41,10 +41,10 @@ class Building:
 
     def stage(self, skeleton, comment, vehicle, x, static=(), parts2=(), parts3=(), y=None, extra=None, frames=None,
               cargo=(), job2=None, job3=None, mirror=False, leave_at=None, travel2=0, travel3=None, hook_to=None,
-              carried=None, more=(), escorts=(), layers_=None, recolour=None, skeletons=None):
+              carried=None, more=(), escorts=(), layers_=None, recolour=None, skeletons=None, size=1):
         y = self.rail if y is None else y
         m = Machine(vehicle, x, y, mirror=mirror, job2=job2, job3=job3, cargo=cargo, leave_at=leave_at, travel2=travel2,
-                    travel3=travel3, hook_to=hook_to, layer='machine', recolour=recolour)
+                    travel3=travel3, hook_to=hook_to, layer='machine', recolour=recolour, size=size)
         if carried:
             m.carried = carried
         st = Stage(skeletons or [skeleton], comment, static=static, parts2=parts2, parts3=parts3,

@@ -54,8 +54,9 @@ def kit():
     k.add('flags', h.flag(330, B - 196, 'tomato'), h.flag(110, B - 196, 'sky'))
     k.add('flower_boxes', ''.join(U(SITE + '#flower_box', x, B - 36) for x in (h.win1[0], h.win1[3])))
     # the back platform's lamps stand clear of where a train waits before the station, so that none seems to grow
-    # out of its roof
-    k.add('lamps', U(SITE + '#lamp_post', -490, B + 4), U(SITE + '#lamp_post', 590, B + 4))
+    # out of its roof: the left one by the buffer stop, whole inside the narrowest view, its head short of the
+    # chimney of the locomotive that waits at the buffer stop
+    k.add('lamps', U(SITE + '#lamp_post', -478, B + 4), U(SITE + '#lamp_post', 590, B + 4))
     k.add('benches', U(SITE + '#bench', -280, B + 4))
     # things that fly to the building, drawn about their middles
     k.add('brick_stack', ''.join(R('brick form', -30 + 22 * (i % 3) - (11 if i >= 3 else 0), -14 - 12 * (i // 3), 22, 12, 2, ' stroke-width="2.5" data-shade="3"')

@@ -50,7 +50,7 @@ def kit():
     k.add('wreath', C('pine', 220, 20, 26, ' stroke-width="0"') + C('pine-line', 220, 20, 26, ' fill="none" stroke-width="12"') +
           C('pine-base', 220, 20, 26, ' fill="none" stroke-width="8"') + bulbs([(206, 0), (234, 4), (200, 32), (240, 36)]) +
           P('tomato form', 'M210 40l10-10l10 10l-10 16z')); pv['wreath'] = (220, 20)
-    # the evening's big star shines over the roof, clear of the crescent on its gable and of the star in its hollow
+    # the evening's big star shines over the roof, clear of the crescent on its gable and of the star beside it
     k.add('moon_star', f'<path class="sun form" transform="translate(64 -200) scale(1.6)" d="{wizard.STAR}"/>'); pv['moon_star'] = (64, -200)
     gifts = ''
     for i, (x, hue, w, h) in enumerate(((-90, 'tomato', 56, 44), (-30, 'sky', 44, 56), (30, 'plum', 50, 40), (90, 'leaf', 46, 50))):

@@ -241,3 +241,47 @@ def near_cactus(x, y, s=1):
             '<g class="leaf form" data-shade="6"><rect x="-12" y="-74" width="24" height="74" rx="12"/>'
             '<path d="M-10-30h-16q-10 0-10-10v-22a7 7 0 0 1 14 0v16h12zM10-40h16q10 0 10-10v-18a7 7 0 0 1-14 0v12h-12z"/></g>'
             '<circle class="pink form" data-shade="3" cx="0" cy="-76" r="8"/><circle class="sun-light" cx="0" cy="-76" r="3"/></g>')
+
+
+# --- The countryside's middle ground, pale as the distance is. ---
+
+def windmill(x, y, s=1, fill='#EADCC4', sails='#F7F1E6', cap='#D98F6E'):
+    """A windmill on a hill, its four sails crossed."""
+    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
+            f'<path fill="{fill}" d="M-34 0l12-120h44l12 120z"/><path fill="{cap}" d="M-30-118q30-40 60 0z"/>'
+            f'<rect fill="#C9B69A" x="-10" y="-30" width="20" height="30" rx="10"/>'
+            f'<g fill="{sails}"><path d="M0-128l-14-96h28z"/><path d="M0-128l96-14v28z"/>'
+            f'<path d="M0-128l14 96h-28z"/><path d="M0-128l-96 14v-28z"/></g>'
+            f'<circle fill="{cap}" cx="0" cy="-128" r="8"/></g>')
+
+
+def bales(x, y, s=1, count=3, fill='#F1CF7A', face='#E4B95A'):
+    """Round bales of straw lying in a field, each showing its rolled face."""
+    out = f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
+    for i in range(count):
+        bx = i * 62 - (count - 1) * 31
+        out += (f'<rect fill="{fill}" x="{bx - 28}" y="-40" width="56" height="40" rx="8"/>'
+                f'<circle fill="{face}" cx="{bx + 14}" cy="-20" r="19"/>'
+                f'<path fill="none" stroke="{fill}" stroke-width="3" d="M{bx + 14} -20m-10 0a10 10 0 1 1 10 10"/>')
+    return out + '</g>'
+
+
+def village(x, y, s=1, wall='#F2E6CF', roof='#E6957A', spire='#A9B9CF'):
+    """A village far across the fields: a church with its spire among a few houses."""
+    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
+            f'<path fill="{spire}" d="M-24 0v-110l24-80l24 80v110z"/><rect fill="{wall}" x="-80" y="-60" width="80" height="60"/>'
+            f'<path fill="{spire}" d="M-86-58l46-36l46 36z"/><rect fill="#FFFFFF" opacity=".6" x="-8" y="-96" width="16" height="22" rx="8"/>'
+            f'<rect fill="{wall}" x="40" y="-46" width="64" height="46"/><path fill="{roof}" d="M34-44l38-30l38 30z"/>'
+            f'<rect fill="{wall}" x="-150" y="-40" width="56" height="40"/><path fill="{roof}" d="M-156-38l34-26l34 26z"/>'
+            f'<rect fill="#D9CDB5" x="56" y="-30" width="12" height="16" rx="2"/><rect fill="#D9CDB5" x="-134" y="-28" width="12" height="14" rx="2"/></g>')
+
+
+def wire_poles(y, xs, height=150, fill='#9E8A74', wire='#7E6E5E'):
+    """Telegraph poles along the line, their wires sagging from one to the next."""
+    out = ''.join(f'<rect fill="{fill}" x="{x - 4}" y="{y - height}" width="8" height="{height}" rx="3"/>'
+                  f'<rect fill="{fill}" x="{x - 26}" y="{y - height + 12}" width="52" height="7" rx="3"/>' for x in xs)
+    for a, b in zip(xs, xs[1:]):
+        for dx in (-20, 20):
+            top = y - height + 12
+            out += f'<path fill="none" stroke="{wire}" stroke-width="2" d="M{a + dx} {top}q{(b - a) / 2} 26 {b - a} 0"/>'
+    return out

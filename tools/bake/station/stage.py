@@ -146,9 +146,9 @@ class Machine:
 
     def __init__(self, name, x, y, bone='vehicle', mirror=False, arrive=True, leave=True, job2=None, job3=None,
                  hook_to=None, carried=None, leave_at=None, enter_from=-1450, travel2=0, travel3=None, layer=None,
-                 cargo=(), recolour=None):
+                 cargo=(), recolour=None, size=1):
         self.cargo, self.recolour = list(cargo), recolour
-        self.v = VEHICLES[name]
+        self.v = VEHICLES[name] if size == 1 else VEHICLES[name].sized(size)
         self.name, self.x, self.y, self.bone, self.mirror = name, x, y, bone, mirror
         self.arrive, self.leave, self.job2, self.job3 = arrive, leave, job2, job3
         self.hook_to, self.carried, self.leave_at, self.enter_from = hook_to, carried, leave_at, enter_from
@@ -344,7 +344,8 @@ class Stage:
     def crane_fit(self, m, at, lift, x0=None, reach=400):
         """How far along the track from `x0` (its place) the crane of `m` moves, as little as it takes for a rope long
         enough to carry a load at `at` and lower it: a rope of a good length, else a short one, with all of the crane
-        inside the narrowest view where it can."""
+        inside the narrowest view where it can, and, where its hook says what to keep `clear` (stretches along the
+        track where the stage's pieces stand), with its mast and cab off them."""
         from common import solve_crane
         v = m.v
         s = v.scale
@@ -352,8 +353,12 @@ class Stage:
         x0 = m.x if x0 is None else x0
         half = (v.rigged.half if v.rigged else v.half) * s
 
+        clear = m.hook_to.get('clear', ())
+
         def fits(dx, rope_needed, seen):
             if seen and (v.rigged or m.hook_to.get('then')) and abs(x0 + dx) + half > 512:
+                return False
+            if any(a < d and c < b for a, b in v.tall_spans(x0 + dx, m.mirror) for c, d in clear):
                 return False
             try:
                 theta, drop = solve_crane(v, x0 + dx, m.y, at, m.mirror)

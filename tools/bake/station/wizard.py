@@ -55,7 +55,8 @@ def kit():
     k.add('roof', roof); pv['roof'] = (150, B - 206)
     k.add('cone', P('spell form', f'M288 {B - 228}L340 {B - 330}L392 {B - 228}z', ' data-shade="8"'), note='the turret\'s pointed roof')
     pv['cone'] = (340, B - 330)
-    k.add('stars', star(150, B - 250, 1.2) + star(340, B - 352, 1) + star(80, B - 170, 0.7, 'sky') + star(230, B - 160, 0.7, 'pink'))
+    # the gable's big star shines beside its crescent, between it and the turret, not over it
+    k.add('stars', star(214, B - 266, 1.1) + star(340, B - 352, 1) + star(80, B - 170, 0.7, 'sky') + star(230, B - 160, 0.7, 'pink'))
     pv['stars'] = (220, B - 250)
     k.add('moon', P('sun form', f'M150 {B - 268}a22 22 0 1 0 18 36a18 18 0 1 1 -18 -36z'), P('ink-slate', f'M150 {B - 226}v-20', ' stroke-width="4"'))
     pv['moon'] = (150, B - 250)
