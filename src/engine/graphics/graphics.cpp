@@ -253,6 +253,15 @@ void Graphics::unpack_ahead(const Sprite& sprite) {
   }
 }
 
+void Graphics::without_smaller_copies(const Sprite& sprite) {
+  const auto data = sprite.data();
+  if (!data) return;
+  for (const Picture& frame : data->frames) frame.sheet->forgo_shrinking();
+  if (data->skeleton) {
+    for (const Skeleton::Part& part : data->skeleton->parts) part.picture.sheet->forgo_shrinking();
+  }
+}
+
 OwnedSprite Graphics::keep_frame() {
   if (!parts_->finished) return {};
   // Drawn again from its list, a frame would draw each of its pictures again, all over one another; what the window

@@ -55,6 +55,10 @@ class Graphics {
   /// first shown in mid-play would otherwise be unpacked in the frame that shows it. What is unpacked is kept until
   /// then.
   void unpack_ahead(const Sprite& sprite);
+  /// Keeps a sprite's pictures from ever being drawn from smaller copies of them. Such copies cost a third more
+  /// memory and are made on the main thread in the frame that first draws it small: for a large atlas page of which
+  /// only a few small pieces are ever drawn small, neither is worth it.
+  void without_smaller_copies(const Sprite& sprite);
   /// An opaque picture of the last finished frame, with the origin at its centre. Empty before the first frame.
   OwnedSprite capture_frame();
   /// The last finished frame as it was drawn, for Canvas::draw_again. Where a capture renders the frame once more at

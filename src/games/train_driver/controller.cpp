@@ -115,12 +115,17 @@ void DrivingController::build_cab() {
   depo_obj->is_main_anim = true;
   depo_obj->movable = true;
   depo_obj->set_sprite(loadSprite(scene_file));
+  // The view's two large pages are drawn small only in their far sleepers, bushes and flowers: smaller copies of
+  // them would hold a third more of both in memory, and be made in the room's first frame.
+  world().graphics().without_smaller_copies(depo_obj->sprite());
+  world().graphics().unpack_ahead(depo_obj->sprite());
   depo_obj->figure.play(track);
   depo_obj->figure.speed = 0;
   show_doors();
 
   const auto cab = create<ScenePicture>(scene_place, cab_depth, this);
   cab->set_sprite(loadSprite(cab_file));
+  world().graphics().unpack_ahead(cab->sprite());
 
   const auto button = [&](Vec2 at, std::string_view side, std::string action) {
     const auto picture = [&](int state) {

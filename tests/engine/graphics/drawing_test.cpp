@@ -283,6 +283,19 @@ TEST(SmallerCopiesTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
   }
 }
 
+TEST(SmallerCopiesTest, APictureThatGoesWithoutThemShowsItsOwnPixelsDrawnSmall) {
+  Studio studio(Rendering::each_frame);
+  // In stripes two pixels wide, a smaller copy at a quarter of the size is all the mean of red and blue.
+  const OwnedSprite stripes =
+      studio.picture(png({64, 64}, [](int x, int) { return x / 2 % 2 ? red_pixel : blue_pixel; }));
+  studio.graphics.without_smaller_copies(stripes.get());
+  studio.frame([&](Canvas& canvas) { canvas.draw(stripes.get(), {100, 50}, {.scale = both(0.2)}); });
+  int farthest_from_the_mean = 0;
+  for (int x = 95; x < 106; ++x)
+    farthest_from_the_mean = std::max(farthest_from_the_mean, std::abs(studio.pixel(x, 50)[0] - 128));
+  EXPECT_GT(farthest_from_the_mean, 80);
+}
+
 TEST(TextureBudgetTest, WhatIsOutOfViewGivesUpItsTextureAndGetsItBack) {
   Studio studio(Rendering::each_frame);
   studio.put("ground.png", png({1024, 1024}, green_pixel));

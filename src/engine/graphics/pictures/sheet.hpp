@@ -33,8 +33,10 @@ class Sheet {
   virtual void prepare_ahead(Detail detail) { prepare(detail); }
   /// The detail to draw from when one pixel at 1x covers `zoom` pixels of a frame that is dense or not.
   virtual Detail detail_for(double /*zoom*/, bool /*dense*/) const { return Detail::plain; }
-  /// Whether smaller copies may be made for drawing it small; not of pixels that are soon drawn over.
-  virtual bool worth_shrinking() const { return true; }
+  /// Whether smaller copies may be made for drawing it small; not of pixels that are soon drawn over, nor of those
+  /// that are to go without.
+  virtual bool worth_shrinking() const { return !shrinking_forgone_; }
+  void forgo_shrinking() { shrinking_forgone_ = true; }
   /// The alpha of a cell at 1x, row by row; null if masks are to take it as solid.
   virtual const std::uint8_t* alpha(int /*cell*/) { return nullptr; }
   /// How many drawings, each made from the last, wait to be rendered before this sheet has pixels.
@@ -45,6 +47,7 @@ class Sheet {
 
  private:
   Vec2 cell_size_;
+  bool shrinking_forgone_ = false;
 };
 
 }  // namespace wf
