@@ -27,4 +27,8 @@ class obj_main_menu_boat final : public GameObject {
   Timer departure{this, &obj_main_menu_boat::set_sail};
 };
 
+/// Loads the picture of the boat that comes next, which takes a good part of a frame, so that it is at hand when the
+/// boat is made. Only once the island's pack is there.
+void load_boat_picture(World& world);
+
 }  // namespace wf::hub
