@@ -64,22 +64,23 @@ void obj_main_menu_help::on_draw(Canvas& canvas) {
 }
 
 /// As the spot swells and shrinks, only the square around its widest changes: the dimness around that square is drawn
-/// apart, as the widest spot leaves it, which is the same in every frame and so costs nothing to show again.
+/// apart, which is the same in every frame and so costs nothing to show again. Beyond the soft edge of the widest spot
+/// the shader's dimness is even, so there it is a plain fill, which the driver draws for less wherever something under
+/// it changes.
 void obj_main_menu_help::draw_spotlight(Canvas& canvas) const {
   const double widest = spotlight_radius * (1 + spotlight_swell);
   const double radius = spotlight_radius * (1 + spotlight_swell * std::sin(to_radians(circle_cntr)));
   const Rect view = world().camera;
   const Rect spot = Rect::around(pos, both(2 * (widest + spotlight_edge))).within(view);
-  const auto dim = [&](const Rect& part, double spot_radius) {
+  {
     const auto spotlight =
-        canvas.shader("shd_hint_circle", {{"cords", pos}, {"radius", spot_radius}, {"alpha_draw", dimness * alpha}});
-    canvas.fill(part, {});
-  };
-  dim(spot, radius);
+        canvas.shader("shd_hint_circle", {{"cords", pos}, {"radius", radius}, {"alpha_draw", dimness * alpha}});
+    canvas.fill(spot, {});
+  }
   for (const Rect& around :
        {Rect{view.left, view.top, view.right, spot.top}, Rect{view.left, spot.top, spot.left, spot.bottom},
         Rect{spot.right, spot.top, view.right, spot.bottom}, Rect{view.left, spot.bottom, view.right, view.bottom}}) {
-    if (around.width() > 0 && around.height() > 0) dim(around, widest);
+    if (around.width() > 0 && around.height() > 0) canvas.fill(around, {colours::black, dimness * alpha});
   }
 }
 
