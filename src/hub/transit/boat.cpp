@@ -72,8 +72,11 @@ void obj_main_menu_boat::take_position() {
 }
 
 void load_boat_picture(World& world) {
+  // A boat that comes back from the sea turns into the boat of the island's current stage.
+  const std::string current = current_boat(world);
   const auto& kept = world.state<Timetable>().menu_boat_data;
-  boat_picture(world, kept ? kept->boat : current_boat(world));
+  if (kept && kept->boat != current) boat_picture(world, kept->boat);
+  boat_picture(world, current);
 }
 
 }  // namespace wf::hub
