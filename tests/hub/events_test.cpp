@@ -1,8 +1,12 @@
+#include "core/art/loading.hpp"
+#include "core/progress/island.hpp"
 #include "core/progress/trains_data.hpp"
+#include "core/vehicles/boats.hpp"
 #include "hub/coins/area_locker.hpp"
 #include "hub/coins/counter.hpp"
 #include "hub/events/event_controller.hpp"
 #include "hub/events/event_label.hpp"
+#include "hub/town/controller.hpp"
 #include "hub/town_fixture.hpp"
 #include "hub/transit/boat.hpp"
 #include "hub/transit/level_crossing.hpp"
@@ -154,6 +158,20 @@ TEST_F(Events, TheBoatDocksWithTheIslandAndSailsOnWhereItWasLeft) {
   EXPECT_EQ(voyage().move_pos, 0);
   game.wait_until([&] { return voyage().move_pos == 1; }, 600);
   game.wait_until([&] { return label_of(EventType::island) && voyage().move_pos == 0; }, 1200);
+}
+
+TEST_F(Events, TheBoatsPictureIsAtHandBeforeTheBoatComes) {
+  start(2, 55);
+  install(Pack::island_game);
+  game.go_to(rm_wash);
+  room_goto_ext_i(world(), rm_main_menu);
+  game.wait_until([&] { return world().exists<obj_main_menu_ctrl>(); });
+  // Reading its file takes a good part of a frame, which is spent as the town fades in.
+  game.wait(1);
+  ASSERT_FALSE(world().exists<obj_main_menu_boat>());
+  const Sprite picture = loaded_sprite(world(), "spr_boat_" + boat_key(island_get_trans_name(world())));
+  ASSERT_TRUE(picture.data());
+  EXPECT_EQ(game.await<obj_main_menu_boat>()->sprite().data(), picture.data());
 }
 
 }  // namespace

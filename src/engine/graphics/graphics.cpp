@@ -184,7 +184,8 @@ struct Graphics::Parts {
   FrameChanges changes;     // between the frames shown in the window
   gl::Texture kept_screen;  // what the window shows, when it was copied there
   bool kept_screen_current = false;
-  bool changed_whole = false;  // the last frame shown
+  bool changed_whole = false;               // the last frame shown
+  std::int64_t texture_bytes_at_start = 0;  // of the frame under way
 };
 
 Graphics::Graphics(const Platform& platform, Rendering rendering)
@@ -279,6 +280,7 @@ void Graphics::set_frame_size(PixelSize size) { parts_->frame_size = in_pixels(i
 
 void Graphics::begin_frame(const Rect& view, Colour background) {
   parts_->housekeeper.next_frame(parts_->dense);
+  if (parts_->renderer) parts_->texture_bytes_at_start = parts_->renderer->texture_bytes();
   if (parts_->shown) parts_->recorder.compile_ahead();
   parts_->dense = parts_->frame_size.width >= Recorder::dense_zoom * view.width();
   parts_->start_drawing(view);
@@ -307,7 +309,13 @@ void Graphics::present() {
   const bool taken_over = stand_in && stand_in->drawn_on();
   if (taken_over) parts_->draw_calls += static_cast<int>(stand_in->list().batches.size());
   parts_->shown = taken_over ? stand_in : parts_->finished;
-  if (parts_->rendering == Rendering::each_frame && parts_->shown) parts_->draw_to_window(parts_->shown);
+  if (parts_->rendering == Rendering::each_frame && parts_->shown) {
+    parts_->draw_to_window(parts_->shown);
+    // A picture about to scroll into view gets its textures in a frame that drew little and made none of its own.
+    const bool spare =
+        parts_->drawn_over <= most_in_parts && parts_->renderer->texture_bytes() <= parts_->texture_bytes_at_start;
+    parts_->recorder.make_one_ahead(spare);
+  }
   // A window's frames are drawn into its own kept picture, and a spare one is wanted only while a transition captures
   // them. Frames that are only read, shot after shot, keep it: the software driver frees a texture's memory only once
   // it has made the next, so a new texture for each read would land above the last, and the heap would grow by a frame

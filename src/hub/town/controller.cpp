@@ -79,7 +79,17 @@ void obj_main_menu_ctrl::bring_boat() {
   create<obj_main_menu_boat>();
 }
 
-void obj_main_menu_ctrl::on_end_step() { place_pointers(world()); }
+/// The boat's picture is loaded in the first frame after the build, as the town fades in, rather than in the one that
+/// builds it or in the one that brings the boat, while the child looks on.
+void obj_main_menu_ctrl::load_boat_picture() {
+  if (std::exchange(boat_picture_loaded, true)) return;
+  if (world().state<LoadStatus>().ready(Pack::island_game)) hub::load_boat_picture(world());
+}
+
+void obj_main_menu_ctrl::on_end_step() {
+  load_boat_picture();
+  place_pointers(world());
+}
 
 void obj_main_menu_ctrl::on_room_end() {
   auto& saved = world().state<Town>().main_menu_cars;

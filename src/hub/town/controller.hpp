@@ -15,8 +15,10 @@ class obj_main_menu_ctrl final : public GameObject {
   void place_decor();
   void start_traffic();
   void bring_boat();
+  void load_boat_picture();
 
   Timer boat{this, &obj_main_menu_ctrl::bring_boat};
+  bool boat_picture_loaded = false;
 };
 
 }  // namespace wf::hub

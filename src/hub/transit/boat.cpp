@@ -22,6 +22,11 @@ constexpr double retry_time = 5;  // seconds
 
 std::string current_boat(World& world) { return boat_key(island_get_trans_name(world)); }
 
+Sprite boat_picture(World& world, const std::string& boat) {
+  return loadSprite(world, fmt::format("island_game/boats/animation/{0}/{0}_dock_2.json", boat),
+                    fmt::format("spr_boat_{}", boat));
+}
+
 }  // namespace
 
 void obj_main_menu_boat::on_create() {
@@ -42,10 +47,7 @@ void obj_main_menu_boat::take_current_boat() {
   load_picture();
 }
 
-void obj_main_menu_boat::load_picture() {
-  const std::string path = fmt::format("island_game/boats/animation/{0}/{0}_dock_2.json", ship.boat);
-  figure = Figure(loadSprite(path, fmt::format("spr_boat_{}", ship.boat)), "parad_swim");
-}
+void obj_main_menu_boat::load_picture() { figure = Figure(boat_picture(world(), ship.boat), "parad_swim"); }
 
 void obj_main_menu_boat::set_sail() {
   if (!area_open(world(), 2)) return departure.start(seconds(retry_time));
@@ -67,6 +69,14 @@ void obj_main_menu_boat::take_position() {
   pos = to_room(world(), lerp(dock, open_sea, way_out));
   depth = way_out > far_out ? depth_far_out : depth_at_dock;
   scale = {boat_scale * ship.voyage.move_dir, boat_scale};
+}
+
+void load_boat_picture(World& world) {
+  // A boat that comes back from the sea turns into the boat of the island's current stage.
+  const std::string current = current_boat(world);
+  const auto& kept = world.state<Timetable>().menu_boat_data;
+  if (kept && kept->boat != current) boat_picture(world, kept->boat);
+  boat_picture(world, current);
 }
 
 }  // namespace wf::hub

@@ -27,4 +27,8 @@ class obj_main_menu_boat final : public GameObject {
   Timer departure{this, &obj_main_menu_boat::set_sail};
 };
 
+/// Loads the pictures of the boat that comes next and of the one that it turns into at sea, which take a good part of
+/// a frame each, so that they are at hand when they are wanted. Only once the island's pack is there.
+void load_boat_picture(World& world);
+
 }  // namespace wf::hub

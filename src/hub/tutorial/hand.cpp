@@ -13,6 +13,7 @@ constexpr double spotlight_radius = 100;
 constexpr double spotlight_swell = 0.1;
 constexpr double spotlight_edge = 6;  // as wide as the shader's soft edge, on either side of the radius
 constexpr double spotlight_step = 3;  // degrees
+constexpr int spotlight_cells = 8;    // across the square around the widest spot
 constexpr double dimness = 0.4;
 
 using Task = obj_main_menu_help::Task;
@@ -63,23 +64,46 @@ void obj_main_menu_help::on_draw(Canvas& canvas) {
   draw_self(canvas);
 }
 
-/// As the spot swells and shrinks, only the square around its widest changes: the dimness around that square is drawn
-/// apart, as the widest spot leaves it, which is the same in every frame and so costs nothing to show again.
+/// As the spot swells and shrinks, only the ring between its narrowest and its widest edge changes. The square around
+/// the widest spot is drawn in cells: those that the narrowest spot's clear middle holds are left out, as the shader
+/// leaves them as they are, and those beyond the widest spot's edge are dimmed evenly by a plain fill, as is all that
+/// lies around the square. What is the same in every frame costs nothing to show again, and a plain fill costs the
+/// driver less than the shader wherever something under it moves.
 void obj_main_menu_help::draw_spotlight(Canvas& canvas) const {
   const double widest = spotlight_radius * (1 + spotlight_swell);
+  const double narrowest = spotlight_radius * (1 - spotlight_swell);
   const double radius = spotlight_radius * (1 + spotlight_swell * std::sin(to_radians(circle_cntr)));
   const Rect view = world().camera;
-  const Rect spot = Rect::around(pos, both(2 * (widest + spotlight_edge))).within(view);
-  const auto dim = [&](const Rect& part, double spot_radius) {
+  const Rect square = Rect::around(pos, both(2 * (widest + spotlight_edge)));
+  const Rect spot = square.within(view);
+  const Paint even{colours::black, dimness * alpha};
+
+  std::vector<Rect> swelling;
+  std::vector<Rect> beyond;
+  const Vec2 cell_size = square.size() / spotlight_cells;
+  for (int row = 0; row < spotlight_cells; ++row) {
+    for (int column = 0; column < spotlight_cells; ++column) {
+      const Rect cell = Rect::at(square.top_left() + cell_size * Vec2{1.0 * column, 1.0 * row}, cell_size).within(view);
+      if (!(cell.width() > 0 && cell.height() > 0)) continue;
+      double farthest = 0;
+      for (const Vec2 corner :
+           {cell.top_left(), Vec2{cell.right, cell.top}, cell.bottom_right(), Vec2{cell.left, cell.bottom}}) {
+        farthest = std::max(farthest, distance(pos, corner));
+      }
+      if (farthest <= narrowest - spotlight_edge) continue;
+      (distance(pos, cell.nearest(pos)) >= widest + spotlight_edge ? beyond : swelling).push_back(cell);
+    }
+  }
+  {
     const auto spotlight =
-        canvas.shader("shd_hint_circle", {{"cords", pos}, {"radius", spot_radius}, {"alpha_draw", dimness * alpha}});
-    canvas.fill(part, {});
-  };
-  dim(spot, radius);
+        canvas.shader("shd_hint_circle", {{"cords", pos}, {"radius", radius}, {"alpha_draw", dimness * alpha}});
+    for (const Rect& cell : swelling) canvas.fill(cell, {});
+  }
+  for (const Rect& cell : beyond) canvas.fill(cell, even);
   for (const Rect& around :
        {Rect{view.left, view.top, view.right, spot.top}, Rect{view.left, spot.top, spot.left, spot.bottom},
         Rect{spot.right, spot.top, view.right, spot.bottom}, Rect{view.left, spot.bottom, view.right, view.bottom}}) {
-    if (around.width() > 0 && around.height() > 0) dim(around, widest);
+    if (around.width() > 0 && around.height() > 0) canvas.fill(around, even);
   }
 }
 

@@ -325,6 +325,31 @@ TEST(LookAheadTest, APictureThatScrollsIntoViewIsWholeAtOnceEvenIfItsDoubledFile
   }
 }
 
+TEST(LookAheadTest, ALargePictureNearTheViewGetsItsTexturesWhileTheViewStandsStill) {
+  // Too large to be made into textures as it loads; unpacked on a thread.
+  const PixelSize large{1500, 600};
+  const std::int64_t its_bytes = std::int64_t{Image::channels} * large.width * large.height;
+  // From the view's right edge: within a third of the picture's length, and nearer.
+  for (const double beyond : {400, 150}) {
+    Studio studio(Rendering::each_frame);
+    const OwnedSprite ground = studio.picture(png(large, green_pixel));
+    const Vec2 middle = Vec2{1.0 * large.width, 1.0 * large.height} / 2;  // the picture's origin
+    const auto show = [&](double left) {
+      studio.frame([&](Canvas& canvas) { canvas.draw(ground.get(), Vec2{left, 0} + middle); });
+    };
+    const auto made = [&, before = studio.graphics.counts().texture_bytes] {
+      return studio.graphics.counts().texture_bytes - before;
+    };
+    // The view stands still until the thread has unpacked it.
+    for (int frame = 0; frame < 20000 && made() < its_bytes; ++frame) show(Studio::size.width + beyond);
+    const std::int64_t ahead = made();
+    EXPECT_GE(ahead, its_bytes) << beyond;
+    show(Studio::size.width / 2.0);
+    EXPECT_EQ(made(), ahead) << beyond << ": no texture is made as it comes into view";
+    EXPECT_EQ(studio.pixel(Studio::size.width - 5, 5), green_pixel) << beyond;
+  }
+}
+
 TEST(ParticlesTest, FlyFromTheirBurstAndDieOfAge) {
   Studio studio(Rendering::on_demand);
   Random random(1);

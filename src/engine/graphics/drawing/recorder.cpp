@@ -11,9 +11,12 @@ namespace {
 
 /// Below this many pixels to a texel, plain filtering skips texels and the picture shimmers as it moves.
 constexpr double shimmer_zoom = 0.45;
-/// A picture this near the view is likely to scroll into it.
+/// A picture this near the view is likely to scroll into it. A large one takes longer to unpack and to make into a
+/// texture, so it is looked for as far ahead as a third of its own length.
 constexpr double look_ahead = 200;
 constexpr std::size_t max_debug_texts = 512;
+
+double look_ahead_for(const Rect& place) { return std::max(look_ahead, std::max(place.width(), place.height()) / 3); }
 
 void add_quad(Layer& layer, const Rect& box, const Transform& transform, const Rect& uv, PackedColour colour) {
   const PackedVertex first{transform(box.top_left()), uv.top_left(), colour};
@@ -99,7 +102,7 @@ void Recorder::draw_part(const Picture& picture, const Rect& part, const Transfo
   const Rect box = (skips_clear_pixels_ ? picture.ink->grown(filter_reach) : part).within(part).within(picture.area);
   if (!(box.width() > 0 && box.height() > 0)) return;
   const Rect place = transform(box);
-  if (!sees(looks_ahead_ ? place.grown(look_ahead) : place)) return;
+  if (!sees(looks_ahead_ ? place.grown(look_ahead_for(place)) : place)) return;
 
   const double stretch = std::sqrt(std::abs(cross(transform.x_axis, transform.y_axis)));
   Source source = source_of(picture, stretch);
@@ -110,7 +113,14 @@ void Recorder::draw_part(const Picture& picture, const Rect& part, const Transfo
     smaller.shrunk = true;
     if (state().target->layer->goes_on_with(state().settings, smaller)) source = smaller;
   }
-  if (!sees(place)) return picture.sheet->prepare(source.detail);
+  if (!sees(place)) {
+    picture.sheet->prepare(source.detail);
+    if (unpacked_ahead_.expired() && picture.sheet->unpacked(source.detail)) {
+      unpacked_ahead_ = picture.sheet;
+      unpacked_detail_ = source.detail;
+    }
+    return;
+  }
   // In the smaller copies of an atlas page, a picture's edge has some of its neighbour in it.
   const bool clean_edge = !source.shrunk || picture.area.size() == picture.sheet->cell_size();
   if (!transform.upright() && skips_clear_pixels_ && clean_edge && stretch > 0) {
@@ -204,6 +214,13 @@ void Recorder::compile_ahead() {
   shader(file.substr(0, file.rfind('.')));
   shader_files_.pop_back();
   if (shader_files_.empty()) renderer_->release_compiler();
+}
+
+void Recorder::make_one_ahead(bool now) {
+  const auto sheet = std::exchange(unpacked_ahead_, {}).lock();
+  if (now && sheet && sheet->unpacked(unpacked_detail_)) {
+    sheet->texture(*renderer_, 0, unpacked_detail_);
+  }
 }
 
 const Picture& Recorder::debug_text(std::string_view text, double size) {

@@ -57,6 +57,9 @@ class Recorder {
   gl::Shader* shader(std::string_view name);
   /// Compiles the next of the game's shaders. After the last, the compiler's memory is given back.
   void compile_ahead();
+  /// Makes the textures of a picture just out of view whose pixels have been unpacked meanwhile, if this frame came
+  /// upon one and `now`, so that they are not made in the frame that scrolls it into view. The next frame looks afresh.
+  void make_one_ahead(bool now);
   const Picture& debug_text(std::string_view text, double size);
 
  private:
@@ -70,6 +73,8 @@ class Recorder {
   std::vector<State> states_{State{}};
   std::map<std::string, std::optional<gl::Shader>, std::less<>> shaders_;
   std::vector<std::string> shader_files_;  // yet to be compiled ahead
+  std::weak_ptr<Sheet> unpacked_ahead_;    // the first that this frame came upon
+  Detail unpacked_detail_ = Detail::plain;
   std::map<std::pair<std::string, double>, Picture> debug_texts_;
 
   // What follows from the current state.

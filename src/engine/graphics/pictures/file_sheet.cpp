@@ -1,5 +1,6 @@
 #include "engine/graphics/pictures/file_sheet.hpp"
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -57,6 +58,12 @@ void FileSheet::prepare_ahead(Detail detail) {
   if (!has_doubled_) detail = Detail::plain;
   prepare(detail);
   textures(has_doubled_ ? detail : Detail::plain).awaited = true;
+}
+
+bool FileSheet::unpacked(Detail detail) const {
+  const Textures& wanted = textures(has_doubled_ ? detail : Detail::plain);
+  return wanted.cells.empty() && wanted.unpacking.valid() &&
+         wanted.unpacking.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 gl::Texture& FileSheet::texture(gl::Renderer& renderer, int cell, Detail detail) {

@@ -27,6 +27,7 @@ class FileSheet final : public Sheet {
   gl::Texture& texture(gl::Renderer& renderer, int cell, Detail detail) override;
   void prepare(Detail detail) override;
   void prepare_ahead(Detail detail) override;
+  bool unpacked(Detail detail) const override;
   Detail detail_for(double zoom, bool dense) const override;
   const std::uint8_t* alpha(int cell) override;
 
@@ -47,6 +48,7 @@ class FileSheet final : public Sheet {
   void make_cells(gl::Renderer& renderer, Detail detail, const Image& image);
   void make_doubled_cells(gl::Renderer& renderer);
   Textures& textures(Detail detail) { return detail == Detail::plain ? plain_ : doubled_; }
+  const Textures& textures(Detail detail) const { return detail == Detail::plain ? plain_ : doubled_; }
 
   Source source_;
   int cells_;

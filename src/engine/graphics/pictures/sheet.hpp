@@ -16,7 +16,7 @@ class Texture;
 enum class Detail : std::uint8_t { plain, doubled };
 
 /// Pixels to draw from: a picture file, a text, or something drawn earlier. What a sheet shows never changes once it
-/// has been drawn from, and nothing is sent to the graphics card before it is needed.
+/// has been drawn from, and nothing is sent to the graphics card before it is needed or about to be.
 ///
 /// Each frame of a strip is a cell with a texture of its own, so that no frame bleeds into the next.
 class Sheet {
@@ -31,6 +31,8 @@ class Sheet {
   virtual void prepare(Detail /*detail*/) {}
   /// The same for one that will be wanted before long but not soon: what the slow work makes is kept until it is.
   virtual void prepare_ahead(Detail detail) { prepare(detail); }
+  /// Whether pixels unpacked meanwhile wait, ready, to be made into textures of that detail.
+  virtual bool unpacked(Detail /*detail*/) const { return false; }
   /// The detail to draw from when one pixel at 1x covers `zoom` pixels of a frame that is dense or not.
   virtual Detail detail_for(double /*zoom*/, bool /*dense*/) const { return Detail::plain; }
   /// Whether smaller copies may be made for drawing it small; not of pixels that are soon drawn over, nor of those
