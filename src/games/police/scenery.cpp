@@ -34,6 +34,14 @@ constexpr std::array<LayerPictures, 3> layer_pictures{{{"far/", 0.4}, {"middle/"
 /// Below its wavy top line, which dips at most 40 px, each meadow strip is opaque; with a little to spare.
 constexpr double strip_solid_below = 48;
 
+/// Below this row of its picture a meadow strip is solid from side to side, and is drawn without blending; the rows
+/// above it, about its wavy top, are blended.
+constexpr double strip_blended_above = 49;
+
+/// A hill's picture is opaque from one side to the other below the height of its lower end: 250 and 233 rows down of
+/// the near layer's 600, for the first hill and the second; with a little to spare, in those rows.
+constexpr std::array<double, 2> hill_solid_below{254, 237};
+
 /// Draws a picture from its top-left corner at `at`, down to `cut` only: what lies lower stands behind a meadow
 /// strip, and would cost time for nothing.
 void draw_above(Canvas& canvas, const Sprite& picture, Vec2 at, Vec2 scale, double cut) {
@@ -338,10 +346,77 @@ void Countryside::draw_layer(Canvas& canvas, int layer) const {
   const double width = loop_strip.width();
   const double strip_cut =
       layer + 1 < 3 ? strip_top(layer + 1) + strip_solid_below : strip_top(layer) + loop_strip.height();
+  // Where the next layer's hills stand, their opaque bodies hide the strip below their lower ends; there it is drawn
+  // only down to them.
+  struct Cover {
+    double left, right, top;
+  };
+  std::vector<Cover> covers;
+  std::vector<double> breaks;
+  if (layer + 1 < 3) {
+    const Layer& nearer = layers.at(layer + 1);
+    for (int i = 0; i < 3; ++i) {
+      const Hill& hill = hill_arr.at(3 * (layer + 1) + i);
+      const Sprite& hill_picture = nearer.pictures.at(hill.kind);
+      if (!hill_picture) continue;
+      const double s = hill.s / nearer.made_at;
+      // At its edges the filtering blends a picture's outermost texels with what lies beyond them.
+      const double edge = 2 + s;
+      const double top =
+          hill.drawn.y + hill_solid_below.at(static_cast<std::size_t>(hill.kind - hill_1)) * hill.s + edge;
+      if (top >= strip_cut || hill.drawn.y + hill_picture.height() * s < strip_cut) continue;
+      const Cover cover{hill.drawn.x + edge, hill.drawn.x + hill_picture.width() * s - edge, top};
+      if (!(cover.right > cover.left)) continue;
+      covers.push_back(cover);
+      breaks.push_back(cover.left);
+      breaks.push_back(cover.right);
+    }
+  }
+  std::ranges::sort(breaks);
+  const auto bottom_over = [&](double from, double to) {
+    double bottom = strip_cut;
+    for (const Cover& cover : covers) {
+      if (cover.left <= from && cover.right >= to) bottom = std::min(bottom, cover.top);
+    }
+    return bottom;
+  };
+  // Each tile's pieces of equal depth; the solid rows of all of them first and then their blended tops, so that the
+  // strip takes two batches, as the pieces lie side by side.
+  struct Piece {
+    Vec2 at;
+    double from, to, bottom;
+  };
+  std::vector<Piece> pieces;
+  for (int k = 0; k < 3; ++k) {
+    const Vec2 at = strips.at(layer).drawn + Vec2{k * width, strip_layer_step * layer};
+    const double left = std::max(at.x, view.left);
+    const double right = std::min(at.x + width, view.right);
+    if (!(right > left)) continue;
+    std::vector<double> ends{left};
+    for (const double end : breaks) {
+      if (end > left && end < right) ends.push_back(end);
+    }
+    ends.push_back(right);
+    for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+      const double bottom = bottom_over(ends[i], ends[i + 1]);
+      if (!pieces.empty() && pieces.back().at.x == at.x && pieces.back().bottom == bottom) {
+        pieces.back().to = ends[i + 1];
+      } else {
+        pieces.push_back({at, ends[i], ends[i + 1], bottom});
+      }
+    }
+  }
+  const auto draw_rows = [&](const Piece& piece, double top, double bottom) {
+    const double rows = std::min(bottom, piece.at.y + loop_strip.height()) - piece.at.y - top;
+    if (!(rows > 0)) return;
+    const double u = piece.from - piece.at.x;
+    canvas.draw_part(loop_strip, {u, top, u + piece.to - piece.from, top + rows}, piece.at + Vec2{u, top});
+  };
   above_road(view.left, view.right, strip_cut, [&] {
+    for (const Piece& piece : pieces) draw_rows(piece, strip_blended_above, piece.bottom);
+    for (const Piece& piece : pieces) draw_rows(piece, 0, std::min(piece.bottom, piece.at.y + strip_blended_above));
     for (int k = 0; k < 3; ++k) {
       const Vec2 at = strips.at(layer).drawn + Vec2{k * width, strip_layer_step * layer};
-      draw_above(canvas, loop_strip, at, both(1), strip_cut);
       const bool first_kind = (strips.at(layer).flower_order == 1) == (k != 1);
       canvas.draw(first_kind ? flower_1 : flower_2,
                   at + Vec2{first_kind ? first_flower_x : second_flower_x, flower_below});
