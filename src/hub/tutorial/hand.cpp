@@ -13,7 +13,7 @@ constexpr double spotlight_radius = 100;
 constexpr double spotlight_swell = 0.1;
 constexpr double spotlight_edge = 6;  // as wide as the shader's soft edge, on either side of the radius
 constexpr double spotlight_step = 3;  // degrees
-constexpr int spotlight_cells = 8;    // across the square around the widest spot
+constexpr int spotlight_cells = 16;   // across the square around the widest spot
 constexpr double dimness = 0.4;
 
 using Task = obj_main_menu_help::Task;
@@ -64,14 +64,14 @@ void obj_main_menu_help::on_draw(Canvas& canvas) {
   draw_self(canvas);
 }
 
-/// As the spot swells and shrinks, only the ring between its narrowest and its widest edge changes. The square around
-/// the widest spot is drawn in cells: those that the narrowest spot's clear middle holds are left out, as the shader
-/// leaves them as they are, and those beyond the widest spot's edge are dimmed evenly by a plain fill, as is all that
-/// lies around the square. What is the same in every frame costs nothing to show again, and a plain fill costs the
-/// driver less than the shader wherever something under it moves.
+/// As the spot swells and shrinks, only its soft edge changes. The square around the widest spot is drawn in cells:
+/// those that the spot's clear middle holds are left out, as the shader leaves them as they are, and those beyond its
+/// soft edge are dimmed evenly by a plain fill, as is all that lies around the square; only the cells that the edge
+/// crosses are drawn with the shader, and a cell is drawn again only while the edge crosses it or leaves it. What is
+/// the same in every frame costs nothing to show again, and a plain fill costs the driver less than the shader wherever
+/// something under it moves.
 void obj_main_menu_help::draw_spotlight(Canvas& canvas) const {
   const double widest = spotlight_radius * (1 + spotlight_swell);
-  const double narrowest = spotlight_radius * (1 - spotlight_swell);
   const double radius = spotlight_radius * (1 + spotlight_swell * std::sin(to_radians(circle_cntr)));
   const Rect view = world().camera;
   const Rect square = Rect::around(pos, both(2 * (widest + spotlight_edge)));
@@ -90,8 +90,8 @@ void obj_main_menu_help::draw_spotlight(Canvas& canvas) const {
            {cell.top_left(), Vec2{cell.right, cell.top}, cell.bottom_right(), Vec2{cell.left, cell.bottom}}) {
         farthest = std::max(farthest, distance(pos, corner));
       }
-      if (farthest <= narrowest - spotlight_edge) continue;
-      (distance(pos, cell.nearest(pos)) >= widest + spotlight_edge ? beyond : swelling).push_back(cell);
+      if (farthest <= radius - spotlight_edge) continue;
+      (distance(pos, cell.nearest(pos)) >= radius + spotlight_edge ? beyond : swelling).push_back(cell);
     }
   }
   {
