@@ -5,6 +5,12 @@ from common import fmt
 STREET = '/city/kit/street.svg'
 
 
+def placed(x, y, s, body, fill=None):
+    """A drawing made about its own foot, set down at (x, y) and scaled by s, in a fill of its own if given."""
+    colour = f' fill="{fill}"' if fill else ''
+    return f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})"{colour}>{body}</g>'
+
+
 def sky(gid, top, bottom, horizon=60):
     return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
             f'<stop offset="1" stop-color="{bottom}"/></linearGradient>'), \
@@ -126,8 +132,8 @@ def mesas(y, fill='#F2B983', dark='#E6A26A'):
 
 
 def cactus(x, y, s=1, fill='#8CCB72'):
-    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})" fill="{fill}">'
-            '<rect x="-10" y="-90" width="20" height="90" rx="10"/><path d="M-8-46h-18q-6 0-6-6v-20h10v16h14zM8-56h18q6 0 6-6v-16h-10v12h-14z"/></g>')
+    return placed(x, y, s,
+                  '<rect x="-10" y="-90" width="20" height="90" rx="10"/><path d="M-8-46h-18q-6 0-6-6v-20h10v16h14zM8-56h18q6 0 6-6v-16h-10v12h-14z"/>', fill=fill)
 
 
 def candy_hills(y):
@@ -135,26 +141,26 @@ def candy_hills(y):
 
 
 def lollipop(x, y, s=1, colour='#FF93BA'):
-    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
-            '<rect fill="#FFFFFF" x="-5" y="-110" width="10" height="110" rx="5"/>'
-            f'<circle fill="{colour}" cy="-130" r="40"/><path fill="none" stroke="#FFFFFF" stroke-width="7" opacity=".8" d="M0-130m-26 0a26 26 0 1 1 26 26a14 14 0 0 1-14-14"/></g>')
+    return placed(x, y, s,
+                  '<rect fill="#FFFFFF" x="-5" y="-110" width="10" height="110" rx="5"/>'
+                  f'<circle fill="{colour}" cy="-130" r="40"/><path fill="none" stroke="#FFFFFF" stroke-width="7" opacity=".8" d="M0-130m-26 0a26 26 0 1 1 26 26a14 14 0 0 1-14-14"/>')
 
 
 def candy_tree(x, y, s=1, crown='#F9B3D1', light='#FDD7E8', trunk='#F3DDB5'):
     """A tree of candy floss on a biscuit stick, pale as the distance is."""
-    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
-            f'<rect fill="{trunk}" x="-7" y="-80" width="14" height="80" rx="7"/>'
-            f'<g fill="{crown}"><circle cy="-112" r="38"/><circle cx="-32" cy="-88" r="26"/><circle cx="32" cy="-90" r="26"/></g>'
-            f'<circle fill="{light}" cx="-12" cy="-126" r="15"/><circle fill="{light}" cx="-36" cy="-94" r="8"/></g>')
+    return placed(x, y, s,
+                  f'<rect fill="{trunk}" x="-7" y="-80" width="14" height="80" rx="7"/>'
+                  f'<g fill="{crown}"><circle cy="-112" r="38"/><circle cx="-32" cy="-88" r="26"/><circle cx="32" cy="-90" r="26"/></g>'
+                  f'<circle fill="{light}" cx="-12" cy="-126" r="15"/><circle fill="{light}" cx="-36" cy="-94" r="8"/>')
 
 
 def gingerbread(x, y, s=1, wall='#E7BB8C', roof='#F6F1EA', trim='#F7A9C6'):
     """A little gingerbread cottage with an icing roof, far away."""
-    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
-            f'<rect fill="{wall}" x="-46" y="-60" width="92" height="60"/>'
-            f'<path fill="{roof}" d="M-58-56l58-46l58 46q-10 10-19 0q-10 10-19 0q-10 10-20 0q-10 10-19 0q-10 10-19 0q-10 10-19 0z"/>'
-            f'<rect fill="{trim}" x="-12" y="-34" width="24" height="34" rx="12"/>'
-            f'<circle fill="{trim}" cx="-28" cy="-36" r="7"/><circle fill="{trim}" cx="28" cy="-36" r="7"/></g>')
+    return placed(x, y, s,
+                  f'<rect fill="{wall}" x="-46" y="-60" width="92" height="60"/>'
+                  f'<path fill="{roof}" d="M-58-56l58-46l58 46q-10 10-19 0q-10 10-19 0q-10 10-20 0q-10 10-19 0q-10 10-19 0q-10 10-19 0z"/>'
+                  f'<rect fill="{trim}" x="-12" y="-34" width="24" height="34" rx="12"/>'
+                  f'<circle fill="{trim}" cx="-28" cy="-36" r="7"/><circle fill="{trim}" cx="28" cy="-36" r="7"/>')
 
 
 def domes(y, fill='#F3D09A', light='#F8E3BA', gold='#F4CC78'):
@@ -169,10 +175,10 @@ def domes(y, fill='#F3D09A', light='#F8E3BA', gold='#F4CC78'):
 
 
 def palm(x, y, s=1, trunk='#D2A676', leaf='#94D07A'):
-    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
-            f'<path fill="{trunk}" d="M-6 0q-4-80 10-150h8q-10 70-4 150z"/>'
-            f'<g fill="{leaf}"><path d="M8-150q-50-30-90 0q50-10 90 0z"/><path d="M8-150q50-30 90 0q-50-10-90 0z"/>'
-            f'<path d="M8-150q-30-50-70-40q40 0 70 40z"/><path d="M8-150q30-50 70-40q-40 0-70 40z"/></g></g>')
+    return placed(x, y, s,
+                  f'<path fill="{trunk}" d="M-6 0q-4-80 10-150h8q-10 70-4 150z"/>'
+                  f'<g fill="{leaf}"><path d="M8-150q-50-30-90 0q50-10 90 0z"/><path d="M8-150q50-30 90 0q-50-10-90 0z"/>'
+                  f'<path d="M8-150q-30-50-70-40q40 0 70 40z"/><path d="M8-150q30-50 70-40q-40 0-70 40z"/></g>')
 
 
 def mountains(y, fill='#A7BFE6', snow='#EEF4FB'):
@@ -196,26 +202,26 @@ def farm(x, y, fill='#F4A892', roof='#E27C68'):
 # --- The near edge: what grows right in front of the viewer, saturated and outlined as what can be touched is. ---
 
 def near_bush(x, y, s=1, hue='leaf', berries='tomato'):
-    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})"><ellipse class="shadow" cy="2" rx="52" ry="8"/>'
+    return placed(x, y, s, f'<ellipse class="shadow" cy="2" rx="52" ry="8"/>'
             f'<g class="{hue} form" data-shade="8"><circle cx="-26" cy="-22" r="24"/><circle cx="4" cy="-38" r="30"/>'
             f'<circle cx="30" cy="-20" r="22"/><rect x="-48" y="-22" width="96" height="22" rx="11"/></g>'
             + ''.join(f'<circle class="{berries}" stroke-width="2" cx="{cx}" cy="{cy}" r="5"/>'
-                      for cx, cy in ((-24, -28), (2, -48), (16, -22), (34, -30), (-8, -14))) + '</g>')
+                      for cx, cy in ((-24, -28), (2, -48), (16, -22), (34, -30), (-8, -14))))
 
 
 def near_flowers(x, y, s=1, petals=('tomato', 'sun', 'plum')):
-    out = f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
+    out = ''
     for i, (dx, h) in enumerate(((-22, 26), (0, 38), (22, 30))):
         out += (f'<path class="ink-leaf-shade" stroke-width="4" d="M{dx} 0v-{h}"/>'
                 f'<path class="leaf form" data-shade="0" d="M{dx} -{h // 2}q14-12 20-2q-10 8-20 2z"/>'
                 f'<circle class="{petals[i % len(petals)]} form" data-shade="3" cx="{dx}" cy="-{h}" r="10"/>'
                 f'<circle class="sun-light" cx="{dx}" cy="-{h}" r="4"/>')
-    return out + '</g>'
+    return placed(x, y, s, out)
 
 
 def near_rock(x, y, s=1, hue='steel'):
-    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})"><ellipse class="shadow" cy="2" rx="34" ry="6"/>'
-            f'<path class="{hue} form" data-shade="6" d="M-30 0q-4-24 14-32q16-10 30 0q20 8 16 32z"/></g>')
+    return placed(x, y, s, f'<ellipse class="shadow" cy="2" rx="34" ry="6"/>'
+            f'<path class="{hue} form" data-shade="6" d="M-30 0q-4-24 14-32q16-10 30 0q20 8 16 32z"/>')
 
 
 def near_edge(top, seed, ground='leaf', things=None):
@@ -237,43 +243,43 @@ def near_edge(top, seed, ground='leaf', things=None):
 
 
 def near_cactus(x, y, s=1):
-    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})"><ellipse class="shadow" cy="2" rx="34" ry="6"/>'
+    return placed(x, y, s, f'<ellipse class="shadow" cy="2" rx="34" ry="6"/>'
             '<g class="leaf form" data-shade="6"><rect x="-12" y="-74" width="24" height="74" rx="12"/>'
             '<path d="M-10-30h-16q-10 0-10-10v-22a7 7 0 0 1 14 0v16h12zM10-40h16q10 0 10-10v-18a7 7 0 0 1-14 0v12h-12z"/></g>'
-            '<circle class="pink form" data-shade="3" cx="0" cy="-76" r="8"/><circle class="sun-light" cx="0" cy="-76" r="3"/></g>')
+            '<circle class="pink form" data-shade="3" cx="0" cy="-76" r="8"/><circle class="sun-light" cx="0" cy="-76" r="3"/>')
 
 
 # --- The countryside's middle ground, pale as the distance is. ---
 
 def windmill(x, y, s=1, fill='#EADCC4', sails='#F7F1E6', cap='#D98F6E'):
     """A windmill on a hill, its four sails crossed."""
-    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
-            f'<path fill="{fill}" d="M-34 0l12-120h44l12 120z"/><path fill="{cap}" d="M-30-118q30-40 60 0z"/>'
-            f'<rect fill="#C9B69A" x="-10" y="-30" width="20" height="30" rx="10"/>'
-            f'<g fill="{sails}"><path d="M0-128l-14-96h28z"/><path d="M0-128l96-14v28z"/>'
-            f'<path d="M0-128l14 96h-28z"/><path d="M0-128l-96 14v-28z"/></g>'
-            f'<circle fill="{cap}" cx="0" cy="-128" r="8"/></g>')
+    return placed(x, y, s,
+                  f'<path fill="{fill}" d="M-34 0l12-120h44l12 120z"/><path fill="{cap}" d="M-30-118q30-40 60 0z"/>'
+                  f'<rect fill="#C9B69A" x="-10" y="-30" width="20" height="30" rx="10"/>'
+                  f'<g fill="{sails}"><path d="M0-128l-14-96h28z"/><path d="M0-128l96-14v28z"/>'
+                  f'<path d="M0-128l14 96h-28z"/><path d="M0-128l-96 14v-28z"/></g>'
+                  f'<circle fill="{cap}" cx="0" cy="-128" r="8"/>')
 
 
 def bales(x, y, s=1, count=3, fill='#F1CF7A', face='#E4B95A'):
     """Round bales of straw lying in a field, each showing its rolled face."""
-    out = f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
+    out = ''
     for i in range(count):
         bx = i * 62 - (count - 1) * 31
         out += (f'<rect fill="{fill}" x="{bx - 28}" y="-40" width="56" height="40" rx="8"/>'
                 f'<circle fill="{face}" cx="{bx + 14}" cy="-20" r="19"/>'
                 f'<path fill="none" stroke="{fill}" stroke-width="3" d="M{bx + 14} -20m-10 0a10 10 0 1 1 10 10"/>')
-    return out + '</g>'
+    return placed(x, y, s, out)
 
 
 def village(x, y, s=1, wall='#F2E6CF', roof='#E6957A', spire='#A9B9CF'):
     """A village far across the fields: a church with its spire among a few houses."""
-    return (f'<g transform="translate({fmt(x)} {fmt(y)}) scale({fmt(s)})">'
-            f'<path fill="{spire}" d="M-24 0v-110l24-80l24 80v110z"/><rect fill="{wall}" x="-80" y="-60" width="80" height="60"/>'
-            f'<path fill="{spire}" d="M-86-58l46-36l46 36z"/><rect fill="#FFFFFF" opacity=".6" x="-8" y="-96" width="16" height="22" rx="8"/>'
-            f'<rect fill="{wall}" x="40" y="-46" width="64" height="46"/><path fill="{roof}" d="M34-44l38-30l38 30z"/>'
-            f'<rect fill="{wall}" x="-150" y="-40" width="56" height="40"/><path fill="{roof}" d="M-156-38l34-26l34 26z"/>'
-            f'<rect fill="#D9CDB5" x="56" y="-30" width="12" height="16" rx="2"/><rect fill="#D9CDB5" x="-134" y="-28" width="12" height="14" rx="2"/></g>')
+    return placed(x, y, s,
+                  f'<path fill="{spire}" d="M-24 0v-110l24-80l24 80v110z"/><rect fill="{wall}" x="-80" y="-60" width="80" height="60"/>'
+                  f'<path fill="{spire}" d="M-86-58l46-36l46 36z"/><rect fill="#FFFFFF" opacity=".6" x="-8" y="-96" width="16" height="22" rx="8"/>'
+                  f'<rect fill="{wall}" x="40" y="-46" width="64" height="46"/><path fill="{roof}" d="M34-44l38-30l38 30z"/>'
+                  f'<rect fill="{wall}" x="-150" y="-40" width="56" height="40"/><path fill="{roof}" d="M-156-38l34-26l34 26z"/>'
+                  f'<rect fill="#D9CDB5" x="56" y="-30" width="12" height="16" rx="2"/><rect fill="#D9CDB5" x="-134" y="-28" width="12" height="14" rx="2"/>')
 
 
 def wire_poles(y, xs, height=150, fill='#9E8A74', wire='#7E6E5E'):
